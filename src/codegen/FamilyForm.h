@@ -37,7 +37,9 @@ struct FamilyForm {
     // with the trigger-fail blocks and the DMA mode by a parameter (ConvertFailBlocks); the clock
     // selector, the common block and 32 ordinary ranks with edge triggers (CommonBlockWideSequence);
     // the single-converter chain on the clock unit's divider (ClockUnitDivider). Precharge: the one
-    // converter with the clock unit's divider, the input precharge and the resolution (E033).
+    // converter with the clock unit's divider, the input precharge and the resolution (E033). CommonBlock is the
+    // edge form for three converters whose analog pins come in input order, whose DMA request repeat
+    // is a section of its own and who have no trigger-fail blocks (C650/C652).
     enum class AdcChain {
         SingleConverter,
         SeveralConverters,
@@ -45,7 +47,8 @@ struct FamilyForm {
         ConvertFailBlocks,
         CommonBlockWideSequence,
         ClockUnitDivider,
-        Precharge
+        Precharge,
+        CommonBlock
     };
     // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
     // full-speed ports.
@@ -55,8 +58,10 @@ struct FamilyForm {
     // and the comparators, a second break and six channels on the advanced timer, input blanking
     // and the external source remap on the general-purpose ones (D240/D244); TMR1 with CH4C, the
     // switch select and the break block bare, TMR3/TMR4 with their own DMA blocks (C611/C615); TMR1
-    // with the break input filter and no fifth channel (C618/V618).
-    enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter };
+    // with the break input filter and no fifth channel (C618/V618); the input remaps of TMR2's IS1
+    // trigger and TMR5's channel 4 with one pin block copied per pin, channel 5 on the advanced
+    // timers and no break on the two- and one-channel ones (C650/C652).
+    enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps };
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
@@ -110,6 +115,11 @@ struct FamilyForm {
     QStringList lwipIncludePaths = {QStringLiteral("port"),        QStringLiteral("src/apps/ping"),
                                     QStringLiteral("port/arch"),   QStringLiteral("src/include"),
                                     QStringLiteral("src/apps/ping"), QStringLiteral("src/include/lwip")};
+
+    // The XMC of nine banks: four sub-banks whose LCD remark follows the LCDEnable switch, two NAND
+    // banks, the PC card and two SDRAM banks; its pin function has the 30 control pins of all of
+    // them and no remap line (C650/C652).
+    bool xmcNineBanks = false;
 
     // The chip kinds of the family whose CAN controllers have the FD data phase.
     QList<int> canFdKinds;

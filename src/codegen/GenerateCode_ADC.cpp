@@ -40,6 +40,15 @@ const std::vector<A::ChainStep> &ordinaryEdges()
     return steps;
 }
 
+const std::vector<A::ChainStep> &ordinaryCommonBlock()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryTriggerWithEdge, {}},
+        {&A::EmitAdcEachOrdinaryOcceFlag, {}}, {&A::EmitAdcOrdinaryPartitionedMode, {}},
+        {&A::EmitAdcNonCombinedDmaMode, {}}};
+    return steps;
+}
+
 const std::vector<A::ChainStep> &preemptEdges()
 {
     static const std::vector<A::ChainStep> steps = {
@@ -120,6 +129,13 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcOverflowInterrupt, {}},
         {&A::EmitAdcConversionEndInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcResolution, {}},
         {&A::EmitAdcTriggerConversionFail, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    static const std::vector<A::ChainStep> commonBlock = {
+        {&A::EmitAdcBaseStruct, {}}, {&A::EmitAdcOrdinaryConversionSection, {}},
+        {&A::EmitAdcPreemptedConversionsWithEdge, {}}, {&A::EmitAdcOversampling, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcOverflowInterrupt, {}},
+        {&A::EmitAdcConversionEndInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcResolution, {}},
+        {&A::EmitAdcInterruptRemarks, {}}};
     // The one-converter chains of the C611/C615, C618/V618 and C620 check the values they write first.
     static const std::vector<A::ChainStep> failBlocks = {
         {&A::EmitAdcCheckTokens, {}}, {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, {}},
@@ -155,6 +171,7 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
     case A::Chain::CommonBlockWideSequence: return wide;
     case A::Chain::ClockUnitDivider: return clockUnit;
     case A::Chain::Precharge: return precharge;
+    case A::Chain::CommonBlock: return commonBlock;
     case A::Chain::EdgeTriggers: break;
     }
     return edges;
@@ -232,6 +249,8 @@ bool GenerateCode_ADC::EmitAdcWithCommonFunction(QString &text)
         return EmitAdcFunctionSection(text, 1);
     if (m_instanceName == QLatin1String("ADC2"))
         return EmitAdcFunctionSection(text, 2);
+    if (m_instanceName == QLatin1String("ADC3") && HasCommonBlockForm())
+        return EmitAdcFunctionSection(text, 3);
     return false;
 }
 
@@ -246,8 +265,9 @@ bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
                                             {"vbat_state", "VBAT"}};
     return FillFunctionSection(text, [this](QString &body) {
         for (const auto &f : fields) {
-            // Only the chips with a battery channel have its field (the D240/D244 block has six).
-            const bool optional = qstrcmp(f[0], "vbat_state") == 0;
+            // Only the chips with a battery channel have its field (the D240/D244 block has six);
+            // the common-block form always has it.
+            const bool optional = qstrcmp(f[0], "vbat_state") == 0 && !HasCommonBlockForm();
             if (optional && !FirstMatch(body, FieldPattern(QStringLiteral("adc_common_struct"), QLatin1String(f[0])), nullptr))
                 continue;
             if (!RewriteField(body, QStringLiteral("adc_common_struct"), QLatin1String(f[0]), Param(QLatin1String(f[1]))))
@@ -292,13 +312,15 @@ bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
     case FamilyForm::AdcChain::CommonBlockWideSequence: chain = Chain::CommonBlockWideSequence; break;
     case FamilyForm::AdcChain::ClockUnitDivider: chain = Chain::ClockUnitDivider; break;
     case FamilyForm::AdcChain::Precharge: chain = Chain::Precharge; break;
+    case FamilyForm::AdcChain::CommonBlock: chain = Chain::CommonBlock; break;
     }
     return FillFunctionSection(
         text,
         [&](QString &body) {
             return ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
                    && ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true)
-                   && EmitAdcInstancePins(body) && RunChain(chain, body);
+                   && (HasCommonBlockForm() ? EmitAdcPins(body) : EmitAdcInstancePins(body))
+                   && RunChain(chain, body);
         },
         QStringLiteral("adc%1 function").arg(converter));
 }
@@ -325,6 +347,27 @@ bool GenerateCode_ADC::EmitAdcInstancePins(QString &text)
         }
         return label.toUpper().remove(own);
     });
+}
+
+bool GenerateCode_ADC::EmitAdcPins(QString &text)
+{
+    const QString own = m_instanceName + QLatin1Char('_');
+    // A pin's input of this converter: the first of its signals naming the converter.
+    auto inputOf = [&](const PinConfigRecord *pin) {
+        for (const QString &name : pin->signalName.split(QLatin1Char(';')))
+            if (name.contains(own))
+                return name;
+        return QString();
+    };
+    QList<PinConfigRecord *> ordered;
+    for (int c = 0; c < 16; ++c) {
+        const QString input = own + QStringLiteral("IN") + QString::number(c);
+        for (PinConfigRecord *pin : m_ipPins)
+            if (inputOf(pin) == input)
+                ordered << pin;
+    }
+    return ReplacePinSectionPerPin(text, QStringLiteral("adc"), ordered, QStringLiteral("adc"),
+                                   [&](const PinConfigRecord *pin) { return inputOf(pin).toUpper().remove(own); });
 }
 
 bool GenerateCode_ADC::EmitAdcClockPrescaler(QString &text)
@@ -406,6 +449,32 @@ bool GenerateCode_ADC::EmitAdcEachOrdinaryOcceFlag(QString &text)
 {
     return KeepWhen(text, QStringLiteral("Each_ordinary_channel_conversion_set_OCCE_flag"),
                     QStringLiteral("EachOrdinaryOCCEFlag"), kTrue);
+}
+
+bool GenerateCode_ADC::EmitAdcOrdinaryConversionSection(QString &text)
+{
+    return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
+                           ordinaryCommonBlock());
+}
+
+bool GenerateCode_ADC::EmitAdcNonCombinedDmaMode(QString &text)
+{
+    const QString tag = QStringLiteral("dma_mode_in_Non-combined_mode");
+    if (Param(QStringLiteral("DMATransferNonCombinedMode")) != kTrue)
+        return ReplaceSection(text, tag, false);
+    // The repeat section ends the body: the line end goes after it is settled.
+    return FillSectionBare(text, tag, [this](QString &body) {
+        if (!EmitAdcNonCombinedDmaRepeat(body))
+            return false;
+        body += QLatin1Char('\n');
+        return true;
+    });
+}
+
+bool GenerateCode_ADC::EmitAdcNonCombinedDmaRepeat(QString &dmaModeBody)
+{
+    return KeepSectionBareBody(dmaModeBody, QStringLiteral("DMA_request_continuation_in_Non-combined_mode"),
+                               Param(QStringLiteral("DMARequestContinuationNonCombinedMode")) == kTrue);
 }
 
 bool GenerateCode_ADC::EmitAdcDmaModeNonCombined(QString &text)

@@ -34,6 +34,7 @@ public:
         CommonBlockWideSequence,  // C618/V618
         ClockUnitDivider,         // C620
         Precharge,                // EmitE033AdcConfig: the one converter with precharge and resolution (E033)
+        CommonBlock,              // EmitAdcInstanceConfig: three converters beside the common block (C650/C652)
     };
 
     // ---- entries: store the IP pins, then fill the converter's section
@@ -41,8 +42,8 @@ public:
     bool EmitAdc1Function(QString &text);
     // Several-converter families: ADC1, ADC2 or ADC3 by name; any other name is true, text unchanged.
     bool EmitAdcFunction(QString &text);
-    // The converters beside a common block: "ADC-Common", "ADC1" or "ADC2"; another name gives
-    // false, text unchanged.
+    // The converters beside a common block: "ADC-Common", "ADC1", "ADC2" and, in the common-block
+    // form, "ADC3"; another name gives false, text unchanged.
     bool EmitAdcWithCommonFunction(QString &text);
     // "[#adc_common function]": the adc_common_struct fields from the ADC-Common page.
     bool EmitAdcCommonFunction(QString &text);
@@ -56,6 +57,7 @@ public:
     QStringList AdcSignals(int converter) const;
     // The family's templates hold three converters that share the clock unit's divider.
     bool HasSeveralConverters() const { return Form().adc == FamilyForm::AdcChain::SeveralConverters; }
+    bool HasCommonBlockForm() const { return Form().adc == FamilyForm::AdcChain::CommonBlock; }
 
     // ---- chains, on the function body
     bool RunChain(Chain chain, QString &body);
@@ -65,6 +67,7 @@ public:
     bool EmitE033AdcConfig(QString &body) { return RunChain(Chain::Precharge, body); }
     // "[#precharge_mode]" kept while "Precharge" is "TRUE"; false when the section is absent.
     bool EmitAdcPrechargeMode(QString &text);
+    bool EmitAdcInstanceConfig(QString &body) { return RunChain(Chain::CommonBlock, body); }
 
     // ---- steps of the C611/C615 chain
     bool EmitAdcXeocSyncMode(QString &text);
@@ -95,10 +98,14 @@ public:
 
     // ---- steps of the edge chain
     bool EmitAdcOrdinaryConversionsWithEdge(QString &text);
+    bool EmitAdcOrdinaryConversionSection(QString &text);   // the common-block form
     bool EmitAdcOrdinaryTriggerWithEdge(QString &text);
     bool EmitAdcEachOrdinaryOcceFlag(QString &text);
     bool EmitAdcOcceFlag(QString &t) { return EmitAdcEachOrdinaryOcceFlag(t); }
     bool EmitAdcDmaModeNonCombined(QString &text);
+    // The common-block form: the DMA mode kept with its request repeat section by their switches.
+    bool EmitAdcNonCombinedDmaMode(QString &text);
+    bool EmitAdcNonCombinedDmaRepeat(QString &dmaModeBody);
     bool EmitAdcPreemptedConversionsWithEdge(QString &text);
     bool EmitAdcPreemptTriggerWithEdge(QString &text);
     // The abort and interrupt blocks of a trigger that fails to convert, each by its parameter.
@@ -106,6 +113,9 @@ public:
 
     // ---- pins, clock, base settings
     bool EmitAdcInstancePins(QString &text);
+    // The common-block form: one block per analog input 0 to 15 in input order, the pins of one
+    // input in list order.
+    bool EmitAdcPins(QString &text);
     bool EmitAdcClockPrescaler(QString &text);
     // The ADC divider macro of the run's clock view ("CRM_ADC_DIV_6"); empty without a view.
     bool EmitAdcClockDiv(QString &text);

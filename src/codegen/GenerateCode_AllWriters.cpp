@@ -236,6 +236,14 @@ bool GenerateCode_All::RunDesignStep(const QString &stepName, const QString &dir
         emitter->SetNVICList(m_nvicList);
     if (step.lists & HandPins)
         emitter->SetPinList(m_pinList);
+    // A design-wide step's parameters are the converters' common page's: its mode says where a
+    // converter's request reads.
+    if (step.lists & HandParams)
+        for (const IpPageRecord &page : m_ipPages)
+            if (page.InstanceName == QLatin1String("ADC-Common")) {
+                emitter->SetParamList(page.Parameters);
+                break;
+            }
     emitter->SetCodeSplitIP(m_codeSplitIP);
     emitter->SetKeepUserCode(m_keepUserCode);
     emitter->SetStepOutput(dir, m_templateRoot);

@@ -283,10 +283,16 @@ bool GenerateCode_DMA::EmitDmaChannelDefines(QString &text)
 bool GenerateCode_DMA::SetDmaDefinesEnabled(QString &text, QString prefix, bool bufferSize, bool memoryBase,
                                             bool peripheralBase)
 {
-    const QPair<const char *, bool> defines[] = {
-        {"_BUFFER_SIZE", bufferSize}, {"_MEMORY_BASE_ADDR", memoryBase}, {"_PERIPHERAL_BASE_ADDR", peripheralBase}};
+    return SwitchDefines(text, prefix,
+                         {{QStringLiteral("_BUFFER_SIZE"), bufferSize},
+                          {QStringLiteral("_MEMORY_BASE_ADDR"), memoryBase},
+                          {QStringLiteral("_PERIPHERAL_BASE_ADDR"), peripheralBase}});
+}
+
+bool GenerateCode_DMA::SwitchDefines(QString &text, const QString &prefix, const QList<QPair<QString, bool>> &defines)
+{
     for (const auto &d : defines) {
-        const QString name = prefix + QLatin1String(d.first);
+        const QString name = prefix + d.first;
         const QString commented = QStringLiteral("// *#define *") + QRegExp::escape(name);
         const bool isCommented = FirstMatch(text, commented, nullptr);
         if (d.second && isCommented)
@@ -336,22 +342,9 @@ bool GenerateCode_DMA::EmitDmaMainChannelsWith(QString &text, PeripheralNaming n
             }
             QString target = QStringLiteral("DMA%1_CHANNEL%2_PERIPHERAL_BASE_ADDR").arg(c).arg(n);
             if (request->kind == DMARequest::Peripheral) {
-                // The last "DMA_Handle" names the register.
-                QString handle;
-                for (const RefParameter &p : request->parameters) {
-                    if (p.Name == QLatin1String("DMA_Handle"))
-                        handle = p.CurrentValue;
-                }
-                if (handle.isEmpty())
+                target = RequestPeripheralAddress(*request, naming, m_form->adcDmaByCommonMode, m_adcCommonParams);
+                if (target.isEmpty())
                     return false;
-                const QString adc = m_form->adcDmaByCommonMode ? GetAdcDmaPeripheralAddress(request->instance, handle)
-                                                               : QString();
-                if (!adc.isEmpty())
-                    target = adc;
-                else if (request->instance == QLatin1String("DAC"))
-                    target = QStringLiteral("(uint32_t)") + handle;
-                else
-                    target = QStringLiteral("(uint32_t)&") + DmaPeripheralName(*request, naming) + QStringLiteral("->") + handle;
             }
             if (!FillSection(work, tag, [&](QString &body) {
                     return ReplaceAllMatches(body, address, [&](const QStringList &) { return target; }) > 0
@@ -379,16 +372,44 @@ bool GenerateCode_DMA::EmitDmaRemapBlocks(QString &body, int channel, const DMAR
     return true;
 }
 
+QString GenerateCode_DMA::RequestPeripheralAddress(const DMARequest &request, PeripheralNaming naming,
+                                                   bool adcByCommonMode, const QList<RefParameter> &adcCommonParams)
+{
+    // The last "DMA_Handle" names the register.
+    QString handle;
+    for (const RefParameter &p : request.parameters) {
+        if (p.Name == QLatin1String("DMA_Handle"))
+            handle = p.CurrentValue;
+    }
+    if (handle.isEmpty())
+        return QString();
+    const QString adc = adcByCommonMode ? AdcDataAddress(adcCommonParams, request.instance, handle) : QString();
+    if (!adc.isEmpty())
+        return adc;
+    if (request.instance == QLatin1String("DAC"))
+        return QStringLiteral("(uint32_t)") + handle;
+    return QStringLiteral("(uint32_t)&") + DmaPeripheralName(request, naming) + QStringLiteral("->") + handle;
+}
+
 QString GenerateCode_DMA::GetAdcDmaPeripheralAddress(QString instance, QString reg) const
 {
-    if (instance != QLatin1String("ADC1") && instance != QLatin1String("ADC2"))
+    return AdcDataAddress(m_adcCommonParams, instance, reg);
+}
+
+QString GenerateCode_DMA::AdcDataAddress(const QList<RefParameter> &adcCommonParams, const QString &instance,
+                                         const QString &reg)
+{
+    const bool third = instance == QLatin1String("ADC3");
+    if (instance != QLatin1String("ADC1") && instance != QLatin1String("ADC2") && !third)
         return QString();
-    // The modes in which each converter keeps its own ordinary data.
+    // The modes in which each converter keeps its own ordinary data; the third converter also in
+    // every mode combining only the first two.
     static const QStringList ownData = {
         QStringLiteral("ADC_INDEPENDENT_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE"),
         QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_ONESLAVE_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE"),
         QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE")};
-    if (ownData.contains(ParamValueIn(m_adcCommonParams, QStringLiteral("Mode"))))
+    const QString mode = ParamValueIn(adcCommonParams, QStringLiteral("Mode"));
+    if (ownData.contains(mode) || (third && mode.contains(QLatin1String("ONESLAVE_MODE"))))
         return QStringLiteral("(uint32_t)&") + instance + QStringLiteral("->") + reg;
     return QStringLiteral("(uint32_t)&ADCCOM->codt");
 }

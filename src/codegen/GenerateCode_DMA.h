@@ -59,6 +59,14 @@ public:
     // combine only their preempted conversions), the common data register otherwise; empty for
     // any other instance.
     QString GetAdcDmaPeripheralAddress(QString instance, QString reg) const;
+    static QString AdcDataAddress(const QList<RefParameter> &adcCommonParams, const QString &instance,
+                                  const QString &reg);
+    // The peripheral address main.c gives a peripheral request: the register its last "DMA_Handle"
+    // names on the peripheral (the DAC's register alone, a converter's by AdcDataAddress where the
+    // form reads converters by the common mode); empty when the request names no register.
+    static QString RequestPeripheralAddress(const DMARequest &request, PeripheralNaming naming, bool adcByCommonMode,
+                                            const QList<RefParameter> &adcCommonParams);
+    QString GetAdcDmaDataAddress(QString instance, QString reg) const { return GetAdcDmaPeripheralAddress(instance, reg); }
 
     int Dma1ChannelCount() const { return m_dma1ChannelCount; }
     int Dma2ChannelCount() const { return m_dma2ChannelCount; }
@@ -102,6 +110,9 @@ public:
     bool EmitDmaChannelDefines(QString &text);
     // The three defines prefix + "_BUFFER_SIZE", "_MEMORY_BASE_ADDR", "_PERIPHERAL_BASE_ADDR"
     // made active or commented out ("//#define ...") by their flags; always true.
+    // Each define prefix + suffix made active ("#define") or commented out ("//#define") by its flag;
+    // a define the text lacks is left alone. Always true.
+    static bool SwitchDefines(QString &text, const QString &prefix, const QList<QPair<QString, bool>> &defines);
     static bool SetDmaDefinesEnabled(QString &text, QString prefix, bool bufferSize, bool memoryBase,
                                      bool peripheralBase);
 

@@ -3,6 +3,7 @@
 #include "text/TemplateText.h"
 
 #include <QPair>
+#include <QRegExp>
 
 namespace {
 
@@ -166,9 +167,17 @@ bool GenerateCode_EMAC::EmitEmacControlParams(QString &body)
 
 bool GenerateCode_EMAC::EmitEmacMacAddress(QString &body)
 {
+    // Each part goes after "0x" into a byte literal: anything but two hexadecimal digits would not
+    // compile, or would set another address than the page shows.
     const QStringList parts = GetParamValue(QStringLiteral("MAC_address")).split(QLatin1Char(':'));
-    if (parts.size() != 6)
+    static const QRegExp byte(QStringLiteral("[0-9A-Fa-f]{2}"));
+    bool valid = parts.size() == 6;
+    for (const QString &part : parts)
+        valid = valid && byte.exactMatch(part);
+    if (!valid) {
+        SetFailureDetail(QStringLiteral("\"MAC_address\" is not six two-digit hexadecimal parts"));
         return false;
+    }
     for (int i = 0; i < 6; ++i) {
         const QString sample = QStringLiteral("macaddr[%1] = ").arg(i);
         body.replace(sample + QStringLiteral("0x00;"), sample + QStringLiteral("0x") + parts.at(i) + QLatin1Char(';'));

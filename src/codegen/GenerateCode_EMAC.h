@@ -38,7 +38,8 @@ public:
     bool EmitEmacConfig(QString &body);
     bool EmitEmacInterfaceMode(QString &body);
     bool EmitEmacControlParams(QString &body);
-    // Six ":"-separated parts of MAC_address into macaddr[0..5]; false for any other count.
+    // Six ":"-separated parts of MAC_address into macaddr[0..5]; false, naming the parameter, for
+    // any other count or a part that is not two hexadecimal digits.
     bool EmitEmacMacAddress(QString &body);
     bool EmitEmacExintWakeupSection(QString &body);
     bool EmitEmacInterruptRemarks(QString &body);

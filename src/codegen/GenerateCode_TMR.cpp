@@ -6,8 +6,11 @@
 
 // How a filler handles the declarations and pins of one timer kind before its chain runs.
 struct GenerateCode_TMR::Layout {
+    // How the pins are written: "[#<suffix> pin]" per signal, one "[#tmr pin]" copied per pin, or
+    // that and "[#gpio gmux]" (remap groups).
+    enum class Pins { PerSignal, Repeated, RepeatedWithGmux };
     QStringList suffixes;   // signals: the instance name, "_" and the suffix
-    bool repeatedPins;      // one "[#tmr pin]" per pin and "[#gpio gmux]"; else "[#<suffix> pin]" per signal
+    Pins pins;
     std::vector<Step> declarations;
     Chain chain;
 };
@@ -16,6 +19,7 @@ namespace {
 
 using T = GenerateCode_TMR;
 using Layout = GenerateCode_TMR::Layout;
+using Pins = Layout::Pins;
 
 const QString kInputStruct = QStringLiteral("tmr_input_struct");
 const QString kOutputStruct = QStringLiteral("tmr_output_struct");
@@ -41,7 +45,7 @@ const QStringList kOneChannelBreakSignals = {QStringLiteral("CH1"), QStringLiter
 
 const Layout &advancedCh5PerPin()
 {
-    static const Layout l{kAdvancedSignals, false,
+    static const Layout l{kAdvancedSignals, Pins::PerSignal,
                           {&T::EmitTmrInputStruct, &T::EmitTmrOutputStructCh5, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrkdtStruct},
                           T::Chain::Advanced};
@@ -51,7 +55,7 @@ const Layout &advancedCh5PerPin()
 // TMR1 and TMR8 of the multiplexer families without a fifth channel (C68x).
 const Layout &advancedPerPin()
 {
-    static const Layout l{kAdvancedSignals, false,
+    static const Layout l{kAdvancedSignals, Pins::PerSignal,
                           {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrkdtStruct},
                           T::Chain::AdvancedNoCh5};
@@ -63,19 +67,19 @@ const Layout &advancedFormPerPin(T::Chain chain)
 {
     static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
                                               &T::EmitTmrBrkdtStruct};
-    static const Layout ch4c{kAdvancedCh4cSignals, false, decl, T::Chain::AdvancedCh4c};
-    static const Layout filter{kAdvancedSignals, false, decl, T::Chain::AdvancedBreakFilter};
+    static const Layout ch4c{kAdvancedCh4cSignals, Pins::PerSignal, decl, T::Chain::AdvancedCh4c};
+    static const Layout filter{kAdvancedSignals, Pins::PerSignal, decl, T::Chain::AdvancedBreakFilter};
     return chain == T::Chain::AdvancedCh4c ? ch4c : filter;
 }
 
 const Layout &generalPerPin(T::Chain chain)
 {
-    static const Layout general{kGeneralSignals, false,
+    static const Layout general{kGeneralSignals, Pins::PerSignal,
                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStructKeepBlankLines},
                                 T::Chain::General};
-    static const Layout tmr2{general.suffixes, false, general.declarations, T::Chain::Tmr2};
-    static const Layout tmr5{kFourChannels, false, general.declarations, T::Chain::Tmr5};
-    static const Layout ownDma{general.suffixes, false, general.declarations, T::Chain::GeneralOwnDma};
+    static const Layout tmr2{general.suffixes, Pins::PerSignal, general.declarations, T::Chain::Tmr2};
+    static const Layout tmr5{kFourChannels, Pins::PerSignal, general.declarations, T::Chain::Tmr5};
+    static const Layout ownDma{general.suffixes, Pins::PerSignal, general.declarations, T::Chain::GeneralOwnDma};
     switch (chain) {
     case T::Chain::Tmr2: return tmr2;
     case T::Chain::Tmr5: return tmr5;
@@ -86,7 +90,7 @@ const Layout &generalPerPin(T::Chain chain)
 
 const Layout &twoChannelBreakPerPin()
 {
-    static const Layout l{kTwoChannelBreakSignals, false,
+    static const Layout l{kTwoChannelBreakSignals, Pins::PerSignal,
                           {&T::EmitTmr2ChInputStructWithEncoder, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrkdtStruct},
                           T::Chain::TwoChannel};
@@ -95,7 +99,7 @@ const Layout &twoChannelBreakPerPin()
 
 const Layout &oneChannelBreakPerPin()
 {
-    static const Layout l{kOneChannelBreakSignals, false,
+    static const Layout l{kOneChannelBreakSignals, Pins::PerSignal,
                           {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1, &T::EmitTmrBrkdtStruct},
                           T::Chain::SingleChannelBreak};
     return l;
@@ -107,7 +111,7 @@ const Layout &advancedBreak2PerPin()
     static const Layout l{{QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"), QStringLiteral("CH2C"),
                            QStringLiteral("CH3"), QStringLiteral("CH3C"), QStringLiteral("CH4"), QStringLiteral("CH4C"),
                            QStringLiteral("EXT"), QStringLiteral("BRK"), QStringLiteral("BRK2")},
-                          false,
+                          Pins::PerSignal,
                           {&T::EmitTmrInputStruct, &T::EmitTmrOutputStructCh1To6, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrk2Struct, &T::EmitTmrBrkdtStruct, &T::EmitTmrBrkinStructBreak2},
                           T::Chain::AdvancedBreak2};
@@ -116,7 +120,7 @@ const Layout &advancedBreak2PerPin()
 
 const Layout &generalBlankingPerPin()
 {
-    static const Layout l{kGeneralSignals, false,
+    static const Layout l{kGeneralSignals, Pins::PerSignal,
                           {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBlkInitStruct},
                           T::Chain::GeneralBlanking};
@@ -125,7 +129,7 @@ const Layout &generalBlankingPerPin()
 
 const Layout &twoChannelBreakSourcesPerPin()
 {
-    static const Layout l{kTwoChannelBreakSignals, false,
+    static const Layout l{kTwoChannelBreakSignals, Pins::PerSignal,
                           {&T::EmitTmr2ChInputStructWithEncoder, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrkdtStructDropBlankLines, &T::EmitTmrBrkinStruct},
                           T::Chain::TwoChannelBreakSources};
@@ -134,7 +138,7 @@ const Layout &twoChannelBreakSourcesPerPin()
 
 const Layout &oneChannelBreakSourcesPerPin()
 {
-    static const Layout l{kOneChannelBreakSignals, false,
+    static const Layout l{kOneChannelBreakSignals, Pins::PerSignal,
                           {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1, &T::EmitTmrBrkdtStructDropBlankLines,
                            &T::EmitTmrBrkinStruct},
                           T::Chain::SingleChannelBreakSources};
@@ -143,7 +147,7 @@ const Layout &oneChannelBreakSourcesPerPin()
 
 const Layout &advancedRepeated()
 {
-    static const Layout l{kAdvancedSignals, true,
+    static const Layout l{kAdvancedSignals, Pins::RepeatedWithGmux,
                           {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
                            &T::EmitTmrBrkdtStruct},
                           T::Chain::AdvancedNoCh5};
@@ -154,9 +158,9 @@ const Layout &generalRepeated(T::Chain chain)
 {
     static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
                                               &T::EmitTmrIcInitStructKeepBlankLines};
-    static const Layout general{kGeneralSignals, true, decl, T::Chain::General};
-    static const Layout plus{kGeneralSignals, true, decl, T::Chain::GeneralPlus};
-    static const Layout tmr5{kFourChannels, true, decl, T::Chain::Tmr5};
+    static const Layout general{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::General};
+    static const Layout plus{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralPlus};
+    static const Layout tmr5{kFourChannels, Pins::RepeatedWithGmux, decl, T::Chain::Tmr5};
     switch (chain) {
     case T::Chain::GeneralPlus: return plus;
     case T::Chain::Tmr5: return tmr5;
@@ -166,7 +170,7 @@ const Layout &generalRepeated(T::Chain chain)
 
 const Layout &twoChannelRepeated()
 {
-    static const Layout l{{QStringLiteral("CH1"), QStringLiteral("CH2")}, true,
+    static const Layout l{{QStringLiteral("CH1"), QStringLiteral("CH2")}, Pins::RepeatedWithGmux,
                           {&T::EmitTmr2ChInputStruct, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct},
                           T::Chain::TwoChannelNoBreak};
     return l;
@@ -174,9 +178,36 @@ const Layout &twoChannelRepeated()
 
 const Layout &oneChannelRepeated()
 {
-    static const Layout l{{QStringLiteral("CH1")}, true, {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1},
+    static const Layout l{{QStringLiteral("CH1")}, Pins::RepeatedWithGmux, {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1},
                           T::Chain::SingleChannel};
     return l;
+}
+
+// The input-remap form (C650/C652): one "[#tmr pin]" copied per pin, no remap group.
+const Layout &inputRemapsLayout(T::Chain chain)
+{
+    static const std::vector<T::Step> general = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
+                                                 &T::EmitTmrIcInitStructKeepBlankLines};
+    static const Layout advanced{kAdvancedSignals, Pins::Repeated,
+                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                                  &T::EmitTmrBrkdtStruct},
+                                 T::Chain::Advanced};
+    static const Layout tmr2{kGeneralSignals, Pins::Repeated, general, T::Chain::Tmr2Is1};
+    static const Layout tmr3{kGeneralSignals, Pins::Repeated, general, T::Chain::General};
+    static const Layout tmr5{kFourChannels, Pins::Repeated, general, T::Chain::Tmr5Remap};
+    static const Layout twoChannel{{QStringLiteral("CH1"), QStringLiteral("CH2")}, Pins::Repeated,
+                                   {&T::EmitTmr2ChInputStruct, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct},
+                                   T::Chain::TwoChannelNoBreak};
+    static const Layout oneChannel{{QStringLiteral("CH1")}, Pins::Repeated,
+                                   {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1}, T::Chain::SingleChannel};
+    switch (chain) {
+    case T::Chain::Tmr2Is1: return tmr2;
+    case T::Chain::General: return tmr3;
+    case T::Chain::Tmr5Remap: return tmr5;
+    case T::Chain::TwoChannelNoBreak: return twoChannel;
+    case T::Chain::SingleChannel: return oneChannel;
+    default: return advanced;
+    }
 }
 
 // The structure fields an output channel step writes, with the parameter names before the channel
@@ -279,8 +310,12 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
             if (!(this->*declaration)(body))
                 return false;
         }
-        const bool pins = layout.repeatedPins ? EmitTmrPins(body) && ReplaceGpioGmuxSection(signalNames, body)
-                                              : ReplaceInstancePinSections(body, layout.suffixes, false);
+        bool pins = false;
+        switch (layout.pins) {
+        case Pins::PerSignal: pins = ReplaceInstancePinSections(body, layout.suffixes, false); break;
+        case Pins::Repeated: pins = EmitTmrPins(body); break;
+        case Pins::RepeatedWithGmux: pins = EmitTmrPins(body) && ReplaceGpioGmuxSection(signalNames, body); break;
+        }
         if (!pins)
             return false;
         return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body);
@@ -336,10 +371,19 @@ bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
            && FillFunction(text, advancedPerPin());
 }
 
+bool GenerateCode_TMR::EmitTmrAdvancedFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList served = {QStringLiteral("TMR1"), QStringLiteral("TMR8"), QStringLiteral("TMR20")};
+    return served.contains(m_instanceName) && FillFunction(text, inputRemapsLayout(Chain::Advanced));
+}
+
 bool GenerateCode_TMR::EmitTmr2Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return m_instanceName == QLatin1String("TMR2") && FillFunction(text, generalPerPin(Chain::Tmr2));
+    if (m_instanceName != QLatin1String("TMR2"))
+        return false;
+    return FillFunction(text, InputRemaps() ? inputRemapsLayout(Chain::Tmr2Is1) : generalPerPin(Chain::Tmr2));
 }
 
 bool GenerateCode_TMR::EmitTmr2Tmr5Function(QString &text)
@@ -354,6 +398,8 @@ bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     if (m_instanceName != QLatin1String("TMR3") && m_instanceName != QLatin1String("TMR4"))
         return false;
+    if (InputRemaps())
+        return FillFunction(text, inputRemapsLayout(Chain::General));
     switch (Form().timers) {
     case FamilyForm::TimerForm::BreakSources: return EmitTmr3Tmr4BlankingSection(text);
     case FamilyForm::TimerForm::Ch4cOwnSteps: return FillFunction(text, generalPerPin(Chain::GeneralOwnDma));
@@ -365,7 +411,7 @@ bool GenerateCode_TMR::EmitTmr9Tmr12(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return (m_instanceName == QLatin1String("TMR9") || m_instanceName == QLatin1String("TMR12"))
-           && FillFunction(text, twoChannelBreakPerPin());
+           && FillFunction(text, InputRemaps() ? inputRemapsLayout(Chain::TwoChannelNoBreak) : twoChannelBreakPerPin());
 }
 
 bool GenerateCode_TMR::EmitTmr10To14(QString &text)
@@ -373,7 +419,8 @@ bool GenerateCode_TMR::EmitTmr10To14(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     static const QStringList served = {QStringLiteral("TMR10"), QStringLiteral("TMR11"), QStringLiteral("TMR13"),
                                        QStringLiteral("TMR14")};
-    return served.contains(m_instanceName) && FillFunction(text, oneChannelBreakPerPin());
+    return served.contains(m_instanceName)
+           && FillFunction(text, InputRemaps() ? inputRemapsLayout(Chain::SingleChannel) : oneChannelBreakPerPin());
 }
 
 bool GenerateCode_TMR::EmitTmr15Function(QString &text)
@@ -423,6 +470,8 @@ bool GenerateCode_TMR::EmitTmrGeneralFunction(QString &text)
 bool GenerateCode_TMR::EmitTmr5Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
+    if (InputRemaps())
+        return m_instanceName == QLatin1String("TMR5") && FillFunction(text, inputRemapsLayout(Chain::Tmr5Remap));
     // The multiplexer form has a pin section per channel, the remap form one repeated pin section.
     const bool perPin = Form().pins == FamilyForm::PinRouting::Multiplexer;
     return FillFunction(text, perPin ? generalPerPin(Chain::Tmr5) : generalRepeated(Chain::Tmr5));
@@ -507,6 +556,13 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     static const std::vector<Step> tmr2 = general(&T::EmitTmr2SubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
     static const std::vector<Step> tmr5 =
         join({{&T::EmitTmr5Ch4Gmux}, general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false, fourInputs, {})});
+    static const std::vector<Step> tmr2Is1 =
+        general(&T::EmitTmrSubModeInputIs1, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
+    static const std::vector<Step> tmr5Remap =
+        general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false,
+                {&T::EmitTmrChannel1InputSettings, &T::EmitTmrChannel2InputSettings,
+                 &T::EmitTmrChannel3InputSettings, &T::EmitTmrChannel4InputSettingsRemap},
+                {});
     static const std::vector<Step> generalBlanking =
         general(&T::EmitTmrSubModeInput, {}, true, blankingInputs,
                 {&T::EmitTmrExtRemapSelection, &T::EmitTmrChannelOutputSwitchCh1To4});
@@ -577,6 +633,8 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     case Chain::AdvancedCh4c: return advancedCh4c;
     case Chain::AdvancedBreakFilter: return advancedBreakFilter;
     case Chain::GeneralOwnDma: return generalOwnDma;
+    case Chain::Tmr2Is1: return tmr2Is1;
+    case Chain::Tmr5Remap: return tmr5Remap;
     }
     return basic;
 }
@@ -999,14 +1057,19 @@ bool GenerateCode_TMR::EmitTmrChannelInput(QString &text, int channel, bool with
         if (!RewriteCall(body, QStringLiteral("tmr_input_channel_init"), QStringLiteral("<a>, <&b>, X"),
                          {Param(QStringLiteral("InputDivider_Channel") + n)}))
             return false;
-        return !withRemap || m_instanceName != QLatin1String("TMR14") || EmitTmrChannel1InputRemap(body);
+        if (!withRemap)
+            return true;
+        // Channel 4 of TMR5 (input-remap form), channel 1 of TMR14.
+        if (channel == 4)
+            return EmitTmrChannel4InputRemap(body);
+        return m_instanceName != QLatin1String("TMR14") || EmitTmrChannel1InputRemap(body);
     });
 }
 
-bool GenerateCode_TMR::EmitTmrChannel1InputRemap(QString &text)
+bool GenerateCode_TMR::EmitTmrChannelInputRemap(QString &text, int channel)
 {
-    const QString remap = Param(QStringLiteral("InputRemap_CH1"));
-    return FillOrRemoveSection(text, QStringLiteral("channel 1 input remap"), !remap.isEmpty(), [&](QString &body) {
+    const QString remap = Param(QStringLiteral("InputRemap_CH%1").arg(channel));
+    return FillOrRemoveSection(text, channelTag("input remap", channel), !remap.isEmpty(), [&](QString &body) {
         return RewriteCall(body, QStringLiteral("tmr_iremap_config"), QStringLiteral("<a>, X"), {remap});
     });
 }
@@ -1139,6 +1202,25 @@ bool GenerateCode_TMR::EmitTmrSubModeInputWith(QString &text, bool withIs3)
                                        EmitTmrIs3Otghs(body);
                                    return true;
                                });
+}
+
+bool GenerateCode_TMR::EmitTmrSubModeInputIs1(QString &text)
+{
+    const QString source = Param(QStringLiteral("SubModeInput_Selection"));
+    return FillOrRemoveSection(text, QStringLiteral("sub-mode input"), IsOn(QStringLiteral("SubModeInput_Selection")),
+                               [&](QString &body) {
+                                   return RewriteTimerCalls(body, {{QStringLiteral("tmr_trigger_input_select"), {source}}})
+                                          && EmitTmrIs1Input(body);
+                               });
+}
+
+bool GenerateCode_TMR::EmitTmrIs1Input(QString &subModeInputBody)
+{
+    const bool used = Param(QStringLiteral("SubModeInput_Selection")) == QLatin1String("TMR_SUB_INPUT_SEL_IS1");
+    return FillOrRemoveSection(subModeInputBody, QStringLiteral("is1 input"), used, [this](QString &body) {
+        return RewriteCall(body, QStringLiteral("tmr_iremap_config"), QStringLiteral("<a>, X"),
+                           {Param(QStringLiteral("SubModeInput_IS1_Selection"))});
+    });
 }
 
 bool GenerateCode_TMR::EmitTmrIs3Otghs(QString &subModeInputBody)

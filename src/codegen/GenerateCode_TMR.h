@@ -43,6 +43,9 @@ public:
         AdvancedCh4c,       // TMR1 with CH4C, the switch select and its own break step (C611/C615)
         AdvancedBreakFilter, // TMR1 with the break input filter (C618/V618)
         GeneralOwnDma,      // TMR3, TMR4 with the switch select and their own DMA step (C611/C615)
+        // The input-remap form (C650/C652).
+        Tmr2Is1,            // four channels and EXT, the trigger input through IS1 and its remap
+        Tmr5Remap,          // four channels without EXT, channel 4 input with its remap
     };
     // The channel output switch: its lines alone, with the switch select first (C536E form), or with
     // the switch source (the counter-clear source, break-source form) whose DISABLE drops the block.
@@ -55,6 +58,8 @@ public:
     // signal; TMR1 and TMR3/TMR4 take the family's timer form.
     bool EmitTmr1Function(QString &text);
     bool EmitTmr1Tmr8Function(QString &text);   // multiplexer families without channel 5
+    // TMR1, TMR8 and TMR20 of the input-remap form: channel 5, one pin block per pin.
+    bool EmitTmrAdvancedFunction(QString &text);
     bool EmitTmr2Function(QString &text);
     // TMR2 and TMR5 of the C618/V618, both on TMR2's steps.
     bool EmitTmr2Tmr5Function(QString &text);
@@ -77,7 +82,7 @@ public:
     bool EmitTmrFunction(QString &text);              // TMR1, TMR8
     bool EmitTmrGeneralPlusFunction(QString &text);   // TMR2
     bool EmitTmrGeneralFunction(QString &text);       // TMR3, TMR4
-    bool EmitTmr5Function(QString &text);             // TMR5
+    bool EmitTmr5Function(QString &text);             // TMR5 (also of the input-remap form)
     bool EmitTmr2Ch(QString &text);                   // TMR9, TMR12
     bool EmitTmrSingleChannelFunction(QString &text); // TMR10, TMR11, TMR13, TMR14
 
@@ -212,7 +217,11 @@ public:
     bool EmitTmrChannel3InputSettings(QString &t) { return EmitTmrChannelInput(t, 3, false); }
     bool EmitTmrChannel4InputSettings(QString &t) { return EmitTmrChannelInput(t, 4, false); }
     bool EmitTmrChannel1InputSettingsSingle(QString &t) { return EmitTmrChannelInput(t, 1, true); }
-    bool EmitTmrChannel1InputRemap(QString &text);
+    bool EmitTmrChannel4InputSettingsRemap(QString &t) { return EmitTmrChannelInput(t, 4, true); }
+    // "[#channel <n> input remap]": kept with "InputRemap_CH<n>" in its remap call, dropped when empty.
+    bool EmitTmrChannelInputRemap(QString &text, int channel);
+    bool EmitTmrChannel1InputRemap(QString &t) { return EmitTmrChannelInputRemap(t, 1); }
+    bool EmitTmrChannel4InputRemap(QString &t) { return EmitTmrChannelInputRemap(t, 4); }
     bool EmitTmrPwmInputCh1Ch2(QString &text);
     bool EmitTmrPwmInputChannel(QString &pwmBody, int channel);
     bool EmitTmrPwmInputCh1(QString &t) { return EmitTmrPwmInputChannel(t, 1); }
@@ -241,6 +250,9 @@ public:
     bool EmitTmrSubModeInput(QString &t) { return EmitTmrSubModeInputWith(t, false); }
     bool EmitTmr2SubModeInput(QString &t) { return EmitTmrSubModeInputWith(t, true); }
     bool EmitTmrIs3Otghs(QString &subModeInputBody);
+    // The input-remap form's TMR2: the trigger input line, then "[#is1 input]" (which must be there).
+    bool EmitTmrSubModeInputIs1(QString &text);
+    bool EmitTmrIs1Input(QString &subModeInputBody);
     bool EmitTmrSubModeInputExt(QString &text);
     bool EmitTmrSubModeInputC1inc(QString &text);
     bool EmitTmrSubModeInputC1df1(QString &text);
@@ -266,6 +278,7 @@ public:
 
 private:
     QString Param(const QString &name) const { return GetParamValue(name); }
+    bool InputRemaps() const { return Form().timers == FamilyForm::TimerForm::InputRemaps; }
     // A value that is neither empty nor "FALSE" switches a feature on.
     bool IsOn(const QString &name) const;
     bool AnyChannelMode(const QString &mode, int channels) const;

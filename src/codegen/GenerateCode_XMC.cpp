@@ -23,9 +23,23 @@ const BankRow kBanks[] = {
     {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2", "xmc_bank1_nor_sram2 function"},
     {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "xmc_bank1_nor_sram3 function"},
     {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4", "xmc_bank1_nor_sram4 function"},
+    {"XMC_NANDFlash_1", "xmc_bank2_nand function"},
+    {"XMC_NANDFlash_2", "xmc_bank3_nand function"},
+    {"XMC_PCCard", "xmc_bank4_pccard function"},
     {"XMC_SDRAM_1", "xmc_sdram_bank1 function"},
     {"XMC_SDRAM_2", "xmc_sdram_bank2 function"},
 };
+
+// The control pins of the nine-bank controller, each in the section of its name in lower case.
+const QStringList kNineBankControlPins = {
+    QStringLiteral("CLK"),       QStringLiteral("NE1"),      QStringLiteral("NE2"),      QStringLiteral("NE3"),
+    QStringLiteral("NE4"),       QStringLiteral("NOE"),      QStringLiteral("NWE"),      QStringLiteral("NADV"),
+    QStringLiteral("NWAIT"),     QStringLiteral("NCE2"),     QStringLiteral("NCE3"),     QStringLiteral("INT2"),
+    QStringLiteral("INT3"),      QStringLiteral("NCE4_1"),   QStringLiteral("NCE4_2"),   QStringLiteral("NIORD"),
+    QStringLiteral("NIOWR"),     QStringLiteral("NREG"),     QStringLiteral("CD"),       QStringLiteral("INTR"),
+    QStringLiteral("SDCKE0"),    QStringLiteral("SDCS0"),    QStringLiteral("SDCKE1"),   QStringLiteral("SDCS1"),
+    QStringLiteral("SDCLK"),     QStringLiteral("SDNRAS"),   QStringLiteral("SDNCAS"),   QStringLiteral("SDNWE"),
+    QStringLiteral("UB_SDDQMH"), QStringLiteral("LB_SDDQML")};
 
 // The pins whose remap groups the pin function chooses among, in order.
 QStringList gmuxSignals()
@@ -103,11 +117,13 @@ bool GenerateCode_XMC::EmitXmcGpioSection(QString &text)
                                             QStringLiteral("NE4"),  QStringLiteral("NOE"), QStringLiteral("NWE"),
                                             QStringLiteral("NADV"), QStringLiteral("NWAIT"), QStringLiteral("LB"),
                                             QStringLiteral("UB")};
+    const bool nine = Form().xmcNineBanks;
     return FillFunctionSection(
         text,
-        [this](QString &body) {
-            return ReplaceInstancePinSections(body, controlPins, false) && EmitXmcAxPin(body) && EmitXmcDataPins(body)
-                   && ReplaceGpioGmuxSection(gmuxSignals(), body) && EmitXmcNadvGmux(body);
+        [&](QString &body) {
+            return ReplaceInstancePinSections(body, nine ? kNineBankControlPins : controlPins, false)
+                   && EmitXmcAxPin(body) && EmitXmcDataPins(body)
+                   && (nine || (ReplaceGpioGmuxSection(gmuxSignals(), body) && EmitXmcNadvGmux(body)));
         },
         QStringLiteral("xmc_gpio function"));
 }
@@ -140,7 +156,11 @@ bool GenerateCode_XMC::EmitXmcBankFunction(QString &text)
         return false;
     if (tag.startsWith(QLatin1String("xmc_sdram")))
         return EmitXmcSdramFunction(text, tag);
-    return tag.startsWith(QLatin1String("xmc_bank2")) ? EmitXmcNandFunction(text) : EmitXmcNorSramFunction(text, tag);
+    if (tag.startsWith(QLatin1String("xmc_bank2")) || tag.startsWith(QLatin1String("xmc_bank3")))
+        return EmitXmcNandFunction(text, tag);
+    if (tag.startsWith(QLatin1String("xmc_bank4")))
+        return EmitXmcPcCardFunction(text);
+    return EmitXmcNorSramFunction(text, tag);
 }
 
 bool GenerateCode_XMC::EmitXmcSdramFunction(QString &text, const QString &tag)
@@ -165,10 +185,19 @@ bool GenerateCode_XMC::EmitXmcSdramInitStruct(QString &body)
     return true;
 }
 
+QString GenerateCode_XMC::GetXmcParamDecimal(const QString &name) const
+{
+    // "0x3" would make the delay macro "XMC_DELAY_CYCLE_0x3", which does not exist.
+    const QString value = GetParamValue(name);
+    bool ok = false;
+    const quint64 number = TextToUInt(&ok, value);
+    return ok ? QString::number(number) : value;
+}
+
 bool GenerateCode_XMC::EmitXmcSdramTimingStruct(QString &body)
 {
     for (const char *name : {"tmrd", "txsr", "tras", "trc", "twr", "trp", "trcd"}) {
-        const QString value = QStringLiteral("XMC_DELAY_CYCLE_") + GetParamValue(QString::fromLatin1(name).toUpper());
+        const QString value = QStringLiteral("XMC_DELAY_CYCLE_") + GetXmcParamDecimal(QString::fromLatin1(name).toUpper());
         if (!RewriteField(body, QStringLiteral("sdram_timing_struct"), QLatin1String(name), value))
             return false;
     }
@@ -186,7 +215,7 @@ bool GenerateCode_XMC::EmitXmcNorSramFunction(QString &text, const QString &tag)
     return FillFunctionSection(text, [this](QString &body) { return EmitXmcNorSramConfig(body); }, tag);
 }
 
-bool GenerateCode_XMC::EmitXmcNandFunction(QString &text)
+bool GenerateCode_XMC::EmitXmcNandFunction(QString &text, const QString &tag)
 {
     return FillFunctionSection(
         text,
@@ -194,7 +223,30 @@ bool GenerateCode_XMC::EmitXmcNandFunction(QString &text)
             return EmitXmcNandInit(body) && EmitXmcNandTiming(body)
                    && ReplaceInterruptRemarksSection(body, m_instanceName);
         },
-        QStringLiteral("xmc_bank2_nand function"));
+        tag);
+}
+
+bool GenerateCode_XMC::EmitXmcPcCardFunction(QString &text)
+{
+    return FillFunctionSection(
+        text,
+        [this](QString &body) {
+            return EmitXmcPcCardInit(body) && EmitXmcSpaceTiming(body, {"regular", "special", "io"})
+                   && ReplaceInterruptRemarksSection(body, m_instanceName);
+        },
+        QStringLiteral("xmc_bank4_pccard function"));
+}
+
+bool GenerateCode_XMC::EmitXmcPcCardInit(QString &body)
+{
+    // The page counts the delays from 1, the driver from 0.
+    const QString s = QStringLiteral("pccard_init_struct");
+    return RewriteField(body, s, QStringLiteral("enable_wait"), GetParamValue(QStringLiteral("Ready_or_Busy")),
+                        FieldLeadingBlank | FieldSpaced)
+           && RewriteField(body, s, QStringLiteral("delay_time_cr"), MinusOne(QStringLiteral("CLE_RE_delay")),
+                           FieldLeadingBlank)
+           && RewriteField(body, s, QStringLiteral("delay_time_ar"), MinusOne(QStringLiteral("ALE_RE_delay")),
+                           FieldLeadingBlank);
 }
 
 bool GenerateCode_XMC::EmitXmcNorSramConfig(QString &body)
@@ -204,11 +256,20 @@ bool GenerateCode_XMC::EmitXmcNorSramConfig(QString &body)
            && EmitXmcExtTiming(body);
 }
 
+bool GenerateCode_XMC::IsLcdBank() const
+{
+    // The nine-bank controller has a switch of its own for the LCD; elsewhere an SRAM is one.
+    if (Form().xmcNineBanks)
+        return GetParamValue(QStringLiteral("LCDEnable")) == QLatin1String("TRUE");
+    return GetParamValue(QStringLiteral("Memory_device_type")) == QLatin1String("XMC_DEVICE_SRAM");
+}
+
 bool GenerateCode_XMC::EmitXmcNorPsramRemark(QString &body)
 {
     const QString device = GetParamValue(QStringLiteral("Memory_device_type"));
-    return KeepSectionBareBody(body, QStringLiteral("norflash_psram_remark"),
-                               device == QLatin1String("XMC_DEVICE_NOR") || device == QLatin1String("XMC_DEVICE_PSRAM"));
+    const bool kept = Form().xmcNineBanks ? !IsLcdBank()
+                                          : device == QLatin1String("XMC_DEVICE_NOR") || device == QLatin1String("XMC_DEVICE_PSRAM");
+    return KeepSectionBareBody(body, QStringLiteral("norflash_psram_remark"), kept);
 }
 
 bool GenerateCode_XMC::EmitXmcLcdRemark(QString &body)
@@ -217,7 +278,7 @@ bool GenerateCode_XMC::EmitXmcLcdRemark(QString &body)
     QString remark;
     if (!SectionBody(body, tag, &remark))
         return false;
-    if (GetParamValue(QStringLiteral("Memory_device_type")) != QLatin1String("XMC_DEVICE_SRAM"))
+    if (!IsLcdBank())
         return ReplaceSection(body, tag, false);
     const QString base = bankBase(GetParamValue(QStringLiteral("Bank")));
     const QString size = GetParamValue(QStringLiteral("Data_size"));
@@ -352,10 +413,17 @@ bool GenerateCode_XMC::EmitXmcNandInit(QString &body)
 
 bool GenerateCode_XMC::EmitXmcNandTiming(QString &body)
 {
-    for (const char *space : {"regular", "special"}) {
+    return EmitXmcSpaceTiming(body, {"regular", "special"});
+}
+
+bool GenerateCode_XMC::EmitXmcSpaceTiming(QString &body, std::initializer_list<const char *> spaces)
+{
+    for (const char *space : spaces) {
+        // "regular" reads the "Regular_" parameters, "io" the "IO_" ones.
         const QString s = QLatin1String(space) + QStringLiteral("_spacetiming_struct");
-        const QString p = QLatin1String(space) == QLatin1String("regular") ? QStringLiteral("Regular_")
-                                                                             : QStringLiteral("Special_");
+        QString p = QLatin1String(space) == QLatin1String("io") ? QStringLiteral("IO") : QString::fromLatin1(space);
+        p[0] = p[0].toUpper();
+        p += QLatin1Char('_');
         if (!RewriteField(body, s, QStringLiteral("mem_setup_time"), GetParamValue(p + QStringLiteral("setup_time")),
                           FieldLeadingBlank | FieldSpaced)
             || !RewriteField(body, s, QStringLiteral("mem_hiz_time"), GetParamValue(p + QStringLiteral("resistance_time")),

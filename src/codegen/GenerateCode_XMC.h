@@ -11,6 +11,8 @@
 
 #include "codegen/GenerateCode_IP.h"
 
+#include <initializer_list>
+
 class GenerateCode_XMC : public GenerateCode_IP
 {
 public:
@@ -47,7 +49,11 @@ public:
     bool EmitXmcNorSram1Function(QString &t) { return EmitXmcNorSramFunction(t, QStringLiteral("xmc_bank1_nor_sram1 function")); }
     bool EmitXmcNorSram4Function(QString &t) { return EmitXmcNorSramFunction(t, QStringLiteral("xmc_bank1_nor_sram4 function")); }
     bool EmitXmcNorSramFunction(QString &text, const QString &tag);
-    bool EmitXmcNandFunction(QString &text);
+    // NAND bank 2 or 3 by its section.
+    bool EmitXmcNandFunction(QString &text, const QString &tag = QStringLiteral("xmc_bank2_nand function"));
+    // The PC card bank: its init structure and the regular, special and I/O space timings.
+    bool EmitXmcPcCardFunction(QString &text);
+    bool EmitXmcPcCardInit(QString &body);
     // The SDRAM banks: the init and timing structures from the bank page, the interrupt remark.
     bool EmitXmcSdramFunction(QString &text, const QString &tag);
     bool EmitXmcSdramInitStruct(QString &body);
@@ -69,6 +75,11 @@ public:
     // ---- NAND bank steps, on the bank's body
     bool EmitXmcNandInit(QString &body);
     bool EmitXmcNandTiming(QString &body);
+    // The four fields of "<space>_spacetiming_struct" for each space from its "<Space>_" parameters
+    // ("io" reads "IO_"); false at the first line missing.
+    bool EmitXmcSpaceTiming(QString &body, std::initializer_list<const char *> spaces);
+    // A parameter read as a number in decimal ("0x3" gives "3"); anything else as it stands.
+    QString GetXmcParamDecimal(const QString &name) const;
 
 protected:
     // The nine timing fields of structName; write: the Write_ parameters and the leading blank
@@ -76,6 +87,8 @@ protected:
     bool EmitXmcTimingFields(QString &block, const QString &structName, bool write);
     // A parameter read as an unsigned number, minus one, in signed decimal ("0x3" gives "2").
     QString MinusOne(const QString &name) const;
+    // The sub-bank drives an LCD: its remark names the LCD's command and data addresses.
+    bool IsLcdBank() const;
 
     QList<PinConfigRecord *> m_addressPins;
     QList<PinConfigRecord *> m_dataPins;

@@ -440,6 +440,126 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.output));
     }
 
+    // ---- the three converters beside the common block (C650/C652)
+
+    // Analog pins come in input order, each under its own comment; a pin carrying inputs of two
+    // converters is written by both.
+    void commonBlockPinsInInputOrder()
+    {
+        AdcRun run;
+        run.AnalogPin("PA3", "GPIOA", 3, "ADC1_IN3");
+        run.AnalogPin("PA1", "GPIOA", 1, "ADC1_IN1");
+        run.AnalogPin("PA5", "GPIOA", 5, "ADC1_IN5;ADC2_IN5");
+        QString text = functionOf(CHIP_C650, "ADC1") + functionOf(CHIP_C650, "ADC2");
+        QVERIFY(run.Emitter(CHIP_C650, "ADC1", everythingOn())->EmitAdcWithCommonFunction(text));
+        QVERIFY(run.Emitter(CHIP_C650, "ADC2", everythingOn())->EmitAdcWithCommonFunction(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        const int adc2 = text.indexOf("void fb_adc2_init(void)");
+        const int in1 = text.indexOf("  /* configure the IN1 pin */\n");
+        const int in3 = text.indexOf("  /* configure the IN3 pin */\n");
+        QVERIFY(in1 >= 0 && in1 < in3 && in3 < text.indexOf("  /* configure the IN5 pin */\n"));
+        QVERIFY(text.indexOf("  /* configure the IN5 pin */\n", adc2) > adc2);
+        QCOMPARE(text.mid(adc2).count("configure the IN"), 1);
+    }
+
+    // The converter's own DMA mode and, inside it, its request repeat, each by its switch.
+    void commonBlockNonCombinedDma_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("repeat");
+        QTest::addColumn<bool>("dmaKept");
+        QTest::addColumn<bool>("repeatKept");
+        QTest::newRow("both") << "TRUE" << "TRUE" << true << true;
+        QTest::newRow("mode without repeat") << "TRUE" << "FALSE" << true << false;
+        QTest::newRow("repeat without mode") << "FALSE" << "TRUE" << false << false;
+    }
+    void commonBlockNonCombinedDma()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, repeat);
+        QFETCH(bool, dmaKept);
+        QFETCH(bool, repeatKept);
+        QMap<QString, QString> values = everythingOn();
+        values.insert("DMATransferNonCombinedMode", mode);
+        values.insert("DMARequestContinuationNonCombinedMode", repeat);
+        AdcRun run;
+        QString text = functionOf(CHIP_C650, "ADC3");
+        QVERIFY(run.Emitter(CHIP_C650, "ADC3", values)->EmitAdcWithCommonFunction(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        QCOMPARE(text.contains("  adc_dma_mode_enable(ADC3, TRUE);\n"), dmaKept);
+        QCOMPARE(text.contains("  adc_dma_request_repeat_enable(ADC3, TRUE);\n"), repeatKept);
+    }
+
+    // The common block writes its seven fields; a template without the battery field fails.
+    void commonBlockFields()
+    {
+        const QMap<QString, QString> values = {{"Mode", "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE"},
+                                               {"ClockPrescaler", "ADC_HCLK_DIV_6"}, {"VBAT", "TRUE"}};
+        AdcRun run;
+        QString text = ShippedTemplates::Section(ShippedTemplates::Read(CHIP_C650, "_fb_config.c"), "adc_common function");
+        QVERIFY(text.contains("[#adc_common function]"));
+        QString noVbat = text;
+        noVbat.remove("  adc_common_struct.vbat_state = FALSE;\n");
+        QVERIFY(run.Emitter(CHIP_C650, "ADC-Common", values)->EmitAdcWithCommonFunction(text));
+        QVERIFY(text.contains("  adc_common_struct.combine_mode = ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE;\n"
+                              "  adc_common_struct.div = ADC_HCLK_DIV_6;\n"));
+        QVERIFY(text.contains("  adc_common_struct.vbat_state = TRUE;\n"));
+        const QString before = noVbat;
+        QVERIFY(!run.Emitter(CHIP_C650, "ADC-Common", values)->EmitAdcWithCommonFunction(noVbat));
+        QCOMPARE(noVbat, before);
+    }
+
+    // All three converters and the common block, every part on or off, compile.
+    void commonBlockFilledAndCompiled_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("all on") << true;
+        QTest::newRow("all off") << false;
+    }
+    void commonBlockFilledAndCompiled()
+    {
+        QFETCH(bool, on);
+        QMap<QString, QString> values = everythingOn();
+        values.insert("OrdinaryTriggerSource", "ADC_ORDINARY_TRIG_TMR1CH1");
+        values.insert("OrdinaryExternalTriggerEdge", "ADC_ORDINARY_TRIG_EDGE_RISING");
+        values.insert("PreemptedTriggerSource", "ADC_PREEMPT_TRIG_TMR1CH4");
+        values.insert("PreemptedExternalTriggerEdge", "ADC_PREEMPT_TRIG_EDGE_RISING");
+        values.insert("DMATransferNonCombinedMode", "TRUE");
+        values.insert("DMARequestContinuationNonCombinedMode", "TRUE");
+        values.insert("EachOrdinaryOCCEFlag", "TRUE");
+        values.insert("ResolutionSelect", "ADC_RESOLUTION_10B");
+        values.insert("ClockPrescaler", "ADC_HCLK_DIV_4");
+        values.insert("Mode", "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE");
+        values.insert("DMATransferMode", "ADC_COMMON_DMAMODE_1");
+        values.insert("DMARequestContinuation", "TRUE");
+        values.insert("SamplingIntervalOordinaryShift", "ADC_SAMPLING_INTERVAL_6CYCLES");
+        values.insert("VBAT", "TRUE");
+        if (!on) {
+            for (auto it = values.begin(); it != values.end(); ++it)
+                if (it.value() == "ENABLE" || it.value() == "TRUE")
+                    it.value() = "FALSE";
+        }
+        AdcRun run;
+        run.AnalogPin("PA1", "GPIOA", 1, "ADC1_IN1;ADC2_IN1;ADC3_IN1");
+        run.d.AddInterrupt("ADC1_2_3_IRQn", "ADC1_2_3_IRQHandler", true, {"ADC1", "ADC2", "ADC3"});
+        QString source = ShippedTemplates::Read(CHIP_C650, "_fb_config.c");
+        for (const QString instance : {"ADC-Common", "ADC1", "ADC2", "ADC3"})
+            QVERIFY2(run.Emitter(CHIP_C650, instance, values)->EmitAdcWithCommonFunction(source), qPrintable(instance));
+        for (const QString function : {"adc_common", "adc1", "adc2", "adc3"}) {
+            const int at = source.indexOf("void fb_" + function + "_init(void)\n{\n");
+            QVERIFY(at >= 0);
+            const QString body = source.mid(at, source.indexOf("\n}\n", at) - at);
+            QVERIFY2(!body.contains("[#") && !body.contains("\n\n\n"), qPrintable(body));
+        }
+        ShippedTemplates::DropUnsettledSections(source);
+        QString header = ShippedTemplates::Read(CHIP_C650, "_fb_config.h");
+        ShippedTemplates::DropUnsettledSections(header);
+        const auto result = FirmwareCompile::CompileC(
+            source + "\nvoid use(void) { fb_adc_common_init(); fb_adc1_init(); fb_adc2_init(); fb_adc3_init(); }\n",
+            {{"vn48c650_652_fb_config.h", header}});
+        QVERIFY2(result.ok, qPrintable(result.output));
+    }
+
     void valuesArePastedAsTheyStand()
     {
         const QString odd = "\\1 $0 (x|y)*";

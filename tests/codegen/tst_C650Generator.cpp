@@ -3,6 +3,7 @@
 // two full-speed ports and the project lists; then whole runs on the program's templates. The
 // series' device database comes later, so the pages, pins and requests are the few each case needs.
 
+#include "../firmware/FirmwareCompile.h"
 #include "CodegenFixtures.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
@@ -425,11 +426,11 @@ private slots:
         QVERIFY(xmc.isEmpty());
 
         C650Setup s;
-        s.pages = {Page("QSPI2", "QSPI", true)};
+        s.pages = {Page("SDIO2", "SDIO", true)};
         const auto pending = Generator(s, d, store);
-        QString source = Sections(Functions({"qspi1", "qspi2"}));
+        QString source = Sections(Functions({"sdio1", "sdio2"}));
         QVERIFY(!pending->GenerateFbConfigCIPs(source));
-        QCOMPARE(pending->Failure().step, QString("GenerateQspiFunction (QSPI2)"));
+        QCOMPARE(pending->Failure().step, QString("GenerateSdioFunction (SDIO2)"));
     }
 
     // main.c: a USART block keeps its printf remark only for a printf port; an EMAC running lwIP under
@@ -578,6 +579,7 @@ struct Run {
     int apb2Div = 1;
     QString templateRoot = ":/srcode";
     GenerationFailure failure;
+    QList<DMARequest *> edma;
 
     void GpioAndSystem(const QMap<QString, QString> &system = SystemValues("SysTick"))
     {
@@ -598,7 +600,7 @@ struct Run {
         gen->SetPinList(d.pins);
         gen->SetPinInfoList(d.table);
         gen->SetNVICList(d.nvic);
-        gen->SetDMAControllerList({{"DMA", d.dma}, {"EDMA", {}}});
+        gen->SetDMAControllerList({{"DMA", d.dma}, {"EDMA", edma}});
         gen->SetCodeSplitIP(split);
         gen->SetAddNecessaryFileFlag(addNecessary);
         gen->SetHextClock(12.0);
@@ -618,6 +620,86 @@ struct Run {
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
     QMap<QString, QByteArray> Files() const { return FilesBelow(dir.path()); }
+
+    // A peripheral design: USART1, TMR3 PWM on channel 1, TMR2 triggered through IS1, the common ADC
+    // block and ADC1 on a DMA1 channel, the USART1 transmitter on EDMA stream 1, I2C1, SPI4 and QSPI2.
+    void PeripheralDesign()
+    {
+        GpioAndSystem();
+        // The signal pins from PB0 on, clear of the GPIO outputs.
+        d.nextPad = 16;
+        for (const QString signal : {"USART1_TX", "USART1_RX", "TMR3_CH1", "I2C1_SCL", "I2C1_SDA", "SPI4_SCK",
+                                     "SPI4_MOSI", "QSPI2_SCK", "QSPI2_CS", "QSPI2_IO0", "QSPI2_IO1"})
+            d.AddSignalPin(signal);
+        d.AddTablePin("PA1", "GPIOA", 1);
+        d.AddPin("PA1", "ADC1_IN1", "Analog", GpioParams("GPIO_MODE_ANALOG"));
+        const Values timer = {{"Period", "999"}, {"DividerValue", "71"}, {"CounterDirection", "TMR_COUNT_UP"},
+                              {"ClockDivision", "TMR_CLOCK_DIV1"}, {"PeriodBufferEnable", "FALSE"},
+                              {"Synchronize_With_Subtimer", "FALSE"}, {"Primary_TMR_output", "TMR_PRIMARY_SEL_RESET"}};
+        Values tmr3 = timer;
+        tmr3.insert("Channel1Mode", "OUTPUT");
+        tmr3.insert("OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A");
+        tmr3.insert("OCState_1", "TRUE");
+        tmr3.insert("OCPolarity_1", "TMR_OUTPUT_ACTIVE_HIGH");
+        tmr3.insert("ChannelData_1", "500");
+        tmr3.insert("OC1Buffer", "FALSE");
+        Values tmr2 = timer;
+        tmr2.insert("TMR_SubMode_Control", "TMR_SUB_RESET_MODE");
+        tmr2.insert("SubModeInput_Selection", "TMR_SUB_INPUT_SEL_IS1");
+        tmr2.insert("SubModeInput_IS1_Selection", "TMR2_TMR8TRGOUT_TMR5_GPIO");
+        Values adc1 = {{"SequenceMode", "FALSE"}, {"RepeatMode", "TRUE"}, {"DataAlign", "ADC_RIGHT_ALIGNMENT"},
+                       {"NbrOfOrdinarySequence", "1"}, {"EnableOrdinaryConversion", "ENABLE"},
+                       {"Channel_OrdinarySequence_1", "ADC_CHANNEL_1"}, {"SamplingTime_OrdinarySequence_1", "ADC_SAMPLETIME_2_5"},
+                       {"OrdinaryTriggerSource", "ADC_ORDINARY_TRIG_TMR1CH1"},
+                       {"OrdinaryExternalTriggerEdge", "ADC_ORDINARY_TRIG_EDGE_NONE"},
+                       {"DMATransferNonCombinedMode", "TRUE"}, {"DMARequestContinuationNonCombinedMode", "TRUE"},
+                       {"ResolutionSelect", "ADC_RESOLUTION_12B"}};
+        pages << Page("USART1", "USART", true,
+                      Params({{"BaudRate", "115200"}, {"Databitnum", "USART_DATA_8BITS"},
+                              {"STOPbitnum", "USART_STOP_1_BIT"}, {"Mode", "MODE_TX_RX"},
+                              {"Parityselection", "USART_PARITY_NONE"}, {"VirtualMode", "VM_ASYNC"}}))
+              << Page("TMR3", "TMR3", true, Params(tmr3)) << Page("TMR2", "TMR2", true, Params(tmr2))
+              << Page("ADC-Common", "ADC-Common", true,
+                      Params({{"Mode", "ADC_INDEPENDENT_MODE"}, {"ClockPrescaler", "ADC_HCLK_DIV_4"},
+                              {"DMATransferMode", "ADC_COMMON_DMAMODE_DISABLE"}, {"DMARequestContinuation", "FALSE"},
+                              {"SamplingIntervalOordinaryShift", "ADC_SAMPLING_INTERVAL_5CYCLES"},
+                              {"TemperatureVINTRV", "FALSE"}, {"VBAT", "FALSE"}}))
+              << Page("ADC1", "ADC1", true, Params(adc1))
+              << Page("I2C1", "I2C", true,
+                      Params({{"AddressingMode", "I2C_ADDRESS_MODE_7BIT"}, {"OwnAddress", "0x20"}, {"StretchMode", "TRUE"},
+                              {"GeneralCallMode", "FALSE"}, {"Digital_Filter", "0"},
+                              {"Timing_Configuration_Value", "0x30607EE2"}}))
+              << Page("SPI4", "SPI", true,
+                      Params({{"TransmissionMode", "SPI_TRANSMIT_FULL_DUPLEX"}, {"Mode", "SPI_MODE_MASTER"},
+                              {"DataSize", "SPI_FRAME_8BIT"}, {"FirstBit", "SPI_FIRST_BIT_MSB"},
+                              {"ClkDivision", "SPI_MCLK_DIV_8"}, {"CLKPolarity", "SPI_CLOCK_POLARITY_LOW"},
+                              {"CLKPhase", "SPI_CLOCK_PHASE_1EDGE"}, {"CS", "CSSOFT"}, {"CRCCalculation", "SPI_CRC_DISABLE"}}))
+              << Page("QSPI2", "QSPI", true,
+                      Params({{"ClkDivision", "QSPI_CLK_DIV_4"}, {"SckMode", "QSPI_SCK_MODE_3"},
+                              {"BusyOffsetConfig", "QSPI_BUSY_OFFSET_1"}, {"DMARxThreshold", "QSPI_DMA_FIFO_THOD_WORD16"},
+                              {"DMATxThreshold", "QSPI_DMA_FIFO_THOD_WORD32"}, {"XipCacheEnable", "TRUE"},
+                              {"EncryptionEnable", "FALSE"}, {"PortSwitch", "QSPI_PORT_COMMAND"}}));
+        DMARequest *adc = d.AddRequest("ADC1", "DMA1_Channel1", "DMA1",
+                                       Params({{"DMA_Handle", "odt"}, {"Direction", "DMA_DIR_PERIPHERAL_TO_MEMORY"},
+                                               {"PeriphDataAlignment", "DMA_PERIPHERAL_DATA_WIDTH_HALFWORD"},
+                                               {"PeriphInc", "FALSE"}, {"MemDataAlignment", "DMA_MEMORY_DATA_WIDTH_HALFWORD"},
+                                               {"MemInc", "TRUE"}, {"Priority", "DMA_PRIORITY_HIGH"}, {"Mode", "TRUE"},
+                                               {"RequestSelect", "DMAMUX_DMAREQ_ID_ADC1"}, {"SyncEnable", "DISABLE"}}));
+        adc->instance = "ADC1";
+        DMARequest *tx = d.AddRequest("USART1_TX", "EDMA_Stream1", "EDMA",
+                                      Params({{"DMA_Handle", "dt"}, {"Direction", "EDMA_DIR_MEMORY_TO_PERIPHERAL"},
+                                              {"PeriphDataAlignment", "EDMA_PERIPHERAL_DATA_WIDTH_BYTE"},
+                                              {"PeriphInc", "FALSE"}, {"MemDataAlignment", "EDMA_MEMORY_DATA_WIDTH_BYTE"},
+                                              {"MemInc", "TRUE"}, {"FIFOMode", "FALSE"},
+                                              {"FIFOThreshold", "EDMA_FIFO_THRESHOLD_1QUARTER"},
+                                              {"PeriphBurst", "EDMA_PERIPHERAL_SINGLE"}, {"MemBurst", "EDMA_MEMORY_SINGLE"},
+                                              {"Priority", "EDMA_PRIORITY_LOW"}, {"Mode", "FALSE"},
+                                              {"RequestSelect", "EDMAMUX_DMAREQ_ID_USART1_TX"}, {"SyncEnable", "DISABLE"}}));
+        tx->instance = "USART1";
+        // The EDMA request is the other controller's: out of the DMA list.
+        d.dma.removeOne(tx);
+        edma << tx;
+    }
 };
 
 // A copy of the family's template folder below root, edited by the case.
@@ -773,6 +855,44 @@ private slots:
         QVERIFY(sources.contains("  gpio_init_struct.gpio_pins = GPIO_PINS_15;\n  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;\n"
                                  "  gpio_init(GPIOB, &gpio_init_struct);\n  gpio_pin_mux_config(GPIOB, GPIO_PINS_SOURCE15,"));
         QVERIFY(sources.contains("  ertc_refer_clock_detect_enable(TRUE);\n") && !sources.contains("ERTC_AF1"));
+        QVERIFY(run.Generate());
+        QCOMPARE(run.Files(), files);
+    }
+
+    // A peripheral design, combined or split: every C file compiles against the test firmware,
+    // the EDMA stream reaches its own file in split mode, and a second run changes no byte.
+    void peripheralDesignCompiles_data()
+    {
+        QTest::addColumn<bool>("split");
+        QTest::newRow("combined") << false;
+        QTest::newRow("split") << true;
+    }
+    void peripheralDesignCompiles()
+    {
+        QFETCH(bool, split);
+        Run run;
+        run.split = split;
+        run.PeripheralDesign();
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        const QMap<QString, QByteArray> files = run.Files();
+        QCOMPARE(files.contains("src/fb_edma.c"), split);
+        QCOMPARE(files.contains("src/fb_usart.c"), split);
+        QString sources;
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            QVERIFY2(!it.value().contains("[#") && !it.value().contains("[/#"), qPrintable(it.key()));
+            if (!it.key().endsWith(".c"))
+                continue;
+            sources += QString::fromLatin1(it.value());
+            const FirmwareCompile::Result result = FirmwareCompile::CompileC(
+                "#define VN48_CRM_PLL_MN_DUAL\n" + QString::fromLatin1(it.value()), {}, {run.dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(it.key() + "\n" + result.output));
+        }
+        QVERIFY(sources.contains("  fb_edma_stream_config(EDMA_STREAM1, (uint32_t)&USART1->dt, "));
+        QVERIFY(sources.contains("  fb_dma_channel_config(DMA1_CHANNEL1, (uint32_t)&ADC1->odt, "));
+        QVERIFY(sources.contains("  tmr_iremap_config(TMR2, TMR2_TMR8TRGOUT_TMR5_GPIO);\n"));
+        QVERIFY(sources.contains("  /* configure the CH1 pin */\n"));
+        // No Modbus blocks, and the pin swap only where the page asks for it.
+        QVERIFY(!sources.contains("usart_transmit_receive_pin_swap") && !sources.contains("usart_receiver_timeout"));
         QVERIFY(run.Generate());
         QCOMPARE(run.Files(), files);
     }

@@ -42,6 +42,20 @@ QList<Instance> instancesOf(int chipKind)
     const QStringList i2sPins = {"CK", "SD", "WS", "MCK"};
     const QStringList i2cPins = {"SCL", "SDA", "SMBA"};
     QList<Instance> list;
+    if (chipKind == CHIP_C650) {
+        // The UARTs under their own names, four SPIs, two CANs and two quad-SPI ports.
+        for (const QString u : {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"})
+            list.append({u, "usart", usartPins + QStringList{"DE"}});
+        for (int n = 1; n <= 4; ++n)
+            list.append({QString("SPI%1").arg(n), "spi", spiPins});
+        for (int n = 1; n <= 3; ++n)
+            list.append({QString("I2C%1").arg(n), "i2c", i2cPins});
+        list.append({"CAN1", "can", {"TX", "RX"}});
+        list.append({"CAN2", "can", {"TX", "RX"}});
+        for (const QString q : {"QSPI1", "QSPI2"})
+            list.append({q, "qspi", {"SCK", "CS", "IO0", "IO1", "IO2", "IO3"}});
+        return list;
+    }
     const bool remap = chipKind == CHIP_C536E || chipKind == CHIP_C539 || chipKind == CHIP_V536E;
     const QStringList usarts = remap ? QStringList{"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"}
                                      : QStringList{"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"};
@@ -199,7 +213,7 @@ bool runEntry(const Instance &in, int chipKind, Run &run, const Values &values, 
     if (in.kind == "spi") {
         GenerateCode_SPI e(chipKind, in.name);
         setUp(e);
-        return remap ? e.EmitSpi1To4(text) : e.EmitSpi1To3(text);
+        return remap || chipKind == CHIP_C650 ? e.EmitSpi1To4(text) : e.EmitSpi1To3(text);
     }
     if (in.kind == "i2s") {
         GenerateCode_I2S e(chipKind, in.name);
@@ -215,7 +229,7 @@ bool runEntry(const Instance &in, int chipKind, Run &run, const Values &values, 
     if (in.kind == "qspi") {
         GenerateCode_QSPI e(chipKind, in.name);
         setUp(e);
-        return e.EmitQspi1(text);
+        return chipKind == CHIP_C650 ? e.EmitQspiFunction(text) : e.EmitQspi1(text);
     }
     if (in.kind == "i2c") {
         GenerateCode_I2C e(chipKind, in.name);
@@ -250,7 +264,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("design");
-        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E}) {
+        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_C650}) {
             QTest::newRow(qPrintable(GetFamilyName(kind) + ", options off")) << kind << int(Basic);
             QTest::newRow(qPrintable(GetFamilyName(kind) + ", options on")) << kind << int(Full);
             QTest::newRow(qPrintable(GetFamilyName(kind) + ", pages disabled")) << kind << int(Disabled);
@@ -321,7 +335,13 @@ private slots:
         ShippedTemplates::DropUnsettledSections(source);
         auto keepAll = [](const QString &) { LeftoverChoice keep; keep.keep = true; return keep; };
         SettleLeftoverSections(header, keepAll);
-        SettleLeftoverSections(main, keepAll);
+        // A folder without the USB application files (their step comes later) drops main.c's USB blocks.
+        const bool usbApp = !ShippedTemplates::Read(kind, "usb_app.h").isEmpty();
+        SettleLeftoverSections(main, [&](const QString &tag) {
+            LeftoverChoice keep;
+            keep.keep = usbApp || !tag.startsWith("usb_app");
+            return keep;
+        });
         const QString headerName = GetFamilyName(kind).toLower() + "_fb_config.h";
         const auto compiled = FirmwareCompile::CompileC(source, {{headerName, header}});
         QVERIFY2(compiled.ok, qPrintable(compiled.output));

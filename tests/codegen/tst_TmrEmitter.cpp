@@ -164,6 +164,24 @@ QList<TimerCase> timersOf(int kind)
                 {kind, "TMR13", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}},
                 {kind, "TMR14", &GenerateCode_TMR::EmitTmr10To14, {"CH1", "CH1C", "BRK"}}};
     }
+    if (kind == CHIP_C650 || kind == CHIP_C652) {
+        const QStringList two = {"CH1", "CH2"};
+        return {{kind, "TMR1", &GenerateCode_TMR::EmitTmrAdvancedFunction, advanced},
+                {kind, "TMR2", &GenerateCode_TMR::EmitTmr2Function, general},
+                {kind, "TMR3", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR4", &GenerateCode_TMR::EmitTmr3Tmr4Function, general},
+                {kind, "TMR5", &GenerateCode_TMR::EmitTmr5Function, {"CH1", "CH2", "CH3", "CH4"}},
+                {kind, "TMR6", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR7", &GenerateCode_TMR::EmitTmr6Tmr7, {}},
+                {kind, "TMR8", &GenerateCode_TMR::EmitTmrAdvancedFunction, advanced},
+                {kind, "TMR9", &GenerateCode_TMR::EmitTmr9Tmr12, two},
+                {kind, "TMR10", &GenerateCode_TMR::EmitTmr10To14, {"CH1"}},
+                {kind, "TMR11", &GenerateCode_TMR::EmitTmr10To14, {"CH1"}},
+                {kind, "TMR12", &GenerateCode_TMR::EmitTmr9Tmr12, two},
+                {kind, "TMR13", &GenerateCode_TMR::EmitTmr10To14, {"CH1"}},
+                {kind, "TMR14", &GenerateCode_TMR::EmitTmr10To14, {"CH1"}},
+                {kind, "TMR20", &GenerateCode_TMR::EmitTmrAdvancedFunction, advanced}};
+    }
     if (kind == CHIP_D240 || kind == CHIP_D244) {
         return {{kind, "TMR1", &GenerateCode_TMR::EmitTmr1Function,
                  {"CH1", "CH1C", "CH2", "CH2C", "CH3", "CH3C", "CH4", "CH4C", "EXT", "BRK", "BRK2"}},
@@ -527,7 +545,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("design");
         const QStringList designs = {"counter only", "outputs and hall", "inputs and encoder", "PWM input"};
-        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_D240}) {
+        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_D240, CHIP_C650}) {
             for (int i = 0; i < designs.size(); ++i)
                 QTest::newRow(qPrintable(GetFamilyName(kind) + ", " + designs.at(i))) << kind << i;
         }
@@ -788,6 +806,107 @@ private slots:
             QVERIFY2(text.contains(k), qPrintable(k + "\nin\n" + text));
         for (const QString &g : gone)
             QVERIFY2(!text.contains(g), qPrintable(g + "\nin\n" + text));
+    }
+
+    // ---- the input-remap form of the C650/C652 timers
+
+    // TMR2's trigger input: IS1 names its remap in the nested line, another input drops that line,
+    // "FALSE" the whole sub-mode input.
+    void tmr2TriggerThroughIs1_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const QString trigger = "  tmr_trigger_input_select(TMR2, %1);\n";
+        const QString remap = "  tmr_iremap_config(TMR2, TMR2_PTP_TMR5_LICK);\n";
+        QTest::newRow("IS1") << "TMR_SUB_INPUT_SEL_IS1" << QStringList{trigger.arg("TMR_SUB_INPUT_SEL_IS1"), remap}
+                             << QStringList{"is1 input"};
+        QTest::newRow("IS0") << "TMR_SUB_INPUT_SEL_IS0" << QStringList{trigger.arg("TMR_SUB_INPUT_SEL_IS0")}
+                             << QStringList{"is1 input", "tmr_iremap_config"};
+        QTest::newRow("FALSE") << "FALSE" << QStringList{}
+                               << QStringList{"tmr_trigger_input_select", "tmr_iremap_config"};
+    }
+    void tmr2TriggerThroughIs1()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Values values = baseValues();
+        values.insert("SubModeInput_Selection", selection);
+        values.insert("SubModeInput_IS1_Selection", "TMR2_PTP_TMR5_LICK");
+        TimerRun run;
+        QString text = functionOf(CHIP_C650, "TMR2");
+        QVERIFY(run.Emitter(CHIP_C650, "TMR2", values)->EmitTmr2Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        for (const QString &k : kept)
+            QVERIFY2(text.contains(k), qPrintable(k + "\nin\n" + text));
+        for (const QString &g : gone)
+            QVERIFY2(!text.contains(g), qPrintable(g + "\nin\n" + text));
+    }
+
+    // TMR5's channel 4 input keeps its lines without a remap value and writes the remap with one;
+    // an STI filter naming an empty parameter leaves the function unfilled.
+    void tmr5Channel4InputRemap_data()
+    {
+        QTest::addColumn<Values>("channel4");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<QString>("remap");
+        const Values input = {{"Channel4Mode", "INPUT"}, {"InputSelection_Channel4", "TMR_CC_CHANNEL_MAPPED_DIRECT"},
+                              {"InputFilter_CH4", "5"}, {"InputDivider_Channel4", "TMR_CHANNEL_INPUT_DIV_2"}};
+        Values remapped = input;
+        remapped.insert("InputRemap_CH4", "TMR2_PTP_TMR5_LICK");
+        Values sti = input;
+        sti.insert("InputSelection_Channel4", "TMR_CC_CHANNEL_MAPPED_STI");
+        sti.insert("InputFilter_STI_4", "= SubModeInput_C1INC_filter");
+        QTest::newRow("no remap") << input << true << QString();
+        QTest::newRow("remap") << remapped << true << "  tmr_iremap_config(TMR5, TMR2_PTP_TMR5_LICK);\n";
+        QTest::newRow("STI filter of an empty parameter") << sti << false << QString();
+    }
+    void tmr5Channel4InputRemap()
+    {
+        QFETCH(Values, channel4);
+        QFETCH(bool, filled);
+        QFETCH(QString, remap);
+        Values values = baseValues();
+        for (auto it = channel4.begin(); it != channel4.end(); ++it)
+            values.insert(it.key(), it.value());
+        TimerRun run;
+        const QString before = functionOf(CHIP_C650, "TMR5");
+        QString text = before;
+        QCOMPARE(run.Emitter(CHIP_C650, "TMR5", values)->EmitTmr5Function(text), filled);
+        if (!filled) {
+            QCOMPARE(text, before);
+            return;
+        }
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        QVERIFY(text.contains("  tmr_input_struct.input_filter_value = 5;\n"
+                              "  tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_2);\n"));
+        QCOMPARE(text.contains("tmr_iremap_config"), !remap.isEmpty());
+        if (!remap.isEmpty())
+            QVERIFY(text.contains(remap));
+    }
+
+    // TMR9's two outputs: channel 1 writes only the oc fields, channel 2 its occ and idle fields too;
+    // the pins come one block per pin in pin order.
+    void tmr9TwoOutputs()
+    {
+        TimerRun run;
+        run.AddSignalPin("TMR9_CH2");
+        run.AddSignalPin("TMR9_CH1");
+        QString text = functionOf(CHIP_C650, "TMR9");
+        QVERIFY(run.Emitter(CHIP_C650, "TMR9", outputsAndHall())->EmitTmr9Tmr12(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        const auto channel = [&](int n) {
+            const int at = text.indexOf(QString("/* configure channel %1 output settings */").arg(n));
+            return text.mid(at, text.indexOf("tmr_output_channel_config", at) - at);
+        };
+        const QString s = "  tmr_output_struct.";
+        QVERIFY(channel(1).contains(s + "oc_polarity = TMR_OUTPUT_ACTIVE_LOW;\n"));
+        QVERIFY(channel(1).contains(s + "occ_output_state = FALSE;\n") && channel(1).contains(s + "oc_idle_state = FALSE;\n"));
+        QVERIFY(channel(2).contains(s + "occ_output_state = TRUE;\n") && channel(2).contains(s + "occ_idle_state = TRUE;\n")
+                && channel(2).contains(s + "oc_idle_state = TRUE;\n"));
+        QVERIFY(text.indexOf("configure the CH2 pin") < text.indexOf("configure the CH1 pin"));
+        QVERIFY(!text.contains("tmr_brkdt_struct"));
     }
 
     void valuesArePastedAsTheyStand()

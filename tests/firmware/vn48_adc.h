@@ -146,8 +146,10 @@ typedef struct {
   confirm_state common_dma_request_repeat_state;
   adc_sampling_interval_type sampling_interval;
   confirm_state tempervintrv_state;
+  confirm_state vbat_state;
 } adc_common_config_type;
 void adc_common_struct_init(adc_common_config_type *adc_common_struct);
+void adc_common_default_para_init(adc_common_config_type *adc_common_struct);
 void adc_common_config(adc_common_config_type *adc_common_struct);
 void adc_occe_each_conversion_enable(adc_type *adc_x, confirm_state new_state);
 void adc_dma_request_repeat_enable(adc_type *adc_x, confirm_state new_state);

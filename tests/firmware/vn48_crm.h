@@ -267,7 +267,13 @@ typedef enum {
   CRM_USART8_PERIPH_CLOCK,
   CRM_DAC_PERIPH_CLOCK,
   CRM_HWDIV_PERIPH_CLOCK,
-  CRM_DEBUG_PERIPH_CLOCK
+  CRM_DEBUG_PERIPH_CLOCK,
+  /* C650/C652 */
+  CRM_EDMA_PERIPH_CLOCK,
+  CRM_DVP_PERIPH_CLOCK,
+  CRM_OTGFS2_PERIPH_CLOCK,
+  CRM_QSPI2_PERIPH_CLOCK,
+  CRM_TMR20_PERIPH_CLOCK
 } crm_periph_clock_type;
 /* The peripherals with a clock-source selector of their own, and their sources. */
 typedef enum { CRM_USART1, CRM_USART2, CRM_USART3 } crm_usart_type;

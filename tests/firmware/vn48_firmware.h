@@ -30,6 +30,8 @@
 #include "vn48_acc.h"
 #include "vn48_cmp.h"
 #include "vn48_dma.h"
+#include "vn48_edma.h"
+#include "vn48_dvp.h"
 #include "vn48_xmc.h"
 #include "vn48_aes.h"
 #include "vn48_trng.h"

@@ -27,6 +27,7 @@ extern tmr_type tmr_units[20];
 #define TMR15 (&tmr_units[14])
 #define TMR16 (&tmr_units[15])
 #define TMR17 (&tmr_units[16])
+#define TMR20 (&tmr_units[19])
 
 typedef enum {
   TMR_SELECT_CHANNEL_1,
@@ -103,7 +104,11 @@ typedef enum {
   TMR_TRIGGER_DMA_REQUEST
 } tmr_dma_request_type;
 /* Input remaps of single timer channels. */
-typedef enum { TMR2_OTG_HS_SOF, TMR14_ERTCCLK, TMR14_HEXT_DIV, TMR14_CLKOUT } tmr_input_remap_type;
+typedef enum {
+  TMR2_OTG_HS_SOF, TMR14_ERTCCLK, TMR14_HEXT_DIV, TMR14_CLKOUT,
+  /* TMR2 IS1 and TMR5 channel 4 inputs (C650/C652) */
+  TMR2_TMR8TRGOUT_TMR5_GPIO, TMR2_PTP_TMR5_LICK
+} tmr_input_remap_type;
 
 typedef struct {
   tmr_channel_select_type input_channel_select;

@@ -98,7 +98,7 @@ def _monitoring(A):
     return block("voltage_monitoring", body)
 
 
-def _ordinary_edges(A):
+def _ordinary_edges(A, repeat_section=False):
     body = "  /* configure the ordinary conversions */\n"
     for rank in range(1, 17):
         body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_2_5);\n" % (A, rank)
@@ -107,8 +107,13 @@ def _ordinary_edges(A):
                     "  adc_occe_each_conversion_enable(%s, TRUE);\n" % A)
     body += section("Ordinary_Partitioned_mode",
                     "  adc_ordinary_part_mode_enable(%s, TRUE);\n  adc_ordinary_part_count_set(%s, 2);\n" % (A, A))
-    body += section("dma_mode_in_Non-combined_mode",
-                    "  adc_dma_mode_enable(%s, TRUE);\n  adc_dma_request_repeat_enable(%s, FALSE);\n" % (A, A))
+    repeat = "  adc_dma_request_repeat_enable(%s, TRUE);\n" % A
+    if repeat_section:
+        # The common-block form keeps or drops the request repeat as a whole.
+        repeat = section("DMA_request_continuation_in_Non-combined_mode", repeat)
+    else:
+        repeat = repeat.replace("TRUE", "FALSE")
+    body += section("dma_mode_in_Non-combined_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A + repeat)
     return block("ordinary_conversions", body)
 
 
@@ -125,15 +130,16 @@ def _preempted_edges(A):
     return block("preempt_conversions", body)
 
 
-def _config_c_edges(A, a, prefix):
+def _config_c_edges(A, a, prefix, common=False):
     """The converters beside the common block: its divider and combine mode stand there; the
-    triggers carry an edge; the resolution and the trigger-fail handling have blocks of their own."""
+    triggers carry an edge; the resolution and the trigger-fail handling have blocks of their own.
+    The common form (C650/C652) has no trigger-fail blocks and the DMA request repeat as a section."""
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += "  adc_base_config_type adc_base_struct;\n\n"
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
     body = block("adc pin", _PIN)
     body += _sub(_BASE, A)
-    body += _ordinary_edges(A)
+    body += _ordinary_edges(A, common)
     body += _preempted_edges(A)
     body += _oversampling(A)
     body += _monitoring(A)
@@ -146,11 +152,12 @@ def _config_c_edges(A, a, prefix):
                                 "ADC_OCCE_INT")):
         body += block(tag, "  /* enable %s interrupt */\n  adc_interrupt_enable(%s, %s, TRUE);\n" % (comment, A, flag))
     body += block("adc_resolution", "  adc_resolution_set(%s, ADC_RESOLUTION_12B);\n" % A)
-    body += block("trigger_conversion_fail_auto_conversion_abort",
-                  "  /* abort the conversions when a trigger fails to convert */\n"
-                  "  adc_convert_fail_auto_abort_enable(%s, TRUE);\n" % A)
-    body += block("trigger_convert_fail_interrupt",
-                  "  adc_interrupt_enable(%s, ADC_TCF_INT, TRUE);\n" % A)
+    if not common:
+        body += block("trigger_conversion_fail_auto_conversion_abort",
+                      "  /* abort the conversions when a trigger fails to convert */\n"
+                      "  adc_convert_fail_auto_abort_enable(%s, TRUE);\n" % A)
+        body += block("trigger_convert_fail_interrupt",
+                      "  adc_interrupt_enable(%s, ADC_TCF_INT, TRUE);\n" % A)
     body += "  /* enable the adc */\n  adc_enable(%s, TRUE);\n\n" % A
     body += block("adc_calibration", _sub(_CALIBRATION, A))
     return function_frame(a, declarations, body)
@@ -257,8 +264,8 @@ def _config_c_one(A, a, prefix, form):
 
 def config_c(instance, prefix, form):
     A, a = instance, instance.lower()
-    if form.get("adc_form") == "edges":
-        return _config_c_edges(A, a, prefix)
+    if form.get("adc_form") in ("edges", "common"):
+        return _config_c_edges(A, a, prefix, form.get("adc_form") == "common")
     if form.get("adc_form") in ("fail_blocks", "wide", "clock_unit"):
         return _config_c_one(A, a, prefix, form["adc_form"])
     # The several-converter form also serves a one-converter family of the remap form (C574), whose

@@ -266,7 +266,7 @@ C68X_ORDER = {
 }
 
 
-# The C650/C652 form: pins through the multiplexer, the C68x timers with TMR20, eight serial ports (the
+# The C650/C652 form: pins through the multiplexer, its own timer kinds (C650_TIMERS), eight serial ports (the
 # UARTs by their own names), two QSPI ports, two full-speed OTG ports, two SDIO ports, three ADCs with
 # their common block, the XMC with four NOR/PSRAM sub-banks, two NAND banks, the PC card and two SDRAM
 # banks, the camera interface, the Ethernet MAC with lwIP, two DMA controllers behind their DMAMUX and
@@ -278,11 +278,30 @@ C650_SERIAL = dict(
     usb_otg=["USB_OTGFS1", "USB_OTGFS2"], usbfs=False, sdios=["SDIO1", "SDIO2"])
 
 
+C650_TIMERS = [
+    ("TMR1", "advanced_ch5"),
+    ("TMR2", "general_is1"),
+    ("TMR3", "general"),
+    ("TMR4", "general"),
+    ("TMR5", "tmr5_remap"),
+    ("TMR6", "basic"),
+    ("TMR7", "basic"),
+    ("TMR8", "advanced_ch5"),
+    ("TMR9", "two_channel"),
+    ("TMR10", "one_channel"),
+    ("TMR11", "one_channel"),
+    ("TMR12", "two_channel"),
+    ("TMR13", "one_channel"),
+    ("TMR14", "one_channel"),
+    ("TMR20", "advanced_ch5"),
+]
+
+
 def _c650_form():
     from . import c650
     form = _c68x_form()
-    form.update(timers=C68X_TIMERS + [("TMR20", "advanced")], serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
-                xmc_nand3=True, xmc_pccard=True, xmc_nand=True, clock="mn_fr", usb="fs1_fs2", edma=True,
+    form.update(timers=C650_TIMERS, timer_pins="repeated", serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
+                adc_form="common", usart_form="c620", xmc_nine_banks=True, xmc_nand3=True, xmc_pccard=True, xmc_nand=True, clock="mn_fr", usb="fs1_fs2", edma=True,
                 scfg="ultra_pins", pvm_special=False, ertc_pins="af", timebase="c650", clocks=c650.CLOCKS, modules=c650.MODULES, irqs=(c650.IRQS, c650.DMA_CHANNELS),
                 sections={
                     "config_c": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "dvp", "xmc",
@@ -293,8 +312,8 @@ def _c650_form():
                                "dma", "edma", "xmc", "serial", "dac", "dvp", "timers", "middleware"],
                 })
     form.pop("sys_arch_user_code")
-    # The C68x CAN FD, I2S extension, ADC edge and PWC polarity forms are the C68x folder's.
-    for key in ("can_fd", "i2s_ext", "adc_form", "pwc_polarity"):
+    # The C68x CAN FD, I2S extension and PWC polarity forms are the C68x folder's.
+    for key in ("can_fd", "i2s_ext", "pwc_polarity"):
         form.pop(key)
     return form
 

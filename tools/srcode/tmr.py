@@ -54,6 +54,11 @@ KINDS["advanced_filter"] = dict(_ADVANCED, brk="filter")
 KINDS["general_select"] = dict(_GENERAL, switch_select=True)
 KINDS["general_select_no_c2"] = dict(_GENERAL, switch_select=True, dma="overflow c1 c3 c4 trigger")
 
+# The C650/C652 timers: TMR2's trigger input through IS1 with its remap, TMR5's channel 4 input
+# remap, the advanced timers with channel 5, the two- and one-channel timers without break.
+KINDS["general_is1"] = dict(_GENERAL, plus=True, is1=True)
+KINDS["tmr5_remap"] = dict(KINDS["tmr5"], tmr5ch4=False, ch4_remap=True)
+
 # The op-amp family's timers: break inputs chosen among the BRKIN pin and the two comparators
 # ("sources"; TMR1 has a second break with its own sources, "sources2"), input blanking on the
 # capture channels of TMR3/TMR4, the external source remap, the switch source of the channel
@@ -208,7 +213,8 @@ def _kind(name):
     k = dict(signals="", decl="", submode=False, ext=False, xor=False, ext_clock=False, refresh=False,
              base="plain", primary=None, inputs=0, outputs=0, ch5=False, ch56=False, output_enable=False,
              brk=None, switch=0, switch_source=False, ext_remap=False, blanking=False, multi="", dma="",
-             counter="plain", plus=False, is3=False, tmr5ch4=False, input_remap=False, switch_select=False)
+             counter="plain", plus=False, is3=False, is1=False, tmr5ch4=False, input_remap=False,
+             switch_select=False, ch4_remap=False)
     k.update(KINDS[name])
     return k
 
@@ -232,6 +238,9 @@ def _pins(k, form, T):
     if form["remap"]:
         text = section("tmr pin", pin_sample("tmr", form))
         text += _block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % T)
+    elif form.get("timer_pins") == "repeated":
+        # One block copied per pin of the timer, in pin order.
+        text = _block("tmr pin", pin_sample("tmr", form))
     else:
         text = ""
         for suffix in k["signals"].split():
@@ -276,6 +285,8 @@ def _submode(k, T):
     body = "  /* configure sub-mode input */\n  tmr_trigger_input_select(%s, TMR_SUB_INPUT_SEL_IS0);\n" % T
     if k["is3"]:
         body += section("is3 otghs", "  tmr_iremap_config(%s, TMR2_OTG_HS_SOF);\n" % T)
+    if k["is1"]:
+        body += section("is1 input", "  tmr_iremap_config(%s, TMR2_TMR8TRGOUT_TMR5_GPIO);\n" % T)
     text += _block("sub-mode input", body)
     if k["ext"]:
         text += _block("sub-mode input ext",
@@ -314,6 +325,8 @@ def _channels(k, T):
         body += fill(_INPUT_STRUCT_LINES, T=T, n=n)
         if n == 1 and k["input_remap"]:
             body += section("channel 1 input remap", "  tmr_iremap_config(%s, %s_ERTCCLK);\n" % (T, T))
+        if n == 4 and k["ch4_remap"]:
+            body += section("channel 4 input remap", "  tmr_iremap_config(%s, TMR2_PTP_TMR5_LICK);\n" % T)
         text += _block("channel %d input settings" % n, body)
     for n in range(1, k["outputs"] + 1):
         text += _block("channel %d output settings" % n,

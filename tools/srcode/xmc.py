@@ -14,6 +14,12 @@ SUBBANKS = ((1, "0x60000000"), (4, "0x6C000000"))
 
 CONTROL_PINS = ("clk", "ne1", "nce2", "ne4", "noe", "nwe", "nadv", "nwait", "lb", "ub")
 
+# The control pins of the nine-bank controller (C650/C652): the chip selects of the four sub-banks,
+# the NAND and PC card lines and the SDRAM control lines; no remap line.
+NINE_BANK_CONTROL_PINS = ("clk", "ne1", "ne2", "ne3", "ne4", "noe", "nwe", "nadv", "nwait", "nce2", "nce3", "int2",
+                          "int3", "nce4_1", "nce4_2", "niord", "niowr", "nreg", "cd", "intr", "sdcke0", "sdcs0",
+                          "sdcke1", "sdcs1", "sdclk", "sdnras", "sdncas", "sdnwe", "ub_sddqmh", "lb_sddqml")
+
 _INIT_FIELDS = (
     ("subbank", "XMC_BANK1_NOR_SRAM$N"),
     ("data_addr_multiplex", "XMC_DATA_ADDR_MUX_DISABLE"),
@@ -115,7 +121,7 @@ def _pccard(prefix):
     declarations = ("  xmc_pccard_init_type pccard_init_struct;\n"
                     "  xmc_nand_pccard_timinginit_type regular_spacetiming_struct;\n"
                     "  xmc_nand_pccard_timinginit_type special_spacetiming_struct;\n"
-                    "  xmc_nand_pccard_timinginit_type iospace_timing_struct;\n\n")
+                    "  xmc_nand_pccard_timinginit_type io_spacetiming_struct;\n\n")
     body = ("  /* configure the pc card bank */\n"
             "  xmc_pccard_default_para_init(&pccard_init_struct);\n"
             "  pccard_init_struct.enable_wait = XMC_WAIT_OPERATION_DISABLE;\n"
@@ -124,10 +130,10 @@ def _pccard(prefix):
             "  xmc_pccard_init(&pccard_init_struct);\n\n")
     body += ("  /* configure the space timings */\n"
              "  xmc_pccard_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct, "
-             "&iospace_timing_struct);\n")
-    body += _space("regular_spacetiming_struct") + _space("special_spacetiming_struct") + _space("iospace_timing_struct")
+             "&io_spacetiming_struct);\n")
+    body += _space("regular_spacetiming_struct") + _space("special_spacetiming_struct") + _space("io_spacetiming_struct")
     body += ("  xmc_pccard_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct, "
-             "&iospace_timing_struct);\n\n")
+             "&io_spacetiming_struct);\n\n")
     body += interrupt_remarks("xmc bank4 pccard", prefix, "xmc_interrupt_enable")
     body += "  /* enable the pc card bank */\n  xmc_pccard_enable(TRUE);\n\n"
     return function_frame("xmc_bank4_pccard", declarations, body)
@@ -148,12 +154,15 @@ def _gpio(form):
     declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
     pin = _PIN.replace("$drive", form["drive"])
     body = ""
-    for tag in CONTROL_PINS:
+    nine = form.get("xmc_nine_banks")
+    pin = pin if not nine else pin + "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);\n"
+    for tag in NINE_BANK_CONTROL_PINS if nine else CONTROL_PINS:
         body += block(tag + " pin", pin.replace("$NAME", tag.upper()))
     body += block("ax pin", pin.replace("$NAME", "Ax"))
     body += block("dx pin", pin.replace("$NAME", "Dx"))
-    body += section("gpio gmux", "  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);\n")
-    body += block("nadv gmux", "  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);\n")
+    if not nine:
+        body += section("gpio gmux", "  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);\n")
+        body += block("nadv gmux", "  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);\n")
     return function_frame("xmc_gpio", declarations, body)
 
 

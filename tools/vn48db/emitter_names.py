@@ -262,6 +262,31 @@ rule("XMC", "XMC_NANDFlash", REMAP,
      pastes=["Ready_or_Busy", "Data_size", "ECC_enable", "ECC_Size", "CLE_RE_delay", "ALE_RE_delay"]
      + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
                                                                    "wait_time")])
+# The nine-bank controller (C650/C652): the sub-banks' LCD switch, the second NAND bank and the PC card.
+rule("XMC", "XMC1 XMC2 XMC3 XMC4", (LATER,), pastes=["LCD_RS_line"], compares={"LCDEnable": ["TRUE"]})
+rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2 XMC_PCCard", (LATER,),
+     pastes=["Ready_or_Busy", "CLE_RE_delay", "ALE_RE_delay"]
+     + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
+                                                                   "wait_time")])
+rule("XMC", "XMC_PCCard", (LATER,),
+     pastes=["IO_%s" % t for t in ("setup_time", "resistance_time", "hold_time", "wait_time")])
+
+# ---- camera port (C650/C652) ------------------------------------------------------------------------------
+
+rule("DVP", "DVP", (LATER,),
+     pastes=["PixelDataLength", "Mode", "Capture_Function_Mode", "PCLK_Polarity", "BasicFrame_Rate_Control",
+             "HSYNC_Event_Interrupt_Definition", "VSYNC_Event_Interrupt_Definition", "HSYNC_Polarity",
+             "VSYNC_Polarity", "DMA_Burst_Transaction", "Horizontal_Start", "Vertical_Start",
+             "Horizontal_Pixel_Number", "Vertical_Line_Number", "Number_Pixel_Bytes", "Frame_Start_Sync_Code",
+             "Frame_End_Sync_Code", "Line_Start_Sync_Code", "Line_End_Sync_Code", "Basic_PCDC", "Basic_PCDS",
+             "Basic_LCDC", "Basic_LCDS", "Basic_PCDES", "Enhanced_Data_Format",
+             "Horizontal_Scaling_Resize_Source_Factor", "Horizontal_Scaling_Resize_Target_Factor",
+             "Vertical_Scaling_Resize_Source_Factor", "Vertical_Scaling_Resize_Target_Factor",
+             "Frame_Rate_Contorl_Source_Factor", "Frame_Rate_Contorl_Target_Factor",
+             "Monochrome_Image_Binarization_Threshold", "Input_Data_Unused_Setting", "Input_Data_Unused_Bit_Number"],
+     compares={"JPEG_Format": ["TRUE"], "Cropping_Window": ["TRUE"], "Mode": ["DVP_SYNC_MODE_EMBEDDED"],
+               "Enhanced_Data_Format_Management": ["TRUE"], "Enhanced_Image_Scaling_Resize": ["TRUE"],
+               "Enhanced_Frame_Rate_Control": ["TRUE"], "Monochrome_Image_Binarization": ["TRUE"]})
 
 # ---- debug port, system page ----------------------------------------------------------------------------
 
@@ -390,6 +415,10 @@ rule("TMR", _TMR_CHANNELS, BOTH, needs="BRK", pastes=_TMR_BREAK)
 rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(5),
      reads=["Channel5Mode", "OutputChannel5"])
 rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
+# TMR2's trigger input through IS1 and TMR5's channel 4 input remap (C650/C652).
+rule("TMR", "TMR2", (LATER,), pastes=["SubModeInput_IS1_Selection"],
+     compares={"SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_IS1"]})
+rule("TMR", "TMR5", (LATER,), pastes=["InputRemap_CH4"])
 # The break-source timers (D240/D244): break inputs, break 2, channels 5 and 6, blanking, the external
 # source remap and the counter-clear source of the output switch.
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")

@@ -276,7 +276,22 @@ int main(void)
   fb_edma_stream1_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM1, (uint32_t)&USART1->dt, EDMA_STREAM1_MEMORY_BASE_ADDR, EDMA_STREAM1_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM1, (uint32_t)&USART1->dt, EDMA_STREAM1_MEMORY0_BASE_ADDR, EDMA_STREAM1_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM1, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM1, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM1, EDMA_STREAM1_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM1, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM1, EDMA_STREAM1_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM1, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM1, TRUE);
 [/#edma_stream1_init]
 
@@ -285,7 +300,22 @@ int main(void)
   fb_edma_stream2_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM2, (uint32_t)&USART1->dt, EDMA_STREAM2_MEMORY_BASE_ADDR, EDMA_STREAM2_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM2, (uint32_t)&USART1->dt, EDMA_STREAM2_MEMORY0_BASE_ADDR, EDMA_STREAM2_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM2, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM2, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM2, EDMA_STREAM2_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM2, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM2, EDMA_STREAM2_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM2, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM2, TRUE);
 [/#edma_stream2_init]
 
@@ -294,7 +324,22 @@ int main(void)
   fb_edma_stream3_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM3, (uint32_t)&USART1->dt, EDMA_STREAM3_MEMORY_BASE_ADDR, EDMA_STREAM3_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM3, (uint32_t)&USART1->dt, EDMA_STREAM3_MEMORY0_BASE_ADDR, EDMA_STREAM3_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM3, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM3, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM3, EDMA_STREAM3_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM3, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM3, EDMA_STREAM3_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM3, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM3, TRUE);
 [/#edma_stream3_init]
 
@@ -303,7 +348,22 @@ int main(void)
   fb_edma_stream4_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM4, (uint32_t)&USART1->dt, EDMA_STREAM4_MEMORY_BASE_ADDR, EDMA_STREAM4_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM4, (uint32_t)&USART1->dt, EDMA_STREAM4_MEMORY0_BASE_ADDR, EDMA_STREAM4_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM4, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM4, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM4, EDMA_STREAM4_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM4, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM4, EDMA_STREAM4_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM4, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM4, TRUE);
 [/#edma_stream4_init]
 
@@ -312,7 +372,22 @@ int main(void)
   fb_edma_stream5_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM5, (uint32_t)&USART1->dt, EDMA_STREAM5_MEMORY_BASE_ADDR, EDMA_STREAM5_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM5, (uint32_t)&USART1->dt, EDMA_STREAM5_MEMORY0_BASE_ADDR, EDMA_STREAM5_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM5, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM5, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM5, EDMA_STREAM5_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM5, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM5, EDMA_STREAM5_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM5, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM5, TRUE);
 [/#edma_stream5_init]
 
@@ -321,7 +396,22 @@ int main(void)
   fb_edma_stream6_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM6, (uint32_t)&USART1->dt, EDMA_STREAM6_MEMORY_BASE_ADDR, EDMA_STREAM6_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM6, (uint32_t)&USART1->dt, EDMA_STREAM6_MEMORY0_BASE_ADDR, EDMA_STREAM6_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM6, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM6, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM6, EDMA_STREAM6_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM6, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM6, EDMA_STREAM6_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM6, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM6, TRUE);
 [/#edma_stream6_init]
 
@@ -330,7 +420,22 @@ int main(void)
   fb_edma_stream7_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM7, (uint32_t)&USART1->dt, EDMA_STREAM7_MEMORY_BASE_ADDR, EDMA_STREAM7_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM7, (uint32_t)&USART1->dt, EDMA_STREAM7_MEMORY0_BASE_ADDR, EDMA_STREAM7_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM7, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM7, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM7, EDMA_STREAM7_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM7, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM7, EDMA_STREAM7_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM7, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM7, TRUE);
 [/#edma_stream7_init]
 
@@ -339,7 +444,22 @@ int main(void)
   fb_edma_stream8_init();
   /* config edma stream transfer parameter */
   /* user need to modify the define values EDMA_STREAMx_XXX in the configuration header */
-  fb_edma_stream_config(EDMA_STREAM8, (uint32_t)&USART1->dt, EDMA_STREAM8_MEMORY_BASE_ADDR, EDMA_STREAM8_BUFFER_SIZE);
+  fb_edma_stream_config(EDMA_STREAM8, (uint32_t)&USART1->dt, EDMA_STREAM8_MEMORY0_BASE_ADDR, EDMA_STREAM8_BUFFER_SIZE);
+[#edma two dimension mode init]
+  /* configure the two dimension transfer */
+  edma_2d_init(EDMA_STREAM8, 0x0, 0x0, 0x0, 0x0);
+  edma_2d_enable(EDMA_STREAM8, TRUE);
+[/#edma two dimension mode init]
+[#edma link list mode configuration]
+  /* configure the link list transfer */
+  edma_link_list_init(EDMA_STREAM8, EDMA_STREAM8_LINK_LIST_POINTER);
+  edma_link_list_enable(EDMA_STREAM8, TRUE);
+[/#edma link list mode configuration]
+[#edma double buffer mode init]
+  /* configure the double buffer transfer */
+  edma_double_buffer_mode_init(EDMA_STREAM8, EDMA_STREAM8_MEMORY1_BASE_ADDR, EDMA_MEMORY_0);
+  edma_double_buffer_mode_enable(EDMA_STREAM8, TRUE);
+[/#edma double buffer mode init]
   edma_stream_enable(EDMA_STREAM8, TRUE);
 [/#edma_stream8_init]
 

@@ -1522,27 +1522,11 @@ void fb_usart1_init(void)
   usart_lin_mode_enable(USART1, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART1, 0);
-  usart_receiver_timeout_detection_enable(USART1, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART1, 0);
   usart_smartcard_nack_set(USART1, FALSE);
   usart_irda_smartcard_division_set(USART1, 1);
   usart_smartcard_mode_enable(USART1, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART1, 0);
-  usart_receiver_timeout_detection_enable(USART1, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART1, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART1, 0);
-  /* usart_interrupt_enable(USART1, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART1, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART1, 0, 0);
@@ -1557,10 +1541,6 @@ void fb_usart1_init(void)
   usart_hardware_flow_control_set(USART1, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART1, TRUE);
-  usart_msb_transmit_first_enable(USART1, TRUE);
-  usart_dt_polarity_reverse(USART1, TRUE);
-  usart_transmit_pin_polarity_reverse(USART1, TRUE);
-  usart_receive_pin_polarity_reverse(USART1, TRUE);
 
 [#interrupt remarks]
   /**
@@ -1702,27 +1682,11 @@ void fb_usart2_init(void)
   usart_lin_mode_enable(USART2, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART2, 0);
-  usart_receiver_timeout_detection_enable(USART2, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART2, 0);
   usart_smartcard_nack_set(USART2, FALSE);
   usart_irda_smartcard_division_set(USART2, 1);
   usart_smartcard_mode_enable(USART2, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART2, 0);
-  usart_receiver_timeout_detection_enable(USART2, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART2, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART2, 0);
-  /* usart_interrupt_enable(USART2, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART2, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART2, 0, 0);
@@ -1737,10 +1701,6 @@ void fb_usart2_init(void)
   usart_hardware_flow_control_set(USART2, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART2, TRUE);
-  usart_msb_transmit_first_enable(USART2, TRUE);
-  usart_dt_polarity_reverse(USART2, TRUE);
-  usart_transmit_pin_polarity_reverse(USART2, TRUE);
-  usart_receive_pin_polarity_reverse(USART2, TRUE);
 
 [#interrupt remarks]
   /**
@@ -1882,27 +1842,11 @@ void fb_usart3_init(void)
   usart_lin_mode_enable(USART3, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART3, 0);
-  usart_receiver_timeout_detection_enable(USART3, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART3, 0);
   usart_smartcard_nack_set(USART3, FALSE);
   usart_irda_smartcard_division_set(USART3, 1);
   usart_smartcard_mode_enable(USART3, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART3, 0);
-  usart_receiver_timeout_detection_enable(USART3, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART3, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART3, 0);
-  /* usart_interrupt_enable(USART3, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART3, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART3, 0, 0);
@@ -1917,10 +1861,6 @@ void fb_usart3_init(void)
   usart_hardware_flow_control_set(USART3, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART3, TRUE);
-  usart_msb_transmit_first_enable(USART3, TRUE);
-  usart_dt_polarity_reverse(USART3, TRUE);
-  usart_transmit_pin_polarity_reverse(USART3, TRUE);
-  usart_receive_pin_polarity_reverse(USART3, TRUE);
 
 [#interrupt remarks]
   /**
@@ -2062,27 +2002,11 @@ void fb_uart4_init(void)
   usart_lin_mode_enable(UART4, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART4, 0);
-  usart_receiver_timeout_detection_enable(UART4, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(UART4, 0);
   usart_smartcard_nack_set(UART4, FALSE);
   usart_irda_smartcard_division_set(UART4, 1);
   usart_smartcard_mode_enable(UART4, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART4, 0);
-  usart_receiver_timeout_detection_enable(UART4, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(UART4, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(UART4, 0);
-  /* usart_interrupt_enable(UART4, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(UART4, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(UART4, 0, 0);
@@ -2097,10 +2021,6 @@ void fb_uart4_init(void)
   usart_hardware_flow_control_set(UART4, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(UART4, TRUE);
-  usart_msb_transmit_first_enable(UART4, TRUE);
-  usart_dt_polarity_reverse(UART4, TRUE);
-  usart_transmit_pin_polarity_reverse(UART4, TRUE);
-  usart_receive_pin_polarity_reverse(UART4, TRUE);
 
 [#interrupt remarks]
   /**
@@ -2242,27 +2162,11 @@ void fb_uart5_init(void)
   usart_lin_mode_enable(UART5, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART5, 0);
-  usart_receiver_timeout_detection_enable(UART5, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(UART5, 0);
   usart_smartcard_nack_set(UART5, FALSE);
   usart_irda_smartcard_division_set(UART5, 1);
   usart_smartcard_mode_enable(UART5, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART5, 0);
-  usart_receiver_timeout_detection_enable(UART5, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(UART5, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(UART5, 0);
-  /* usart_interrupt_enable(UART5, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(UART5, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(UART5, 0, 0);
@@ -2277,10 +2181,6 @@ void fb_uart5_init(void)
   usart_hardware_flow_control_set(UART5, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(UART5, TRUE);
-  usart_msb_transmit_first_enable(UART5, TRUE);
-  usart_dt_polarity_reverse(UART5, TRUE);
-  usart_transmit_pin_polarity_reverse(UART5, TRUE);
-  usart_receive_pin_polarity_reverse(UART5, TRUE);
 
 [#interrupt remarks]
   /**
@@ -2422,27 +2322,11 @@ void fb_usart6_init(void)
   usart_lin_mode_enable(USART6, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART6, 0);
-  usart_receiver_timeout_detection_enable(USART6, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(USART6, 0);
   usart_smartcard_nack_set(USART6, FALSE);
   usart_irda_smartcard_division_set(USART6, 1);
   usart_smartcard_mode_enable(USART6, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(USART6, 0);
-  usart_receiver_timeout_detection_enable(USART6, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(USART6, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(USART6, 0);
-  /* usart_interrupt_enable(USART6, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(USART6, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(USART6, 0, 0);
@@ -2457,10 +2341,6 @@ void fb_usart6_init(void)
   usart_hardware_flow_control_set(USART6, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(USART6, TRUE);
-  usart_msb_transmit_first_enable(USART6, TRUE);
-  usart_dt_polarity_reverse(USART6, TRUE);
-  usart_transmit_pin_polarity_reverse(USART6, TRUE);
-  usart_receive_pin_polarity_reverse(USART6, TRUE);
 
 [#interrupt remarks]
   /**
@@ -2602,27 +2482,11 @@ void fb_uart7_init(void)
   usart_lin_mode_enable(UART7, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART7, 0);
-  usart_receiver_timeout_detection_enable(UART7, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(UART7, 0);
   usart_smartcard_nack_set(UART7, FALSE);
   usart_irda_smartcard_division_set(UART7, 1);
   usart_smartcard_mode_enable(UART7, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART7, 0);
-  usart_receiver_timeout_detection_enable(UART7, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(UART7, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(UART7, 0);
-  /* usart_interrupt_enable(UART7, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(UART7, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(UART7, 0, 0);
@@ -2637,10 +2501,6 @@ void fb_uart7_init(void)
   usart_hardware_flow_control_set(UART7, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(UART7, TRUE);
-  usart_msb_transmit_first_enable(UART7, TRUE);
-  usart_dt_polarity_reverse(UART7, TRUE);
-  usart_transmit_pin_polarity_reverse(UART7, TRUE);
-  usart_receive_pin_polarity_reverse(UART7, TRUE);
 
 [#interrupt remarks]
   /**
@@ -2782,27 +2642,11 @@ void fb_uart8_init(void)
   usart_lin_mode_enable(UART8, TRUE);
 [/#lin]
 [#smartcard]
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART8, 0);
-  usart_receiver_timeout_detection_enable(UART8, TRUE);
-[/#receiver_timeout]
   usart_smartcard_guard_time_set(UART8, 0);
   usart_smartcard_nack_set(UART8, FALSE);
   usart_irda_smartcard_division_set(UART8, 1);
   usart_smartcard_mode_enable(UART8, TRUE);
 [/#smartcard]
-[#modbus]
-
-[#receiver_timeout]
-  usart_receiver_timeout_value_set(UART8, 0);
-  usart_receiver_timeout_detection_enable(UART8, TRUE);
-[/#receiver_timeout]
-[#charactermatch]
-  usart_id_bit_num_set(UART8, USART_ID_RELATED_DATA_BIT);
-  usart_wakeup_id_set(UART8, 0);
-  /* usart_interrupt_enable(UART8, USART_CMDIE_INT, TRUE); */
-[/#charactermatch]
-[/#modbus]
 [#rs485]
   usart_de_polarity_set(UART8, USART_DE_POLARITY_HIGH);
   usart_rs485_delay_time_config(UART8, 0, 0);
@@ -2817,10 +2661,6 @@ void fb_uart8_init(void)
   usart_hardware_flow_control_set(UART8, USART_HARDWARE_FLOW_NONE);
 
   usart_transmit_receive_pin_swap(UART8, TRUE);
-  usart_msb_transmit_first_enable(UART8, TRUE);
-  usart_dt_polarity_reverse(UART8, TRUE);
-  usart_transmit_pin_polarity_reverse(UART8, TRUE);
-  usart_receive_pin_polarity_reverse(UART8, TRUE);
 
 [#interrupt remarks]
   /**
@@ -5130,12 +4970,69 @@ void fb_dvp_init(void)
 [/#dvp pin]
 
   /* configure the dvp capture */
-  dvp_capture_mode_set(DVP_CAP_FUNC_MODE_CONTINUOUS);
-  dvp_hsync_polarity_set(DVP_HSYNC_POLARITY_LOW);
-  dvp_vsync_polarity_set(DVP_VSYNC_POLARITY_LOW);
-  dvp_pclk_polarity_set(DVP_CLK_POLARITY_RISING);
   dvp_pixel_data_length_set(DVP_PIXEL_DATA_LENGTH_8);
   dvp_sync_mode_set(DVP_SYNC_MODE_HARDWARE);
+  dvp_capture_mode_set(DVP_CAP_FUNC_MODE_CONTINUOUS);
+  dvp_pclk_polarity_set(DVP_CLK_POLARITY_RISING);
+  dvp_basic_frame_rate_control_set(DVP_BFRC_ALL);
+  dvp_sync_event_interrupt_set(DVP_HSYNC_INT_SET_EDGE, DVP_VSYNC_INT_SET_EDGE);
+
+[#hsync polarity]
+  dvp_hsync_polarity_set(DVP_HSYNC_POLARITY_LOW);
+[/#hsync polarity]
+
+[#vsync polarity]
+  dvp_vsync_polarity_set(DVP_VSYNC_POLARITY_LOW);
+[/#vsync polarity]
+
+[#jpeg format]
+  /* capture jpeg data */
+  dvp_jpeg_enable(TRUE);
+[/#jpeg format]
+
+[#dma burst transaction]
+  dvp_dma_burst_set(DVP_DMA_BURST_4);
+[/#dma burst transaction]
+
+[#enable cropping window]
+  /* crop the captured window */
+  dvp_window_crop_set(0, 0, 0, 0, DVP_WINDOW_CROP_BYTES_1);
+  dvp_window_crop_enable(TRUE);
+[/#enable cropping window]
+
+[#embedded synchronization settings]
+  /* the synchronisation codes embedded in the data */
+  dvp_sync_code_set(0xFF, 0xFF, 0xFF, 0xFF);
+[/#embedded synchronization settings]
+
+  /* configure the basic pixel and line capture or drop */
+  dvp_zoomout_set(DVP_PCDC_ALL, DVP_PCDS_CAP_FIRST, DVP_LCDC_ALL, DVP_LCDS_CAP_FIRST);
+
+[#basic pixel capture/drop extended settings]
+  dvp_zoomout_select(DVP_PCDES_CAP_FIRST);
+[/#basic pixel capture/drop extended settings]
+
+  /* configure the enhanced data format */
+  dvp_enhanced_data_format_set(DVP_EFDF_BYPASS);
+
+[#enhanced image scaling resize settings]
+  /* resize the image */
+  dvp_enhanced_scaling_resize_set(0, 0, 0, 0);
+  dvp_enhanced_scaling_resize_enable(TRUE);
+[/#enhanced image scaling resize settings]
+
+[#enhanced frame rate control settings]
+  /* control the enhanced frame rate */
+  dvp_enhanced_framerate_set(0, 0, TRUE);
+[/#enhanced frame rate control settings]
+
+[#monochrome image binarization settings]
+  /* binarize the monochrome image */
+  dvp_monochrome_image_binarization_set(0, TRUE);
+[/#monochrome image binarization settings]
+
+  /* configure the unused input bits */
+  dvp_input_data_unused_set(DVP_IDUS_MSB, DVP_IDUN_0);
 
 [#interrupt remarks]
   /**
@@ -5181,6 +5078,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#clk pin]
 
 [#ne1 pin]
@@ -5191,17 +5089,30 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ne1 pin]
 
-[#nce2 pin]
-  /* configure the XMC NCE2 pin */
+[#ne2 pin]
+  /* configure the XMC NE2 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#nce2 pin]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#ne2 pin]
+
+[#ne3 pin]
+  /* configure the XMC NE3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#ne3 pin]
 
 [#ne4 pin]
   /* configure the XMC NE4 pin */
@@ -5211,6 +5122,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ne4 pin]
 
 [#noe pin]
@@ -5221,6 +5133,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#noe pin]
 
 [#nwe pin]
@@ -5231,6 +5144,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nwe pin]
 
 [#nadv pin]
@@ -5241,6 +5155,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nadv pin]
 
 [#nwait pin]
@@ -5251,27 +5166,239 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nwait pin]
 
-[#lb pin]
-  /* configure the XMC LB pin */
+[#nce2 pin]
+  /* configure the XMC NCE2 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#lb pin]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#nce2 pin]
 
-[#ub pin]
-  /* configure the XMC UB pin */
+[#nce3 pin]
+  /* configure the XMC NCE3 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#ub pin]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#nce3 pin]
+
+[#int2 pin]
+  /* configure the XMC INT2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#int2 pin]
+
+[#int3 pin]
+  /* configure the XMC INT3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#int3 pin]
+
+[#nce4_1 pin]
+  /* configure the XMC NCE4_1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#nce4_1 pin]
+
+[#nce4_2 pin]
+  /* configure the XMC NCE4_2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#nce4_2 pin]
+
+[#niord pin]
+  /* configure the XMC NIORD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#niord pin]
+
+[#niowr pin]
+  /* configure the XMC NIOWR pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#niowr pin]
+
+[#nreg pin]
+  /* configure the XMC NREG pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#nreg pin]
+
+[#cd pin]
+  /* configure the XMC CD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#cd pin]
+
+[#intr pin]
+  /* configure the XMC INTR pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#intr pin]
+
+[#sdcke0 pin]
+  /* configure the XMC SDCKE0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdcke0 pin]
+
+[#sdcs0 pin]
+  /* configure the XMC SDCS0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdcs0 pin]
+
+[#sdcke1 pin]
+  /* configure the XMC SDCKE1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdcke1 pin]
+
+[#sdcs1 pin]
+  /* configure the XMC SDCS1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdcs1 pin]
+
+[#sdclk pin]
+  /* configure the XMC SDCLK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdclk pin]
+
+[#sdnras pin]
+  /* configure the XMC SDNRAS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdnras pin]
+
+[#sdncas pin]
+  /* configure the XMC SDNCAS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdncas pin]
+
+[#sdnwe pin]
+  /* configure the XMC SDNWE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#sdnwe pin]
+
+[#ub_sddqmh pin]
+  /* configure the XMC UB_SDDQMH pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#ub_sddqmh pin]
+
+[#lb_sddqml pin]
+  /* configure the XMC LB_SDDQML pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#lb_sddqml pin]
 
 [#ax pin]
   /* configure the XMC Ax pin */
@@ -5281,6 +5408,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ax pin]
 
 [#dx pin]
@@ -5291,14 +5419,8 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#dx pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);
-[/#gpio gmux]
-[#nadv gmux]
-  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);
-[/#nadv gmux]
 
   /* add user code begin xmc_gpio_init 2 */
 
@@ -5847,7 +5969,7 @@ void fb_xmc_bank4_pccard_init(void)
   xmc_pccard_init_type pccard_init_struct;
   xmc_nand_pccard_timinginit_type regular_spacetiming_struct;
   xmc_nand_pccard_timinginit_type special_spacetiming_struct;
-  xmc_nand_pccard_timinginit_type iospace_timing_struct;
+  xmc_nand_pccard_timinginit_type io_spacetiming_struct;
 
   /* add user code begin xmc_bank4_pccard_init 1 */
 
@@ -5861,7 +5983,7 @@ void fb_xmc_bank4_pccard_init(void)
   xmc_pccard_init(&pccard_init_struct);
 
   /* configure the space timings */
-  xmc_pccard_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct, &iospace_timing_struct);
+  xmc_pccard_timing_default_para_init(&regular_spacetiming_struct, &special_spacetiming_struct, &io_spacetiming_struct);
   regular_spacetiming_struct.class_bank = XMC_BANK2_NAND;
   regular_spacetiming_struct.mem_setup_time = 0xFE;
   regular_spacetiming_struct.mem_waite_time = 0xFE;
@@ -5872,12 +5994,12 @@ void fb_xmc_bank4_pccard_init(void)
   special_spacetiming_struct.mem_waite_time = 0xFE;
   special_spacetiming_struct.mem_hold_time = 0xFE;
   special_spacetiming_struct.mem_hiz_time = 0xFE;
-  iospace_timing_struct.class_bank = XMC_BANK2_NAND;
-  iospace_timing_struct.mem_setup_time = 0xFE;
-  iospace_timing_struct.mem_waite_time = 0xFE;
-  iospace_timing_struct.mem_hold_time = 0xFE;
-  iospace_timing_struct.mem_hiz_time = 0xFE;
-  xmc_pccard_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct, &iospace_timing_struct);
+  io_spacetiming_struct.class_bank = XMC_BANK2_NAND;
+  io_spacetiming_struct.mem_setup_time = 0xFE;
+  io_spacetiming_struct.mem_waite_time = 0xFE;
+  io_spacetiming_struct.mem_hold_time = 0xFE;
+  io_spacetiming_struct.mem_hiz_time = 0xFE;
+  xmc_pccard_timing_config(&regular_spacetiming_struct, &special_spacetiming_struct, &io_spacetiming_struct);
 
 [#interrupt remarks]
   /**
@@ -6075,17 +6197,6 @@ void fb_adc1_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#adc pin]
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
-
-[#temperature sensor VINTRV channel]
-  /* enable the temperature sensor and vintrv channels */
-  adc_tempersensor_vintrv_enable(TRUE);
-[/#temperature sensor VINTRV channel]
-
-  /* select the combine mode */
-  adc_combine_mode_select(ADC_INDEPENDENT_MODE);
-
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
   adc_base_struct.sequence_mode = TRUE;
@@ -6096,52 +6207,55 @@ void fb_adc1_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-[#tmr8_trig_remap]
-  gpio_pin_remap_config(ADC1_ETO_GMUX, TRUE);
-[/#tmr8_trig_remap]
-  adc_ordinary_part_mode_enable(ADC1, FALSE);
-[#number_of_partitioned_conversation]
-  adc_ordinary_part_count_set(ADC1, 1);
-[/#number_of_partitioned_conversation]
-[#dma_mode]
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC1, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC1, TRUE);
+  adc_ordinary_part_count_set(ADC1, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode_in_Non-combined_mode]
   adc_dma_mode_enable(ADC1, TRUE);
-[/#dma_mode]
+[#DMA_request_continuation_in_Non-combined_mode]
+  adc_dma_request_repeat_enable(ADC1, TRUE);
+[/#DMA_request_continuation_in_Non-combined_mode]
+[/#dma_mode_in_Non-combined_mode]
 [/#ordinary_conversions]
 
 [#preempt_conversions]
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC1, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -6150,13 +6264,21 @@ void fb_adc1_init(void)
 [#preempt_auto_mode]
   adc_preempt_auto_mode_enable(ADC1, TRUE);
 [/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[#tmr8_ch4_remap]
-  gpio_pin_remap_config(ADC1_ETP_GMUX, TRUE);
-[/#tmr8_ch4_remap]
-[/#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
+  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC1, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC1, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -6178,13 +6300,27 @@ void fb_adc1_init(void)
 
 [#preempt_interrupt]
   /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+  adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
 [/#preempt_interrupt]
 
 [#voltage_monitoring_interrupt]
   /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+  adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  adc_interrupt_enable(ADC1, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  adc_interrupt_enable(ADC1, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
+[#adc_resolution]
+  adc_resolution_set(ADC1, ADC_RESOLUTION_12B);
+[/#adc_resolution]
 
   /* enable the adc */
   adc_enable(ADC1, TRUE);
@@ -6236,9 +6372,6 @@ void fb_adc2_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#adc pin]
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
-
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
   adc_base_struct.sequence_mode = TRUE;
@@ -6249,49 +6382,55 @@ void fb_adc2_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC2, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-[#tmr8_trig_remap]
-  gpio_pin_remap_config(ADC2_ETO_GMUX, TRUE);
-[/#tmr8_trig_remap]
-  adc_ordinary_part_mode_enable(ADC2, FALSE);
-[#number_of_partitioned_conversation]
-  adc_ordinary_part_count_set(ADC2, 1);
-[/#number_of_partitioned_conversation]
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC2, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC2, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC2, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC2, TRUE);
+  adc_ordinary_part_count_set(ADC2, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode_in_Non-combined_mode]
+  adc_dma_mode_enable(ADC2, TRUE);
+[#DMA_request_continuation_in_Non-combined_mode]
+  adc_dma_request_repeat_enable(ADC2, TRUE);
+[/#DMA_request_continuation_in_Non-combined_mode]
+[/#dma_mode_in_Non-combined_mode]
 [/#ordinary_conversions]
 
 [#preempt_conversions]
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC2, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC2, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC2, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -6300,13 +6439,21 @@ void fb_adc2_init(void)
 [#preempt_auto_mode]
   adc_preempt_auto_mode_enable(ADC2, TRUE);
 [/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC2, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[#tmr8_ch4_remap]
-  gpio_pin_remap_config(ADC2_ETP_GMUX, TRUE);
-[/#tmr8_ch4_remap]
-[/#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC2, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC2, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC2, FALSE);
+  adc_ordinary_oversample_restart_set(ADC2, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC2, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC2, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -6328,13 +6475,27 @@ void fb_adc2_init(void)
 
 [#preempt_interrupt]
   /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
+  adc_interrupt_enable(ADC2, ADC_PCCE_INT, TRUE);
 [/#preempt_interrupt]
 
 [#voltage_monitoring_interrupt]
   /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
+  adc_interrupt_enable(ADC2, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  adc_interrupt_enable(ADC2, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  adc_interrupt_enable(ADC2, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
+[#adc_resolution]
+  adc_resolution_set(ADC2, ADC_RESOLUTION_12B);
+[/#adc_resolution]
 
   /* enable the adc */
   adc_enable(ADC2, TRUE);
@@ -6386,9 +6547,6 @@ void fb_adc3_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#adc pin]
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
-
   /* configure the adc base settings */
   adc_base_default_para_init(&adc_base_struct);
   adc_base_struct.sequence_mode = TRUE;
@@ -6399,49 +6557,55 @@ void fb_adc3_init(void)
 
 [#ordinary_conversions]
   /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC3, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-  adc_ordinary_part_mode_enable(ADC3, FALSE);
-[#number_of_partitioned_conversation]
-  adc_ordinary_part_count_set(ADC3, 1);
-[/#number_of_partitioned_conversation]
-[#dma_mode]
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_2_5);
+  adc_ordinary_channel_set(ADC3, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_2_5);
+  adc_ordinary_conversion_trigger_set(ADC3, ADC_ORDINARY_TRIG_TMR1CH1, ADC_ORDINARY_TRIG_EDGE_NONE);
+[#Each_ordinary_channel_conversion_set_OCCE_flag]
+  adc_occe_each_conversion_enable(ADC3, TRUE);
+[/#Each_ordinary_channel_conversion_set_OCCE_flag]
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC3, TRUE);
+  adc_ordinary_part_count_set(ADC3, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode_in_Non-combined_mode]
   adc_dma_mode_enable(ADC3, TRUE);
-[/#dma_mode]
+[#DMA_request_continuation_in_Non-combined_mode]
+  adc_dma_request_repeat_enable(ADC3, TRUE);
+[/#DMA_request_continuation_in_Non-combined_mode]
+[/#dma_mode_in_Non-combined_mode]
 [/#ordinary_conversions]
 
 [#preempt_conversions]
   /* configure the preempted conversions */
   adc_preempt_channel_length_set(ADC3, 4);
 [#sequence_1]
-  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_1, 0);
 [/#sequence_1]
 [#sequence_2]
-  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_2, 0);
 [/#sequence_2]
 [#sequence_3]
-  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_3, 0);
 [/#sequence_3]
 [#sequence_4]
-  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_channel_set(ADC3, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_2_5);
   adc_preempt_offset_value_set(ADC3, ADC_PREEMPT_CHANNEL_4, 0);
 [/#sequence_4]
 [#preempt_partitioned_mode]
@@ -6450,10 +6614,21 @@ void fb_adc3_init(void)
 [#preempt_auto_mode]
   adc_preempt_auto_mode_enable(ADC3, TRUE);
 [/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC3, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[/#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC3, ADC_PREEMPT_TRIG_TMR1CH4, ADC_PREEMPT_TRIG_EDGE_NONE);
 [/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC3, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC3, FALSE);
+  adc_ordinary_oversample_restart_set(ADC3, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC3, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC3, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
 
 [#voltage_monitoring]
   /* configure the voltage monitoring */
@@ -6475,13 +6650,27 @@ void fb_adc3_init(void)
 
 [#preempt_interrupt]
   /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC3, ADC_PCCE_INT, TRUE);
+  adc_interrupt_enable(ADC3, ADC_PCCE_INT, TRUE);
 [/#preempt_interrupt]
 
 [#voltage_monitoring_interrupt]
   /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC3, ADC_VMOR_INT, TRUE);
+  adc_interrupt_enable(ADC3, ADC_VMOR_INT, TRUE);
 [/#voltage_monitoring_interrupt]
+
+[#Ordinary_conversion_overflow_interrupt]
+  /* enable the ordinary conversion overflow interrupt */
+  adc_interrupt_enable(ADC3, ADC_OCCO_INT, TRUE);
+[/#Ordinary_conversion_overflow_interrupt]
+
+[#Ordinary_channels_conversion_end_Interrupt]
+  /* enable the ordinary conversion end interrupt */
+  adc_interrupt_enable(ADC3, ADC_OCCE_INT, TRUE);
+[/#Ordinary_channels_conversion_end_Interrupt]
+
+[#adc_resolution]
+  adc_resolution_set(ADC3, ADC_RESOLUTION_12B);
+[/#adc_resolution]
 
   /* enable the adc */
   adc_enable(ADC3, TRUE);
@@ -6539,8 +6728,8 @@ void fb_tmr1_init(void)
 
   /* add user code end tmr1_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -6548,95 +6737,7 @@ void fb_tmr1_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch2c pin]
-  /* configure the CH2C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2c pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch3c pin]
-  /* configure the CH3C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3c pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR1, 65535, 0);
@@ -6834,6 +6935,17 @@ void fb_tmr1_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#channel 5 output settings]
+  /* configure channel 5 output settings */
+  tmr_output_channel_mode_select(TMR1, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);
+  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_5, 0);
+  tmr_output_channel_buffer_enable(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+[/#pwm mode]
+[/#channel 5 output settings]
+
 [#channel output switch]
   /* configure channel output switch */
 [#output_channel1_switch_set]
@@ -6848,6 +6960,9 @@ void fb_tmr1_init(void)
 [#output_channel4_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_4, TRUE);
 [/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
 [#switch select ext]
   tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
@@ -6868,6 +6983,7 @@ void fb_tmr1_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -7015,8 +7131,8 @@ void fb_tmr2_init(void)
 
   /* add user code end tmr2_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -7024,51 +7140,7 @@ void fb_tmr2_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR2, 65535, 0);
@@ -7098,9 +7170,9 @@ void fb_tmr2_init(void)
 [#sub-mode input]
   /* configure sub-mode input */
   tmr_trigger_input_select(TMR2, TMR_SUB_INPUT_SEL_IS0);
-[#is3 otghs]
-  tmr_iremap_config(TMR2, TMR2_OTG_HS_SOF);
-[/#is3 otghs]
+[#is1 input]
+  tmr_iremap_config(TMR2, TMR2_TMR8TRGOUT_TMR5_GPIO);
+[/#is1 input]
 [/#sub-mode input]
 
 [#sub-mode input ext]
@@ -7423,8 +7495,8 @@ void fb_tmr3_init(void)
 
   /* add user code end tmr3_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -7432,51 +7504,7 @@ void fb_tmr3_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR3, 65535, 0);
@@ -7823,8 +7851,8 @@ void fb_tmr4_init(void)
 
   /* add user code end tmr4_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -7832,51 +7860,7 @@ void fb_tmr4_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR4, 65535, 0);
@@ -8223,8 +8207,8 @@ void fb_tmr5_init(void)
 
   /* add user code end tmr5_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -8232,44 +8216,7 @@ void fb_tmr5_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#tmr5ch4 gmux]
-  gpio_pin_remap_config(TMR5CH4_MUX, TRUE);
-[/#tmr5ch4 gmux]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR5, 65535, 0);
@@ -8377,6 +8324,9 @@ void fb_tmr5_init(void)
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
   tmr_input_struct.input_filter_value = 0;
   tmr_input_channel_init(TMR5, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[#channel 4 input remap]
+  tmr_iremap_config(TMR5, TMR2_PTP_TMR5_LICK);
+[/#channel 4 input remap]
 [/#channel 4 input settings]
 
 [#channel 1 output settings]
@@ -8720,8 +8670,8 @@ void fb_tmr8_init(void)
 
   /* add user code end tmr8_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -8729,95 +8679,7 @@ void fb_tmr8_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch2c pin]
-  /* configure the CH2C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2c pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch3c pin]
-  /* configure the CH3C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3c pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR8, 65535, 0);
@@ -9015,6 +8877,17 @@ void fb_tmr8_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#channel 5 output settings]
+  /* configure channel 5 output settings */
+  tmr_output_channel_mode_select(TMR8, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);
+  tmr_channel_value_set(TMR8, TMR_SELECT_CHANNEL_5, 0);
+  tmr_output_channel_buffer_enable(TMR8, TMR_SELECT_CHANNEL_5, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR8, TMR_SELECT_CHANNEL_5, FALSE);
+[/#pwm mode]
+[/#channel 5 output settings]
+
 [#channel output switch]
   /* configure channel output switch */
 [#output_channel1_switch_set]
@@ -9029,6 +8902,9 @@ void fb_tmr8_init(void)
 [#output_channel4_switch_set]
   tmr_output_channel_switch_set(TMR8, TMR_SELECT_CHANNEL_4, TRUE);
 [/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR8, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
 [#switch select ext]
   tmr_external_clock_config(TMR8, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
@@ -9049,6 +8925,7 @@ void fb_tmr8_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR8, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR8, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -9188,10 +9065,6 @@ void fb_tmr9_init(void)
   tmr_input_config_type tmr_ic_init_struct;
 [/#tmr_ic_init_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -9200,8 +9073,8 @@ void fb_tmr9_init(void)
 
   /* add user code end tmr9_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -9209,62 +9082,13 @@ void fb_tmr9_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch2c pin]
-  /* configure the CH2C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR9, 65535, 0);
   tmr_cnt_dir_set(TMR9, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR9, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR9, 0);
   tmr_period_buffer_enable(TMR9, FALSE);
-
-  /* configure primary mode settings */
-  tmr_sub_sync_mode_set(TMR9, FALSE);
-  tmr_primary_mode_select(TMR9, TMR_PRIMARY_SEL_RESET);
 
 [#sub-mode]
   /* configure sub-mode */
@@ -9307,16 +9131,6 @@ void fb_tmr9_init(void)
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR9, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR9, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR9, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -9382,43 +9196,6 @@ void fb_tmr9_init(void)
 [/#pwm mode]
 [/#channel 2 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR9, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR9, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR9, 0);
-[/#break and dead-time settings]
-
-[#encoder mode]
-  /* configure encoder mode */
-[#ch1]
-  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
-  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
-  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
-  tmr_input_struct.input_filter_value = 0;
-  tmr_input_channel_init(TMR9, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
-[/#ch1]
-[#ch2]
-  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
-  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
-  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
-  tmr_input_struct.input_filter_value = 0;
-  tmr_input_channel_init(TMR9, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
-[/#ch2]
-  tmr_encoder_mode_config(TMR9, TMR_ENCODER_MODE_A, TMR_INPUT_RISING_EDGE, TMR_INPUT_RISING_EDGE);
-[/#encoder mode]
-
 [#pwm input with ch1 ch2]
 [#ch1]
   /* configure pwm input with ch1 */
@@ -9439,27 +9216,6 @@ void fb_tmr9_init(void)
   tmr_trigger_input_select(TMR9, TMR_SUB_INPUT_SEL_C2DF2);
   tmr_sub_mode_select(TMR9, TMR_SUB_RESET_MODE);
 [/#pwm input with ch1 ch2]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR9, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR9, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
-[#dma_c2]
-  /* configure dma ch2 */
-  tmr_dma_request_enable(TMR9, TMR_C2_DMA_REQUEST, TRUE);
-[/#dma_c2]
-[#dma_hall]
-  /* configure dma hall */
-  tmr_dma_request_enable(TMR9, TMR_HALL_DMA_REQUEST, TRUE);
-[/#dma_hall]
-[#dma_trigger]
-  /* configure dma trigger */
-  tmr_dma_request_enable(TMR9, TMR_TRIGGER_DMA_REQUEST, TRUE);
-[/#dma_trigger]
 
 [#interrupt remarks]
   /**
@@ -9504,10 +9260,6 @@ void fb_tmr10_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -9516,8 +9268,8 @@ void fb_tmr10_init(void)
 
   /* add user code end tmr10_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -9525,51 +9277,18 @@ void fb_tmr10_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR10, 65535, 0);
   tmr_cnt_dir_set(TMR10, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR10, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR10, 0);
   tmr_period_buffer_enable(TMR10, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR10, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR10, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR10, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -9607,33 +9326,6 @@ void fb_tmr10_init(void)
   tmr_output_channel_immediately_set(TMR10, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR10, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR10, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR10, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR10, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR10, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**
@@ -9676,10 +9368,6 @@ void fb_tmr11_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -9688,8 +9376,8 @@ void fb_tmr11_init(void)
 
   /* add user code end tmr11_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -9697,51 +9385,18 @@ void fb_tmr11_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR11, 65535, 0);
   tmr_cnt_dir_set(TMR11, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR11, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR11, 0);
   tmr_period_buffer_enable(TMR11, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR11, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR11, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR11, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -9779,33 +9434,6 @@ void fb_tmr11_init(void)
   tmr_output_channel_immediately_set(TMR11, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR11, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR11, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR11, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR11, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR11, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**
@@ -9852,10 +9480,6 @@ void fb_tmr12_init(void)
   tmr_input_config_type tmr_ic_init_struct;
 [/#tmr_ic_init_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -9864,8 +9488,8 @@ void fb_tmr12_init(void)
 
   /* add user code end tmr12_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -9873,62 +9497,13 @@ void fb_tmr12_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch2c pin]
-  /* configure the CH2C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR12, 65535, 0);
   tmr_cnt_dir_set(TMR12, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR12, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR12, 0);
   tmr_period_buffer_enable(TMR12, FALSE);
-
-  /* configure primary mode settings */
-  tmr_sub_sync_mode_set(TMR12, FALSE);
-  tmr_primary_mode_select(TMR12, TMR_PRIMARY_SEL_RESET);
 
 [#sub-mode]
   /* configure sub-mode */
@@ -9971,16 +9546,6 @@ void fb_tmr12_init(void)
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR12, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR12, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR12, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -10046,43 +9611,6 @@ void fb_tmr12_init(void)
 [/#pwm mode]
 [/#channel 2 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR12, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR12, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR12, 0);
-[/#break and dead-time settings]
-
-[#encoder mode]
-  /* configure encoder mode */
-[#ch1]
-  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_1;
-  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
-  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
-  tmr_input_struct.input_filter_value = 0;
-  tmr_input_channel_init(TMR12, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
-[/#ch1]
-[#ch2]
-  tmr_input_struct.input_channel_select = TMR_SELECT_CHANNEL_2;
-  tmr_input_struct.input_mapped_select = TMR_CC_CHANNEL_MAPPED_DIRECT;
-  tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
-  tmr_input_struct.input_filter_value = 0;
-  tmr_input_channel_init(TMR12, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
-[/#ch2]
-  tmr_encoder_mode_config(TMR12, TMR_ENCODER_MODE_A, TMR_INPUT_RISING_EDGE, TMR_INPUT_RISING_EDGE);
-[/#encoder mode]
-
 [#pwm input with ch1 ch2]
 [#ch1]
   /* configure pwm input with ch1 */
@@ -10103,27 +9631,6 @@ void fb_tmr12_init(void)
   tmr_trigger_input_select(TMR12, TMR_SUB_INPUT_SEL_C2DF2);
   tmr_sub_mode_select(TMR12, TMR_SUB_RESET_MODE);
 [/#pwm input with ch1 ch2]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR12, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR12, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
-[#dma_c2]
-  /* configure dma ch2 */
-  tmr_dma_request_enable(TMR12, TMR_C2_DMA_REQUEST, TRUE);
-[/#dma_c2]
-[#dma_hall]
-  /* configure dma hall */
-  tmr_dma_request_enable(TMR12, TMR_HALL_DMA_REQUEST, TRUE);
-[/#dma_hall]
-[#dma_trigger]
-  /* configure dma trigger */
-  tmr_dma_request_enable(TMR12, TMR_TRIGGER_DMA_REQUEST, TRUE);
-[/#dma_trigger]
 
 [#interrupt remarks]
   /**
@@ -10168,10 +9675,6 @@ void fb_tmr13_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -10180,8 +9683,8 @@ void fb_tmr13_init(void)
 
   /* add user code end tmr13_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -10189,51 +9692,18 @@ void fb_tmr13_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR13, 65535, 0);
   tmr_cnt_dir_set(TMR13, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR13, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR13, 0);
   tmr_period_buffer_enable(TMR13, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR13, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR13, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR13, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -10271,33 +9741,6 @@ void fb_tmr13_init(void)
   tmr_output_channel_immediately_set(TMR13, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR13, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR13, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR13, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR13, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR13, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**
@@ -10340,10 +9783,6 @@ void fb_tmr14_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -10352,8 +9791,8 @@ void fb_tmr14_init(void)
 
   /* add user code end tmr14_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -10361,51 +9800,18 @@ void fb_tmr14_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR14, 65535, 0);
   tmr_cnt_dir_set(TMR14, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR14, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR14, 0);
   tmr_period_buffer_enable(TMR14, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR14, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR14, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR14, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -10443,33 +9849,6 @@ void fb_tmr14_init(void)
   tmr_output_channel_immediately_set(TMR14, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR14, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR14, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR14, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR14, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR14, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**
@@ -10528,8 +9907,8 @@ void fb_tmr20_init(void)
 
   /* add user code end tmr20_init 1 */
 
-[#ch1 pin]
-  /* configure the CH1 pin */
+[#tmr pin]
+  /* configure the tmr pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -10537,95 +9916,7 @@ void fb_tmr20_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1 pin]
-
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#ch2 pin]
-  /* configure the CH2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2 pin]
-
-[#ch2c pin]
-  /* configure the CH2C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch2c pin]
-
-[#ch3 pin]
-  /* configure the CH3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3 pin]
-
-[#ch3c pin]
-  /* configure the CH3C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch3c pin]
-
-[#ch4 pin]
-  /* configure the CH4 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch4 pin]
-
-[#ext pin]
-  /* configure the EXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ext pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
+[/#tmr pin]
 
   /* configure counter settings */
   tmr_base_init(TMR20, 65535, 0);
@@ -10823,6 +10114,17 @@ void fb_tmr20_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#channel 5 output settings]
+  /* configure channel 5 output settings */
+  tmr_output_channel_mode_select(TMR20, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);
+  tmr_channel_value_set(TMR20, TMR_SELECT_CHANNEL_5, 0);
+  tmr_output_channel_buffer_enable(TMR20, TMR_SELECT_CHANNEL_5, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR20, TMR_SELECT_CHANNEL_5, FALSE);
+[/#pwm mode]
+[/#channel 5 output settings]
+
 [#channel output switch]
   /* configure channel output switch */
 [#output_channel1_switch_set]
@@ -10837,6 +10139,9 @@ void fb_tmr20_init(void)
 [#output_channel4_switch_set]
   tmr_output_channel_switch_set(TMR20, TMR_SELECT_CHANNEL_4, TRUE);
 [/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR20, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
 [#switch select ext]
   tmr_external_clock_config(TMR20, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
@@ -10857,6 +10162,7 @@ void fb_tmr20_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR20, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR20, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]
@@ -12035,22 +11341,56 @@ void fb_edma_stream1_init(void)
   /* add user code end edma_stream1 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM1);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM1, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL1, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL1, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12080,22 +11420,56 @@ void fb_edma_stream2_init(void)
   /* add user code end edma_stream2 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM2);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM2, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL2, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL2, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12125,22 +11499,56 @@ void fb_edma_stream3_init(void)
   /* add user code end edma_stream3 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM3);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM3, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL3, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL3, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12170,22 +11578,56 @@ void fb_edma_stream4_init(void)
   /* add user code end edma_stream4 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM4);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM4, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL4, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL4, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12215,22 +11657,56 @@ void fb_edma_stream5_init(void)
   /* add user code end edma_stream5 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM5);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM5, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL5, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL5, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12260,22 +11736,56 @@ void fb_edma_stream6_init(void)
   /* add user code end edma_stream6 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM6);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM6, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL6, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL6, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12305,22 +11815,56 @@ void fb_edma_stream7_init(void)
   /* add user code end edma_stream7 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM7);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM7, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL7, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL7, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**
@@ -12350,22 +11894,56 @@ void fb_edma_stream8_init(void)
   /* add user code end edma_stream8 0 */
 
   edma_init_type edma_init_struct;
+[#EDMA sync struct]
+  edmamux_sync_init_type edmamux_sync_init_struct;
+[/#EDMA sync struct]
+[#EDMA gen struct]
+  edmamux_gen_init_type edmamux_gen_init_struct;
+[/#EDMA gen struct]
 
   edma_reset(EDMA_STREAM8);
   edma_default_para_init(&edma_init_struct);
+[#edma stream configuration]
   edma_init_struct.direction = EDMA_DIR_PERIPHERAL_TO_MEMORY;
-  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
-  edma_init_struct.memory_inc_enable = TRUE;
   edma_init_struct.peripheral_data_width = EDMA_PERIPHERAL_DATA_WIDTH_BYTE;
   edma_init_struct.peripheral_inc_enable = FALSE;
+  edma_init_struct.memory_data_width = EDMA_MEMORY_DATA_WIDTH_BYTE;
+  edma_init_struct.memory_inc_enable = TRUE;
+  edma_init_struct.fifo_mode_enable = FALSE;
+  edma_init_struct.fifo_threshold = EDMA_FIFO_THRESHOLD_1QUARTER;
+  edma_init_struct.peripheral_burst_mode = EDMA_PERIPHERAL_SINGLE;
+  edma_init_struct.memory_burst_mode = EDMA_MEMORY_SINGLE;
   edma_init_struct.priority = EDMA_PRIORITY_LOW;
   edma_init_struct.loop_mode_enable = FALSE;
-  edma_init_struct.fifo_mode_enable = FALSE;
   edma_init(EDMA_STREAM8, &edma_init_struct);
+[/#edma stream configuration]
 
+[#EDMA sync configuration]
+  /* configure the edmamux synchronization */
+  edmamux_sync_default_para_init(&edmamux_sync_init_struct);
+  edmamux_sync_init_struct.sync_request_number = 1;
+  edmamux_sync_init_struct.sync_signal_sel = EDMAMUX_SYNC_ID_EXINT0;
+  edmamux_sync_init_struct.sync_polarity = EDMAMUX_SYNC_POLARITY_RISING;
+  edmamux_sync_init_struct.sync_event_enable = FALSE;
+  edmamux_sync_init_struct.sync_enable = TRUE;
+  edmamux_sync_config(EDMAMUX_CHANNEL8, &edmamux_sync_init_struct);
+[/#EDMA sync configuration]
+
+[#EDMA generator configuration]
+  /* configure the edmamux request generator */
+  edmamux_generator_default_para_init(&edmamux_gen_init_struct);
+  edmamux_gen_init_struct.gen_polarity = EDMAMUX_GEN_POLARITY_RISING;
+  edmamux_gen_init_struct.gen_request_number = 1;
+  edmamux_gen_init_struct.gen_signal_sel = EDMAMUX_GEN_ID_EXINT0;
+  edmamux_gen_init_struct.gen_enable = TRUE;
+  edmamux_generator_config(EDMAMUX_GEN1, &edmamux_gen_init_struct);
+[/#EDMA generator configuration]
+
+[#edmamux init]
   /* route the request through the edmamux */
   edmamux_enable(TRUE);
   edmamux_init(EDMAMUX_CHANNEL8, EDMAMUX_DMAREQ_ID_ADC1);
+[/#edmamux init]
 
 [#interrupt remarks]
   /**

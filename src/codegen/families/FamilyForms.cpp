@@ -260,6 +260,11 @@ const QList<FormRow> &FormRows()
         {{CHIP_C650, CHIP_C652}, Form([](F &f) {
              f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
              f.timeBase = &C650TimeBase();
+             f.timers = F::TimerForm::InputRemaps;
+             f.adc = F::AdcChain::CommonBlock;
+             f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
+             f.adcDmaByCommonMode = true;
+             f.xmcNineBanks = true;
              f.usb = F::UsbLayout::TwoFullSpeedPorts;
              f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
              f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),

@@ -13,7 +13,9 @@
 #include "codegen/GenerateCode_CRC.h"
 #include "codegen/GenerateCode_DAC.h"
 #include "codegen/GenerateCode_DMA.h"
+#include "codegen/GenerateCode_DVP.h"
 #include "codegen/GenerateCode_DEBUG.h"
+#include "codegen/GenerateCode_EDMA.h"
 #include "codegen/GenerateCode_EMAC.h"
 #include "codegen/GenerateCode_ERTC.h"
 #include "codegen/GenerateCode_HWDIV.h"
@@ -1557,30 +1559,6 @@ DispatchStep C650KeepSections(const QStringList &instances)
     return KeepSections(instances, C650SectionNames());
 }
 
-// Removes every one of the sections; false, at the first the text lacks.
-DispatchStep RemoveSections(const QStringList &tags)
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
-    step.entry = [tags](GenerateCode_IP &, QString &t) {
-        for (const QString &tag : tags)
-            if (!ReplaceSection(t, tag, false))
-                return false;
-        return true;
-    };
-    return step;
-}
-
-QStringList EdmaStreamSections(bool withConfig)
-{
-    QStringList tags;
-    for (int n = 1; n <= 8; ++n)
-        tags << QStringLiteral("edma_stream%1_init").arg(n);
-    if (withConfig)
-        tags << QStringLiteral("edma_stream_config");
-    return tags;
-}
-
 Steps C650Steps()
 {
     Steps s = SharedSteps();
@@ -1626,24 +1604,25 @@ Steps C650Steps()
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::TwoWakeupPins); }));
     s["GenerateScfgFunction"] =
         Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgUltraPinsFunction);
-
-    // The family's own emitters come next: complete Remove forms, an enabled page stops the run.
-    const unsigned all = kAllLists | HandClock;
-    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
-    s["GenerateXmcBankFunction"] = Pending(kAllLists, s["KeepXmcBankFunction"]);
-    s["RemoveXmcBankConfigFunction"] = s["GenerateXmcBankFunction"];
-    s["GenerateAdcFunction"] = Pending(all, s["KeepAdcFunction"]);
-    s["GenerateTmrAdvancedFunction"] = Pending(kAllLists, KeepInstances({"TMR1", "TMR8", "TMR20"}));
-    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
-    s["GenerateEmacFunction"] = Pending(kSetUp, Step<GenerateCode_EMAC>(HandEnabled, &GenerateCode_EMAC::EmitEmacFunction));
+    s["GenerateAdcFunction"] =
+        Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdcWithCommonFunction);
+    s["GenerateTmrAdvancedFunction"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmrAdvancedFunction);
+    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kAllLists, &GenerateCode_EMAC::EmitEmacFunction);
     s["RemoveEmacConfigFunction"] = s["GenerateEmacFunction"];
-    s["GenerateDvpFunction"] = Pending(kAllLists, KeepAny("dvp"));
-    s["GenerateQspiFunction"] = Pending(kAllLists, s["KeepQspiFunction"]);
+    s["GenerateQspiFunction"] = Step<GenerateCode_QSPI>(kAllLists, &GenerateCode_QSPI::EmitQspiFunction);
+    s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
+    s["RemoveXmcBankConfigFunction"] = s["GenerateXmcBankFunction"];
+    s["GenerateDvpFunction"] = Step<GenerateCode_DVP>(kAllLists, &GenerateCode_DVP::EmitDvpFunction);
+    // The EDMA passes over the design; main.c reads the converters' common page for their requests.
+    s["GenerateEdmaStreamInit"] = Step<GenerateCode_EDMA>(HandEdma | HandNvic, &GenerateCode_EDMA::EmitEdmaStreamInit);
+    s["GenerateEdmaStreamDefines"] = Step<GenerateCode_EDMA>(HandEdma, &GenerateCode_EDMA::EmitEdmaStreamDefines);
+    s["GenerateEdmaMainStreamInit"] =
+        Step<GenerateCode_EDMA>(HandEdma | HandParams, &GenerateCode_EDMA::EmitEdmaMainStreamInit);
+
+    // The family's own emitters still to come: complete Remove forms, an enabled page stops the run.
+    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
+    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
     s["GenerateSdioFunction"] = Pending(kAllLists, KeepInstances({"SDIO1", "SDIO2"}));
-    // The EDMA passes over the design: without a request in use every stream section goes.
-    s["GenerateEdmaStreamInit"] = Pending(HandEdma | HandNvic, RemoveSections(EdmaStreamSections(true)));
-    s["GenerateEdmaStreamDefines"] = Pending(HandEdma, RemoveSections(EdmaStreamSections(true)));
-    s["GenerateEdmaMainStreamInit"] = Pending(HandEdma, RemoveSections(EdmaStreamSections(false)));
     return s;
 }
 
