@@ -213,6 +213,7 @@ private slots:
         QTest::addColumn<QString>("address");
         QTest::newRow("hyphens") << "00-1A-2B-33-44-55";
         QTest::newRow("three digits") << "00:1A:2B:33:44:555";
+        QTest::newRow("one digit") << "0:1A:2B:33:44:55";
         QTest::newRow("not hexadecimal") << "00:1A:2B:33:44:GG";
         QTest::newRow("code in a part") << "00:1A:2B:33:44:0);x(";
     }

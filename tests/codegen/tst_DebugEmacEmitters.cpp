@@ -209,9 +209,10 @@ private slots:
         QTest::addColumn<bool>("result");
         QTest::addColumn<bool>("exint");
         QTest::addColumn<bool>("remarks");
-        QTest::newRow("wake-up off") << "DISABLE" << "1:2:3:4:5:6" << true << false << false;
-        QTest::newRow("wake-up as event") << "EXINT_LINE_EVENT" << "1:2:3:4:5:6" << true << true << false;
+        QTest::newRow("wake-up off") << "DISABLE" << "01:02:03:04:05:06" << true << false << false;
+        QTest::newRow("wake-up as event") << "EXINT_LINE_EVENT" << "0a:1B:2c:3D:4e:5F" << true << true << false;
         QTest::newRow("address with hyphens") << "DISABLE" << "01-02-03-04-05-06" << false << false << false;
+        QTest::newRow("one-digit parts") << "DISABLE" << "1:2:3:4:5:6" << false << false << false;
     }
     void emacWakeupAndAddress()
     {
@@ -227,8 +228,10 @@ private slots:
         const QString source = read("_fb_config.c");
         QString text = ShippedTemplates::Section(source, "emac define") + ShippedTemplates::Section(source, "emac function");
         const QString function = ShippedTemplates::Section(text, "emac function");
-        QCOMPARE(run.Emitter(values).EmitEmacFunction(text), result);
+        GenerateCode_EMAC emac = run.Emitter(values);
+        QCOMPARE(emac.EmitEmacFunction(text), result);
         if (!result) {
+            QVERIFY(emac.FailureDetail().contains("MAC_address"));
             QCOMPARE(ShippedTemplates::Section(text, "emac function"), function);
             return;
         }
