@@ -141,6 +141,16 @@ _C68X = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 ADC-Common DAC TMR1 T
          **names("USART1 USART2 USART3 USART4 USART5 USART6 USART7 USART8", "USART"),
          **names("SPI1 SPI2 SPI3 SPI4", "SPI"), **names("I2S1 I2S2 I2S3 I2S4", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
          **names("CAN1 CAN2 CAN3", "CAN")}
+_C650_XMC = {**{"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n: "XMC%d" % n for n in range(1, 5)},
+             "XMC_NANDFlash_1": "XMC_NANDFlash1", "XMC_NANDFlash_2": "XMC_NANDFlash2", "XMC_PCCard": "XMC_PCCard",
+             "XMC_SDRAM_1": "XMC_SDRAM1", "XMC_SDRAM_2": "XMC_SDRAM2"}
+_C650 = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA EDMA ADC1 ADC2 ADC3 ADC-Common DAC TMR1 TMR2 TMR3 TMR4 TMR5 TMR8 "
+                  "TMR9 TMR12 TMR20 IRTMR DVP ACC CRC WDT WWDT ERTC PWC EXINT SCFG EMAC"),
+         **names("TMR6 TMR7", "TMR6_7"), **names("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14"),
+         **names("USART1 USART2 USART3 USART6", "USART"), **names("UART4 UART5 UART7 UART8", "UART"),
+         **names("SPI1 SPI2 SPI3 SPI4", "SPI"), **names("I2S1 I2S2 I2S3 I2S4", "I2S"), **names("I2C1 I2C2 I2C3", "I2C"),
+         **names("CAN1 CAN2", "CAN"), **names("QSPI1 QSPI2", "QSPI"), **names("SDIO1 SDIO2", "SDIO"),
+         **names("USB_OTGFS1 USB_OTGFS2", "USB_OTGFS"), **_C650_XMC}
 _REMAP_OPTIONAL = set("XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4 UART8 SDIO1 EMAC".split())
 FAMILIES = {
     "VN48C536E": (_REMAP_BASE, _REMAP_OPTIONAL), "VN48C539": (_REMAP_BASE, _REMAP_OPTIONAL),
@@ -153,6 +163,8 @@ FAMILIES = {
     # memory-controller banks are not described yet.
     "VN48C680": (_C68X, {"USART8", "EMAC"}), "VN48C681": (_C68X, {"USART8", "EMAC"}),
     "VN48C683": (_C68X, {"USART8"}),
+    # The C650/C652 generator removes UART8, the MAC and the memory banks when a device lacks them.
+    "VN48C650": (_C650, {"UART8", "EMAC"} | set(_C650_XMC)), "VN48C652": (_C650, {"UART8", "EMAC"} | set(_C650_XMC)),
 }
 
 
@@ -638,7 +650,9 @@ def check_description(path, series_instances=None):
     modes = root.findall("ModeLogicOperator/Mode")
     base_modes = {}
     ref_modes = {(rm.get("BaseMode"), rm.get("Name")) for rm in root.findall("RefMode")}
-    for m in modes if name != "DMA" else []:
+    # The DMA and EDMA pages' modes are controllers, channels and requests, not page modes.
+    dma_page = name in ("DMA", "EDMA")
+    for m in modes if not dma_page else []:
         subs = m.findall("ModeLogicOperator/*")
         if not subs:
             fail(path, "mode %s has no sub-mode" % m.get("Name"))
@@ -658,11 +672,11 @@ def check_description(path, series_instances=None):
     for rm in root.findall("RefMode"):
         if rm.get("Abstract") == "true":
             abstract += 1
-        elif name not in ("DMA", "GPIO") and rm.get("Name") not in base_modes.get(rm.get("BaseMode"), ()):
+        elif not dma_page and name != "GPIO" and rm.get("Name") not in base_modes.get(rm.get("BaseMode"), ()):
             fail(path, "RefMode %s/%s matches no mode of the page" % (rm.get("BaseMode"), rm.get("Name")))
         for p in rm.findall("Parameter"):
             pname = p.get("Name")
-            if name == "DMA" and pname == "IpInstance":
+            if dma_page and pname == "IpInstance":
                 continue
             if pname not in params:
                 fail(path, "RefMode %s lists undefined parameter %s" % (rm.get("Name"), pname))
@@ -685,13 +699,17 @@ def check_description(path, series_instances=None):
                          % (rm.get("BaseMode"), rm.get("Name"), p.get("Name")))
     if name == "NVIC":
         check_nvic(path, params, series_instances or set())
-    if name == "DMA":
+    if dma_page:
         channels = {v.get("Value") for v in params["Instance"][0].findall("PossibleValue")}
         requests = {rm.get("Name") for rm in root.findall("RefMode") if rm.get("BaseMode") == "DMA_Request"}
         units = {m.get("Name"): m.findall("ModeLogicOperator/*") for m in modes}
-        # DMA1 of seven channels and DMA2 of five, or DMA1 alone with fewer (the one-controller series; E033 five).
+        # DMA1 of seven channels and DMA2 of five, or DMA1 alone with fewer (the one-controller series; E033
+        # five); the EDMA has eight streams.
         counts = [len(units.get("DMA1", [])), len(units.get("DMA2", []))]
-        if counts != [7, 5] and not (1 <= counts[0] <= 7 and counts[1] == 0):
+        if name == "EDMA":
+            if list(units) != ["EDMA"] or len(units["EDMA"]) != 8:
+                fail(path, "the EDMA should have eight streams")
+        elif counts != [7, 5] and not (1 <= counts[0] <= 7 and counts[1] == 0):
             fail(path, "DMA1 and DMA2 should have 7 and 5 channels, or DMA1 alone at most 7")
         for unit in units.values():
             for ch in unit:
@@ -881,7 +899,7 @@ def main():
         series = path.split(os.sep + "device" + os.sep)[1].split(os.sep)[0]
         check_description(path, series_instances.get(series))
         root = load(path)
-        if root is not None and root.tag == "IP" and not os.path.basename(path).startswith(("GPIO-", "NVIC-", "DMA-")):
+        if root is not None and root.tag == "IP" and not os.path.basename(path).startswith(("GPIO-", "NVIC-", "DMA-", "EDMA-")):
             check_ref_signals(path, root, described[path], offered_in.get(series, set()))
         if root is not None:
             check_emitter_names(path, root, series, described[path])

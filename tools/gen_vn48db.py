@@ -29,7 +29,7 @@ ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
 # whose content follows the series' own tables (ADC inputs, time bases, ports, interrupts, DMA).
 DESCRIPTIONS = {
     ("CRM", "V1"): dp.crm, ("SYSTEM", "V1"): dp.system, ("DEBUG", "V1"): dp.debug,
-    ("GPIO", "V1"): ds.gpio, ("NVIC", "V1"): ds.nvic, ("DMA", "V1"): ds.dma,
+    ("GPIO", "V1"): ds.gpio, ("NVIC", "V1"): ds.nvic, ("DMA", "V1"): ds.dma, ("EDMA", "V1"): ds.edma,
     ("USART", "V1"): dp.usart, ("UART", "V1"): lambda s: dp.usart(s, uart=True),
     ("SPI", "V1"): dp.spi, ("I2C", "V1"): dp.i2c,
     ("I2S", "V1"): dm.i2s, ("I2S", "V2"): dm.i2s_full_duplex, ("I2SF", "V1"): dm.i2sf,
@@ -37,6 +37,11 @@ DESCRIPTIONS = {
     ("CAN", "V2"): lambda s: dc.can(s), ("CAN", "V3"): lambda s: dc.can(s, data_phase=True),
     ("CMP", "V1"): dm.cmp, ("DAC", "V1"): dm.dac, ("SDIO", "V1"): dm.sdio,
     ("XMC1", "V1"): dm.xmc1, ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
+    # The nine banks of the C650/C652 memory controller.
+    ("XMC1", "V2"): dm.xmc_nine_nor(1), ("XMC2", "V2"): dm.xmc_nine_nor(2), ("XMC3", "V2"): dm.xmc_nine_nor(3),
+    ("XMC4", "V2"): dm.xmc_nine_nor(4), ("XMC_NANDFlash1", "V1"): dm.xmc_nine_nand(2),
+    ("XMC_NANDFlash2", "V1"): dm.xmc_nine_nand(3), ("XMC_PCCard", "V1"): dm.xmc_pccard,
+    ("XMC_SDRAM1", "V1"): dm.xmc_sdram(1), ("XMC_SDRAM2", "V1"): dm.xmc_sdram(2),
     ("EMAC", "V1"): dm.emac, ("USBFS", "V1"): dm.usbfs, ("USB_OTGFS", "V1"): dm.usb_otgfs,
     ("USB_OTGHS", "V1"): dm.usb_otghs, ("QSPI", "V1"): dm.qspi, ("SPIM", "V1"): dm.spim,
     ("ACC", "V1"): dm.acc, ("ACC", "V2"): lambda s: dm.acc(s, sof=True), ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
@@ -46,6 +51,8 @@ DESCRIPTIONS = {
     # The C680/C681/C683 family's own.
     ("CAN", dc.CAN_NOMINAL): dc.can, ("CAN", dc.CAN_FD): lambda s: dc.can(s, data_phase=True),
     ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),
+    # The third converter of C650/C652, beside the common block like the first two.
+    ("ADC3", "V2"): lambda s: dc.adc(s, "ADC3"),
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
     ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("CMP1", "V1"): dm.cmp, ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,

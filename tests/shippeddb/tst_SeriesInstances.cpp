@@ -57,7 +57,7 @@ QHash<QString, QString> Family(const QString &family)
         add("CAN2", "CAN");
         add("SDIO1", "SDIO");
     } else if (family == "C650") {
-        add("ADC1 ADC2 ADC3 ADC-Common DAC TMR5 TMR8 TMR12 TMR20 IRTMR ERTC SCFG DVP EMAC");
+        add("EDMA ADC1 ADC2 ADC3 ADC-Common DAC TMR5 TMR8 TMR12 TMR20 IRTMR ERTC SCFG DVP EMAC");
         add("TMR6 TMR7", "TMR6_7");
         add("TMR10 TMR11 TMR13 TMR14", "TMR10_11_13_14");
         add("USART6", "USART");
@@ -208,14 +208,14 @@ private slots:
         QTest::newRow("C516VGT7") << "VN48C516" << "VN48C516VGT7" << "C512" << "";
         QTest::newRow("C697RGT7") << "VN48C697" << "VN48C697RGT7" << "C512" << "UART8";
         QTest::newRow("C697VGT7") << "VN48C697" << "VN48C697VGT7" << "C512" << "";
-        // The external memory banks are not described yet; the generator removes their sections.
+        // The 64-pin packages have no external memory bus; the generator removes the banks' sections.
         const QString xmc9 = "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1 XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2 "
                              "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3 XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4 XMC_NANDFlash_1 "
                              "XMC_NANDFlash_2 XMC_PCCard XMC_SDRAM_1 XMC_SDRAM_2";
         QTest::newRow("C650RCT7") << "VN48C650" << "VN48C650RCT7" << "C650" << xmc9 + " EMAC";
-        QTest::newRow("C650VGT7") << "VN48C650" << "VN48C650VGT7" << "C650" << xmc9 + " EMAC";
+        QTest::newRow("C650VGT7") << "VN48C650" << "VN48C650VGT7" << "C650" << "EMAC";
         QTest::newRow("C652RET7") << "VN48C652" << "VN48C652RET7" << "C650" << xmc9;
-        QTest::newRow("C652VGT7") << "VN48C652" << "VN48C652VGT7" << "C650" << xmc9;
+        QTest::newRow("C652VGT7") << "VN48C652" << "VN48C652VGT7" << "C650" << "";
         // The memory-controller banks are not described yet; the generator removes their sections.
         QTest::newRow("C680RET7") << "VN48C680" << "VN48C680RET7" << "C68x" << "USART8 EMAC";
         QTest::newRow("C680VGT7") << "VN48C680" << "VN48C680VGT7" << "C68x" << "EMAC";

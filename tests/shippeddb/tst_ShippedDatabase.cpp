@@ -69,7 +69,7 @@ bool Owned(const QString &signal, const QSet<QString> &instances)
 
 bool IsSystemInstance(const QString &instance)
 {
-    return instance == "GPIO" || instance == "NVIC" || instance == "DMA";
+    return instance == "GPIO" || instance == "NVIC" || instance == "DMA" || instance == "EDMA";
 }
 
 // Every element the readers (and the design initialisation) consume, with the attributes they read.
@@ -435,6 +435,16 @@ private slots:
                 QVERIFY2(!ChipDatabaseReader::ParseRefParameters("DMA", p.Name, dma).Name.isEmpty(), qPrintable(p.Name));
             QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "MEMTOMEM", dma).Name.isEmpty());
             QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "USART1_TX", dma).Name.isEmpty());
+            // EDMA (C650/C652): eight streams, each request described like a DMA one.
+            if (QFileInfo::exists(dir + "/EDMA-V1.xml")) {
+                const XmlElementNode edma = ChipDatabaseReader::LoadIPFile(dir + "/EDMA-V1.xml");
+                QCOMPARE(ChipDatabaseReader::ParseRefParameters("EDMA", "Instance", edma).PossibleValues.size(), 8);
+                for (const RefModeParameter &p : ChipDatabaseReader::ParseRefMode(edma, "DMA_Request").Parameters)
+                    QVERIFY2(!ChipDatabaseReader::ParseRefParameters("EDMA", p.Name, edma).Name.isEmpty(),
+                             qPrintable(p.Name));
+                QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "MEMTOMEM", edma).Name.isEmpty());
+                QVERIFY(!ChipDatabaseReader::ParseRefModeByBase("DMA_Request", "USART1_TX", edma).Name.isEmpty());
+            }
 
             // GPIO: every I/O mode that a reference signal or a GPIO function names has its settings.
             const XmlElementNode gpio = ChipDatabaseReader::LoadIPFile(dir + "/GPIO-V1.xml");

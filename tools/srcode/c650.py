@@ -9,12 +9,10 @@ its profile.
 import os
 import sys
 
-from .c68x import can_irqs
 from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, pin_sample, section, user_region
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from vn48db.desc_system import (exint_irqs, general_timer_irq, global_irq, i2c_irqs, irq,  # noqa: E402
-                                timebase, timer_irqs)
+from vn48db.desc_system import C650_IRQS, C650_XMC_BANKS  # noqa: E402
 
 # The 64 clock sections of fb_periph_clock_config, in template order; the OTG ports' macros are their own.
 CLOCKS = (["gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "gpiof", "gpiog", "gpioh", "crc", "edma", "dma1", "dma2",
@@ -29,60 +27,12 @@ CLOCKS = (["gpioa", "gpiob", "gpioc", "gpiod", "gpioe", "gpiof", "gpiog", "gpioh
 MODULES = ["CRM", "TMR", "ERTC", "GPIO", "I2C", "USART", "PWC", "CAN", "ADC", "DAC", "SPI", "EDMA", "DMA", "DEBUG",
            "FLASH", "CRC", "WWDT", "WDT", "EXINT", "SDIO", "XMC", "USB", "ACC", "MISC", "QSPI", "DVP", "SCFG", "EMAC"]
 
-XMC_BANKS = ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + [
-    "XMC_NANDFlash_1", "XMC_NANDFlash_2", "XMC_PCCard", "XMC_SDRAM_1", "XMC_SDRAM_2"]
-
 EDMA_STREAMS = range(1, 9)
 
-
-def _otg_irqs(port):
-    return [irq("OTG%s_WKUP" % port, ["USB_OTG%s" % port], "OTG%s wake-up interrupt" % port, "OTG%s唤醒中断" % port),
-            irq("OTG%s" % port, ["USB_OTG%s" % port, "USB_DEVICE_%s_CORE_USED" % port, "USB_HOST_%s_CORE_USED" % port],
-                "OTG%s global interrupt" % port, "OTG%s全局中断" % port)]
-
-
-# The peripheral interrupts of the family in vector order (the DMA channels come after them).
-IRQS = (
-    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
-     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
-     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
-     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
-     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
-    + exint_irqs()[:5]
-    + [irq("EDMA_Stream%d" % n, ["EDMA_Stream%d" % n], "EDMA stream %d interrupt" % n, "EDMA数据流%d中断" % n)
-       for n in range(1, 8)]
-    + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断")]
-    + can_irqs("CAN1")
-    + [exint_irqs()[5]]
-    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
-    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
-    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
-    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
-    + [exint_irqs()[6],
-       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断")]
-    + _otg_irqs("FS1")[:1]
-    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
-    + [irq("EDMA_Stream8", ["EDMA_Stream8"], "EDMA stream 8 interrupt", "EDMA数据流8中断"),
-       irq("XMC", list(XMC_BANKS), "XMC global interrupt", "XMC全局中断"),
-       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
-       global_irq("UART5"),
-       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
-           "TMR6全局和DAC下溢中断"),
-       general_timer_irq("TMR7"),
-       global_irq("EMAC"),
-       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
-    + can_irqs("CAN2")
-    + _otg_irqs("FS1")[1:]
-    + [global_irq("USART6")]
-    + i2c_irqs("I2C3")
-    + _otg_irqs("FS2")
-    + [global_irq("DVP")]
-    + [global_irq(i) for i in ("UART7", "UART8", "SPI4", "QSPI2", "QSPI1", "ACC", "SDIO2")]
-    + [irq("TMR20_BRK", ["TMR20"], "TMR20 break interrupt", "TMR20刹车中断"),
-       irq("TMR20_OVF", ["TMR20", timebase("TMR20")], "TMR20 overflow interrupt", "TMR20溢出中断"),
-       irq("TMR20_TRG_HALL", ["TMR20"], "TMR20 trigger and hall interrupt", "TMR20触发和霍尔中断"),
-       irq("TMR20_CH", ["TMR20"], "TMR20 channel interrupt", "TMR20通道中断")]
-)
+# The peripheral interrupts of the family in vector order (the DMA channels come after them): the
+# shipped NVIC page's rows and the handlers of the template folder.
+XMC_BANKS = C650_XMC_BANKS
+IRQS = C650_IRQS
 
 # The DMA controllers: seven channels each.
 DMA_CHANNELS = {"DMA1": [None] * 7, "DMA2": [None] * 7}

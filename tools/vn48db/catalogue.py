@@ -123,10 +123,11 @@ D240_PINS = dict(table=family_d240, renames={"PD0": "PF0", "PD1": "PF1", "PD2": 
 
 # Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three
 # converters with their common settings, the DAC, TMR1 to TMR14 and TMR20, eight serial ports, four
-# SPI/I2S, three I2C, two CAN, two quad-SPI, two SDIO, the camera interface and two OTG full-speed
-# ports. The external memory banks are not described yet: the generator removes their sections.
-C650_FAMILY = (SYSTEM
-               + rows("ADC1", "ADC1", "ADC") + rows("ADC2", "ADC2", "ADC") + rows("ADC3", "ADC3", "ADC")
+# SPI/I2S, three I2C, two CAN, two quad-SPI, two SDIO, the camera interface, two OTG full-speed ports,
+# the EDMA beside the DMA and the nine banks of the external memory controller.
+C650_FAMILY = (SYSTEM + [("EDMA", "EDMA", "V1", "DMA")]
+               + rows("ADC1", "ADC1", "ADC", "V2") + rows("ADC2", "ADC2", "ADC", "V2")
+               + rows("ADC3", "ADC3", "ADC", "V2")
                + rows("ADC-Common", "ADC-Common", "ADC") + rows("DAC", "DAC", "DAC")
                + [("TMR%d" % n, "TMR%d" % n, "V1", "TMR") for n in (1, 2, 3, 4, 5)]
                + rows("TMR6 TMR7", "TMR6_7", "TMR") + rows("TMR8", "TMR8", "TMR") + rows("TMR9", "TMR9", "TMR")
@@ -142,7 +143,13 @@ C650_FAMILY = (SYSTEM
                + rows("USB_OTGFS1 USB_OTGFS2", "USB_OTGFS", "USB")
                + rows("ACC", "ACC", "ACC", "V2") + rows("CRC", "CRC", "CRC") + rows("WDT", "WDT", "WDT")
                + rows("WWDT", "WWDT", "WWDT") + rows("ERTC", "ERTC", "ERTC") + rows("PWC", "PWC", "PWC")
-               + rows("EXINT", "EXINT", "EXINT") + rows("SCFG", "SCFG", "SCFG", "V3"))
+               + rows("EXINT", "EXINT", "EXINT") + rows("SCFG", "SCFG", "SCFG", "V3")
+               + [("XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n, "XMC%d" % n, "V2", "XMC") for n in range(1, 5)]
+               + [("XMC_NANDFlash_1", "XMC_NANDFlash1", "V1", "XMC"), ("XMC_NANDFlash_2", "XMC_NANDFlash2", "V1", "XMC"),
+                  ("XMC_PCCard", "XMC_PCCard", "V1", "XMC"), ("XMC_SDRAM_1", "XMC_SDRAM1", "V1", "XMC"),
+                  ("XMC_SDRAM_2", "XMC_SDRAM2", "V1", "XMC")])
+# The 64-pin packages have no external memory bus.
+C650_XMC = " ".join(row[0] for row in C650_FAMILY if row[3] == "XMC")
 
 def without(table, names):
     names = set(names.split())
@@ -470,7 +477,7 @@ SERIES = [
            ("Cortex-M4 with FPU, up to 288 MHz, two clock outputs, two USB OTG full-speed ports",
             "带FPU的Cortex-M4，最高288 MHz，两路时钟输出，两个USB OTG全速端口"),
            288, "mux",
-           [device("VN48C650RCT7", 64, 256, 96), device("VN48C650VGT7", 100, 1024, 96)],
+           [device("VN48C650RCT7", 64, 256, 96, lacks=C650_XMC), device("VN48C650VGT7", 100, 1024, 96)],
            C650_FAMILY,
            middlewares=MIDDLEWARES_OTG,
            help_text=help_text("VN48C650 series",
@@ -487,12 +494,12 @@ SERIES = [
                      ["最高 1024 KB 闪存和 96 KB SRAM", "三个 12 位 ADC 及公共设置，一个双通道 DAC",
                       "定时器 TMR1 至 TMR14 及 TMR20", "八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口",
                       "两个 USB OTG 全速端口、两个 SDIO、两个四线 SPI 和一个摄像头接口"]),
-           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650")),
     Series("VN48C652", 14, "Performance",
            ("Cortex-M4 with FPU, up to 288 MHz, Ethernet MAC, two USB OTG full-speed ports",
             "带FPU的Cortex-M4，最高288 MHz，以太网MAC，两个USB OTG全速端口"),
            288, "mux",
-           [device("VN48C652RET7", 64, 512, 96), device("VN48C652VGT7", 100, 1024, 128)],
+           [device("VN48C652RET7", 64, 512, 96, lacks=C650_XMC), device("VN48C652VGT7", 100, 1024, 128)],
            C650_FAMILY + rows("EMAC", "EMAC", "EMAC"),
            middlewares=MIDDLEWARES_OTG + (_LWIP,),
            help_text=help_text("VN48C652 series",
@@ -507,7 +514,7 @@ SERIES = [
                      ["最高 1024 KB 闪存和 128 KB SRAM", "以太网 MAC，支持 MII、RMII 和 PPS 输出",
                       "三个 12 位 ADC、一个双通道 DAC，定时器 TMR1 至 TMR14 及 TMR20",
                       "两个 USB OTG 全速端口、两路时钟输出"]),
-           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650")),
     Series("VN48D240", 25, "Mainstream",
            ("Cortex-M4, up to 180 MHz, analog front end with four operational amplifiers",
             "Cortex-M4，最高180 MHz，带四个运算放大器的模拟前端"),

@@ -341,18 +341,21 @@ def _xmc_timings(G, GC, names):
             for n in names]
 
 
-def xmc_nor(series, bank):
-    """A NOR flash, PSRAM or LCD bank; bank 1 and bank 4 differ only in their chip select."""
+def xmc_nor(series, bank, nine=False):
+    """A NOR flash, PSRAM or LCD bank; bank 1 and bank 4 differ only in their chip select. The
+    sub-banks of the nine-bank controller (C650/C652) share the byte lanes with the SDRAM and keep
+    the LCD switch the emitter reads."""
     ne = "NE%d" % bank
+    lb, ub = ("LB_SDDQML", "UB_SDDQMH") if nine else ("LB", "UB")
     data16 = ["D%d" % n for n in range(16)]
     address = ["A%d" % n for n in range(16, 24)]
-    sig = [ref_signal(s, OUT_PP) for s in data16 + address + ["NOE", "NWE", ne, "NWAIT", "LB", "UB", "NADV", "CLK"]]
+    sig = [ref_signal(s, OUT_PP) for s in data16 + address + ["NOE", "NWE", ne, "NWAIT", lb, ub, "NADV", "CLK"]]
     base = [(s, None) for s in ["NOE", "NWE", ne]]
     modes = [mode("Memory type", "Memory type", "存储器类型", [
         submode("NOR Flash", "NOR Flash", "NOR闪存",
                 base + [(s, None) for s in data16 + ["NADV"]], [DMA_TOKEN]),
-        submode("PSRAM", "PSRAM", "PSRAM", base + [(s, None) for s in data16 + ["LB", "UB"]], [DMA_TOKEN]),
-        submode("SRAM", "SRAM", "SRAM", base + [(s, None) for s in data16 + ["LB", "UB"]], [DMA_TOKEN]),
+        submode("PSRAM", "PSRAM", "PSRAM", base + [(s, None) for s in data16 + [lb, ub]], [DMA_TOKEN]),
+        submode("SRAM", "SRAM", "SRAM", base + [(s, None) for s in data16 + [lb, ub]], [DMA_TOKEN]),
         submode("LCD Interface", "LCD Interface", "LCD接口", base + [(s, None) for s in data16 + ["A16"]],
                 [DMA_TOKEN])]),
         mode("Address", "Address", "地址线", [
@@ -367,7 +370,8 @@ def xmc_nor(series, bank):
         [("XMC_%s_DISABLE" % stem, "Disable", "禁用"), ("XMC_%s_ENABLE" % stem, "Enable", "使能")])
     params = [
         param("Bank", "Bank", "存储块", B, BC, "list", "XMC_BANK1_NOR_SRAM%d" % bank,
-              [("XMC_BANK1_NOR_SRAM%d" % n, "Bank 1 region %d" % n, "存储块1区域%d" % n) for n in range(1, 5)]),
+              [("XMC_BANK1_NOR_SRAM%d" % n, "Bank 1 region %d" % n, "存储块1区域%d" % n)
+               for n in ((bank,) if nine else range(1, 5))]),
         param("Memory_device_type", "Memory Type", "存储器类型", B, BC, "list", "XMC_DEVICE_SRAM",
               [("XMC_DEVICE_SRAM", "SRAM", "SRAM"), ("XMC_DEVICE_PSRAM", "PSRAM", "PSRAM"),
                ("XMC_DEVICE_NOR", "NOR Flash", "NOR闪存")]),
@@ -416,7 +420,10 @@ def xmc_nor(series, bank):
         ]
         common += [prefix + n for n in ("Address_setup_time", "Address_hold_time", "Data_setup_time", "Bus_latency",
                                         "Clock_prescale", "Data_latency", "Asynchronous_mode")]
-    extra = [refmode(n, "Memory type", [("Memory_device_type", [v])] + (["LCD_RS_line"] if n == "LCD Interface" else []),
+    lcd = ["LCD_RS_line"] + ([("LCDEnable", ["TRUE"])] if nine else [])
+    if nine:
+        params.append(bool_param("LCDEnable", "LCD", "LCD", B, BC, visible="false"))
+    extra = [refmode(n, "Memory type", [("Memory_device_type", [v])] + (lcd if n == "LCD Interface" else []),
                      P, P_CH)
              for n, v in (("NOR Flash", "XMC_DEVICE_NOR"), ("PSRAM", "XMC_DEVICE_PSRAM"), ("SRAM", "XMC_DEVICE_SRAM"),
                           ("LCD Interface", "XMC_DEVICE_SRAM"))]
@@ -462,6 +469,93 @@ def xmc_nand(series=None):
                                         "ALE_RE_delay"] + XMC_TIMING + special)
 
 
+def xmc_nine_nor(bank):
+    return lambda series=None: xmc_nor(series, bank, nine=True)
+
+
+def xmc_nine_nand(bank):
+    """NAND bank 2 or 3 of the nine-bank controller: its chip select and interrupt line."""
+    def build(series=None):
+        root = xmc_nand(series)
+        for sig in root.iter("Signal"):
+            if sig.get("Name") == "NCE2":
+                sig.set("Name", "NCE%d" % bank)
+        for sig in root.findall("RefSignal"):
+            if sig.get("Name") == "NCE2":
+                sig.set("Name", "NCE%d" % bank)
+        root.insert(len(root.findall("RefSignal")), ref_signal("INT%d" % bank, IN))
+        return root
+    return build
+
+
+def xmc_pccard(series=None):
+    """The PC card bank: 16 data lines, its two card selects, the I/O strobes and the card lines,
+    with the attribute, common and I/O space timings."""
+    data = ["D%d" % n for n in range(16)]
+    lines = ["NOE", "NWE", "NCE4_1", "NCE4_2", "NIORD", "NIOWR", "NREG", "CD", "INTR"]
+    sig = [ref_signal(s, OUT_PP) for s in data + lines + ["NWAIT"]]
+    modes = [mode("PC Card", "PC Card", "PC卡", [
+        submode("PC Card", "PC Card 16 bits", "PC卡16位", [(s, None) for s in data + lines], [DMA_TOKEN])]),
+        mode("Ready_or_Busy", "Ready or Busy", "就绪/忙", [submode("NWAIT", "NWAIT", "NWAIT", [("NWAIT", None)],
+                                                                 [NAND_WAIT])])]
+    G, GC = "PC Card Timing", "PC卡时序"
+    spaces = ["%s_%s" % (space, t) for space in ("Regular", "Special", "IO")
+              for t in ("setup_time", "hold_time", "wait_time", "resistance_time")]
+    params = [
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_ENABLE",
+              visible="false", condition=NAND_WAIT),
+        param("Ready_or_Busy", "Ready/Busy Detection", "就绪/忙检测", B, BC, "string", "XMC_WAIT_OPERATION_DISABLE",
+              visible="false"),
+        # Entered as counts; the emitter writes them less one.
+        param("CLE_RE_delay", "CLE to RE Delay", "CLE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
+        param("ALE_RE_delay", "ALE to RE Delay", "ALE到RE延迟", G, GC, "integer", "1", unit="HCLK", vmin="1", vmax="16"),
+    ] + _xmc_timings(G, GC, spaces)
+    return simple(modes, sig, params, ["Ready_or_Busy", "CLE_RE_delay", "ALE_RE_delay"] + spaces)
+
+
+def xmc_sdram(bank):
+    """SDRAM bank 1 or 2: its clock enable and chip select beside the shared clock, strobes, byte
+    lanes, 16 data and 12 address lines; the device geometry and the timings in clock cycles."""
+    def build(series=None):
+        data = ["D%d" % n for n in range(16)]
+        address = ["A%d" % n for n in range(12)]
+        own = ["SDCKE%d" % (bank - 1), "SDCS%d" % (bank - 1)]
+        lines = own + ["SDCLK", "SDNRAS", "SDNCAS", "SDNWE", "LB_SDDQML", "UB_SDDQMH"]
+        sig = [ref_signal(s, OUT_PP) for s in data + address + lines]
+        modes = [mode("SDRAM", "SDRAM", "SDRAM", [
+            submode("SDRAM 16 bits", "SDRAM 16 bits", "SDRAM 16位", [(s, None) for s in data + address + lines],
+                    [DMA_TOKEN])])]
+        T, TC = "SDRAM Timing", "SDRAM时序"
+        on_off = [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]
+        params = [
+            param("Internel_Banks", "Internal Banks", "内部存储块", B, BC, "list", "XMC_INBK_4",
+                  [("XMC_INBK_2", "2", "2"), ("XMC_INBK_4", "4", "4")]),
+            param("Clock_Division", "Clock", "时钟", B, BC, "list", "XMC_CLKDIV_2",
+                  [("XMC_CLKDIV_2", "HCLK / 2", "HCLK / 2"), ("XMC_CLKDIV_3", "HCLK / 3", "HCLK / 3")]),
+            param("Write_Protection", "Write Protection", "写保护", B, BC, "list", "FALSE", on_off),
+            param("Burst_Read", "Burst Read", "突发读", B, BC, "list", "FALSE", on_off),
+            param("Read_Delay", "Read Delay", "读延迟", B, BC, "list", "XMC_READ_DELAY_1",
+                  [("XMC_READ_DELAY_%d" % n, "%d HCLK" % n, "%d HCLK" % n) for n in range(3)]),
+            param("Column_Address", "Column Address Bits", "列地址位数", B, BC, "list", "XMC_COLUMN_9",
+                  [("XMC_COLUMN_%d" % n, "%d" % n, "%d" % n) for n in (8, 9, 10, 11)]),
+            param("Row_Address", "Row Address Bits", "行地址位数", B, BC, "list", "XMC_ROW_12",
+                  [("XMC_ROW_%d" % n, "%d" % n, "%d" % n) for n in (11, 12, 13)]),
+            param("CAS_Latency", "CAS Latency", "CAS延迟", B, BC, "list", "XMC_CAS_3",
+                  [("XMC_CAS_%d" % n, "%d" % n, "%d" % n) for n in (1, 2, 3)]),
+            param("Data_size", "Data Width", "数据宽度", B, BC, "list", "XMC_MEM_WIDTH_16",
+                  [("XMC_MEM_WIDTH_8", "8 Bits", "8位"), ("XMC_MEM_WIDTH_16", "16 Bits", "16位")]),
+        ]
+        timings = [("TMRD", "Load Mode Register To Active", "加载模式寄存器到激活", "2"),
+                   ("TXSR", "Exit Self-Refresh Delay", "退出自刷新延迟", "7"),
+                   ("TRAS", "Self-Refresh Time", "自刷新时间", "4"), ("TRC", "Row Cycle Delay", "行周期延迟", "7"),
+                   ("TWR", "Write Recovery Time", "写恢复时间", "2"), ("TRP", "Row Precharge Delay", "行预充电延迟", "2"),
+                   ("TRCD", "Row To Column Delay", "行到列延迟", "2")]
+        # Decimal cycle counts: the emitter names the delay macro after them.
+        params += [param(n, en, ch, T, TC, "integer", d, unit="cycles", vmin="1", vmax="16") for n, en, ch, d in timings]
+        return simple(modes, sig, params, [p.get("Name") for p in params])
+    return build
+
+
 # ---- EMAC ---------------------------------------------------------------------------
 
 MII = ["MII_TX_CLK", "MII_TXD0", "MII_TXD1", "MII_TXD2", "MII_TXD3", "MII_TX_EN", "MII_RX_CLK", "MII_RXD0", "MII_RXD1",
@@ -494,6 +588,12 @@ def emac(series=None):
         param("Mode", "Reduced Interface", "精简接口", B, BC, "string", "FALSE", visible="false"),
     ]
     common = ["PHY", "Speed", "Duplex_mode", "Auto_Negotiation", "Hardware_Checksum", "MAC_address", "EXINT19_WakeUp"]
+    if series is not None and "c650" in series.forms:
+        # Whether lwIP runs on the MAC, under the kernel: the MAC's main.c call then moves into the
+        # lwIP task. The middleware pages set them; the page shows neither.
+        params += [bool_param("LWIP_Enable", "lwIP", "lwIP", B, BC, visible="false"),
+                   bool_param("FREERTOS_MID_ENABLE", "Runs under FreeRTOS", "运行于FreeRTOS", B, BC, visible="false")]
+        common += ["LWIP_Enable", "FREERTOS_MID_ENABLE"]
     for phy, values in EMAC_PHYS.items():
         on = "PHY=" + phy
         if phy == "Other":
@@ -746,30 +846,121 @@ def adc_common(series=None):
               [("ADC_SAMPLING_INTERVAL_%dCYCLES" % n, "%d Cycles" % n, "%d周期" % n) for n in (5, 6, 7)]),
         param("TemperatureVINTRV", "Temperature Sensor and Vintrv", "温度传感器和内部参考电压", B, BC, "list",
               "FALSE", [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]),
+        bool_param("VBAT", "Battery Voltage", "电池电压", B, BC),
     ]
     return simple(modes, [], params, [p.get("Name") for p in params])
 
 
 def dvp(series=None):
-    """The camera interface: eight data lines with the pixel clock and the two synchronisation lines."""
+    """The camera interface: eight data lines with the pixel clock and the two synchronisation lines
+    (hardware synchronisation) or the pixel clock alone (embedded codes); the basic settings, the
+    cropping window, the basic and enhanced capture and drop, scaling, frame rate, binarisation and
+    the unused input bits, under the names the emitter reads."""
     data = ["D%d" % n for n in range(8)]
     sig = [ref_signal(s, IN) for s in data + ["PCLK", "HSYNC", "VSYNC"]]
+    external, embedded = "Slave 8 bits External Synchro", "Slave 8 bits Embedded Synchro"
     modes = [mode("Mode", "Mode", "模式", [
-        submode("Slave 8 bits External Synchro", "Slave 8 bits External Synchro", "从模式8位外部同步",
-                [(s, None) for s in data + ["PCLK", "HSYNC", "VSYNC"]], [DMA_TOKEN]),
-        submode("Slave 8 bits Embedded Synchro", "Slave 8 bits Embedded Synchro", "从模式8位内嵌同步",
-                [(s, None) for s in data + ["PCLK"]], [DMA_TOKEN])])]
+        submode(external, external, "从模式8位外部同步", [(s, None) for s in data + ["PCLK", "HSYNC", "VSYNC"]],
+                [DMA_TOKEN]),
+        submode(embedded, embedded, "从模式8位内嵌同步", [(s, None) for s in data + ["PCLK"]], [DMA_TOKEN])])]
+    W, WC = "Cropping Window", "裁剪窗口"
+    S, SC = "Embedded Synchronisation", "内嵌同步"
+    E, EC = "Enhanced Functions", "增强功能"
+
+    def choice(name, en, ch, group_en, group_ch, values, **kw):
+        return param(name, en, ch, group_en, group_ch, "list", values[0][0], values, **kw)
+
+    def number(name, en, ch, group_en, group_ch, default, top, **kw):
+        return param(name, en, ch, group_en, group_ch, "integer", default, vmin="0", vmax=str(top), **kw)
+
+    enabled = [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]
     params = [
-        param("PixelClockPolarity", "Pixel Clock Polarity", "像素时钟极性", B, BC, "list", "DVP_CLK_POLARITY_RISING",
-              [("DVP_CLK_POLARITY_RISING", "Rising", "上升沿"), ("DVP_CLK_POLARITY_FALLING", "Falling", "下降沿")]),
-        param("HsyncPolarity", "Horizontal Synchro Polarity", "行同步极性", B, BC, "list", "DVP_HSYNC_POLARITY_HIGH",
-              [("DVP_HSYNC_POLARITY_HIGH", "High", "高"), ("DVP_HSYNC_POLARITY_LOW", "Low", "低")]),
-        param("VsyncPolarity", "Vertical Synchro Polarity", "场同步极性", B, BC, "list", "DVP_VSYNC_POLARITY_LOW",
-              [("DVP_VSYNC_POLARITY_LOW", "Low", "低"), ("DVP_VSYNC_POLARITY_HIGH", "High", "高")]),
-        param("CaptureMode", "Capture Mode", "捕获模式", B, BC, "list", "DVP_CAP_FUNC_MODE_CONTINUOUS",
-              [("DVP_CAP_FUNC_MODE_CONTINUOUS", "Continuous", "连续"), ("DVP_CAP_FUNC_MODE_SINGLE", "Snapshot", "单帧")]),
+        param("Mode", "Synchronisation", "同步方式", B, BC, "list", "DVP_SYNC_MODE_HARDWARE",
+              [("DVP_SYNC_MODE_HARDWARE", "Hardware", "硬件同步"), ("DVP_SYNC_MODE_EMBEDDED", "Embedded Codes", "内嵌码同步")],
+              visible="false"),
+        choice("PixelDataLength", "Pixel Data Length", "像素数据长度", B, BC,
+               [("DVP_PIXEL_DATA_LENGTH_%d" % n, "%d Bits" % n, "%d位" % n) for n in (8, 10, 12, 14)]),
+        choice("Capture_Function_Mode", "Capture Mode", "捕获模式", B, BC,
+               [("DVP_CAP_FUNC_MODE_CONTINUOUS", "Continuous", "连续"), ("DVP_CAP_FUNC_MODE_SINGLE", "Snapshot", "单帧")]),
+        choice("PCLK_Polarity", "Pixel Clock Polarity", "像素时钟极性", B, BC,
+               [("DVP_CLK_POLARITY_RISING", "Rising", "上升沿"), ("DVP_CLK_POLARITY_FALLING", "Falling", "下降沿")]),
+        choice("HSYNC_Polarity", "Horizontal Synchro Polarity", "行同步极性", B, BC,
+               [("DVP_HSYNC_POLARITY_HIGH", "High", "高"), ("DVP_HSYNC_POLARITY_LOW", "Low", "低")]),
+        choice("VSYNC_Polarity", "Vertical Synchro Polarity", "场同步极性", B, BC,
+               [("DVP_VSYNC_POLARITY_LOW", "Low", "低"), ("DVP_VSYNC_POLARITY_HIGH", "High", "高")]),
+        choice("BasicFrame_Rate_Control", "Frame Rate", "帧率", B, BC,
+               [("DVP_BFRC_ALL", "All Frames", "全部帧"), ("DVP_BFRC_HALF", "One In Two", "二取一"),
+                ("DVP_BFRC_QUARTER", "One In Four", "四取一")]),
+        choice("HSYNC_Event_Interrupt_Definition", "Horizontal Synchro Event", "行同步事件", B, BC,
+               [("DVP_HSYNC_INT_SET_EDGE", "Edge", "边沿"), ("DVP_HSYNC_INT_SET_LEVEL", "Level", "电平")]),
+        choice("VSYNC_Event_Interrupt_Definition", "Vertical Synchro Event", "场同步事件", B, BC,
+               [("DVP_VSYNC_INT_SET_EDGE", "Edge", "边沿"), ("DVP_VSYNC_INT_SET_LEVEL", "Level", "电平")]),
+        bool_param("JPEG_Format", "JPEG Format", "JPEG格式", B, BC),
+        choice("DMA_Burst_Transaction", "DMA Burst", "DMA突发", B, BC,
+               [("DVP_DMA_BURST_SINGLE", "Single", "单次"), ("DVP_DMA_BURST_4", "4 Beats", "4拍"),
+                ("DVP_DMA_BURST_8", "8 Beats", "8拍"), ("DVP_DMA_BURST_16", "16 Beats", "16拍")]),
+        bool_param("Cropping_Window", "Cropping Window", "裁剪窗口", W, WC),
+        number("Horizontal_Start", "Horizontal Start", "水平起点", W, WC, "0", 8191, condition="Cropping_Window=TRUE"),
+        number("Vertical_Start", "Vertical Start", "垂直起点", W, WC, "0", 8191, condition="Cropping_Window=TRUE"),
+        number("Horizontal_Pixel_Number", "Pixels Per Line", "每行像素数", W, WC, "640", 16383,
+               condition="Cropping_Window=TRUE"),
+        number("Vertical_Line_Number", "Lines", "行数", W, WC, "480", 16383, condition="Cropping_Window=TRUE"),
+        choice("Number_Pixel_Bytes", "Bytes Per Pixel", "每像素字节数", W, WC,
+               [("DVP_WINDOW_CROP_BYTES_%d" % n, "%d" % n, "%d" % n) for n in (1, 2, 4)],
+               condition="Cropping_Window=TRUE"),
     ]
-    return simple(modes, sig, params, [p.get("Name") for p in params])
+    for name, en, ch, default in (("Frame_Start_Sync_Code", "Frame Start Code", "帧起始码", "255"),
+                                  ("Frame_End_Sync_Code", "Frame End Code", "帧结束码", "255"),
+                                  ("Line_Start_Sync_Code", "Line Start Code", "行起始码", "255"),
+                                  ("Line_End_Sync_Code", "Line End Code", "行结束码", "255")):
+        params.append(number(name, en, ch, S, SC, default, 255))
+    params += [
+        choice("Basic_PCDC", "Pixels Captured", "像素捕获", B, BC,
+               [("DVP_PCDC_ALL", "All", "全部"), ("DVP_PCDC_ONE_IN_TWO", "One In Two", "二取一"),
+                ("DVP_PCDC_ONE_IN_FOUR", "One In Four", "四取一")]),
+        choice("Basic_PCDS", "First Pixel", "首像素", B, BC,
+               [("DVP_PCDS_CAP_FIRST", "Captured", "捕获"), ("DVP_PCDS_DROP_FIRST", "Dropped", "丢弃")]),
+        choice("Basic_LCDC", "Lines Captured", "行捕获", B, BC,
+               [("DVP_LCDC_ALL", "All", "全部"), ("DVP_LCDC_ONE_IN_TWO", "One In Two", "二取一")]),
+        choice("Basic_LCDS", "First Line", "首行", B, BC,
+               [("DVP_LCDS_CAP_FIRST", "Captured", "捕获"), ("DVP_LCDS_DROP_FIRST", "Dropped", "丢弃")]),
+        choice("Basic_PCDES", "Extended Pixel Capture", "扩展像素捕获", B, BC,
+               [("DVP_PCDES_CAP_FIRST", "First Byte Captured", "首字节捕获"),
+                ("DVP_PCDES_DROP_FIRST", "First Byte Dropped", "首字节丢弃")]),
+        # Off, the management keeps the bypass format, which the emitter writes in its place.
+        param("Enhanced_Data_Format_Management", "Data Format Management", "数据格式管理", E, EC, "list",
+              "DVP_EFDF_BYPASS", [("DVP_EFDF_BYPASS", "Disable", "禁用"), ("TRUE", "Enable", "使能")]),
+        choice("Enhanced_Data_Format", "Data Format", "数据格式", E, EC,
+               [("DVP_EFDF_YUV422_UYVY", "YUV422 UYVY", "YUV422 UYVY"), ("DVP_EFDF_YUV422_YUYV", "YUV422 YUYV", "YUV422 YUYV"),
+                ("DVP_EFDF_RGB565_555", "RGB565/555", "RGB565/555"), ("DVP_EFDF_Y8", "Y8", "Y8")],
+               condition="Enhanced_Data_Format_Management=TRUE"),
+        bool_param("Enhanced_Image_Scaling_Resize", "Scaling", "缩放", E, EC),
+    ]
+    for name, en, ch in (("Horizontal_Scaling_Resize_Source_Factor", "Source Width", "源宽度"),
+                         ("Horizontal_Scaling_Resize_Target_Factor", "Target Width", "目标宽度"),
+                         ("Vertical_Scaling_Resize_Source_Factor", "Source Height", "源高度"),
+                         ("Vertical_Scaling_Resize_Target_Factor", "Target Height", "目标高度")):
+        params.append(number(name, en, ch, E, EC, "1", 8191, condition="Enhanced_Image_Scaling_Resize=TRUE"))
+    params += [
+        bool_param("Enhanced_Frame_Rate_Control", "Frame Rate Control", "帧率控制", E, EC),
+        number("Frame_Rate_Contorl_Source_Factor", "Source Frames", "源帧数", E, EC, "1", 31,
+               condition="Enhanced_Frame_Rate_Control=TRUE"),
+        number("Frame_Rate_Contorl_Target_Factor", "Target Frames", "目标帧数", E, EC, "1", 31,
+               condition="Enhanced_Frame_Rate_Control=TRUE"),
+        bool_param("Monochrome_Image_Binarization", "Monochrome Binarisation", "单色二值化", E, EC),
+        number("Monochrome_Image_Binarization_Threshold", "Threshold", "阈值", E, EC, "128", 255,
+               condition="Monochrome_Image_Binarization=TRUE"),
+        choice("Input_Data_Unused_Setting", "Unused Input Bits", "未用输入位", E, EC,
+               [("DVP_IDUS_MSB", "Most Significant", "高位"), ("DVP_IDUS_LSB", "Least Significant", "低位")]),
+        choice("Input_Data_Unused_Bit_Number", "Unused Bit Count", "未用位数", E, EC,
+               [("DVP_IDUN_%d" % n, "%d" % n, "%d" % n) for n in (0, 2, 4, 6)]),
+    ]
+    sync = ["Frame_Start_Sync_Code", "Frame_End_Sync_Code", "Line_Start_Sync_Code", "Line_End_Sync_Code"]
+    common = [p.get("Name") for p in params if p.get("Name") not in ["Mode", "HSYNC_Polarity", "VSYNC_Polarity"] + sync]
+    extra = [refmode(external, "Mode", [("Mode", ["DVP_SYNC_MODE_HARDWARE"]), "HSYNC_Polarity", "VSYNC_Polarity"],
+                     P, P_CH),
+             refmode(embedded, "Mode", [("Mode", ["DVP_SYNC_MODE_EMBEDDED"])] + sync, P, P_CH)]
+    return simple(modes, sig, params, common, extra)
 
 
 # ---- real-time clocks, power, external interrupts, system configuration ------------------

@@ -636,6 +636,10 @@ def tmr(series, instance):
     inner_channels = ([5, 6] if break_sources else [5]) if channel5 else []
     # Their TMR3/TMR4 inputs can be blanked by a comparator or TMR1's channel 5 or 6.
     blanking = break_sources and channels == 4 and not advanced
+    # The C650/C652 input remaps: TMR2's IS1 trigger source and TMR5's channel 4 input; their
+    # TMR2 has no high-speed OTG start of frame on IS3.
+    c650 = series is not None and "c650" in series.forms
+    is3_otghs = instance == "TMR2" and mux and not c650
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
     # The C68x family's TMR5 has no external input.
     ext = subordinate and channels == 4 and not (instance == "TMR5" and series is not None and "c68x" in series.forms)
@@ -729,7 +733,8 @@ def tmr(series, instance):
                      "C1DF1": ["SubModeInput_C1DF1_polarity", "SubModeInput_C1DF1_filter"],
                      "C2DF2": ["SubModeInput_C2DF2_polarity", "SubModeInput_C2DF2_filter"],
                      "EXTIN": ["SubModeInput_EXT_divider", "SubModeInput_EXT_polarity", "SubModeInput_EXT_filter"],
-                     "IS3": ["SubModeInput_IS3_OTGHS"] if instance == "TMR2" and mux else []}.get(v, [])
+                     "IS1": ["SubModeInput_IS1_Selection"] if instance == "TMR2" and c650 else [],
+                     "IS3": ["SubModeInput_IS3_OTGHS"] if is3_otghs else []}.get(v, [])
             rmodes.append(refmode(v, "Sub-mode input selection",
                                   [("SubModeInput_Selection", ["TMR_SUB_INPUT_SEL_" + v])] + extra, P, P_CH))
     params = [
@@ -758,7 +763,8 @@ def tmr(series, instance):
         param("SubModeInput_Selection", "Sub-Mode Input", "从模式输入", B, BC, "string", "FALSE", visible="false"),
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
-    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap)
+    params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap,
+                               is3_otghs, instance == "TMR2" and c650)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
     rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
@@ -776,6 +782,8 @@ def tmr(series, instance):
             inputs.append("InputRemap_CH1")
         if blanking:
             inputs += ["InputBlanking_%s_Channel%d" % (f, n) for f in ("enable", "state", "sources", "polarity")]
+        if n == 4 and instance == "TMR5" and c650:
+            inputs.append("InputRemap_CH4")
         rmodes.append(refmode("Input Capture direct mode", "Channel%d" % n,
                               [("Channel%dMode" % n, ["INPUT"])] + inputs, G, GC))
         rmodes.append(refmode("Output Compare CH%d" % n, "Channel%d" % n,
@@ -796,6 +804,9 @@ def tmr(series, instance):
                                 [("", "Pin", "引脚"), ("TMR14_ERTCCLK", "ERTC Clock", "ERTC时钟"),
                                  ("TMR14_HEXT_DIV", "HEXT Divided", "HEXT分频"),
                                  ("TMR14_CLKOUT", "Clock Output", "时钟输出")]))
+        if n == 4 and instance == "TMR5" and c650:
+            params.append(param("InputRemap_CH4", "Input Remap", "输入重映射", G, GC, "list", "",
+                                [("", "Pin", "引脚"), ("TMR2_PTP_TMR5_LICK", "LICK", "LICK")]))
     for n in inner_channels:
         G, GC = "Channel%d" % n, "通道%d" % n
         out = ["OCMode_%d" % n, "ChannelData_%d" % n, "OC%dBuffer" % n]
@@ -906,7 +917,8 @@ INPUT_MAPPINGS = [("TMR_CC_CHANNEL_MAPPED_DIRECT", "Direct", "直接"), ("TMR_CC
 OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACTIVE_LOW", "Low", "低")]
 
 
-def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False):
+def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False,
+                     is3_otghs=False, is1_remap=False):
     """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
     S, SC = "Trigger Inputs", "触发输入"
     params = []
@@ -933,7 +945,12 @@ def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux,
                   INPUT_POLARITIES),
             param("SubModeInput_C2DF2_filter", "C2DF2 Filter", "C2DF2滤波", S, SC, "integer", "0", vmin="0", vmax="15"),
         ]
-        if instance == "TMR2" and mux:
+        if is1_remap:
+            params.append(param("SubModeInput_IS1_Selection", "IS1 Source", "IS1来源", S, SC, "list",
+                                "TMR2_TMR8TRGOUT_TMR5_GPIO",
+                                [("TMR2_TMR8TRGOUT_TMR5_GPIO", "TMR8 TRGOUT", "TMR8触发输出"),
+                                 ("TMR2_PTP_TMR5_LICK", "Ethernet PTP Trigger", "以太网PTP触发")]))
+        if is3_otghs:
             params.append(param("SubModeInput_IS3_OTGHS", "IS3 Source", "IS3来源", S, SC, "list", "FALSE",
                                 [("FALSE", "Internal Trigger 3", "内部触发3"),
                                  ("TMR2_OTG_HS_SOF", "USB OTG HS Start Of Frame", "USB OTG HS帧起始")]))

@@ -227,54 +227,6 @@ MUX_FAMILY_IRQS = (
 )
 
 
-# Peripheral interrupts of the 288 MHz series (C650, C652): the advanced timers share their lines
-# with TMR9 to TMR14, the three converters one line.
-C650_IRQS = (
-    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
-     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
-     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
-     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
-     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
-    + exint_irqs()[:5]
-    + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断"),
-       irq("CAN1_TX", ["CAN1"], "CAN1 transmit interrupt", "CAN1发送中断"),
-       irq("CAN1_RX0", ["CAN1"], "CAN1 receive FIFO 0 interrupt", "CAN1接收FIFO0中断"),
-       irq("CAN1_RX1", ["CAN1"], "CAN1 receive FIFO 1 interrupt", "CAN1接收FIFO1中断"),
-       irq("CAN1_SE", ["CAN1"], "CAN1 status and error interrupt", "CAN1状态和错误中断"),
-       exint_irqs()[5]]
-    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
-    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
-    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
-    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
-    + [exint_irqs()[6],
-       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断"),
-       irq("OTGFS1_WKUP", ["USB_OTGFS1"], "OTGFS1 wake-up interrupt", "OTGFS1唤醒中断")]
-    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
-    + [global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
-       global_irq("UART5"),
-       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
-           "TMR6全局和DAC下溢中断"),
-       general_timer_irq("TMR7"),
-       global_irq("EMAC"),
-       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）"),
-       irq("CAN2_TX", ["CAN2"], "CAN2 transmit interrupt", "CAN2发送中断"),
-       irq("CAN2_RX0", ["CAN2"], "CAN2 receive FIFO 0 interrupt", "CAN2接收FIFO0中断"),
-       irq("CAN2_RX1", ["CAN2"], "CAN2 receive FIFO 1 interrupt", "CAN2接收FIFO1中断"),
-       irq("CAN2_SE", ["CAN2"], "CAN2 status and error interrupt", "CAN2状态和错误中断"),
-       irq("OTGFS1", ["USB_OTGFS1", "USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"],
-           "OTGFS1 global interrupt", "OTGFS1全局中断"),
-       global_irq("USART6")]
-    + i2c_irqs("I2C3")
-    + [irq("OTGFS2_WKUP", ["USB_OTGFS2"], "OTGFS2 wake-up interrupt", "OTGFS2唤醒中断"),
-       irq("OTGFS2", ["USB_OTGFS2"], "OTGFS2 global interrupt", "OTGFS2全局中断"),
-       global_irq("DVP"), global_irq("UART7"), global_irq("UART8"), global_irq("SPI4"),
-       global_irq("QSPI2"), global_irq("QSPI1"), global_irq("SDIO2"), global_irq("ACC")]
-    + [irq("TMR20_%s" % part, ["TMR20"] + ([timebase("TMR20")] if part == "OVF" else []),
-           "TMR20 %s interrupt" % en, "TMR20%s中断" % ch)
-       for part, en, ch in (("BRK", "break", "刹车"), ("TRG_HALL", "trigger and hall", "触发和霍尔"),
-                            ("OVF", "overflow", "溢出"), ("CH", "channel", "通道"))]
-)
-
 # The one-controller series C611, C615 and C620: TMR1's break, overflow, trigger and hall events
 # share one interrupt, and TMR15 to TMR17 each have a global one.
 SMALL_MUX_FAMILY_IRQS = (
@@ -306,6 +258,65 @@ def _can_irqs(can):
     return [irq("%s_%s" % (can, part), [can], "%s %s interrupt" % (can, en), "%s%s中断" % (can, ch))
             for part, en, ch in (("TX", "transmit", "发送"), ("RX0", "receive FIFO 0", "接收FIFO0"),
                                  ("RX1", "receive FIFO 1", "接收FIFO1"), ("SE", "status and error", "状态和错误"))]
+
+
+C650_XMC_BANKS = ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)] + [
+    "XMC_NANDFlash_1", "XMC_NANDFlash_2", "XMC_PCCard", "XMC_SDRAM_1", "XMC_SDRAM_2"]
+
+
+
+def _c650_otg_irqs(port):
+    # The USB pages' full-speed core semaphores switch the first port's interrupt on.
+    users = ["USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"] if port == "FS1" else []
+    return [irq("OTG%s_WKUP" % port, ["USB_OTG%s" % port], "OTG%s wake-up interrupt" % port, "OTG%s唤醒中断" % port),
+            irq("OTG%s" % port, ["USB_OTG%s" % port] + users,
+                "OTG%s global interrupt" % port, "OTG%s全局中断" % port)]
+
+
+# Peripheral interrupts of the 288 MHz series (C650, C652) in vector order, the DMA channels after them:
+# the NVIC page's rows and the handlers of the family's template folder. The advanced timers share their
+# lines with TMR9 to TMR14, the three converters one line; the EDMA streams and the XMC banks have theirs.
+C650_IRQS = (
+    [irq("WWDT", ["WWDT"], "Window watchdog interrupt", "窗口看门狗中断"),
+     irq("PVM", ["PVM"], "Power voltage monitor interrupt", "电压监测中断"),
+     irq("ERTC_TAMP_STAMP", ["ERTC"], "ERTC tamper and time stamp interrupt", "ERTC侵入和时间戳中断"),
+     irq("ERTC_WKUP", ["ERTC"], "ERTC wake-up timer interrupt", "ERTC唤醒定时器中断"),
+     irq("CRM", ["CRM"], "Clock and reset manager interrupt", "时钟和复位管理中断")]
+    + exint_irqs()[:5]
+    + [irq("EDMA_Stream%d" % n, ["EDMA_Stream%d" % n], "EDMA stream %d interrupt" % n, "EDMA数据流%d中断" % n)
+       for n in range(1, 8)]
+    + [irq("ADC1_2_3", ["ADC1", "ADC2", "ADC3"], "ADC1, ADC2 and ADC3 global interrupt", "ADC1、ADC2和ADC3全局中断")]
+    + _can_irqs("CAN1")
+    + [exint_irqs()[5]]
+    + timer_irqs("TMR1", ("TMR9", "TMR10", "TMR11"))
+    + [general_timer_irq(t) for t in ("TMR2", "TMR3", "TMR4")]
+    + i2c_irqs("I2C1") + i2c_irqs("I2C2")
+    + [global_irq(i) for i in ("SPI1", "SPI2", "USART1", "USART2", "USART3")]
+    + [exint_irqs()[6],
+       irq("ERTCAlarm", ["ERTC"], "ERTC alarm interrupt", "ERTC闹钟中断")]
+    + _c650_otg_irqs("FS1")[:1]
+    + timer_irqs("TMR8", ("TMR12", "TMR13", "TMR14"))
+    + [irq("EDMA_Stream8", ["EDMA_Stream8"], "EDMA stream 8 interrupt", "EDMA数据流8中断"),
+       irq("XMC", list(C650_XMC_BANKS), "XMC global interrupt", "XMC全局中断"),
+       global_irq("SDIO1"), general_timer_irq("TMR5"), global_irq("SPI3"), global_irq("UART4"),
+       global_irq("UART5"),
+       irq("TMR6_DAC", ["TMR6", timebase("TMR6"), "DAC"], "TMR6 global and DAC underrun interrupt",
+           "TMR6全局和DAC下溢中断"),
+       general_timer_irq("TMR7"),
+       global_irq("EMAC"),
+       irq("EMAC_WKUP", ["EMAC"], "EMAC wake-up interrupt through EXINT line 19", "EMAC唤醒中断（EXINT线19）")]
+    + _can_irqs("CAN2")
+    + _c650_otg_irqs("FS1")[1:]
+    + [global_irq("USART6")]
+    + i2c_irqs("I2C3")
+    + _c650_otg_irqs("FS2")
+    + [global_irq("DVP")]
+    + [global_irq(i) for i in ("UART7", "UART8", "SPI4", "QSPI2", "QSPI1", "ACC", "SDIO2")]
+    + [irq("TMR20_BRK", ["TMR20"], "TMR20 break interrupt", "TMR20刹车中断"),
+       irq("TMR20_OVF", ["TMR20", timebase("TMR20")], "TMR20 overflow interrupt", "TMR20溢出中断"),
+       irq("TMR20_TRG_HALL", ["TMR20"], "TMR20 trigger and hall interrupt", "TMR20触发和霍尔中断"),
+       irq("TMR20_CH", ["TMR20"], "TMR20 channel interrupt", "TMR20通道中断")]
+)
 
 
 # The M/N/FR series (C618, V618): TMR1 shares its lines with TMR9 to TMR11 and TMR12 to TMR14 have
@@ -465,6 +476,123 @@ def dma(series):
     ]
     if mux:
         params += dmamux_params(D, DC)
+    return description(modes, [], ref_modes, params)
+
+
+# The requests the EDMA multiplexer routes (C650/C652), any of them to any of the eight streams.
+EDMA_REQUESTS = (["ADC1", "ADC2", "ADC3", "DAC1", "DAC2"]
+                 + ["SPI%d_%s" % (n, d) for n in range(1, 5) for d in ("RX", "TX")]
+                 + ["I2C%d_%s" % (n, d) for n in range(1, 4) for d in ("RX", "TX")]
+                 + ["%s_%s" % (u, d) for u in ("USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7",
+                                               "UART8") for d in ("RX", "TX")]
+                 + ["SDIO1", "SDIO2", "QSPI1", "QSPI2", "DVP"]
+                 + ["TMR1_CH1", "TMR1_CH2", "TMR1_CH3", "TMR1_CH4", "TMR1_OVERFLOW", "TMR1_TRIG", "TMR1_HALL"]
+                 + ["%s_%s" % (t, e) for t in ("TMR2", "TMR3", "TMR4", "TMR5") for e in ("CH1", "OVERFLOW")]
+                 + ["TMR6_OVERFLOW", "TMR7_OVERFLOW", "TMR8_CH1", "TMR8_OVERFLOW", "TMR20_CH1", "TMR20_OVERFLOW"])
+EDMA_STREAMS = 8
+
+
+def edma(series):
+    """The EDMA page: eight streams, each taking any request through the multiplexer, with the
+    FIFO, bursts, the two-dimensional, link-list and double-buffer modes and the multiplexer's
+    synchronisation and generators."""
+    D, DC = "EDMA Request Settings", "EDMA请求设置"
+    requests = [r for r in EDMA_REQUESTS if series.has(request_instance(r))]
+    streams = ["EDMA_Stream%d" % n for n in range(1, EDMA_STREAMS + 1)]
+    subs = []
+    for key in streams:
+        conds = [el("Request", {"Name": "MEMTOMEM"})]
+        for r in requests:
+            conds.append(el("Request", {"Name": r}, [el("Condition", {
+                "Expression": request_instance(r) + "_DMA_ENABLE",
+                "Diagnostic": "%s needs DMA enabled on its page" % request_instance(r)})]))
+        subs.append(el("Channel", {"Name": key}, [el("ModeLogicOperator", {"Name": "OR"}, conds)]))
+    modes = [el("Mode", {"Name": "EDMA", "UserName": "EDMA", "UserNameCH": "EDMA"},
+                [el("ModeLogicOperator", {"Name": "OR"}, subs)])]
+    request_params = ["Instance", "Direction", "Priority", "Mode", "PeriphInc", "MemInc", "PeriphDataAlignment",
+                      "MemDataAlignment", "FIFOMode", "FIFOThreshold", "PeriphBurst", "MemBurst",
+                      "LinkedTableTransferMode", "DoubleMemoryMode", "CurrentMemory", "RequestSelect",
+                      "DMA_Handle"] + DMAMUX_PARAMS
+    ref_modes = [refmode("DMA_Request", "DMA_Request", request_params, D, DC)]
+    ref_modes.append(el("RefMode", {"Name": "MEMTOMEM", "BaseMode": "DMA_Request"}, [
+        el("Parameter", {"Name": "Direction", "DefaultValue": "EDMA_DIR_MEMORY_TO_MEMORY"},
+           [el("PossibleValue", text="EDMA_DIR_MEMORY_TO_MEMORY")]),
+        el("Parameter", {"Name": "PeriphInc", "DefaultValue": "TRUE"}),
+        el("Parameter", {"Name": "2DMode"}), el("Parameter", {"Name": "SourceStride"}),
+        el("Parameter", {"Name": "DestinationStride"}), el("Parameter", {"Name": "XAxisCount"}),
+        el("Parameter", {"Name": "YAxisCount"})]))
+    for r in requests:
+        direction = "E" + request_direction(r)
+        ref_modes.append(el("RefMode", {"Name": r, "BaseMode": "DMA_Request"}, [
+            el("Parameter", {"Name": "IpInstance"}, [el("PossibleValue", text=request_instance(r))]),
+            el("Parameter", {"Name": "Direction", "DefaultValue": direction}, [el("PossibleValue", text=direction)]),
+            el("Parameter", {"Name": "RequestSelect"}, [el("PossibleValue", text="EDMAMUX_DMAREQ_ID_" + r)]),
+            el("Parameter", {"Name": "DMA_Handle"}, [el("PossibleValue", text=request_handle(r))])]))
+    on_off = [("FALSE", "Disable", "禁用"), ("TRUE", "Enable", "使能")]
+    widths = lambda kind: [("EDMA_%s_DATA_WIDTH_%s" % (kind, w), w.capitalize(), c)
+                           for w, c in (("BYTE", "字节"), ("HALFWORD", "半字"), ("WORD", "字"))]
+    bursts = lambda kind: [("EDMA_%s_%s" % (kind, b), en, ch) for b, en, ch in (
+        ("SINGLE", "Single", "单次"), ("BURST_4", "4 Beats", "4拍"), ("BURST_8", "8 Beats", "8拍"),
+        ("BURST_16", "16 Beats", "16拍"))]
+    polarity = lambda kind: [("EDMAMUX_%s_POLARITY_%s" % (kind, p), en, ch) for p, en, ch in (
+        ("DISABLE", "None", "无"), ("RISING", "Rising Edge", "上升沿"), ("FALLING", "Falling Edge", "下降沿"),
+        ("RISING_FALLING", "Both Edges", "双边沿"))]
+    signals = lambda kind: [("NONE", "None", "无")] + [("EDMAMUX_%s_ID_EXINT%d" % (kind, n), "EXINT Line %d" % n,
+                                                       "外部中断线%d" % n) for n in range(16)]
+    params = [
+        param("Instance", "Stream", "数据流", D, DC, "list", streams[0],
+              [(k, k.replace("_", " "), "EDMA 数据流%s" % k[len("EDMA_Stream"):]) for k in streams]),
+        param("Direction", "Direction", "方向", D, DC, "list", "EDMA_DIR_PERIPHERAL_TO_MEMORY",
+              [("EDMA_DIR_PERIPHERAL_TO_MEMORY", "Peripheral To Memory", "外设到存储器"),
+               ("EDMA_DIR_MEMORY_TO_PERIPHERAL", "Memory To Peripheral", "存储器到外设"),
+               ("EDMA_DIR_MEMORY_TO_MEMORY", "Memory To Memory", "存储器到存储器")]),
+        param("Priority", "Priority", "优先级", D, DC, "list", "EDMA_PRIORITY_LOW",
+              [("EDMA_PRIORITY_LOW", "Low", "低"), ("EDMA_PRIORITY_MEDIUM", "Medium", "中"),
+               ("EDMA_PRIORITY_HIGH", "High", "高"), ("EDMA_PRIORITY_VERY_HIGH", "Very High", "非常高")]),
+        param("Mode", "Mode", "模式", D, DC, "list", "FALSE", [("FALSE", "Normal", "普通"), ("TRUE", "Circular", "循环")]),
+        param("PeriphInc", "Peripheral Increment", "外设地址递增", D, DC, "list", "FALSE", on_off),
+        param("MemInc", "Memory Increment", "存储器地址递增", D, DC, "list", "TRUE", on_off),
+        param("PeriphDataAlignment", "Peripheral Data Width", "外设数据宽度", D, DC, "list",
+              "EDMA_PERIPHERAL_DATA_WIDTH_BYTE", widths("PERIPHERAL")),
+        param("MemDataAlignment", "Memory Data Width", "存储器数据宽度", D, DC, "list",
+              "EDMA_MEMORY_DATA_WIDTH_BYTE", widths("MEMORY")),
+        param("FIFOMode", "FIFO Mode", "FIFO模式", D, DC, "list", "FALSE", on_off),
+        param("FIFOThreshold", "FIFO Threshold", "FIFO阈值", D, DC, "list", "EDMA_FIFO_THRESHOLD_1QUARTER",
+              [("EDMA_FIFO_THRESHOLD_1QUARTER", "1/4", "1/4"), ("EDMA_FIFO_THRESHOLD_HALF", "1/2", "1/2"),
+               ("EDMA_FIFO_THRESHOLD_3QUARTER", "3/4", "3/4"), ("EDMA_FIFO_THRESHOLD_FULL", "Full", "满")],
+              condition="FIFOMode=TRUE"),
+        param("PeriphBurst", "Peripheral Burst", "外设突发", D, DC, "list", "EDMA_PERIPHERAL_SINGLE",
+              bursts("PERIPHERAL")),
+        param("MemBurst", "Memory Burst", "存储器突发", D, DC, "list", "EDMA_MEMORY_SINGLE", bursts("MEMORY")),
+        param("2DMode", "Two-Dimensional Transfer", "二维传输", D, DC, "list", "FALSE", on_off),
+        param("SourceStride", "Source Stride", "源跨距", D, DC, "signedinteger", "0", vmin="-32768", vmax="32767",
+              condition="2DMode=TRUE"),
+        param("DestinationStride", "Destination Stride", "目标跨距", D, DC, "signedinteger", "0", vmin="-32768",
+              vmax="32767", condition="2DMode=TRUE"),
+        param("XAxisCount", "X Count", "X计数", D, DC, "integer", "0", vmin="0", vmax="65535", condition="2DMode=TRUE"),
+        param("YAxisCount", "Y Count", "Y计数", D, DC, "integer", "0", vmin="0", vmax="65535", condition="2DMode=TRUE"),
+        param("LinkedTableTransferMode", "Link List", "链表模式", D, DC, "list", "FALSE", on_off),
+        param("DoubleMemoryMode", "Double Buffer", "双缓冲", D, DC, "list", "FALSE", on_off),
+        param("CurrentMemory", "First Buffer", "首个缓冲区", D, DC, "list", "EDMA_MEMORY_0",
+              [("EDMA_MEMORY_0", "Memory 0", "存储器0"), ("EDMA_MEMORY_1", "Memory 1", "存储器1")],
+              condition="DoubleMemoryMode=TRUE"),
+        param("RequestSelect", "Request", "请求", D, DC, "string", "", visible="false"),
+        param("DMA_Handle", "Peripheral Register", "外设寄存器", D, DC, "string", "", visible="false"),
+        param("SyncEnable", "Synchronization", "同步", D, DC, "list", "DISABLE",
+              [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]),
+        param("SyncSignalID", "Synchronization Signal", "同步信号", D, DC, "list", "NONE", signals("SYNC")),
+        param("SyncPolarity", "Synchronization Polarity", "同步极性", D, DC, "list", "EDMAMUX_SYNC_POLARITY_RISING",
+              polarity("SYNC")),
+        param("SyncRequestCount", "Requests Per Synchronization", "每次同步的请求数", D, DC, "integer", "1",
+              vmin="1", vmax="32"),
+        param("EventEnable", "Synchronization Event", "同步事件", D, DC, "list", "FALSE", on_off),
+        param("RequestSignalID", "Generator Signal", "发生器信号", D, DC, "list", "NONE", signals("GEN")),
+        param("GeneratorPolarity", "Generator Polarity", "发生器极性", D, DC, "list", "EDMAMUX_GEN_POLARITY_RISING",
+              polarity("GEN")),
+        param("RequestCount", "Generated Requests", "生成的请求数", D, DC, "integer", "1", vmin="1", vmax="32"),
+        param("GeneratorID", "Generator", "发生器", D, DC, "list", "EDMAMUX_GEN1",
+              [("EDMAMUX_GEN%d" % g, "Generator %d" % g, "发生器%d" % g) for g in range(1, 5)]),
+    ]
     return description(modes, [], ref_modes, params)
 
 

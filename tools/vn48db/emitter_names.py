@@ -20,6 +20,8 @@ C61X = "c61x"
 C68X = "c68x"
 # The op-amp pair (D240/D244): the multiplexed form with the break-source timers.
 BREAK_SOURCES = "break_sources"
+# The C650/C652 family: the multiplexed form and the family's own emitters.
+C650 = "c650"
 BOTH = (REMAP, MUX)
 
 # Values an emitter tests for and never writes into the code (a removed block instead).
@@ -31,7 +33,7 @@ from .desc_more import CAN_FILTER_SLOTS as CAN_FILTERS  # noqa: E402
 
 class Rule:
     def __init__(self, emitter, descriptions, forms, pastes=(), reads=(), instances=None, needs=(),
-                 labels=(), compares=None, unwritten=(), versions=None):
+                 labels=(), compares=None, unwritten=(), versions=None, unless=()):
         self.emitter = emitter                  # source file stem after "GenerateCode_"
         self.descriptions = set(descriptions.split())
         self.forms = {forms} if isinstance(forms, str) else set(forms)
@@ -46,13 +48,15 @@ class Rule:
         self.unwritten = set(unwritten)
         # description versions the emitter reads (None: every version)
         self.versions = set(versions.split()) if versions else None
+        # generator forms the rule does not hold for although a form it names does
+        self.unless = {unless} if isinstance(unless, str) else set(unless)
 
     def names(self):
         return self.pastes + self.reads + [n for n in self.compares if n not in self.pastes + self.reads]
 
     def applies(self, description, form, instance, signals, version=None):
         forms = {form} if isinstance(form, str) else set(form)
-        return (description in self.descriptions and bool(self.forms & forms)
+        return (description in self.descriptions and bool(self.forms & forms) and not self.unless & forms
                 and (self.instances is None or instance in self.instances) and self.needs <= signals
                 and (self.versions is None or version in self.versions))
 
@@ -214,6 +218,14 @@ rule("ADC", "ADC", MUX, versions="V3",
      pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge"]
      + numbered("Channel_OrdinarySequence_%d", range(17, 33)) + numbered("SamplingTime_OrdinarySequence_%d", range(17, 33)),
      reads=["OrdinaryChannelSetOCCE", "OrdinaryDMARequestContinuation"])
+# The three converters beside their common block (C650/C652) and the block itself.
+rule("ADC", "ADC1 ADC2 ADC3", (C650,),
+     pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect"],
+     reads=["EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode", "DMARequestContinuationNonCombinedMode",
+            "OrdinaryOverflowInterrupt", "OrdinaryConversionEndInterrupt"])
+rule("ADC", "ADC-Common", (C650,),
+     pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
+             "TemperatureVINTRV", "VBAT"])
 # The converters beside a common block (D240/D244) and the block itself.
 rule("ADC", "ADC1 ADC2", (LATER,),
      pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect"],
@@ -232,7 +244,7 @@ rule("DAC", "DAC", BOTH,
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
 # The start-of-frame source of the C650/C652 form; no shipped description has it yet.
-rule("ACC", "ACC", (LATER,), pastes=["SOF_Select"])
+rule("ACC", "ACC", (C650, LATER), pastes=["SOF_Select"])
 rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity", "Output"],
      compares={"WriteProtect": ["ENABLE"], "InputShift": ["ENABLE"], "DoubleComparatorMode": ["ENABLE"]})
 
@@ -246,6 +258,14 @@ rule("DMA", "DMA", MUX,
              "RequestSignalID", "GeneratorID"],
      reads=["SyncEnable"])
 
+# The EDMA page (C650/C652): the stream settings, the modes main.c writes and the multiplexer's.
+rule("EDMA", "EDMA", (C650,),
+     pastes=["Direction", "MemDataAlignment", "MemInc", "PeriphDataAlignment", "PeriphInc", "Priority", "Mode",
+             "FIFOMode", "FIFOThreshold", "PeriphBurst", "MemBurst", "RequestSelect", "CurrentMemory", "SourceStride",
+             "DestinationStride", "XAxisCount", "YAxisCount", "SyncRequestCount", "SyncSignalID", "SyncPolarity",
+             "EventEnable", "GeneratorPolarity", "RequestCount", "RequestSignalID", "GeneratorID"],
+     reads=["SyncEnable", "2DMode", "LinkedTableTransferMode", "DoubleMemoryMode"])
+
 # ---- XMC banks ----------------------------------------------------------------------------------------
 
 _XMC_TIMING = ["Address_hold_time", "Address_setup_time", "Data_setup_time", "Data_latency", "Bus_latency",
@@ -255,7 +275,7 @@ rule("XMC", "XMC1 XMC4", REMAP,
              "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
              "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
      + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
-rule("XMC", "XMC_SDRAM1 XMC_SDRAM2", (LATER,),
+rule("XMC", "XMC_SDRAM1 XMC_SDRAM2", (C650, LATER),
      pastes=["Internel_Banks", "Clock_Division", "Write_Protection", "Burst_Read", "Read_Delay", "Column_Address",
              "Row_Address", "CAS_Latency", "Data_size", "TMRD", "TXSR", "TRAS", "TRC", "TWR", "TRP", "TRCD"])
 rule("XMC", "XMC_NANDFlash", REMAP,
@@ -263,17 +283,23 @@ rule("XMC", "XMC_NANDFlash", REMAP,
      + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
                                                                    "wait_time")])
 # The nine-bank controller (C650/C652): the sub-banks' LCD switch, the second NAND bank and the PC card.
-rule("XMC", "XMC1 XMC2 XMC3 XMC4", (LATER,), pastes=["LCD_RS_line"], compares={"LCDEnable": ["TRUE"]})
-rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2 XMC_PCCard", (LATER,),
+rule("XMC", "XMC1 XMC2 XMC3 XMC4", (C650,),
+     pastes=["Bank", "Address_Data_Mux", "Memory_device_type", "Data_size", "Burst_read", "AsynchronousWait",
+             "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
+             "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
+     + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
+rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2", (C650,), pastes=["Data_size", "ECC_enable", "ECC_Size"])
+rule("XMC", "XMC1 XMC2 XMC3 XMC4", (C650, LATER), pastes=["LCD_RS_line"], compares={"LCDEnable": ["TRUE"]})
+rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2 XMC_PCCard", (C650, LATER),
      pastes=["Ready_or_Busy", "CLE_RE_delay", "ALE_RE_delay"]
      + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
                                                                    "wait_time")])
-rule("XMC", "XMC_PCCard", (LATER,),
+rule("XMC", "XMC_PCCard", (C650, LATER),
      pastes=["IO_%s" % t for t in ("setup_time", "resistance_time", "hold_time", "wait_time")])
 
 # ---- camera port (C650/C652) ------------------------------------------------------------------------------
 
-rule("DVP", "DVP", (LATER,),
+rule("DVP", "DVP", (C650, LATER),
      pastes=["PixelDataLength", "Mode", "Capture_Function_Mode", "PCLK_Polarity", "BasicFrame_Rate_Control",
              "HSYNC_Event_Interrupt_Definition", "VSYNC_Event_Interrupt_Definition", "HSYNC_Polarity",
              "VSYNC_Polarity", "DMA_Burst_Transaction", "Horizontal_Start", "Vertical_Start",
@@ -353,7 +379,7 @@ rule("EMAC", "EMAC", (REMAP, C68X),
      compares={"PHY": ["DM9162", "LAN8720"], "Mode": ["FALSE", "TRUE"],
                "EXINT19_WakeUp": ["DISABLE", "EXINT_LINE_INTERRUPUT"]})
 # Set from the middleware pages, which the database does not ship yet.
-rule("EMAC", "EMAC", (LATER,), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
+rule("EMAC", "EMAC", (C650, LATER), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
 
 # ---- timers -----------------------------------------------------------------------------------------------
 
@@ -399,7 +425,7 @@ rule("TMR", _FOUR, BOTH,
      + ["Synchronize_With_Subtimer", "Primary_TMR_output", "TMR_SubMode_Control", "SubModeInput_Selection"],
      reads=["Channel3Mode", "Channel4Mode", "Enable_XOR"])
 rule("TMR", "TMR2 TMR5", BOTH, reads=["Plus_Mode"])
-rule("TMR", "TMR2", MUX, reads=["SubModeInput_IS3_OTGHS"])
+rule("TMR", "TMR2", MUX, reads=["SubModeInput_IS3_OTGHS"], unless=C650)
 rule("TMR", "TMR5", (REMAP, C68X), reads=["Channel4InputMux"])
 rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", pastes=_TMR_EXT + _TMR_SWITCH,
      reads=["ClockSource", "ChannelOutputState", "ChannelOutputSwitchSource"]
@@ -416,9 +442,9 @@ rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(
      reads=["Channel5Mode", "OutputChannel5"])
 rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
 # TMR2's trigger input through IS1 and TMR5's channel 4 input remap (C650/C652).
-rule("TMR", "TMR2", (LATER,), pastes=["SubModeInput_IS1_Selection"],
+rule("TMR", "TMR2", (C650, LATER), pastes=["SubModeInput_IS1_Selection"],
      compares={"SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_IS1"]})
-rule("TMR", "TMR5", (LATER,), pastes=["InputRemap_CH4"])
+rule("TMR", "TMR5", (C650, LATER), pastes=["InputRemap_CH4"])
 # The break-source timers (D240/D244): break inputs, break 2, channels 5 and 6, blanking, the external
 # source remap and the counter-clear source of the output switch.
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
@@ -494,7 +520,7 @@ rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", compares={
     "ClockSource": ["TMR_CLOCKSOURCE_EXTMODEB"], "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_EXTIN"],
     "ChannelOutputState": ["ENABLE"], "ChannelOutputSwitchSource": ["TMR_CH_SWITCH_SELECT_EXT"]})
 rule("TMR", "TMR2 TMR5", BOTH, compares={"Plus_Mode": ["TRUE"]})
-rule("TMR", "TMR2", MUX, compares={"SubModeInput_IS3_OTGHS": ["TMR2_OTG_HS_SOF"]})
+rule("TMR", "TMR2", MUX, compares={"SubModeInput_IS3_OTGHS": ["TMR2_OTG_HS_SOF"]}, unless=C650)
 rule("TMR", "TMR9", MUX, compares={"Multi_Channels": ["ENCODER"]})
 rule("TMR", "TMR1", MUX, needs="BRK", compares={"Channel5Mode": ["OUTPUT"]})
 rule("DEBUG", "DEBUG", BOTH, compares={"DEBUG": ["JTAG_5PIN"], "SWO": ["ENABLE"]})

@@ -138,6 +138,20 @@ SIGNALS.update({
     "EMAC_MII_TXD3": _pins("PB8"), "EMAC_MII_TX_CLK": _pins("PC3"), "EMAC_PPS_OUT": _pins("PB5"),
 })
 
+# The external memory controller of the 288 MHz series (its banks share the pins; on the 100-pin
+# package, no address line below A16 but the SDRAM's twelve).
+_XMC_PINS = {"D%d" % n: p for n, p in enumerate(
+    "PD14 PD15 PD0 PD1 PE7 PE8 PE9 PE10 PE11 PE12 PE13 PE14 PE15 PD8 PD9 PD10".split())}
+_XMC_PINS.update({"A%d" % n: p for n, p in zip(range(16, 24), "PD11 PD12 PD13 PE3 PE4 PE5 PE6 PE2".split())})
+_XMC_PINS.update({"A%d" % n: p for n, p in enumerate("PB0 PB2 PB3 PB4 PB5 PB11 PB12 PB13 PB14 PB15 PA0 PA2".split())})
+_XMC_PINS.update({"CLK": "PD3", "NE1": "PD7", "NE2": "PA15", "NE3": "PA10", "NE4": "PA11", "NOE": "PD4", "NWE": "PD5",
+                  "NADV": "PB7", "NWAIT": "PD6", "NCE2": "PD7", "NCE3": "PA15", "INT2": "PA12", "INT3": "PA9",
+                  "NCE4_1": "PA10", "NCE4_2": "PA11", "NIORD": "PA8", "NIOWR": "PC13", "NREG": "PE0", "CD": "PE1",
+                  "INTR": "PA9", "SDCKE0": "PA12", "SDCS0": "PA8", "SDCKE1": "PC13", "SDCS1": "PE1", "SDCLK": "PD3",
+                  "SDNRAS": "PD4", "SDNCAS": "PD5", "SDNWE": "PD6", "UB_SDDQMH": "PE1", "LB_SDDQML": "PE0"})
+SIGNALS.update({"XMC_" + name: [pin] for name, pin in _XMC_PINS.items()})
+MUX_OF["XMC"] = 12
+
 # The two clock outputs of the 288 MHz series, in place of the one CRM_CLKOUT of the others: the pins
 # the CRM page tells the clock page by number.
 TWO_CLOCK_OUTPUTS = {"CRM_CLKOUT1": _pins("PA8 PE4"), "CRM_CLKOUT2": _pins("PC9")}

@@ -179,6 +179,9 @@ class Series:
                 if o.startswith("TimeBase_"):
                     if o.split("_")[1] in timers:
                         kept.append(o)
+                elif o.startswith("EDMA_Stream"):
+                    if self.has("EDMA"):
+                        kept.append(o)
                 elif o.startswith("EXINT"):
                     if self.has("EXINT"):
                         kept.append(o)
