@@ -65,6 +65,19 @@ inline const QList<Family> &GpioAndSystemFamilies()
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
                                      "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};
+    // Every page whose emitter has landed (the I2S, SDIO and OTG ports still stop the run); the
+    // larger packages add the memory banks, the C652 its MAC.
+    static const QStringList c650 = {
+        "ADC1",   "ADC2",   "ADC3",   "ADC-Common", "DAC",   "TMR1",  "TMR2",  "TMR3",  "TMR4",   "TMR5",  "TMR6",
+        "TMR7",   "TMR8",   "TMR9",   "TMR10",      "TMR11", "TMR12", "TMR13", "TMR14", "TMR20",  "IRTMR", "USART1",
+        "USART2", "USART3", "UART4",  "UART5",      "USART6", "UART7", "UART8", "SPI1",  "SPI2",   "SPI3",  "SPI4",
+        "I2C1",   "I2C2",   "I2C3",   "CAN1",       "CAN2",  "QSPI1", "QSPI2", "DVP",   "ACC",    "CRC",   "WDT",
+        "WWDT",   "ERTC",   "PWC",    "EXINT",      "SCFG"};
+    static const QStringList xmc = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
+                                    "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
+                                    "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
+                                    "XMC_PCCard",                        "XMC_SDRAM_1",
+                                    "XMC_SDRAM_2"};
     static const QList<Family> families = {
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
@@ -80,6 +93,9 @@ inline const QList<Family> &GpioAndSystemFamilies()
         // comparators, amplifiers, DAC, CAN, ERTC, SCFG and I2S wait for their emitters.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
         {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
+        {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},
+        {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc},
+        {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc + QStringList{"EMAC"}},
     };
     return families;
 }
@@ -92,6 +108,16 @@ inline const Family *OfSeries(const QString &series)
             if (f.series == series)
                 return &f;
     return nullptr;
+}
+
+// The row of a device in either table, else the row of its series.
+inline const Family *OfDevice(const QString &series, const QString &device)
+{
+    for (const QList<Family> *table : {&Families(), &GpioAndSystemFamilies()})
+        for (const Family &f : *table)
+            if (f.device == device)
+                return &f;
+    return OfSeries(series);
 }
 
 } // namespace LintFamilies

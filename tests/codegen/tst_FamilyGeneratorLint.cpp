@@ -121,7 +121,7 @@ private slots:
         QFETCH(bool, split);
         QFETCH(QString, usbClass);
         QFETCH(bool, gpioAndSystem);
-        const LintFamilies::Family *family = LintFamilies::OfSeries(series);
+        const LintFamilies::Family *family = LintFamilies::OfDevice(series, device);
         QVERIFY(family);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));

@@ -208,7 +208,8 @@ bool runEntry(const Instance &in, int chipKind, Run &run, const Values &values, 
     if (in.kind == "usart") {
         GenerateCode_USART e(chipKind, in.name);
         setUp(e);
-        return e.EmitUsartFunction(text);
+        // The C650/C652 step: the chain without Modbus, as its template has none.
+        return chipKind == CHIP_C650 ? e.EmitUsartFunctionNoModbus(text) : e.EmitUsartFunction(text);
     }
     if (in.kind == "spi") {
         GenerateCode_SPI e(chipKind, in.name);

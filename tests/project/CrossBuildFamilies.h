@@ -138,6 +138,23 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",
          "IRAM(0x20000000-0x2000BFFF) IROM(0x08000000-0x803FFFF)",
          "/VN48D244xC(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // ADC1 on DMA and USART1's transmit request on an EDMA stream; the C652 has the same pins and pages.
+        {"VN48C650", "VN48C650VGT7", "LQFP100", "VN48C650_652", "V2.0.0", &FixtureDesign::MakeC650,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "edma_init", "dma_init"},
+         {"gpio", "usart", "tmr", "adc", "dma", "edma"},
+         "can",
+         96,
+         "IRAM(0x20000000,0x18000) IROM(0x08000000,0x100000)",
+         "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x80FFFFF)",
+         "/VN48C650xG(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        {"VN48C652", "VN48C652VGT7", "LQFP100", "VN48C650_652", "V2.0.0", &FixtureDesign::MakeC650,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "edma_init", "dma_init"},
+         {"gpio", "usart", "tmr", "adc", "dma", "edma"},
+         "can",
+         128,
+         "IRAM(0x20000000,0x20000) IROM(0x08000000,0x100000)",
+         "IRAM(0x20000000-0x2001FFFF) IROM(0x08000000-0x80FFFFF)",
+         "/VN48C652xG(_FLASH\\.ld|\\.icf)(\\n|$)"},
     };
     return families;
 }

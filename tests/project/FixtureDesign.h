@@ -298,4 +298,46 @@ inline QString MakeOpAmpSeries(FormConfiguration &w)
     return QString();
 }
 
+// A request of a DMA controller of the window's design on a channel or stream, in use.
+inline bool UseRequest(FormConfiguration &w, const QString &controller, const QString &request, const QString &channel)
+{
+    for (DMAControllerInfo *c : w.m_dmaControllers) {
+        if (c->name != controller)
+            continue;
+        for (DMARequest *r : c->requests)
+            if (r->Name == request) {
+                r->state = DMARequest::InUse;
+                r->channelValue = channel;
+                r->channelName = channel;
+                r->controller = channel.section('_', 0, 0);
+                // The request's own values, as the DMA page takes them when the request is added.
+                for (RefParameter &p : r->parameters) {
+                    if (p.Name == QLatin1String("Instance"))
+                        p.CurrentValue = channel;
+                    else
+                        DMASettingWidget::NarrowByOption(r, p);
+                    if (p.CurrentValue.isEmpty())
+                        p.CurrentValue = p.DefaultValue;
+                }
+                return true;
+            }
+    }
+    return false;
+}
+
+// The C650/C652 design: a labelled output on PC13, USART1 asynchronous with its transmit request
+// on EDMA stream 1, a PWM channel of TMR3, ADC1's input 0 on DMA1 channel 1, the serial-wire debug
+// port and TMR4 as time base; the clock as the new design has it.
+inline QString MakeC650(FormConfiguration &w)
+{
+    const QString made = SetPinsAndPages(w, "TMR4");
+    if (!made.isEmpty())
+        return made;
+    if (!UseRequest(w, "DMA", "ADC1", "DMA1_Channel1"))
+        return "no ADC1 request on DMA1";
+    if (!UseRequest(w, "EDMA", "USART1_TX", "EDMA_Stream1"))
+        return "no USART1_TX request on the EDMA";
+    return QString();
+}
+
 } // namespace FixtureDesign

@@ -266,6 +266,37 @@ C68X_ORDER = {
 }
 
 
+# The C650/C652 configuration source and header keep the family's own order of top-level sections:
+# the MAC defines, the clock and its two outputs, the peripheral clocks and the NVIC, one block per
+# peripheral (the header takes the external interrupts, SCFG and the converters first), then the DMA
+# channels and the EDMA streams.
+_C650_XMC_BLOCKS = (["xmc_gpio function"] + ["xmc_bank1_nor_sram%d function" % n for n in range(1, 5)]
+                    + ["xmc_bank2_nand function", "xmc_bank3_nand function", "xmc_bank4_pccard function",
+                       "xmc_sdram_bank1 function", "xmc_sdram_bank2 function"])
+_C650_ADC_BLOCKS = ["adc_common function", "adc1 function", "adc2 function", "adc3 function"]
+_C650_BLOCKS = (["exint function", "acc function"]
+                + ["%s function" % u for u in ("usart1", "usart2", "usart3", "uart4", "uart5", "usart6", "uart7",
+                                               "uart8")]
+                + ["emac function", "sdio1 function", "sdio2 function", "usb_otgfs1 function", "usb_otgfs2 function"]
+                + ["i2c%d function" % n for n in (1, 2, 3)] + ["can1 function", "can2 function", "dac function",
+                                                                "dvp function"]
+                + _C650_XMC_BLOCKS + _C650_ADC_BLOCKS
+                + ["tmr%d function" % n for n in list(range(1, 15)) + [20]] + ["irtmr function", "ertc function",
+                                                                               "pwc function"]
+                + ["spi%d function" % n for n in range(1, 5)] + ["qspi1 function", "qspi2 function", "scfg function"]
+                + ["i2s%d function" % n for n in range(1, 5)] + ["crc function", "wdt function", "wwdt function"])
+_C650_DMA = (["dma%d_channel%d_init" % (d, c) for d in (1, 2) for c in range(1, 8)] + ["dma_channel_config"]
+             + ["edma_stream%d_init" % n for n in range(1, 9)] + ["edma_stream_config"])
+C650_ORDER = {
+    "config_c": ["emac define", "clock_config", "config periph clock", "clkout1 function", "clkout2 function",
+                 "config nvic", "gpio function"] + _C650_BLOCKS + _C650_DMA,
+    "config_h": ["emac define", "config periph clock", "clkout1 function", "clkout2 function",
+                 "config nvic", "gpio function", "exint function", "scfg function"] + _C650_ADC_BLOCKS
+                + [b for b in _C650_BLOCKS if b not in ["exint function", "scfg function"] + _C650_ADC_BLOCKS]
+                + _C650_DMA,
+}
+
+
 # The C650/C652 form: pins through the multiplexer, its own timer kinds (C650_TIMERS), eight serial ports (the
 # UARTs by their own names), two QSPI ports, two full-speed OTG ports, two SDIO ports, three ADCs with
 # their common block, the XMC with four NOR/PSRAM sub-banks, two NAND banks, the PC card and two SDRAM
@@ -430,7 +461,7 @@ FOLDERS = {
     "VN48V536E": row(C536E_FORM),
     "VN48C68x": row(_c68x_form(), order=C68X_ORDER),
     "VN48C570": row(C570_FORM),
-    "VN48C650_652": row(_c650_form()),
+    "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
     "VN48RX574": row(_c574_row("VN48RX574", _RX574_LACKS)),
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,

@@ -14,6 +14,11 @@
 
 /* add user code end private includes */
 
+[#emac define]
+uint8_t macaddr[6];
+emac_control_config_type mac_control_para;
+[/#emac define]
+
 [#clock_config]
 /**
   * @brief  system clock config program
@@ -130,43 +135,6 @@ void fb_system_clock_config(void)
   system_core_clock_update();
 }
 [/#clock_config]
-
-[#clkout1 function]
-void fb_clkout1_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_8;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
-
-  crm_clock_out1_set(CRM_CLKOUT1_HICK);
-  crm_clkout_div_set(CRM_CLKOUT_INDEX_1, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);
-}
-[/#clkout1 function]
-
-[#clkout2 function]
-void fb_clkout2_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOC_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_9;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init(GPIOC, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOC, GPIO_PINS_SOURCE9, GPIO_MUX_0);
-
-  crm_clock_out2_set(CRM_CLKOUT2_SCLK);
-  crm_clkout_div_set(CRM_CLKOUT_INDEX_2, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);
-}
-[/#clkout2 function]
-
 
 [#config periph clock]
 /**
@@ -499,6 +467,43 @@ void fb_periph_clock_config(void)
 }
 [/#config periph clock]
 
+[#clkout1 function]
+void fb_clkout1_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out1_set(CRM_CLKOUT1_HICK);
+  crm_clkout_div_set(CRM_CLKOUT_INDEX_1, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);
+}
+[/#clkout1 function]
+
+[#clkout2 function]
+void fb_clkout2_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOC_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_9;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init(GPIOC, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOC, GPIO_PINS_SOURCE9, GPIO_MUX_0);
+
+  crm_clock_out2_set(CRM_CLKOUT2_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_INDEX_2, CRM_CLKOUT_DIV1_1, CRM_CLKOUT_DIV2_1);
+}
+[/#clkout2 function]
+
+
 [#config nvic]
 /**
   * @brief  nvic config
@@ -684,145 +689,6 @@ void fb_gpio_config(void)
 }
 [/#gpio function]
 
-[#wdt function]
-/**
-  * @brief  init wdt function.
-  * @param  none
-  * @retval none
-  */
-void fb_wdt_init(void)
-{
-  /* add user code begin wdt_init 0 */
-
-  /* add user code end wdt_init 0 */
-
-  /* add user code begin wdt_init 1 */
-
-  /* add user code end wdt_init 1 */
-
-  wdt_register_write_enable(TRUE);
-  wdt_divider_set(WDT_CLK_DIV_4);
-  wdt_reload_value_set(0xFFF);
-[#window]
-  wdt_window_counter_set(0xFFF);
-[/#window]
-
-  wdt_counter_reload();
-
-  /* if enabled, please feed the dog through wdt_counter_reload() function */
-  //wdt_enable();
-
-  /* add user code begin wdt_init 2 */
-
-  /* add user code end wdt_init 2 */
-}
-[/#wdt function]
-
-[#wwdt function]
-/**
-  * @brief  init wwdt function.
-  * @param  none
-  * @retval none
-  */
-void fb_wwdt_init(void)
-{
-  /* add user code begin wwdt_init 0 */
-
-  /* add user code end wwdt_init 0 */
-
-  /* add user code begin wwdt_init 1 */
-
-  /* add user code end wwdt_init 1 */
-
-  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
-  wwdt_window_counter_set(0x7F);
-  wwdt_counter_set(0x7F);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure wwdt interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding wwdt interrupt.
-   *     --wwdt_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  /* if enabled, please feed the dog through wwdt_counter_set() function */
-  //wwdt_enable(0x7F);
-
-  /* add user code begin wwdt_init 2 */
-
-  /* add user code end wwdt_init 2 */
-}
-[/#wwdt function]
-
-[#crc function]
-/**
-  * @brief  init crc function.
-  * @param  none
-  * @retval none
-  */
-void fb_crc_init(void)
-{
-  /* add user code begin crc_init 0 */
-
-  /* add user code end crc_init 0 */
-
-  /* add user code begin crc_init 1 */
-
-  /* add user code end crc_init 1 */
-
-  crc_init_data_set(0xFFFFFFFF);
-  crc_poly_size_set(CRC_POLY_SIZE_32B);
-  crc_poly_value_set(0x04C11DB7);
-  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
-  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
-  crc_data_reset();
-
-  /* add user code begin crc_init 2 */
-
-  /* add user code end crc_init 2 */
-}
-[/#crc function]
-
-[#irtmr function]
-/**
-  * @brief  init irtmr function.
-  * @param  none
-  * @retval none
-  */
-void fb_irtmr_init(void)
-{
-  /* add user code begin irtmr_init 0 */
-
-  /* add user code end irtmr_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin irtmr_init 1 */
-
-  /* add user code end irtmr_init 1 */
-
-[#ir_out pin]
-  /* configure the IR_OUT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ir_out pin]
-
-  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
-
-  /* add user code begin irtmr_init 2 */
-
-  /* add user code end irtmr_init 2 */
-}
-[/#irtmr function]
-
 [#exint function]
 /**
   * @brief  init exint function.
@@ -878,526 +744,47 @@ void fb_exint_config(void)
 }
 [/#exint function]
 
-[#pwc function]
+[#acc function]
 /**
-  * @brief  init pwc function.
+  * @brief  init acc function.
   * @param  none
   * @retval none
   */
-void fb_pwc_init(void)
+void fb_acc_init(void)
 {
-  /* add user code begin pwc_init 0 */
+  /* add user code begin acc_init 0 */
 
-  /* add user code end pwc_init 0 */
+  /* add user code end acc_init 0 */
 
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
+  /* add user code begin acc_init 1 */
 
-  /* add user code begin pwc_init 1 */
+  /* add user code end acc_init 1 */
 
-  /* add user code end pwc_init 1 */
+  /* configure the compare values */
+  acc_write_c1(7980);
+  acc_write_c2(8000);
+  acc_write_c3(8020);
 
-[#wakeup_pin]
-  /* enable the standby wake-up pin */
-  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
-[/#wakeup_pin]
-
-[#voltage_monitor_enable]
-  /* configure the power voltage monitor */
-[#pvm_level]
-  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
-[/#pvm_level]
-  pwc_power_voltage_monitor_enable(TRUE);
-
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_16;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[#interrupt remarks]
-
-  /**
-   * Users need to configure pvm interrupt functions according to the actual application.
-   * 1. The voltage monitor reaches the core through EXINT line 16.
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-   *     --void PVM_IRQHandler(void)
-   */
-[/#interrupt remarks]
-[/#voltage_monitor_enable]
-
-  /* add user code begin pwc_init 2 */
-
-  /* add user code end pwc_init 2 */
-}
-[/#pwc function]
-
-[#scfg function]
-/**
-  * @brief  init scfg function.
-  * @param  none
-  * @retval none
-  */
-void fb_scfg_init(void)
-{
-  /* add user code begin scfg_init 0 */
-
-  /* add user code end scfg_init 0 */
-
-  /* add user code begin scfg_init 1 */
-
-  /* add user code end scfg_init 1 */
-
-[#pf15_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF15, TRUE);
-[/#pf15_ultra]
-
-[#pf14_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF14, TRUE);
-[/#pf14_ultra]
-
-[#pd15_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD15, TRUE);
-[/#pd15_ultra]
-
-[#pd14_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD14, TRUE);
-[/#pd14_ultra]
-
-[#pd13_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD13, TRUE);
-[/#pd13_ultra]
-
-[#pd12_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);
-[/#pd12_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
-
-[#pb9_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
-[/#pb9_ultra]
-
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
-
-  /* add user code begin scfg_init 2 */
-
-  /* add user code end scfg_init 2 */
-}
-[/#scfg function]
-
-[#ertc function]
-/**
-  * @brief  init ertc function.
-  * @param  none
-  * @retval none
-  */
-void fb_ertc_init(void)
-{
-  /* add user code begin ertc_init 0 */
-
-  /* add user code end ertc_init 0 */
-
-[#gpio_init_struct]
-  gpio_init_type gpio_init_struct;
-[/#gpio_init_struct]
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-
-[#gpio_default_para_init]
-  gpio_default_para_init(&gpio_init_struct);
-[/#gpio_default_para_init]
-
-  /* add user code begin ertc_init 1 */
-
-  /* add user code end ertc_init 1 */
-
-[#af1 pin]
-  /* configure the ERTC_AF1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#af1 pin]
-
-[#af2 pin]
-  /* configure the ERTC_AF2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#af2 pin]
-
-[#refin pin]
-  /* configure the ERTC_REFIN pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin pin]
-
-  /* battery-powered domain, ertc clock and prescalers */
-  pwc_battery_powered_domain_access(TRUE);
-  crm_ertc_clock_select(CRM_ERTC_CLOCK_LEXT);
-  crm_ertc_clock_enable(TRUE);
-  ertc_reset();
-  ertc_wait_update();
-  ertc_divider_set(127, 255);
-  ertc_hour_mode_set(ERTC_HOUR_MODE_24);
-
-[#calender time]
-  /* calendar time */
-  ertc_time_set(12, 0, 0, ERTC_AM);
-[#ertc_daylight_set]
-  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);
-[/#ertc_daylight_set]
-[/#calender time]
-
-[#calender date]
-  /* calendar date */
-  ertc_date_set(21, 5, 1, 5);
-[/#calender date]
-
-[#alarm a]
-  /* alarm a */
-  ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_NONE);
-  ertc_alarm_week_date_select(ERTC_ALA, ERTC_SLECT_DATE);
-  ertc_alarm_set(ERTC_ALA, 1, 0, 0, 0, ERTC_AM);
-  ertc_alarm_sub_second_set(ERTC_ALA, 0, ERTC_ALARM_SBS_MASK_ALL);
-[#output]
-  ertc_output_set(ERTC_OUTPUT_ALARM_A, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
-[/#output]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_17;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_ALA_INT, TRUE);
-  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c650_652_int.c file */
-[/#interrupt]
-  ertc_alarm_enable(ERTC_ALA, TRUE);
-[/#alarm a]
-
-  /* add user code begin ertc_init alarm_a */
-
-  /* add user code end ertc_init alarm_a */
-
-[#alarm b]
-  /* alarm b */
-  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
-  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
-  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
-  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
-[#output]
-  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
-[/#output]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_17;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
-  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c650_652_int.c file */
-[/#interrupt]
-  ertc_alarm_enable(ERTC_ALB, TRUE);
-[/#alarm b]
-
-  /* add user code begin ertc_init alarm_b */
-
-  /* add user code end ertc_init alarm_b */
-
-[#wakeup timer]
-  /* wake-up timer */
-  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
-  ertc_wakeup_counter_set(0);
-[#output]
-  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
-[/#output]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_22;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
-  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c650_652_int.c file */
-[/#interrupt]
-  ertc_wakeup_enable(TRUE);
-[/#wakeup timer]
-
-  /* add user code begin ertc_init wakeup_timer */
-
-  /* add user code end ertc_init wakeup_timer */
-
-[#timestamp]
-  /* time stamp */
-  ertc_timestamp_pin_select(ERTC_PIN_PC13);
-  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_21;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_TS_INT, TRUE);
-  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c650_652_int.c file */
-[/#interrupt]
-  ertc_timestamp_enable(TRUE);
-[/#timestamp]
-
-  /* add user code begin ertc_init timestamp */
-
-  /* add user code end ertc_init timestamp */
-
-[#tamper]
-  /* tamper inputs */
-  ertc_tamper_filter_set(ERTC_TAMPER_FILTER_DISABLE);
-  ertc_tamper_detect_freq_set(ERTC_TAMPER_FREQ_DIV_32768);
-  ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
-  ertc_tamper_pull_up_enable(TRUE);
-  ertc_tamper_timestamp_enable(FALSE);
-[#tamper 1]
-  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
-  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
-[/#tamper 1]
-[#tamper 2]
-  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
-[/#tamper 2]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_21;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_TP_INT, TRUE);
-  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c650_652_int.c file */
-[/#interrupt]
-[#tamper 1 enable]
-  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
-[/#tamper 1 enable]
-[#tamper 2 enable]
-  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
-[/#tamper 2 enable]
-[/#tamper]
-
-  /* add user code begin ertc_init tamper */
-
-  /* add user code end ertc_init tamper */
-
-[#calibration]
-  /* calibration output */
-  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);
-  ertc_cal_output_enable(TRUE);
-
-[/#calibration]
-
-[#reference clock]
-  /* reference clock detection */
-  ertc_refer_clock_detect_enable(TRUE);
-[/#reference clock]
-
-  /* add user code begin ertc_init 2 */
-
-  /* add user code end ertc_init 2 */
-}
-[/#ertc function]
-
-[#emac define]
-uint8_t macaddr[6];
-emac_control_config_type mac_control_para;
-[/#emac define]
-
-[#emac function]
-/**
-  * @brief  reset the phy and start auto negotiation or set the link by hand.
-  * @param  control_para: the mac control parameters
-  * @retval SUCCESS or ERROR
-  */
-error_status fb_emac_phy_init(emac_control_config_type *control_para)
-{
-  uint16_t data = 0;
-  uint32_t timeout = 0;
-
-  emac_clock_range_set();
-  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
-  {
-    return ERROR;
-  }
-  do
-  {
-    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
-    timeout++;
-  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
-  if(timeout == 0xFFFF)
-  {
-    return ERROR;
-  }
-  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
-  {
-    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
-  }
-  return SUCCESS;
-}
-
-/**
-  * @brief  set the mac speed and duplex from the phy's link result.
-  * @param  nego: auto negotiation on or off
-  * @param  mode: duplex mode without auto negotiation
-  * @param  speed: speed without auto negotiation
-  * @retval none
-  */
-void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
-{
-  uint16_t data = 0;
-
-  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
-  {
-    emac_fast_speed_set(speed);
-    emac_duplex_mode_set(mode);
-    return;
-  }
-  do
-  {
-    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
-  } while(!(data & PHY_NEGO_COMPLETE_BIT));
-[#DM9162 define]
-  /* the dm9162 reports the link result in its specified register */
-  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
-  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
-  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
-[/#DM9162 define]
-[#LAN8720 define]
-  /* the lan8720 reports the link result in its special status register */
-  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
-  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
-  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
-[/#LAN8720 define]
-[#Other_PHY define]
-  /* another phy: duplex and speed bits as the defines give them */
-  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
-  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
-  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
-[/#Other_PHY define]
-}
-
-/**
-  * @brief  init emac function.
-  * @param  none
-  * @retval none
-  */
-void fb_emac_init(void)
-{
-  /* add user code begin emac_init 0 */
-
-  /* add user code end emac_init 0 */
-
-  gpio_init_type gpio_init_struct;
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin emac_init 1 */
-
-  /* add user code end emac_init 1 */
-
-[#emac pin]
-  /* configure the emac pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#emac pin]
-
-[#MII]
-  /* the phy is connected by mii */
-  emac_interface_select(EMAC_INTERFACE_MII);
-[/#MII]
-
-[#RMII]
-  /* the phy is connected by rmii */
-  emac_interface_select(EMAC_INTERFACE_RMII);
-[/#RMII]
-
-  /* reset the mac and set its control parameters */
-  emac_reset();
-  emac_control_para_init(&mac_control_para);
-  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
-  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
-  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
-  mac_control_para.ipv4_checksum_offload = FALSE;
-  fb_emac_phy_init(&mac_control_para);
-  emac_control_config(&mac_control_para);
-  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
-
-  /* mac address */
-  macaddr[0] = 0x00;
-  macaddr[1] = 0x00;
-  macaddr[2] = 0x00;
-  macaddr[3] = 0x00;
-  macaddr[4] = 0x00;
-  macaddr[5] = 0x00;
-  emac_local_address_set(macaddr);
-
-[#exint wakeup]
-  /* wake up by the mac through EXINT line 19 */
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_19;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-
-[#wakeup interrupt remarks]
-  /**
-   * Add the user's wake-up handler code into the below function in the vn48c650_652_int.c file.
-   *     --void EMAC_WKUP_IRQHandler(void)
-   */
-
-[/#wakeup interrupt remarks]
-[/#exint wakeup]
+  /* select the start-of-frame source */
+  acc_sof_select(ACC_SOF_USB);
 
 [#interrupt remarks]
   /**
-   * Users need to configure emac interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding emac interrupt.
-   *     --emac_dma_interrupt_enable(...)
+   * Users need to configure acc interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding acc interrupt.
+   *     --acc_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-   *     --void EMAC_IRQHandler(void)
-   */
-
+  */
 [/#interrupt remarks]
 
-  /* add user code begin emac_init 2 */
+  /* enable the calibration of the internal clock */
+  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
 
-  /* add user code end emac_init 2 */
+  /* add user code begin acc_init 2 */
+
+  /* add user code end acc_init 2 */
 }
-[/#emac function]
+[/#acc function]
 
 [#usart1 function]
 /**
@@ -2679,30 +2066,102 @@ void fb_uart8_init(void)
 }
 [/#uart8 function]
 
-[#spi1 function]
+[#emac function]
 /**
-  * @brief  init spi1 function.
+  * @brief  reset the phy and start auto negotiation or set the link by hand.
+  * @param  control_para: the mac control parameters
+  * @retval SUCCESS or ERROR
+  */
+error_status fb_emac_phy_init(emac_control_config_type *control_para)
+{
+  uint16_t data = 0;
+  uint32_t timeout = 0;
+
+  emac_clock_range_set();
+  if(emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_RESET_BIT) == ERROR)
+  {
+    return ERROR;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_CONTROL_REG, &data);
+    timeout++;
+  } while((data & PHY_RESET_BIT) && (timeout < 0xFFFF));
+  if(timeout == 0xFFFF)
+  {
+    return ERROR;
+  }
+  if(control_para->auto_nego == EMAC_AUTO_NEGOTIATION_ON)
+  {
+    return emac_phy_register_write(PHY_ADDRESS, PHY_CONTROL_REG, PHY_AUTO_NEGOTIATION_BIT);
+  }
+  return SUCCESS;
+}
+
+/**
+  * @brief  set the mac speed and duplex from the phy's link result.
+  * @param  nego: auto negotiation on or off
+  * @param  mode: duplex mode without auto negotiation
+  * @param  speed: speed without auto negotiation
+  * @retval none
+  */
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed)
+{
+  uint16_t data = 0;
+
+  if(nego == EMAC_AUTO_NEGOTIATION_OFF)
+  {
+    emac_fast_speed_set(speed);
+    emac_duplex_mode_set(mode);
+    return;
+  }
+  do
+  {
+    emac_phy_register_read(PHY_ADDRESS, PHY_STATUS_REG, &data);
+  } while(!(data & PHY_NEGO_COMPLETE_BIT));
+[#DM9162 define]
+  /* the dm9162 reports the link result in its specified register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & (PHY_DM9162_FULL_DUPLEX_100M | PHY_DM9162_FULL_DUPLEX_10M)) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_DM9162_FULL_DUPLEX_100M) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#DM9162 define]
+[#LAN8720 define]
+  /* the lan8720 reports the link result in its special status register */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_LAN8720_FULL_DUPLEX) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_LAN8720_SPEED_10M) ? EMAC_SPEED_10MBPS : EMAC_SPEED_100MBPS);
+[/#LAN8720 define]
+[#Other_PHY define]
+  /* another phy: duplex and speed bits as the defines give them */
+  emac_phy_register_read(PHY_ADDRESS, PHY_SPECIFIED_CS_REG, &data);
+  emac_duplex_mode_set((data & PHY_DUPLEX_MODE) ? EMAC_FULL_DUPLEX : EMAC_HALF_DUPLEX);
+  emac_fast_speed_set((data & PHY_SPEED_MODE) ? EMAC_SPEED_100MBPS : EMAC_SPEED_10MBPS);
+[/#Other_PHY define]
+}
+
+/**
+  * @brief  init emac function.
   * @param  none
   * @retval none
   */
-void fb_spi1_init(void)
+void fb_emac_init(void)
 {
-  /* add user code begin spi1_init 0 */
+  /* add user code begin emac_init 0 */
 
-  /* add user code end spi1_init 0 */
+  /* add user code end emac_init 0 */
 
   gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
   gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
 
-  /* add user code begin spi1_init 1 */
+  /* add user code begin emac_init 1 */
 
-  /* add user code end spi1_init 1 */
+  /* add user code end emac_init 1 */
 
-[#sck pin]
-  /* configure the SCK pin */
+[#emac pin]
+  /* configure the emac pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -2710,862 +2169,94 @@ void fb_spi1_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
+[/#emac pin]
 
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
+[#MII]
+  /* the phy is connected by mii */
+  emac_interface_select(EMAC_INTERFACE_MII);
+[/#MII]
 
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
+[#RMII]
+  /* the phy is connected by rmii */
+  emac_interface_select(EMAC_INTERFACE_RMII);
+[/#RMII]
 
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
+  /* reset the mac and set its control parameters */
+  emac_reset();
+  emac_control_para_init(&mac_control_para);
+  mac_control_para.auto_nego = EMAC_AUTO_NEGOTIATION_ON;
+  mac_control_para.duplex_mode = EMAC_FULL_DUPLEX;
+  mac_control_para.fast_ethernet_speed = EMAC_SPEED_100MBPS;
+  mac_control_para.ipv4_checksum_offload = FALSE;
+  fb_emac_phy_init(&mac_control_para);
+  emac_control_config(&mac_control_para);
+  fb_emac_speed_config(mac_control_para.auto_nego, mac_control_para.duplex_mode, mac_control_para.fast_ethernet_speed);
 
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI1, &spi_init_struct);
+  /* mac address */
+  macaddr[0] = 0x00;
+  macaddr[1] = 0x00;
+  macaddr[2] = 0x00;
+  macaddr[3] = 0x00;
+  macaddr[4] = 0x00;
+  macaddr[5] = 0x00;
+  emac_local_address_set(macaddr);
 
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI1, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI1, 0x7);
-  spi_crc_enable(SPI1, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI1, TRUE);
-[/#interface protocol]
+[#exint wakeup]
+  /* wake up by the mac through EXINT line 19 */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+
+[#wakeup interrupt remarks]
+  /**
+   * Add the user's wake-up handler code into the below function in the vn48c650_652_int.c file.
+   *     --void EMAC_WKUP_IRQHandler(void)
+   */
+
+[/#wakeup interrupt remarks]
+[/#exint wakeup]
+
 [#interrupt remarks]
   /**
-   * Users need to configure spi1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
+   * Users need to configure emac interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding emac interrupt.
+   *     --emac_dma_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
+   *     --void EMAC_IRQHandler(void)
+   */
+
 [/#interrupt remarks]
 
-  spi_enable(SPI1, TRUE);
+  /* add user code begin emac_init 2 */
 
-  /* add user code begin spi1_init 2 */
-
-  /* add user code end spi1_init 2 */
+  /* add user code end emac_init 2 */
 }
-[/#spi1 function]
+[/#emac function]
 
-[#spi2 function]
+[#sdio1 function]
 /**
-  * @brief  init spi2 function.
+  * @brief  init sdio1 function.
   * @param  none
   * @retval none
   */
-void fb_spi2_init(void)
+void fb_sdio1_init(void)
 {
-  /* add user code begin spi2_init 0 */
+  /* add user code begin sdio1_init 0 */
 
-  /* add user code end spi2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi2_init 1 */
-
-  /* add user code end spi2_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI2, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI2, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI2, 0x7);
-  spi_crc_enable(SPI2, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI2, TRUE);
-[/#interface protocol]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI2, TRUE);
-
-  /* add user code begin spi2_init 2 */
-
-  /* add user code end spi2_init 2 */
-}
-[/#spi2 function]
-
-[#spi3 function]
-/**
-  * @brief  init spi3 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi3_init(void)
-{
-  /* add user code begin spi3_init 0 */
-
-  /* add user code end spi3_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi3_init 1 */
-
-  /* add user code end spi3_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI3, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI3, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI3, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI3, 0x7);
-  spi_crc_enable(SPI3, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI3, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI3, TRUE);
-[/#interface protocol]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi3 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi3 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI3, TRUE);
-
-  /* add user code begin spi3_init 2 */
-
-  /* add user code end spi3_init 2 */
-}
-[/#spi3 function]
-
-[#spi4 function]
-/**
-  * @brief  init spi4 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi4_init(void)
-{
-  /* add user code begin spi4_init 0 */
-
-  /* add user code end spi4_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi4_init 1 */
-
-  /* add user code end spi4_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI4, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI4, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI4, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI4, 0x7);
-  spi_crc_enable(SPI4, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI4, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI4, TRUE);
-[/#interface protocol]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi4 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi4 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI4, TRUE);
-
-  /* add user code begin spi4_init 2 */
-
-  /* add user code end spi4_init 2 */
-}
-[/#spi4 function]
-
-[#i2s1 function]
-/**
-  * @brief  init i2s1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s1_init(void)
-{
-  /* add user code begin i2s1_init 0 */
-
-  /* add user code end i2s1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s1_init 1 */
-
-  /* add user code end i2s1_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI1, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI1, TRUE);
-
-  /* add user code begin i2s1_init 2 */
-
-  /* add user code end i2s1_init 2 */
-}
-[/#i2s1 function]
-
-[#i2s2 function]
-/**
-  * @brief  init i2s2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s2_init(void)
-{
-  /* add user code begin i2s2_init 0 */
-
-  /* add user code end i2s2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s2_init 1 */
-
-  /* add user code end i2s2_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-[#sdext pin]
-  /* configure the SDEXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sdext pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI2, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI2, TRUE);
-
-  /* add user code begin i2s2_init 2 */
-
-  /* add user code end i2s2_init 2 */
-}
-[/#i2s2 function]
-
-[#i2s3 function]
-/**
-  * @brief  init i2s3 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s3_init(void)
-{
-  /* add user code begin i2s3_init 0 */
-
-  /* add user code end i2s3_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s3_init 1 */
-
-  /* add user code end i2s3_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-[#sdext pin]
-  /* configure the SDEXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sdext pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI3, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI3, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s3 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s3 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI3, TRUE);
-
-  /* add user code begin i2s3_init 2 */
-
-  /* add user code end i2s3_init 2 */
-}
-[/#i2s3 function]
-
-[#i2s4 function]
-/**
-  * @brief  init i2s4 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s4_init(void)
-{
-  /* add user code begin i2s4_init 0 */
-
-  /* add user code end i2s4_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s4_init 1 */
-
-  /* add user code end i2s4_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI4, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI4, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s4 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s4 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI4, TRUE);
-
-  /* add user code begin i2s4_init 2 */
-
-  /* add user code end i2s4_init 2 */
-}
-[/#i2s4 function]
-
-[#qspi1 function]
-/**
-  * @brief  init qspi1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_qspi1_init(void)
-{
-  /* add user code begin qspi1_init 0 */
-
-  /* add user code end qspi1_init 0 */
+  /* add user code end sdio1_init 0 */
 
   gpio_init_type gpio_init_struct;
   gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code begin qspi1_init 1 */
+  /* add user code begin sdio1_init 1 */
 
-  /* add user code end qspi1_init 1 */
+  /* add user code end sdio1_init 1 */
 
-[#sck pin]
-  /* configure the SCK pin */
+[#sdio pin]
+  /* configure the sdio pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -3573,118 +2264,57 @@ void fb_qspi1_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-[#io0 pin]
-  /* configure the IO0 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io0 pin]
-
-[#io1 pin]
-  /* configure the IO1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io1 pin]
-
-[#io2 pin]
-  /* configure the IO2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io2 pin]
-
-[#io3 pin]
-  /* configure the IO3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io3 pin]
+[/#sdio pin]
 
   /* configure param */
-  qspi_clk_division_set(QSPI1, QSPI_CLK_DIV_2);
-  qspi_sck_mode_set(QSPI1, QSPI_SCK_MODE_0);
-  qspi_busy_config(QSPI1, QSPI_BUSY_OFFSET_0);
-  qspi_dma_rx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
-  qspi_dma_tx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
+  sdio_clock_config(SDIO1, 0x76, SDIO_CLOCK_EDGE_RISING);
+  sdio_power_saving_mode_enable(SDIO1, FALSE);
+  sdio_flow_control_enable(SDIO1, FALSE);
+  sdio_clock_bypass(SDIO1, FALSE);
+  sdio_bus_width_config(SDIO1, SDIO_BUS_WIDTH_D1);
 
-[#xip cache enable]
-  qspi_xip_cache_bypass_set(QSPI1, TRUE);
-[/#xip cache enable]
-[#encryption enable]
-  qspi_encryption_enable(QSPI1, TRUE);
-[/#encryption enable]
-[#xip selection]
-  qspi_xip_enable(QSPI1, TRUE);
-[/#xip selection]
-[#dma enable]
-  qspi_dma_enable(QSPI1, TRUE);
-[/#dma enable]
+[#dma transmitter and receiver]
+  sdio_dma_enable(SDIO1, TRUE);
+[/#dma transmitter and receiver]
 [#interrupt remarks]
   /**
-   * Users need to configure qspi1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding qspi1 interrupt.
-   *     --qspi_interrupt_enable(...)
+   * Users need to configure sdio1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding sdio1 interrupt.
+   *     --sdio_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
   */
 [/#interrupt remarks]
 
-  /* add user code begin qspi1_init 2 */
+  sdio_power_set(SDIO1, SDIO_POWER_ON);
+  sdio_clock_enable(SDIO1, TRUE);
 
-  /* add user code end qspi1_init 2 */
+  /* add user code begin sdio1_init 2 */
+
+  /* add user code end sdio1_init 2 */
 }
-[/#qspi1 function]
+[/#sdio1 function]
 
-[#qspi2 function]
+[#sdio2 function]
 /**
-  * @brief  init qspi2 function.
+  * @brief  init sdio2 function.
   * @param  none
   * @retval none
   */
-void fb_qspi2_init(void)
+void fb_sdio2_init(void)
 {
-  /* add user code begin qspi2_init 0 */
+  /* add user code begin sdio2_init 0 */
 
-  /* add user code end qspi2_init 0 */
+  /* add user code end sdio2_init 0 */
 
   gpio_init_type gpio_init_struct;
   gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code begin qspi2_init 1 */
+  /* add user code begin sdio2_init 1 */
 
-  /* add user code end qspi2_init 1 */
+  /* add user code end sdio2_init 1 */
 
-[#sck pin]
-  /* configure the SCK pin */
+[#sdio pin]
+  /* configure the sdio pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -3692,96 +2322,212 @@ void fb_qspi2_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-[#io0 pin]
-  /* configure the IO0 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io0 pin]
-
-[#io1 pin]
-  /* configure the IO1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io1 pin]
-
-[#io2 pin]
-  /* configure the IO2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io2 pin]
-
-[#io3 pin]
-  /* configure the IO3 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#io3 pin]
+[/#sdio pin]
 
   /* configure param */
-  qspi_clk_division_set(QSPI2, QSPI_CLK_DIV_2);
-  qspi_sck_mode_set(QSPI2, QSPI_SCK_MODE_0);
-  qspi_busy_config(QSPI2, QSPI_BUSY_OFFSET_0);
-  qspi_dma_rx_threshold_set(QSPI2, QSPI_DMA_FIFO_THOD_WORD08);
-  qspi_dma_tx_threshold_set(QSPI2, QSPI_DMA_FIFO_THOD_WORD08);
+  sdio_clock_config(SDIO2, 0x76, SDIO_CLOCK_EDGE_RISING);
+  sdio_power_saving_mode_enable(SDIO2, FALSE);
+  sdio_flow_control_enable(SDIO2, FALSE);
+  sdio_clock_bypass(SDIO2, FALSE);
+  sdio_bus_width_config(SDIO2, SDIO_BUS_WIDTH_D1);
 
-[#xip cache enable]
-  qspi_xip_cache_bypass_set(QSPI2, TRUE);
-[/#xip cache enable]
-[#encryption enable]
-  qspi_encryption_enable(QSPI2, TRUE);
-[/#encryption enable]
-[#xip selection]
-  qspi_xip_enable(QSPI2, TRUE);
-[/#xip selection]
-[#dma enable]
-  qspi_dma_enable(QSPI2, TRUE);
-[/#dma enable]
+[#dma transmitter and receiver]
+  sdio_dma_enable(SDIO2, TRUE);
+[/#dma transmitter and receiver]
 [#interrupt remarks]
   /**
-   * Users need to configure qspi2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding qspi2 interrupt.
-   *     --qspi_interrupt_enable(...)
+   * Users need to configure sdio2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding sdio2 interrupt.
+   *     --sdio_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
   */
 [/#interrupt remarks]
 
-  /* add user code begin qspi2_init 2 */
+  sdio_power_set(SDIO2, SDIO_POWER_ON);
+  sdio_clock_enable(SDIO2, TRUE);
 
-  /* add user code end qspi2_init 2 */
+  /* add user code begin sdio2_init 2 */
+
+  /* add user code end sdio2_init 2 */
 }
-[/#qspi2 function]
+[/#sdio2 function]
+
+[#usb_otgfs1 function]
+/**
+  * @brief  init usb_otgfs1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usb_otgfs1_init(void)
+{
+  /* add user code begin usb_otgfs1_init 0 */
+
+  /* add user code end usb_otgfs1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usb_otgfs1_init 1 */
+
+  /* add user code end usb_otgfs1_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sof pin]
+
+[#vbus pin]
+  /* configure the VBUS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#vbus pin]
+
+[#oe pin]
+  /* configure the OE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#oe pin]
+
+[#id pin]
+  /* configure the ID pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#id pin]
+
+  /* select the usb clock source */
+  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_18;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usb_otgfs1_init 2 */
+
+  /* add user code end usb_otgfs1_init 2 */
+}
+[/#usb_otgfs1 function]
+
+[#usb_otgfs2 function]
+/**
+  * @brief  init usb_otgfs2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_usb_otgfs2_init(void)
+{
+  /* add user code begin usb_otgfs2_init 0 */
+
+  /* add user code end usb_otgfs2_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin usb_otgfs2_init 1 */
+
+  /* add user code end usb_otgfs2_init 1 */
+
+[#sof pin]
+  /* configure the SOF pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sof pin]
+
+[#vbus pin]
+  /* configure the VBUS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#vbus pin]
+
+[#oe pin]
+  /* configure the OE pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#oe pin]
+
+[#id pin]
+  /* configure the ID pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#id pin]
+
+[#interrupt]
+  /* configure the usb wake-up exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_20;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
+  /* add user code begin usb_otgfs2_init 2 */
+
+  /* add user code end usb_otgfs2_init 2 */
+}
+[/#usb_otgfs2 function]
 
 [#i2c1 function]
 /**
@@ -4517,299 +3263,6 @@ void fb_can2_init(void)
 }
 [/#can2 function]
 
-[#usb_otgfs1 function]
-/**
-  * @brief  init usb_otgfs1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_usb_otgfs1_init(void)
-{
-  /* add user code begin usb_otgfs1_init 0 */
-
-  /* add user code end usb_otgfs1_init 0 */
-
-[#gpio_init_struct]
-  gpio_init_type gpio_init_struct;
-[/#gpio_init_struct]
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-
-[#gpio_default_para_init]
-  gpio_default_para_init(&gpio_init_struct);
-[/#gpio_default_para_init]
-
-  /* add user code begin usb_otgfs1_init 1 */
-
-  /* add user code end usb_otgfs1_init 1 */
-
-[#sof pin]
-  /* configure the SOF pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sof pin]
-
-[#vbus pin]
-  /* configure the VBUS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#vbus pin]
-
-[#oe pin]
-  /* configure the OE pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#oe pin]
-
-[#id pin]
-  /* configure the ID pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#id pin]
-
-  /* select the usb clock source */
-  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
-
-[#interrupt]
-  /* configure the usb wake-up exint line */
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_18;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[/#interrupt]
-
-  /* add user code begin usb_otgfs1_init 2 */
-
-  /* add user code end usb_otgfs1_init 2 */
-}
-[/#usb_otgfs1 function]
-
-[#usb_otgfs2 function]
-/**
-  * @brief  init usb_otgfs2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_usb_otgfs2_init(void)
-{
-  /* add user code begin usb_otgfs2_init 0 */
-
-  /* add user code end usb_otgfs2_init 0 */
-
-[#gpio_init_struct]
-  gpio_init_type gpio_init_struct;
-[/#gpio_init_struct]
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-
-[#gpio_default_para_init]
-  gpio_default_para_init(&gpio_init_struct);
-[/#gpio_default_para_init]
-
-  /* add user code begin usb_otgfs2_init 1 */
-
-  /* add user code end usb_otgfs2_init 1 */
-
-[#sof pin]
-  /* configure the SOF pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sof pin]
-
-[#vbus pin]
-  /* configure the VBUS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#vbus pin]
-
-[#oe pin]
-  /* configure the OE pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#oe pin]
-
-[#id pin]
-  /* configure the ID pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#id pin]
-
-[#interrupt]
-  /* configure the usb wake-up exint line */
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_20;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[/#interrupt]
-
-  /* add user code begin usb_otgfs2_init 2 */
-
-  /* add user code end usb_otgfs2_init 2 */
-}
-[/#usb_otgfs2 function]
-
-[#sdio1 function]
-/**
-  * @brief  init sdio1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_sdio1_init(void)
-{
-  /* add user code begin sdio1_init 0 */
-
-  /* add user code end sdio1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin sdio1_init 1 */
-
-  /* add user code end sdio1_init 1 */
-
-[#sdio pin]
-  /* configure the sdio pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sdio pin]
-
-  /* configure param */
-  sdio_clock_config(SDIO1, 0x76, SDIO_CLOCK_EDGE_RISING);
-  sdio_power_saving_mode_enable(SDIO1, FALSE);
-  sdio_flow_control_enable(SDIO1, FALSE);
-  sdio_clock_bypass(SDIO1, FALSE);
-  sdio_bus_width_config(SDIO1, SDIO_BUS_WIDTH_D1);
-
-[#dma transmitter and receiver]
-  sdio_dma_enable(SDIO1, TRUE);
-[/#dma transmitter and receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure sdio1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding sdio1 interrupt.
-   *     --sdio_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  sdio_power_set(SDIO1, SDIO_POWER_ON);
-  sdio_clock_enable(SDIO1, TRUE);
-
-  /* add user code begin sdio1_init 2 */
-
-  /* add user code end sdio1_init 2 */
-}
-[/#sdio1 function]
-
-[#sdio2 function]
-/**
-  * @brief  init sdio2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_sdio2_init(void)
-{
-  /* add user code begin sdio2_init 0 */
-
-  /* add user code end sdio2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin sdio2_init 1 */
-
-  /* add user code end sdio2_init 1 */
-
-[#sdio pin]
-  /* configure the sdio pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sdio pin]
-
-  /* configure param */
-  sdio_clock_config(SDIO2, 0x76, SDIO_CLOCK_EDGE_RISING);
-  sdio_power_saving_mode_enable(SDIO2, FALSE);
-  sdio_flow_control_enable(SDIO2, FALSE);
-  sdio_clock_bypass(SDIO2, FALSE);
-  sdio_bus_width_config(SDIO2, SDIO_BUS_WIDTH_D1);
-
-[#dma transmitter and receiver]
-  sdio_dma_enable(SDIO2, TRUE);
-[/#dma transmitter and receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure sdio2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding sdio2 interrupt.
-   *     --sdio_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  sdio_power_set(SDIO2, SDIO_POWER_ON);
-  sdio_clock_enable(SDIO2, TRUE);
-
-  /* add user code begin sdio2_init 2 */
-
-  /* add user code end sdio2_init 2 */
-}
-[/#sdio2 function]
-
 [#dac function]
 /**
   * @brief  init dac function.
@@ -4896,48 +3349,6 @@ void fb_dac_init(void)
   /* add user code end dac_init 2 */
 }
 [/#dac function]
-
-[#acc function]
-/**
-  * @brief  init acc function.
-  * @param  none
-  * @retval none
-  */
-void fb_acc_init(void)
-{
-  /* add user code begin acc_init 0 */
-
-  /* add user code end acc_init 0 */
-
-  /* add user code begin acc_init 1 */
-
-  /* add user code end acc_init 1 */
-
-  /* configure the compare values */
-  acc_write_c1(7980);
-  acc_write_c2(8000);
-  acc_write_c3(8020);
-
-  /* select the start-of-frame source */
-  acc_sof_select(ACC_SOF_USB);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure acc interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding acc interrupt.
-   *     --acc_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
-  */
-[/#interrupt remarks]
-
-  /* enable the calibration of the internal clock */
-  acc_calibration_mode_enable(ACC_CAL_HICKTRIM, TRUE);
-
-  /* add user code begin acc_init 2 */
-
-  /* add user code end acc_init 2 */
-}
-[/#acc function]
 
 [#dvp function]
 /**
@@ -10274,6 +8685,1595 @@ void fb_tmr20_init(void)
   /* add user code end tmr20_init 2 */
 }
 [/#tmr20 function]
+
+[#irtmr function]
+/**
+  * @brief  init irtmr function.
+  * @param  none
+  * @retval none
+  */
+void fb_irtmr_init(void)
+{
+  /* add user code begin irtmr_init 0 */
+
+  /* add user code end irtmr_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin irtmr_init 1 */
+
+  /* add user code end irtmr_init 1 */
+
+[#ir_out pin]
+  /* configure the IR_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ir_out pin]
+
+  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
+
+  /* add user code begin irtmr_init 2 */
+
+  /* add user code end irtmr_init 2 */
+}
+[/#irtmr function]
+
+[#ertc function]
+/**
+  * @brief  init ertc function.
+  * @param  none
+  * @retval none
+  */
+void fb_ertc_init(void)
+{
+  /* add user code begin ertc_init 0 */
+
+  /* add user code end ertc_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin ertc_init 1 */
+
+  /* add user code end ertc_init 1 */
+
+[#af1 pin]
+  /* configure the ERTC_AF1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#af1 pin]
+
+[#af2 pin]
+  /* configure the ERTC_AF2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#af2 pin]
+
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#refin pin]
+
+  /* battery-powered domain, ertc clock and prescalers */
+  pwc_battery_powered_domain_access(TRUE);
+  crm_ertc_clock_select(CRM_ERTC_CLOCK_LEXT);
+  crm_ertc_clock_enable(TRUE);
+  ertc_reset();
+  ertc_wait_update();
+  ertc_divider_set(127, 255);
+  ertc_hour_mode_set(ERTC_HOUR_MODE_24);
+
+[#calender time]
+  /* calendar time */
+  ertc_time_set(12, 0, 0, ERTC_AM);
+[#ertc_daylight_set]
+  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);
+[/#ertc_daylight_set]
+[/#calender time]
+
+[#calender date]
+  /* calendar date */
+  ertc_date_set(21, 5, 1, 5);
+[/#calender date]
+
+[#alarm a]
+  /* alarm a */
+  ertc_alarm_mask_set(ERTC_ALA, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALA, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALA, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALA, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_A, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALA_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c650_652_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALA, TRUE);
+[/#alarm a]
+
+  /* add user code begin ertc_init alarm_a */
+
+  /* add user code end ertc_init alarm_a */
+
+[#alarm b]
+  /* alarm b */
+  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
+  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
+  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
+  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_17;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
+  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c650_652_int.c file */
+[/#interrupt]
+  ertc_alarm_enable(ERTC_ALB, TRUE);
+[/#alarm b]
+
+  /* add user code begin ertc_init alarm_b */
+
+  /* add user code end ertc_init alarm_b */
+
+[#wakeup timer]
+  /* wake-up timer */
+  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
+  ertc_wakeup_counter_set(0);
+[#output]
+  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
+[/#output]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_22;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
+  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c650_652_int.c file */
+[/#interrupt]
+  ertc_wakeup_enable(TRUE);
+[/#wakeup timer]
+
+  /* add user code begin ertc_init wakeup_timer */
+
+  /* add user code end ertc_init wakeup_timer */
+
+[#timestamp]
+  /* time stamp */
+  ertc_timestamp_pin_select(ERTC_PIN_PC13);
+  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TS_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c650_652_int.c file */
+[/#interrupt]
+  ertc_timestamp_enable(TRUE);
+[/#timestamp]
+
+  /* add user code begin ertc_init timestamp */
+
+  /* add user code end ertc_init timestamp */
+
+[#tamper]
+  /* tamper inputs */
+  ertc_tamper_filter_set(ERTC_TAMPER_FILTER_DISABLE);
+  ertc_tamper_detect_freq_set(ERTC_TAMPER_FREQ_DIV_32768);
+  ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
+  ertc_tamper_pull_up_enable(TRUE);
+  ertc_tamper_timestamp_enable(FALSE);
+[#tamper 1]
+  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 1]
+[#tamper 2]
+  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
+[/#tamper 2]
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+  ertc_interrupt_enable(ERTC_TP_INT, TRUE);
+  /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c650_652_int.c file */
+[/#interrupt]
+[#tamper 1 enable]
+  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
+[/#tamper 1 enable]
+[#tamper 2 enable]
+  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
+[/#tamper 2 enable]
+[/#tamper]
+
+  /* add user code begin ertc_init tamper */
+
+  /* add user code end ertc_init tamper */
+
+[#calibration]
+  /* calibration output */
+  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);
+  ertc_cal_output_enable(TRUE);
+
+[/#calibration]
+
+[#reference clock]
+  /* reference clock detection */
+  ertc_refer_clock_detect_enable(TRUE);
+[/#reference clock]
+
+  /* add user code begin ertc_init 2 */
+
+  /* add user code end ertc_init 2 */
+}
+[/#ertc function]
+
+[#pwc function]
+/**
+  * @brief  init pwc function.
+  * @param  none
+  * @retval none
+  */
+void fb_pwc_init(void)
+{
+  /* add user code begin pwc_init 0 */
+
+  /* add user code end pwc_init 0 */
+
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+  /* add user code begin pwc_init 1 */
+
+  /* add user code end pwc_init 1 */
+
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[#interrupt remarks]
+
+  /**
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+   *     --void PVM_IRQHandler(void)
+   */
+[/#interrupt remarks]
+[/#voltage_monitor_enable]
+
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
+}
+[/#pwc function]
+
+[#spi1 function]
+/**
+  * @brief  init spi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi1_init(void)
+{
+  /* add user code begin spi1_init 0 */
+
+  /* add user code end spi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi1_init 1 */
+
+  /* add user code end spi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI1, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI1, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI1, 0x7);
+  spi_crc_enable(SPI1, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI1, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI1, TRUE);
+
+  /* add user code begin spi1_init 2 */
+
+  /* add user code end spi1_init 2 */
+}
+[/#spi1 function]
+
+[#spi2 function]
+/**
+  * @brief  init spi2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi2_init(void)
+{
+  /* add user code begin spi2_init 0 */
+
+  /* add user code end spi2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi2_init 1 */
+
+  /* add user code end spi2_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI2, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI2, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI2, 0x7);
+  spi_crc_enable(SPI2, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI2, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI2, TRUE);
+
+  /* add user code begin spi2_init 2 */
+
+  /* add user code end spi2_init 2 */
+}
+[/#spi2 function]
+
+[#spi3 function]
+/**
+  * @brief  init spi3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi3_init(void)
+{
+  /* add user code begin spi3_init 0 */
+
+  /* add user code end spi3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi3_init 1 */
+
+  /* add user code end spi3_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI3, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI3, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI3, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI3, 0x7);
+  spi_crc_enable(SPI3, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI3, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI3, TRUE);
+
+  /* add user code begin spi3_init 2 */
+
+  /* add user code end spi3_init 2 */
+}
+[/#spi3 function]
+
+[#spi4 function]
+/**
+  * @brief  init spi4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi4_init(void)
+{
+  /* add user code begin spi4_init 0 */
+
+  /* add user code end spi4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi4_init 1 */
+
+  /* add user code end spi4_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI4, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI4, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI4, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI4, 0x7);
+  spi_crc_enable(SPI4, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI4, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI4, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi4 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI4, TRUE);
+
+  /* add user code begin spi4_init 2 */
+
+  /* add user code end spi4_init 2 */
+}
+[/#spi4 function]
+
+[#qspi1 function]
+/**
+  * @brief  init qspi1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_qspi1_init(void)
+{
+  /* add user code begin qspi1_init 0 */
+
+  /* add user code end qspi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin qspi1_init 1 */
+
+  /* add user code end qspi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+[#io0 pin]
+  /* configure the IO0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io0 pin]
+
+[#io1 pin]
+  /* configure the IO1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io1 pin]
+
+[#io2 pin]
+  /* configure the IO2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io2 pin]
+
+[#io3 pin]
+  /* configure the IO3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io3 pin]
+
+  /* configure param */
+  qspi_clk_division_set(QSPI1, QSPI_CLK_DIV_2);
+  qspi_sck_mode_set(QSPI1, QSPI_SCK_MODE_0);
+  qspi_busy_config(QSPI1, QSPI_BUSY_OFFSET_0);
+  qspi_dma_rx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
+  qspi_dma_tx_threshold_set(QSPI1, QSPI_DMA_FIFO_THOD_WORD08);
+
+[#xip cache enable]
+  qspi_xip_cache_bypass_set(QSPI1, TRUE);
+[/#xip cache enable]
+[#encryption enable]
+  qspi_encryption_enable(QSPI1, TRUE);
+[/#encryption enable]
+[#xip selection]
+  qspi_xip_enable(QSPI1, TRUE);
+[/#xip selection]
+[#dma enable]
+  qspi_dma_enable(QSPI1, TRUE);
+[/#dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure qspi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding qspi1 interrupt.
+   *     --qspi_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* add user code begin qspi1_init 2 */
+
+  /* add user code end qspi1_init 2 */
+}
+[/#qspi1 function]
+
+[#qspi2 function]
+/**
+  * @brief  init qspi2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_qspi2_init(void)
+{
+  /* add user code begin qspi2_init 0 */
+
+  /* add user code end qspi2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin qspi2_init 1 */
+
+  /* add user code end qspi2_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+[#io0 pin]
+  /* configure the IO0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io0 pin]
+
+[#io1 pin]
+  /* configure the IO1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io1 pin]
+
+[#io2 pin]
+  /* configure the IO2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io2 pin]
+
+[#io3 pin]
+  /* configure the IO3 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#io3 pin]
+
+  /* configure param */
+  qspi_clk_division_set(QSPI2, QSPI_CLK_DIV_2);
+  qspi_sck_mode_set(QSPI2, QSPI_SCK_MODE_0);
+  qspi_busy_config(QSPI2, QSPI_BUSY_OFFSET_0);
+  qspi_dma_rx_threshold_set(QSPI2, QSPI_DMA_FIFO_THOD_WORD08);
+  qspi_dma_tx_threshold_set(QSPI2, QSPI_DMA_FIFO_THOD_WORD08);
+
+[#xip cache enable]
+  qspi_xip_cache_bypass_set(QSPI2, TRUE);
+[/#xip cache enable]
+[#encryption enable]
+  qspi_encryption_enable(QSPI2, TRUE);
+[/#encryption enable]
+[#xip selection]
+  qspi_xip_enable(QSPI2, TRUE);
+[/#xip selection]
+[#dma enable]
+  qspi_dma_enable(QSPI2, TRUE);
+[/#dma enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure qspi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding qspi2 interrupt.
+   *     --qspi_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* add user code begin qspi2_init 2 */
+
+  /* add user code end qspi2_init 2 */
+}
+[/#qspi2 function]
+
+[#scfg function]
+/**
+  * @brief  init scfg function.
+  * @param  none
+  * @retval none
+  */
+void fb_scfg_init(void)
+{
+  /* add user code begin scfg_init 0 */
+
+  /* add user code end scfg_init 0 */
+
+  /* add user code begin scfg_init 1 */
+
+  /* add user code end scfg_init 1 */
+
+[#pf15_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF15, TRUE);
+[/#pf15_ultra]
+
+[#pf14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PF14, TRUE);
+[/#pf14_ultra]
+
+[#pd15_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD15, TRUE);
+[/#pd15_ultra]
+
+[#pd14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD14, TRUE);
+[/#pd14_ultra]
+
+[#pd13_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD13, TRUE);
+[/#pd13_ultra]
+
+[#pd12_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);
+[/#pd12_ultra]
+
+[#pb10_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
+[/#pb10_ultra]
+
+[#pb9_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
+[/#pb9_ultra]
+
+[#pb3_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
+[/#pb3_ultra]
+
+  /* add user code begin scfg_init 2 */
+
+  /* add user code end scfg_init 2 */
+}
+[/#scfg function]
+
+[#i2s1 function]
+/**
+  * @brief  init i2s1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s1_init(void)
+{
+  /* add user code begin i2s1_init 0 */
+
+  /* add user code end i2s1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s1_init 1 */
+
+  /* add user code end i2s1_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI1, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI1, TRUE);
+
+  /* add user code begin i2s1_init 2 */
+
+  /* add user code end i2s1_init 2 */
+}
+[/#i2s1 function]
+
+[#i2s2 function]
+/**
+  * @brief  init i2s2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s2_init(void)
+{
+  /* add user code begin i2s2_init 0 */
+
+  /* add user code end i2s2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s2_init 1 */
+
+  /* add user code end i2s2_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI2, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI2, TRUE);
+
+  /* add user code begin i2s2_init 2 */
+
+  /* add user code end i2s2_init 2 */
+}
+[/#i2s2 function]
+
+[#i2s3 function]
+/**
+  * @brief  init i2s3 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s3_init(void)
+{
+  /* add user code begin i2s3_init 0 */
+
+  /* add user code end i2s3_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s3_init 1 */
+
+  /* add user code end i2s3_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI3, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI3, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI3, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s3 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s3 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI3, TRUE);
+
+  /* add user code begin i2s3_init 2 */
+
+  /* add user code end i2s3_init 2 */
+}
+[/#i2s3 function]
+
+[#i2s4 function]
+/**
+  * @brief  init i2s4 function.
+  * @param  none
+  * @retval none
+  */
+void fb_i2s4_init(void)
+{
+  /* add user code begin i2s4_init 0 */
+
+  /* add user code end i2s4_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
+
+  /* add user code begin i2s4_init 1 */
+
+  /* add user code end i2s4_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI4, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI4, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI4, TRUE);
+[/#dma receiver]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2s4 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s4 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2s_enable(SPI4, TRUE);
+
+  /* add user code begin i2s4_init 2 */
+
+  /* add user code end i2s4_init 2 */
+}
+[/#i2s4 function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
+
+[#wdt function]
+/**
+  * @brief  init wdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wdt_init(void)
+{
+  /* add user code begin wdt_init 0 */
+
+  /* add user code end wdt_init 0 */
+
+  /* add user code begin wdt_init 1 */
+
+  /* add user code end wdt_init 1 */
+
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+[#window]
+  wdt_window_counter_set(0xFFF);
+[/#window]
+
+  wdt_counter_reload();
+
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
+
+  /* add user code begin wdt_init 2 */
+
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
+
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
+
+  /* add user code end wwdt_init 0 */
+
+  /* add user code begin wwdt_init 1 */
+
+  /* add user code end wwdt_init 1 */
+
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48c650_652_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
+
+  /* add user code begin wwdt_init 2 */
+
+  /* add user code end wwdt_init 2 */
+}
+[/#wwdt function]
 
 [#dma1_channel1_init]
 /**

@@ -123,62 +123,6 @@ extern "C" {
 /* system clock config. */
 void fb_system_clock_config(void);
 
-[#clkout1 function]
-/* clock output config. */
-void fb_clkout1_init(void);
-[/#clkout1 function]
-
-[#clkout2 function]
-/* clock output config. */
-void fb_clkout2_init(void);
-[/#clkout2 function]
-
-[#config periph clock]
-  /* config periph clock. */
-  void fb_periph_clock_config(void);
-[/#config periph clock]
-
-[#config nvic]
-/* config nvic. */
-void fb_nvic_config(void);
-[/#config nvic]
-
-[#gpio function]
-/* init gpio function. */
-void fb_gpio_config(void);
-[/#gpio function]
-[#wdt function]
-/* init wdt function. */
-void fb_wdt_init(void);
-[/#wdt function]
-[#wwdt function]
-/* init wwdt function. */
-void fb_wwdt_init(void);
-[/#wwdt function]
-[#crc function]
-/* init crc function. */
-void fb_crc_init(void);
-[/#crc function]
-[#irtmr function]
-/* init irtmr function. */
-void fb_irtmr_init(void);
-[/#irtmr function]
-[#exint function]
-/* init exint function. */
-void fb_exint_config(void);
-[/#exint function]
-[#pwc function]
-/* init pwc function. */
-void fb_pwc_init(void);
-[/#pwc function]
-[#scfg function]
-/* init scfg function. */
-void fb_scfg_init(void);
-[/#scfg function]
-[#ertc function]
-/* init ertc function. */
-void fb_ertc_init(void);
-[/#ertc function]
 [#emac define]
 #define DM9162
 #define PHY_ADDRESS                      (0x00)      /*!< phy address on the management bus */
@@ -206,12 +150,58 @@ extern emac_control_config_type mac_control_para;
 [/#lwip enable]
 [/#emac define]
 
-[#emac function]
-/* init emac function. */
-error_status fb_emac_phy_init(emac_control_config_type *control_para);
-void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed);
-void fb_emac_init(void);
-[/#emac function]
+[#config periph clock]
+  /* config periph clock. */
+  void fb_periph_clock_config(void);
+[/#config periph clock]
+
+[#clkout1 function]
+/* clock output config. */
+void fb_clkout1_init(void);
+[/#clkout1 function]
+
+[#clkout2 function]
+/* clock output config. */
+void fb_clkout2_init(void);
+[/#clkout2 function]
+
+[#config nvic]
+/* config nvic. */
+void fb_nvic_config(void);
+[/#config nvic]
+
+[#gpio function]
+/* init gpio function. */
+void fb_gpio_config(void);
+[/#gpio function]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#scfg function]
+/* init scfg function. */
+void fb_scfg_init(void);
+[/#scfg function]
+[#adc_common function]
+/* init adc_common function. */
+void fb_adc_common_init(void);
+[/#adc_common function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
+[#adc2 function]
+/* init adc2 function. */
+void fb_adc2_init(void);
+[/#adc2 function]
+[#adc3 function]
+/* init adc3 function. */
+void fb_adc3_init(void);
+[/#adc3 function]
+[#acc function]
+/* init acc function. */
+void fb_acc_init(void);
+[/#acc function]
 [#usart1 function]
 /* init usart1 function. */
 void fb_usart1_init(void);
@@ -244,46 +234,28 @@ void fb_uart7_init(void);
 /* init uart8 function. */
 void fb_uart8_init(void);
 [/#uart8 function]
-[#spi1 function]
-/* init spi1 function. */
-void fb_spi1_init(void);
-[/#spi1 function]
-[#spi2 function]
-/* init spi2 function. */
-void fb_spi2_init(void);
-[/#spi2 function]
-[#spi3 function]
-/* init spi3 function. */
-void fb_spi3_init(void);
-[/#spi3 function]
-[#spi4 function]
-/* init spi4 function. */
-void fb_spi4_init(void);
-[/#spi4 function]
-[#i2s1 function]
-/* init i2s1 function. */
-void fb_i2s1_init(void);
-[/#i2s1 function]
-[#i2s2 function]
-/* init i2s2 function. */
-void fb_i2s2_init(void);
-[/#i2s2 function]
-[#i2s3 function]
-/* init i2s3 function. */
-void fb_i2s3_init(void);
-[/#i2s3 function]
-[#i2s4 function]
-/* init i2s4 function. */
-void fb_i2s4_init(void);
-[/#i2s4 function]
-[#qspi1 function]
-/* init qspi1 function. */
-void fb_qspi1_init(void);
-[/#qspi1 function]
-[#qspi2 function]
-/* init qspi2 function. */
-void fb_qspi2_init(void);
-[/#qspi2 function]
+[#emac function]
+/* init emac function. */
+error_status fb_emac_phy_init(emac_control_config_type *control_para);
+void fb_emac_speed_config(emac_auto_negotiation_type nego, emac_duplex_type mode, emac_speed_type speed);
+void fb_emac_init(void);
+[/#emac function]
+[#sdio1 function]
+/* init sdio1 function. */
+void fb_sdio1_init(void);
+[/#sdio1 function]
+[#sdio2 function]
+/* init sdio2 function. */
+void fb_sdio2_init(void);
+[/#sdio2 function]
+[#usb_otgfs1 function]
+/* init usb_otgfs1 function. */
+void fb_usb_otgfs1_init(void);
+[/#usb_otgfs1 function]
+[#usb_otgfs2 function]
+/* init usb_otgfs2 function. */
+void fb_usb_otgfs2_init(void);
+[/#usb_otgfs2 function]
 [#i2c1 function]
 /* init i2c1 function. */
 void fb_i2c1_init(void);
@@ -304,30 +276,10 @@ void fb_can1_init(void);
 /* init can2 function. */
 void fb_can2_init(void);
 [/#can2 function]
-[#usb_otgfs1 function]
-/* init usb_otgfs1 function. */
-void fb_usb_otgfs1_init(void);
-[/#usb_otgfs1 function]
-[#usb_otgfs2 function]
-/* init usb_otgfs2 function. */
-void fb_usb_otgfs2_init(void);
-[/#usb_otgfs2 function]
-[#sdio1 function]
-/* init sdio1 function. */
-void fb_sdio1_init(void);
-[/#sdio1 function]
-[#sdio2 function]
-/* init sdio2 function. */
-void fb_sdio2_init(void);
-[/#sdio2 function]
 [#dac function]
 /* init dac function. */
 void fb_dac_init(void);
 [/#dac function]
-[#acc function]
-/* init acc function. */
-void fb_acc_init(void);
-[/#acc function]
 [#dvp function]
 /* init dvp function. */
 void fb_dvp_init(void);
@@ -372,22 +324,6 @@ void fb_xmc_sdram_bank1_init(void);
 /* init xmc_sdram_bank2 function. */
 void fb_xmc_sdram_bank2_init(void);
 [/#xmc_sdram_bank2 function]
-[#adc_common function]
-/* init adc_common function. */
-void fb_adc_common_init(void);
-[/#adc_common function]
-[#adc1 function]
-/* init adc1 function. */
-void fb_adc1_init(void);
-[/#adc1 function]
-[#adc2 function]
-/* init adc2 function. */
-void fb_adc2_init(void);
-[/#adc2 function]
-[#adc3 function]
-/* init adc3 function. */
-void fb_adc3_init(void);
-[/#adc3 function]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);
@@ -448,6 +384,70 @@ void fb_tmr14_init(void);
 /* init tmr20 function. */
 void fb_tmr20_init(void);
 [/#tmr20 function]
+[#irtmr function]
+/* init irtmr function. */
+void fb_irtmr_init(void);
+[/#irtmr function]
+[#ertc function]
+/* init ertc function. */
+void fb_ertc_init(void);
+[/#ertc function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
+[#spi3 function]
+/* init spi3 function. */
+void fb_spi3_init(void);
+[/#spi3 function]
+[#spi4 function]
+/* init spi4 function. */
+void fb_spi4_init(void);
+[/#spi4 function]
+[#qspi1 function]
+/* init qspi1 function. */
+void fb_qspi1_init(void);
+[/#qspi1 function]
+[#qspi2 function]
+/* init qspi2 function. */
+void fb_qspi2_init(void);
+[/#qspi2 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#i2s3 function]
+/* init i2s3 function. */
+void fb_i2s3_init(void);
+[/#i2s3 function]
+[#i2s4 function]
+/* init i2s4 function. */
+void fb_i2s4_init(void);
+[/#i2s4 function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
 [#dma1_channel1_init]
 void fb_dma1_channel1_init(void);
 [/#dma1_channel1_init]
