@@ -102,6 +102,11 @@ def adc_common(series=None):
     """The pair's common block: the shared settings without the two-slave modes, and HCLK / 6 to
     start, since the converters run at no more than 35 MHz and HCLK / 4 of a 180 MHz bus is over it."""
     root = dm_adc_common(series)
+    # The battery channel is the three-converter family's.
+    for parent in [root] + root.findall("RefMode"):
+        for p in parent.findall("RefParameter") + parent.findall("Parameter"):
+            if p.get("Name") == "VBAT":
+                parent.remove(p)
     for p in root.findall("RefParameter"):
         if p.get("Name") == "ClockPrescaler":
             p.set("DefaultValue", "ADC_HCLK_DIV_6")
