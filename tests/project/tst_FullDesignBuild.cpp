@@ -242,6 +242,9 @@ private slots:
         const QPair<int, int> memory = MemoryOf(f.series, f.device);
         const int flashKb = memory.first;
         QVERIFY(FlashCodeOf(flashKb) >= 0);
+        // A 16 KB device holds the static objects of every kind but not the page's default heap beside them.
+        if (memory.second <= 16)
+            d.SetMidParam("TOTAL_HEAP_SIZE", "1024");
         std::unique_ptr<GenerateProjectThread> writer(
             new GenerateProjectThread(f.series, f.device, PidWithFlash(FlashCodeOf(flashKb))));
         writer->SetProjectParameters(toolchain, "Full", project, ProjectBuildHarness::ShippedTemplates(f.series), pack,
