@@ -3,6 +3,7 @@
 // labelled output pin, USART1 asynchronous, a PWM channel of TMR3, ADC1's input 0, the serial-wire
 // debug port, TMR4 as time base and the system clock from the PLL on the external crystal.
 
+#include "../codegen/ShippedDesign.h"
 #include "../configwin/MidPages.h"
 #include "app/FormConfiguration.h"
 #include "clock/ClockTreeModel.h"
@@ -203,38 +204,7 @@ inline QString MakeE033(FormConfiguration &w)
     adc->state = DMARequest::InUse;
     adc->controller = QStringLiteral("DMA1");
     adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
-    for (RefParameter &p : adc->parameters)
-        if (p.CurrentValue.isEmpty())
-            p.CurrentValue = p.DefaultValue;
-    for (const DMAOption &option : adc->options) {
-        const QString value = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
-        bool found = false;
-        for (RefParameter &p : adc->parameters)
-            if (p.Name == option.name) {
-                p.CurrentValue = value;
-                found = true;
-            }
-        if (!found) {
-            RefParameter p;
-            p.Name = option.name;
-            p.CurrentValue = value;
-            adc->parameters << p;
-        }
-    }
-    // The converter's data register, as the DMA page names it.
-    bool handle = false;
-    for (RefParameter &p : adc->parameters)
-        if (p.Name == QLatin1String("DMA_Handle")) {
-            if (p.CurrentValue.isEmpty())
-                p.CurrentValue = QStringLiteral("odt");
-            handle = true;
-        }
-    if (!handle) {
-        RefParameter p;
-        p.Name = QStringLiteral("DMA_Handle");
-        p.CurrentValue = QStringLiteral("odt");
-        adc->parameters << p;
-    }
+    ShippedDesigns::Design::SetUpRequest(adc);
     return QString();
 }
 
