@@ -2,8 +2,8 @@
 
 #include "VN48C680PLL.h"
 
-// The clock page of series C683 (chip kind 23): the C681 page's twin (ClockPageSpecC680.cpp) with the EMAC box
-// in its output column and its APB dividers standing lower; its texts in its own context.
+// The clock page of series C683 (chip kind 23): the C681 page's rows (ClockPageSpecC680.cpp) plus the EMAC box
+// in the output column; the APB dividers sit lower on this drawing, and the texts have their own translation context.
 class VN48C683PLL : public VN48C680PLL
 {
     Q_OBJECT

@@ -330,8 +330,8 @@ QStringList IP_ModeAndConfiguration::GetInterruptEventGroups() const
 
 bool IP_ModeAndConfiguration::IsSecondModeSelected() const
 {
-    // Selectors not built yet hold no choice (they are built at "Disable"): the snapshot a generation
-    // takes does not build them.
+    // Mode selectors are built lazily, always at "Disable", so an unbuilt one means no second mode;
+    // answering without building them keeps a generation's snapshot cheap.
     if (!m_selectorsBuilt)
         return false;
     return m_comboBoxes.size() >= 2 && m_comboBoxes.at(1)->currentIndex() != 0;
@@ -339,7 +339,7 @@ bool IP_ModeAndConfiguration::IsSecondModeSelected() const
 
 QList<ModeSelection> IP_ModeAndConfiguration::SelectedModes() const
 {
-    // Selectors not built yet hold no choice.
+    // Lazily built selectors start at "Disable", so an unbuilt one holds no choice.
     QList<ModeSelection> modes;
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() > 0)

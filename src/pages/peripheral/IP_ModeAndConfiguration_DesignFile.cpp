@@ -49,7 +49,7 @@ bool RecordsUncheckedBox(const QString &instance, const QString &series, const Q
 
 bool IP_ModeAndConfiguration::HasModeToSave() const
 {
-    // Selectors not built yet hold no choice: only a page that records empty ones needs them.
+    // Lazily built selectors start at "Disable" and hold no choice: only a page that records empty ones builds them.
     if (!m_selectorsBuilt && !RecordsEmptySelectors(m_item.InstanceName))
         return false;
     for (const ProComboBox *box : Combos()) {

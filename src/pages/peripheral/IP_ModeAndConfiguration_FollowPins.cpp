@@ -75,7 +75,7 @@ bool IP_ModeAndConfiguration::PinsChangeOnlyLooks(DevicePinInfo *device) const
         return false;
     if (m_gpioSettings && m_gpioSettings->HasRows())
         return false;
-    // Selectors not built yet hold no choice.
+    // Lazily built selectors start at "Disable", so an unbuilt one holds no choice.
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() != 0)
             return false;
