@@ -45,6 +45,12 @@ bool GenerateCode_I2S::EmitI2s1To4(QString &text)
     return servesInstance(m_instanceName, 4) && EmitI2sPins(text, UsesRemapGroups(), hasExtension(m_instanceName));
 }
 
+bool GenerateCode_I2S::EmitI2s1To4PinsOnlyExtension(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return servesInstance(m_instanceName, 4) && EmitI2sPins(text, false, false);
+}
+
 bool GenerateCode_I2S::EmitI2sPins(QString &text, bool withGmux, bool withExtension)
 {
     QStringList pins = {QStringLiteral("CK"), QStringLiteral("SD"), QStringLiteral("WS"), QStringLiteral("MCK")};

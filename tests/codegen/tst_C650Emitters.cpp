@@ -9,6 +9,7 @@
 #include "codegen/GenerateCode_DVP.h"
 #include "codegen/GenerateCode_EMAC.h"
 #include "codegen/GenerateCode_I2C.h"
+#include "codegen/GenerateCode_I2S.h"
 #include "codegen/GenerateCode_QSPI.h"
 #include "codegen/GenerateCode_SPI.h"
 #include "codegen/GenerateCode_XMC.h"
@@ -129,6 +130,26 @@ private slots:
         QVERIFY(MakeEmitter<GenerateCode_SPI>(CHIP_C650, "SPI4", {{"Mode", "SPI_MODE_MASTER"}}, &d)->EmitSpi1To4(spi));
         QVERIFY2(!spi.contains("[#") && !spi.contains("MISO") && !spi.contains("the CS pin"), qPrintable(spi));
         QVERIFY(spi.contains("configure the SCK pin") && spi.contains("configure the MOSI pin"));
+    }
+
+    // I2S2 and I2S3 carry the extension's data pin but none of its full-duplex settings here: the
+    // section fills with the SDEXT pin and the settings, and a pin left out loses its block.
+    void i2sWithExtensionPin()
+    {
+        Design d;
+        for (const char *pin : {"I2S2_CK", "I2S2_SD", "I2S2_WS", "I2S2_SDEXT"})
+            d.AddSignalPin(pin);
+        QString text = functionOf("I2S2");
+        const Values values = {{"Mode", "I2S_MODE_SLAVE_RX"}, {"Standard", "I2S_AUDIO_PROTOCOL_MSB"},
+                               {"DataFormat", "I2S_DATA_24BIT_CHANNEL_32BIT"}, {"AudioFreq", "I2S_AUDIO_FREQUENCY_44_1K"},
+                               {"CPOL", "I2S_CLOCK_POLARITY_HIGH"}, {"EXT", "TRUE"}};
+        QVERIFY(MakeEmitter<GenerateCode_I2S>(CHIP_C650, "I2S2", values, &d)->EmitI2s1To4PinsOnlyExtension(text));
+        QVERIFY2(!text.contains("[#") && !text.contains("MCK"), qPrintable(text));
+        QVERIFY(text.contains("configure the SDEXT pin"));
+        QVERIFY(text.contains("i2s_init_struct.operation_mode = I2S_MODE_SLAVE_RX;"));
+        QVERIFY(text.contains("i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_44_1K;"));
+        QString other = functionOf("I2S2");
+        QVERIFY(!MakeEmitter<GenerateCode_I2S>(CHIP_C650, "I2S5", values, &d)->EmitI2s1To4PinsOnlyExtension(other));
     }
 
     // The quad-SPI switches: the cache bypass goes with the cache on, the XIP enable with another

@@ -426,11 +426,11 @@ private slots:
         QVERIFY(xmc.isEmpty());
 
         C650Setup s;
-        s.pages = {Page("SDIO2", "SDIO", true)};
+        s.pages = {Page("USB_OTGFS2", "USB_OTGFS", true)};
         const auto pending = Generator(s, d, store);
-        QString source = Sections(Functions({"sdio1", "sdio2"}));
+        QString source = Sections(Functions({"usb_otgfs1", "usb_otgfs2"}));
         QVERIFY(!pending->GenerateFbConfigCIPs(source));
-        QCOMPARE(pending->Failure().step, QString("GenerateSdioFunction (SDIO2)"));
+        QCOMPARE(pending->Failure().step, QString("GenerateUsbOtgFsFunction (USB_OTGFS2)"));
     }
 
     // main.c: a USART block keeps its printf remark only for a printf port; an EMAC running lwIP under

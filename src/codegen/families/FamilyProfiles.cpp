@@ -1619,10 +1619,12 @@ Steps C650Steps()
     s["GenerateEdmaMainStreamInit"] =
         Step<GenerateCode_EDMA>(HandEdma | HandParams, &GenerateCode_EDMA::EmitEdmaMainStreamInit);
 
+    s["GenerateI2s1To4Function"] =
+        Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4PinsOnlyExtension);
+    s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllLists, &GenerateCode_SDIO::EmitSdioFunction);
+
     // The family's own emitters still to come: complete Remove forms, an enabled page stops the run.
     s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
-    s["GenerateI2s1To4Function"] = Pending(kAllLists, s["KeepI2sFunction"]);
-    s["GenerateSdioFunction"] = Pending(kAllLists, KeepInstances({"SDIO1", "SDIO2"}));
     return s;
 }
 
