@@ -478,9 +478,12 @@ private slots:
             text = source;
             QVERIFY2(g.RunDispatchStep(step, text, Page(instance, instance, false)), qPrintable(step));
             QVERIFY2(!text.contains(tag) && text.contains("[#gpio function]"), qPrintable(instance));
+            // The analog front end and CAN1 fill their blocks; the steps still to come stop the run.
+            const bool landed = instance != "ERTC";
             text = source;
-            QVERIFY2(!g.RunDispatchStep(step, text, Page(instance, instance, true)), qPrintable(step));
-            QCOMPARE(text, source);
+            QCOMPARE(g.RunDispatchStep(step, text, Page(instance, instance, true)), landed);
+            QCOMPARE(text.contains(tag), !landed);
+            QVERIFY(text.contains("void fb_" + instance.toLower() + "_init(void)"));
         }
     }
 
