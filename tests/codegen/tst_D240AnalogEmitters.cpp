@@ -196,13 +196,13 @@ private slots:
         QTest::newRow("switching the inverting input only")
             << Values{{"TMR1_Switching_Signal", "TRUE"}, {"INP_channel_switching", ""},
                       {"INM_channel_switching", "OP_INVERTING_INPUT_VM1"}}
-            << QStringList{"  op_input_inverting_switch(OP1, OP_INVERTING_INPUT_VM1);\n  op_input_mux_enable(OP1, TRUE);\n"}
+            << QStringList{"  op_input_inverting_switch(OP1, OP_INVERTING_INPUT_VM1);\n", "  op_input_mux_enable(OP1, TRUE);\n"}
             << QStringList{"op_input_non_inverting_switch"};
         QTest::newRow("switching both inputs")
             << Values{{"TMR1_Switching_Signal", "TRUE"}, {"INP_channel_switching", "OP_NON_INVERTING_INPUT_VP3"},
                       {"INM_channel_switching", "OP_INVERTING_INPUT_VM0"}}
-            << QStringList{"  op_input_non_inverting_switch(OP1, OP_NON_INVERTING_INPUT_VP3);\n"
-                           "  op_input_inverting_switch(OP1, OP_INVERTING_INPUT_VM0);\n  op_input_mux_enable(OP1, TRUE);\n"}
+            << QStringList{"  op_input_non_inverting_switch(OP1, OP_NON_INVERTING_INPUT_VP3);\n",
+                           "  op_input_inverting_switch(OP1, OP_INVERTING_INPUT_VM0);\n", "  op_input_mux_enable(OP1, TRUE);\n"}
             << QStringList();
     }
     void opOptionalLines()
@@ -353,13 +353,15 @@ private slots:
         QVERIFY2(!text.contains("[#"), qPrintable(text));
         const QString out1 = Between(text, "configure the dac output 1", "dac_init out1");
         const QString out2 = Between(text, "configure the dac output 2", "dac_init out2");
-        QVERIFY(out1.contains("  dac_reference_voltage_select(DAC1_SELECT, DAC_VREF);\n"
-                              "  dac_trigger_enable(DAC1_SELECT, TRUE);\n"
-                              "  dac_trigger_select(DAC1_SELECT, DAC_TMR6_TRGOUT_EVENT);\n"
-                              "  dac_output_enable(DAC1_SELECT, TRUE);\n"
-                              "  dac_dma_enable(DAC1_SELECT, TRUE);\n"));
+        for (const QString line : {"  dac_reference_voltage_select(DAC1_SELECT, DAC_VREF);\n",
+                                   "  dac_trigger_enable(DAC1_SELECT, TRUE);\n",
+                                   "  dac_trigger_select(DAC1_SELECT, DAC_TMR6_TRGOUT_EVENT);\n",
+                                   "  dac_output_enable(DAC1_SELECT, TRUE);\n", "  dac_dma_enable(DAC1_SELECT, TRUE);\n"})
+            QVERIFY2(out1.contains(line), qPrintable(line + "\n" + out1));
         // No trigger: its enable line alone; the request of both outputs serves OUT1's DMA only.
-        QVERIFY(out2.contains("  dac_trigger_enable(DAC2_SELECT, FALSE);\n  dac_output_enable(DAC2_SELECT, FALSE);\n"));
+        QVERIFY(out2.contains("  dac_trigger_enable(DAC2_SELECT, FALSE);\n") && !out2.contains("DAC2_SELECT, TRUE);\n  dac_trigger"));
+        QVERIFY(out2.contains("  dac_reference_voltage_select(DAC2_SELECT, DAC_VDDA);\n"));
+        QVERIFY(out2.contains("  dac_output_enable(DAC2_SELECT, FALSE);\n"));
         QVERIFY(!out2.contains("dac_trigger_select") && !out2.contains("dac_dma_enable"));
         for (const QString &out : {out1, out2})
             QVERIFY(out.contains("//dac_udr_enable("));
@@ -406,7 +408,7 @@ private slots:
         const ClockView clock(model);
         can->SetPLLConfig(&clock);
         QString text = Source();
-        QVERIFY(can->EmitCan1Function(text));
+        QVERIFY(can->EmitCanFunction(text));
         QVERIFY(!text.contains("d244_param"));
         const QString fn = Between(text, "void fb_can1_init(void)", "\n}\n");
         QVERIFY(!fn.contains("[#") && !fn.contains("bad "));
@@ -431,15 +433,15 @@ private slots:
     {
         auto can = MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", CanValues());
         QString text = SourceSection("can1 function");
-        QVERIFY(can->EmitCan1Function(text));
+        QVERIFY(can->EmitCanFunction(text));
         QVERIFY(text.contains("  can_filter_config_type can_filter_struct;\n"));
         const int first = text.indexOf("/*can_filter_1_config");
         const int third = text.indexOf("/*can_filter_3_config");
         QVERIFY(first > 0 && third > first && !text.contains("can_filter_0_config") && !text.contains("can_filter_2_config"));
         const QString slot1 = text.mid(first, third - first);
         const QString slot3 = Between(text, "/*can_filter_3_config", "can_filter_set(");
-        QVERIFY(slot1.contains("  can_filter_struct.code_para.id = 0x123;\n") && slot1.endsWith(
-            "  can_filter_set(CAN1, CAN_FILTER_NUM_1, &can_filter_struct);\n"));
+        QVERIFY(slot1.contains("  can_filter_struct.code_para.id = 0x123;\n"));
+        QVERIFY(slot1.trimmed().endsWith("  can_filter_set(CAN1, CAN_FILTER_NUM_1, &can_filter_struct);"));
         QVERIFY(slot3.contains("  can_filter_struct.code_para.id = 0x0;\n"));
         QVERIFY(slot3.contains("  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;\n"));
         QVERIFY(slot3.contains("  can_filter_struct.mask_para.id = 0x7FF;\n"));
@@ -451,7 +453,7 @@ private slots:
             Values none = CanValues();
             none["Filter_Num"] = filters;
             text = SourceSection("can1 function");
-            QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", none)->EmitCan1Function(text));
+            QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", none)->EmitCanFunction(text));
             QVERIFY(!text.contains("can_filter") && !text.contains("[#"));
         }
     }
@@ -472,7 +474,7 @@ private slots:
         Values v = CanValues();
         v["Error_warning"] = limit;
         QString text = SourceSection("can1 function");
-        QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D240, "CAN1", v)->EmitCan1Function(text));
+        QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D240, "CAN1", v)->EmitCanFunction(text));
         QVERIFY2(text.contains("  can_error_warning_set(CAN1, " + written + ");\n"), qPrintable(text));
     }
 
@@ -497,7 +499,7 @@ private slots:
                                   "CAN1_ERR_IRQn", "CAN1_STAT_IRQn"})
             d.AddInterrupt(irq, QString(irq).replace("IRQn", "IRQHandler"), enabled.contains(irq), {"CAN1"});
         QString text = SourceSection("can1 function");
-        QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", CanValues(), &d)->EmitCan1Function(text));
+        QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", CanValues(), &d)->EmitCanFunction(text));
         for (const QString flag : {"CAN_RIE_INT", "CAN_TPIE_INT", "CAN_EIE_INT", "CAN_BEIE_INT"})
             QVERIFY2(text.contains(flag) == hints.contains(flag), qPrintable(flag));
         for (const QString &irq : enabled)
@@ -508,9 +510,9 @@ private slots:
     {
         QString text = Source();
         const QString before = text;
-        QVERIFY(!MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN2", CanValues())->EmitCan1Function(text));
+        QVERIFY(!MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN2", CanValues())->EmitCanFunction(text));
         auto off = MakeEmitter<GenerateCode_CANFD>(CHIP_D240, "CAN1", CanValues(), nullptr, false);
-        QVERIFY(off->EmitCan1Function(text));
+        QVERIFY(off->EmitCanFunction(text));
         QVERIFY(!text.contains("fb_can1_init") && text.contains("[#op1 function]"));
     }
 

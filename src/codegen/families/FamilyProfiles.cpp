@@ -1371,7 +1371,7 @@ Steps D240Steps()
     s["GenerateTmr9Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Function);
     s["GenerateTmr10Tmr11Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10Tmr11Function);
     // The analog front end and CAN1, with the data phase on the D244 (the family form's FD kinds).
-    s["GenerateCan1Function"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCan1Function);
+    s["GenerateCan1Function"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
     s["GenerateOpFunction"] = Step<GenerateCode_OP>(kAllLists, &GenerateCode_OP::EmitOpFunction);
