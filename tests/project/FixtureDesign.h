@@ -269,8 +269,8 @@ inline QString MakeOpAmpSeries(FormConfiguration &w)
 }
 
 // The op-amp series' design with its analog front end and CAN1: CAN1 with two filters (with the
-// data phase on the D244, the same controller without it on the D240), OP1 on its INP1 pin with
-// self-calibration, CMP1 on its INP pin against VREFINT and DAC OUT1 on its pin.
+// data phase on the D244, the same controller without it on the D240), OP1 following its INP1 pin
+// on its OUT pin with self-calibration, CMP1 on its INP pin against VREFINT and DAC OUT1 on its pin.
 inline QString MakeOpAmpAnalog(FormConfiguration &w)
 {
     const QString base = MakeOpAmpSeries(w);
@@ -280,13 +280,18 @@ inline QString MakeOpAmpAnalog(FormConfiguration &w)
     if (!can)
         return "CAN1";
     can->setChecked(true);
-    if (!Choose(Page(w, "OP1")->ModeComboBox("Mode"), "Standalone")
-        || !Choose(Page(w, "OP1")->ModeComboBox("INP_channel_select"), "INP1"))
+    if (!Choose(Page(w, "OP1")->ModeComboBox("Mode"), "Follower")
+        || !Choose(Page(w, "OP1")->ModeComboBox("INP_channel_select"), "INP1")
+        || !Choose(Page(w, "OP1")->ModeComboBox("Output_select"), "Pin"))
         return "OP1";
     if (!Choose(Page(w, "CMP1")->ModeComboBox("Non-inverting input"), "INP")
         || !Choose(Page(w, "CMP1")->ModeComboBox("Inverting input"), "VREFINT"))
         return "CMP1";
-    if (!Choose(Page(w, "DAC")->ModeComboBox("OUT1"), "OUT1"))
+    // A mode of one choice is a check box.
+    ProCheckBox *out1 = Page(w, "DAC")->ModeCheckBox("OUT1");
+    if (out1)
+        out1->setChecked(true);
+    else if (!Choose(Page(w, "DAC")->ModeComboBox("OUT1"), "OUT1"))
         return "DAC";
     QCoreApplication::processEvents();
     const QList<QPair<QString, QStringList>> settings = {
@@ -296,9 +301,13 @@ inline QString MakeOpAmpAnalog(FormConfiguration &w)
     for (const auto &page : settings) {
         if (!Page(w, page.first)->ParamPanel())
             return page.first + " has no parameters";
-        for (int i = 0; i + 1 < page.second.size(); i += 2)
+        // A parameter shown by an earlier one's value (the self-calibration under user trimming)
+        // is there after the page settles.
+        for (int i = 0; i + 1 < page.second.size(); i += 2) {
             Page(w, page.first)->ParamPanel()->ParamModefySlot(page.second.at(i), page.second.at(i + 1), VALUE_NOT_INTEGER,
                                                                true, true);
+            QCoreApplication::processEvents();
+        }
     }
     QCoreApplication::processEvents();
     for (const char *page : {"CAN1", "OP1", "CMP1", "DAC"})
