@@ -80,39 +80,22 @@ QStringList GenerateCode_CMP::PinTags() const
 bool GenerateCode_CMP::EmitCmpFunction(QString &text)
 {
     const QString other = OtherComparator(m_instanceName);
-    if (OwnPinsForm())
-        return other.isEmpty() || EmitCmpOwnPinsFunction(text);
     if (other.isEmpty())
-        return false;
-    m_ipPins = GetIPPins(m_pinList);
-    if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
-        if (!m_ipPins.contains(borrowed))
-            m_ipPins << borrowed;
-    QStringList signalNames;
-    for (const QString &tag : kPinTags)
-        signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
-    // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
-    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM")
-                << other + QStringLiteral("_OUT");
-    return FillFunctionSection(text, [&](QString &body) {
-        if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
-            || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
-            return false;
-        for (const QString &tag : kPinTags)
-            if (!ReplacePinSection(PinSignalOf(tag), tag, body))
-                return false;
-        return ReplaceGpioGmuxSection(signalNames, body) && EmitCmpConfig(body);
-    });
-}
-
-bool GenerateCode_CMP::EmitCmpOwnPinsFunction(QString &text)
-{
+        return OwnPinsForm();
     m_ipPins = GetIPPins(m_pinList);
     const QStringList tags = PinTags();
     QStringList signalNames;
     for (const QString &tag : tags)
         signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
+    // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
     signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM");
+    // In the remap form a comparator borrows the other one's output pin.
+    if (!OwnPinsForm()) {
+        if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
+            if (!m_ipPins.contains(borrowed))
+                m_ipPins << borrowed;
+        signalNames << other + QStringLiteral("_OUT");
+    }
     return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
@@ -120,7 +103,7 @@ bool GenerateCode_CMP::EmitCmpOwnPinsFunction(QString &text)
         for (const QString &tag : tags)
             if (!ReplacePinSection(PinSignalOf(tag), tag, body))
                 return false;
-        return EmitCmpConfig(body);
+        return (OwnPinsForm() || ReplaceGpioGmuxSection(signalNames, body)) && EmitCmpConfig(body);
     });
 }
 

@@ -15,13 +15,12 @@ public:
     using GenerateCode_IP::GenerateCode_IP;
 
     // "[#cmp1 function]" or "[#cmp2 function]" filled from the page (removed for a disabled page);
-    // a comparator borrows the other one's output pin. False for another instance or a missing block.
+    // in the remap form a comparator borrows the other one's output pin. False for a missing block,
+    // and in the remap form for another instance.
     bool EmitCmpFunction(QString &text);
     // Keeps or removes the instance's block by the enabled flag; false for another instance or an
     // absent block.
     bool EmitCmpFunctionBlock(QString &text) const;
-    // The op-amp family's function: the comparator's own pins, then the chain.
-    bool EmitCmpOwnPinsFunction(QString &text);
     // The driver-code chain inside the function body.
     bool EmitCmpConfig(QString &body);
     // "[#blank source]" with the page's source, removed for CMP_BLANKING_NONE or none given.

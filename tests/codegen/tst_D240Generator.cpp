@@ -189,6 +189,26 @@ DMARequest *addRequest(Fixtures::Design &design, const QString &name, const QStr
 const QString kSrc = "/src/vn48d240_244_fb_config.c";
 const QString kInc = "/inc/vn48d240_244_fb_config.h";
 
+// Turns each page on with its settings; the first page or parameter the shipped description
+// lacks, or empty.
+QString enablePages(ShippedDesigns::Design &design, const QList<QPair<QString, Values>> &settings)
+{
+    for (const auto &page : settings) {
+        if (!design.Page(page.first))
+            return page.first;
+        design.Page(page.first)->Enabled = true;
+        for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
+            bool described = false;
+            for (const RefParameter &p : design.Page(page.first)->Parameters)
+                described |= p.Name == it.key();
+            if (!described)
+                return page.first + " " + it.key();
+            design.SetParam(page.first, it.key(), it.value());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<IpPageRecord>)
@@ -749,17 +769,8 @@ private slots:
             {"TMR10", {{"RepetitionCounter", "3"}, {"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"},
                        {"OCCState_1", "TRUE"}, {"BreakState", "TRUE"}, {"BreakSource_CMP2", "TRUE"},
                        {"BreakSource_CMP2_validity", "TMR_BRKIN_POLARITY_LOW"}, {"BreakInputFilter", "5"}}}};
-        for (const auto &page : settings) {
-            QVERIFY2(design.Page(page.first), qPrintable(page.first));
-            design.Page(page.first)->Enabled = true;
-            for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
-                bool described = false;
-                for (const RefParameter &p : design.Page(page.first)->Parameters)
-                    described |= p.Name == it.key();
-                QVERIFY2(described, qPrintable(page.first + " " + it.key()));
-                design.SetParam(page.first, it.key(), it.value());
-            }
-        }
+        const QString missing = enablePages(design, settings);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QTemporaryDir dir;
         std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
         design.Fill(*generator);
@@ -808,17 +819,8 @@ private slots:
             {"CMP1", {}},
             {"DAC", {{"Enable_OUT1", "TRUE"}}},
             {"SYSTEM", {{"Time_Base", "SysTick"}, {"Delay_Mode", "Interrupt"}}}};
-        for (const auto &page : settings) {
-            QVERIFY2(design.Page(page.first), qPrintable(page.first));
-            design.Page(page.first)->Enabled = true;
-            for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
-                bool described = false;
-                for (const RefParameter &p : design.Page(page.first)->Parameters)
-                    described |= p.Name == it.key();
-                QVERIFY2(described, qPrintable(page.first + " " + it.key()));
-                design.SetParam(page.first, it.key(), it.value());
-            }
-        }
+        const QString missing = enablePages(design, settings);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         design.AddPin("PA11", "CAN1_RX");
         design.AddPin("PA12", "CAN1_TX");
         design.AddPin("PA3", "OP1_INP1");
