@@ -96,6 +96,14 @@ struct FamilyForm {
     QMap<int, QList<int>> adcInputs;
     // Each DAC output's block carries the interrupt comment.
     bool dacInterruptBlock = true;
+    // The DAC outputs: trigger with wave generation and the output buffer, or (op-amp family) the
+    // reference voltage and the output's route, both beside the GPIO structure sections.
+    enum class DacForm { WaveAndBuffer, ReferenceAndRoute };
+    DacForm dac = DacForm::WaveAndBuffer;
+    // The comparators: the remap families' output routed to a timer with input shift or double
+    // mode, or (op-amp family) each comparator's own pins with blanking and the glitch filter.
+    enum class CmpForm { RemapOutput, BlankingAndFilter };
+    CmpForm cmp = CmpForm::RemapOutput;
     UsbLayout usb = UsbLayout::None;
     // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two
     // converters' sections hold, and whether the first converter selects the combine mode.

@@ -3,6 +3,8 @@
 #include "chipdb/ValueHelpers.h"
 #include "text/TemplateText.h"
 
+#include <QPair>
+
 namespace {
 
 const QString kBitTime = QStringLiteral("can_bittime_struct");
@@ -169,11 +171,23 @@ bool GenerateCode_CANFD::EmitCanFdFilterStruct(int filter, QString &text)
 
 bool GenerateCode_CANFD::EmitCanFdInterrupts(QString &text)
 {
-    const QString instance = GetParamValue(QStringLiteral("Instance"));
+    // Each hint by the NVIC entries that serve it: the FD controller's own lines, or the lines the
+    // shipped descriptions of some series give the controller (two receive lines, one for status
+    // and errors).
+    static const QList<QPair<QString, QStringList>> hints = {
+        {QStringLiteral("RX"), {QStringLiteral("RX"), QStringLiteral("RX0"), QStringLiteral("RX1")}},
+        {QStringLiteral("TX"), {QStringLiteral("TX")}},
+        {QStringLiteral("ERR"), {QStringLiteral("ERR"), QStringLiteral("SE")}},
+        {QStringLiteral("STAT"), {QStringLiteral("STAT"), QStringLiteral("SE")}}};
+    QString instance = GetParamValue(QStringLiteral("Instance"));
+    if (instance.isEmpty())
+        instance = m_instanceName;
     const QString blockName = Form().canIrqBlocksNamed ? m_instanceName : QStringLiteral("CANn");
-    for (const char *line : {"RX", "TX", "ERR", "STAT"}) {
-        const QString tag = QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, QLatin1String(line));
-        if (!ReplaceSection(text, tag, IsInterruptEnabled(instance + QStringLiteral("_%1_IRQ").arg(QLatin1String(line)))))
+    for (const auto &hint : hints) {
+        bool enabled = false;
+        for (const QString &line : hint.second)
+            enabled = enabled || IsInterruptEnabled(instance + QLatin1Char('_') + line + QStringLiteral("_IRQ"));
+        if (!ReplaceSection(text, QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, hint.first), enabled))
             return false;
     }
     return true;

@@ -10,6 +10,14 @@ namespace {
 const QStringList kPinTags = {QStringLiteral("inp0"), QStringLiteral("inp1"), QStringLiteral("inp2"),
                               QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
                               QStringLiteral("out")};
+// The op-amp family's comparators: CMP2 has no INP3, INM0 or INM1.
+const QStringList kCmp1OwnPinTags = {QStringLiteral("inp0"), QStringLiteral("inp1"), QStringLiteral("inp2"),
+                                     QStringLiteral("inp3"), QStringLiteral("inm0"), QStringLiteral("inm1"),
+                                     QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
+                                     QStringLiteral("inm7"), QStringLiteral("out")};
+const QStringList kCmp2OwnPinTags = {QStringLiteral("inp0"), QStringLiteral("inp1"), QStringLiteral("inp2"),
+                                     QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
+                                     QStringLiteral("inm7"), QStringLiteral("out")};
 
 // The timer inputs a comparator output can reach, and the parameter that holds each one's remap.
 QString RemapParameterOf(const QString &output)
@@ -57,29 +65,45 @@ PinConfigRecord *GenerateCode_CMP::FindPinBySignal(const QString &signal) const
     return nullptr;
 }
 
+bool GenerateCode_CMP::OwnPinsForm() const
+{
+    return Form().cmp == FamilyForm::CmpForm::BlankingAndFilter;
+}
+
+QStringList GenerateCode_CMP::PinTags() const
+{
+    if (!OwnPinsForm())
+        return kPinTags;
+    return m_instanceName == QLatin1String("CMP2") ? kCmp2OwnPinTags : kCmp1OwnPinTags;
+}
+
 bool GenerateCode_CMP::EmitCmpFunction(QString &text)
 {
     const QString other = OtherComparator(m_instanceName);
     if (other.isEmpty())
-        return false;
+        return OwnPinsForm();
     m_ipPins = GetIPPins(m_pinList);
-    if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
-        if (!m_ipPins.contains(borrowed))
-            m_ipPins << borrowed;
+    const QStringList tags = PinTags();
     QStringList signalNames;
-    for (const QString &tag : kPinTags)
+    for (const QString &tag : tags)
         signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
     // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
-    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM")
-                << other + QStringLiteral("_OUT");
+    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM");
+    // In the remap form a comparator borrows the other one's output pin.
+    if (!OwnPinsForm()) {
+        if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
+            if (!m_ipPins.contains(borrowed))
+                m_ipPins << borrowed;
+        signalNames << other + QStringLiteral("_OUT");
+    }
     return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
             return false;
-        for (const QString &tag : kPinTags)
+        for (const QString &tag : tags)
             if (!ReplacePinSection(PinSignalOf(tag), tag, body))
                 return false;
-        return ReplaceGpioGmuxSection(signalNames, body) && EmitCmpConfig(body);
+        return (OwnPinsForm() || ReplaceGpioGmuxSection(signalNames, body)) && EmitCmpConfig(body);
     });
 }
 
@@ -89,25 +113,30 @@ QString GenerateCode_CMP::PinSignalOf(const QString &tag) const
     if (HasSignal(signal))
         return signal;
     // The first block of each side takes the one input the shipped descriptions give.
-    if (tag == QLatin1String("inp0") || tag == QLatin1String("inm4"))
-        return FindIPSignal(m_instanceName + QLatin1Char('_') + tag.left(3).toUpper());
+    const QString side = tag.left(3);
+    for (const QString &first : PinTags())
+        if (first.startsWith(side))
+            return first == tag ? FindIPSignal(m_instanceName + QLatin1Char('_') + side.toUpper()) : signal;
     return signal;
 }
 
 bool GenerateCode_CMP::EmitCmpFunctionBlock(QString &text) const
 {
     if (OtherComparator(m_instanceName).isEmpty())
-        return false;
+        return OwnPinsForm();
     return EmitFunctionBlock(text);
 }
 
 bool GenerateCode_CMP::EmitCmpConfig(QString &body)
 {
+    const QString interrupt = QStringLiteral("Interrupt");
+    if (OwnPinsForm())
+        return EmitCmpInitStruct(body) && EmitCmpBlankSource(body) && EmitCmpWriteProtect(body)
+               && EmitCmpGlitchFilter(body) && EmitCmpExintInitStruct(body, interrupt) && EmitCmpInterrupt(body, interrupt);
     if (!EmitCmpInitStruct(body) || !EmitCmpOutputSection(body))
         return false;
     if (m_instanceName == QLatin1String("CMP1") ? !EmitCmpInputShift(body) : !EmitCmpDoubleComparatorMode(body))
         return false;
-    const QString interrupt = QStringLiteral("Interrupt");
     return EmitCmpWriteProtect(body) && EmitCmpExintInitStruct(body, interrupt) && EmitCmpInterrupt(body, interrupt);
 }
 
@@ -122,6 +151,9 @@ bool GenerateCode_CMP::EmitCmpInitStruct(QString &body)
         {QStringLiteral("cmp_speed"), QStringLiteral("Mode"), QStringLiteral("Speed")},
         {QStringLiteral("cmp_hysteresis"), QStringLiteral("Hysteresis"), QString()}};
     for (const QStringList &field : fields) {
+        // The op-amp family's comparators route their output by pin alone.
+        if (OwnPinsForm() && field.at(0) == QLatin1String("cmp_output"))
+            continue;
         QString value = GetParamValue(field.at(1));
         if (value.isEmpty() && !field.at(2).isEmpty())
             value = GetParamValue(field.at(2));
@@ -141,6 +173,26 @@ bool GenerateCode_CMP::EmitCmpOutputSection(QString &body)
     return FillOrRemoveSection(body, QStringLiteral("output section"), !parameter.isEmpty(), [&](QString &block) {
         return RewriteCall(block, QStringLiteral("gpio_pin_remap_config"), QStringLiteral("X, X"),
                            {GetParamValue(parameter), QStringLiteral("TRUE")});
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpBlankSource(QString &body)
+{
+    // A page without a blanking source writes no call rather than one without its argument.
+    const QString source = GetParamValue(QStringLiteral("BlankSource"));
+    const bool blanking = !source.isEmpty() && source != QLatin1String("CMP_BLANKING_NONE");
+    return FillOrRemoveSection(body, QStringLiteral("blank source"), blanking, [&](QString &section) {
+        return RewriteCall(section, QStringLiteral("cmp_blanking_config"), QStringLiteral("<a>, X"), {source});
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpGlitchFilter(QString &body)
+{
+    const bool filter = GetParamValue(QStringLiteral("GlitchFilter")) == QLatin1String("ENABLE");
+    return FillOrRemoveSection(body, QStringLiteral("glitch filter"), filter, [this](QString &section) {
+        return RewriteCall(section, QStringLiteral("cmp_filter_config"), QStringLiteral("<a>, X, X, X"),
+                           {GetParamValue(QStringLiteral("HighPulseCount")),
+                            GetParamValue(QStringLiteral("LowPulseCount")), QStringLiteral("TRUE")});
     });
 }
 

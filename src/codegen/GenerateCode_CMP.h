@@ -3,7 +3,9 @@
 // The comparator emitter: the function of CMP1 or CMP2 in the configuration source of the remap
 // families (pins, remap, init structure, the output routed to a timer input, input shift or double
 // mode, write protection, EXINT line), its block in the other files, and the steps shared with the
-// comparators of other families that report through an EXINT line.
+// comparators of other families that report through an EXINT line. In the op-amp family's form
+// (`FamilyForm::CmpForm::BlankingAndFilter`) each comparator has its own input and output pins, a
+// blanking source and a glitch filter, and another instance name leaves the text and succeeds.
 
 #include "codegen/GenerateCode_IP.h"
 
@@ -13,13 +15,18 @@ public:
     using GenerateCode_IP::GenerateCode_IP;
 
     // "[#cmp1 function]" or "[#cmp2 function]" filled from the page (removed for a disabled page);
-    // a comparator borrows the other one's output pin. False for another instance or a missing block.
+    // in the remap form a comparator borrows the other one's output pin. False for a missing block,
+    // and in the remap form for another instance.
     bool EmitCmpFunction(QString &text);
     // Keeps or removes the instance's block by the enabled flag; false for another instance or an
     // absent block.
     bool EmitCmpFunctionBlock(QString &text) const;
     // The driver-code chain inside the function body.
     bool EmitCmpConfig(QString &body);
+    // "[#blank source]" with the page's source, removed for CMP_BLANKING_NONE or none given.
+    bool EmitCmpBlankSource(QString &body);
+    // "[#glitch filter]" with the high and low pulse counts when GlitchFilter is "ENABLE".
+    bool EmitCmpGlitchFilter(QString &body);
     // The six init structure fields from NonInvertingInput, InvertingInput, Output, OutputPol, Mode
     // and Hysteresis; false at the first field the body lacks.
     bool EmitCmpInitStruct(QString &body);
@@ -31,6 +38,8 @@ public:
     // The signal of a pin block ("inp0" -> "CMP1_INP0"); the first input block of each side takes
     // the side's one input where the pins name it so ("CMP1_INP").
     QString PinSignalOf(const QString &tag) const;
+    // The pin blocks of the instance in template order.
+    QStringList PinTags() const;
     // The first design pin whose signal list matches the signal (either ";"-separated part).
     PinConfigRecord *FindPinBySignal(const QString &signal) const;
 
@@ -42,4 +51,7 @@ public:
     // "[#write protect]" kept (with its line end) when WriteProtect is "ENABLE", removed otherwise;
     // false, text unchanged, when the section is absent.
     bool EmitCmpWriteProtect(QString &text);
+
+private:
+    bool OwnPinsForm() const;
 };

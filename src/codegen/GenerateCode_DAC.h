@@ -6,7 +6,9 @@
 // of "[#OUT1_init]" or "[#OUT2_init]".
 //
 // Families whose outputs also carry the TMR6/DAC interrupt comment run the interrupt step in each
-// output block; the C536E family's template has none.
+// output block; the C536E family's template has none. The op-amp family's outputs
+// (`FamilyForm::DacForm::ReferenceAndRoute`) select a reference voltage and route the output
+// instead of the wave and buffer, and the GPIO structure stays only with a DAC pin.
 
 #include "codegen/GenerateCode_IP.h"
 
@@ -20,6 +22,8 @@ public:
     // withInterrupt: every output block also settles "[#interrupt TMR6_DAC_GLOBAL_IRQ]".
     bool EmitDacFunctionSection(QString &text, bool withInterrupt);
     bool EmitDacConfig(QString &text) { return EmitDacFunctionSection(text, true); }
+    // The op-amp family's "[#dac function]".
+    bool EmitDacInstance(QString &text);
 
     // ---- one output block ("OUT1" or "OUT2"), removed when the output is not enabled
     bool EmitDacOutInit(QString &text, const QString &out, bool withInterrupt);
@@ -33,11 +37,17 @@ public:
     bool EmitDacWaveTriangle(QString &text, const QString &out);
     bool EmitDacOutputBuffer(QString &text, const QString &out);
     bool EmitDacTmr6Interrupt(QString &text);
+    // The op-amp family's steps: "[#Trigger_Source_other]" with the trigger (removed for "NONE"),
+    // the reference voltage and the output route.
+    bool EmitDacTriggerSelect(QString &text, const QString &out);
+    bool EmitDacReferenceVoltage(QString &text, const QString &out);
+    bool EmitDacOutputEnable(QString &text, const QString &out);
     // "[#dma_mode]" of OUT1: a request "DAC1" or "DAC1_DAC2"; of OUT2: a request "DAC2".
     bool EmitDacDmaMode(QString &text);
     bool EmitDac2DmaMode(QString &text);
 
 private:
+    bool EmitDacSettingCall(QString &text, const QString &call, const QString &param);
     // The wave block of one kind: filled with its amplitude when the output's wave is that kind.
     bool EmitDacWaveBlock(QString &text, const QString &tag, const QString &out, const QString &wave,
                           const QString &amplitudeParam);

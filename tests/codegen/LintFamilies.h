@@ -27,6 +27,8 @@ struct Family {
     bool split = true;
     // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM.
     QStringList landedPages;
+    // Settings of those pages ("<instance>.<parameter>=<value>") beside their defaults.
+    QStringList landedSettings;
 };
 
 inline const QList<Family> &Families()
@@ -64,7 +66,14 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                      "TMR4", "TMR5"};
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
-                                     "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};
+                                     "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG",
+                                     "CMP1", "CMP2",  "OP1",        "OP2",    "OP3",    "OP4",  "DAC",  "CAN1"};
+    // OP1 calibrates itself, OP2 takes fixed trimming values; CAN1 with two filters and DAC OUT1.
+    static const QStringList d240Settings = {"OP1.User_trimming=TRUE",  "OP1.Self_Calibration=TRUE",
+                                             "OP2.User_trimming=TRUE",  "OP2.Self_Calibration=FALSE",
+                                             "OP2.PMOS_offset_trimming_value=5", "CAN1.Filter_Num=2",
+                                             "CAN1.Filter_0_Enable=TRUE", "CAN1.Filter_1_Enable=TRUE",
+                                             "DAC.Enable_OUT1=TRUE"};
     // Every page whose emitter has landed (the OTG ports still stop the run); the larger packages
     // add the memory banks, the C652 its MAC.
     static const QStringList c650 = {
@@ -90,9 +99,9 @@ inline const QList<Family> &GpioAndSystemFamilies()
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
-        // comparators, amplifiers, DAC, CAN, ERTC, SCFG and I2S wait for their emitters.
-        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
-        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
+        // ERTC, SCFG and I2S wait for their emitters.
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
         {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},
         {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc},
         {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc + QStringList{"EMAC"}},

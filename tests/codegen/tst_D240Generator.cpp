@@ -189,6 +189,26 @@ DMARequest *addRequest(Fixtures::Design &design, const QString &name, const QStr
 const QString kSrc = "/src/vn48d240_244_fb_config.c";
 const QString kInc = "/inc/vn48d240_244_fb_config.h";
 
+// Turns each page on with its settings; the first page or parameter the shipped description
+// lacks, or empty.
+QString enablePages(ShippedDesigns::Design &design, const QList<QPair<QString, Values>> &settings)
+{
+    for (const auto &page : settings) {
+        if (!design.Page(page.first))
+            return page.first;
+        design.Page(page.first)->Enabled = true;
+        for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
+            bool described = false;
+            for (const RefParameter &p : design.Page(page.first)->Parameters)
+                described |= p.Name == it.key();
+            if (!described)
+                return page.first + " " + it.key();
+            design.SetParam(page.first, it.key(), it.value());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<IpPageRecord>)
@@ -363,12 +383,13 @@ private slots:
         QVERIFY(!source.contains("[#op4 function]") && source.contains("[#op3 function]"));
         QVERIFY(!header.contains("[#op4 function]") && header.contains("[#op3 function]"));
 
-        run.pages = {Page("CRC", "CRC", true), Page("WWDT", "WWDT", false), Page("CAN1", "CAN", true),
+        // A CAN page of a controller the family lacks has no block to fill.
+        run.pages = {Page("CRC", "CRC", true), Page("WWDT", "WWDT", false), Page("CAN2", "CAN", true),
                      Page("USART1", "USART", false)};
         GenerateCode_All &failing = run.Make();
         source = templateText("vn48d240_244_fb_config.c");
         QVERIFY(!failing.GenerateFbConfigCIPs(source));
-        QCOMPARE(failing.Failure().step, QString("GenerateCan1Function (CAN1)"));
+        QCOMPARE(failing.Failure().step, QString("GenerateCan1Function (CAN2)"));
         QVERIFY(!source.contains("[#crc function]") && !source.contains("[#wwdt function]"));
         QVERIFY(source.contains("[#usart1 function]") && source.contains("[#op4 function]"));
     }
@@ -478,9 +499,12 @@ private slots:
             text = source;
             QVERIFY2(g.RunDispatchStep(step, text, Page(instance, instance, false)), qPrintable(step));
             QVERIFY2(!text.contains(tag) && text.contains("[#gpio function]"), qPrintable(instance));
+            // The analog front end and CAN1 fill their blocks; the steps still to come stop the run.
+            const bool landed = instance != "ERTC";
             text = source;
-            QVERIFY2(!g.RunDispatchStep(step, text, Page(instance, instance, true)), qPrintable(step));
-            QCOMPARE(text, source);
+            QCOMPARE(g.RunDispatchStep(step, text, Page(instance, instance, true)), landed);
+            QCOMPARE(text.contains(tag), !landed);
+            QVERIFY(text.contains("void fb_" + instance.toLower() + "_init(void)"));
         }
     }
 
@@ -745,17 +769,8 @@ private slots:
             {"TMR10", {{"RepetitionCounter", "3"}, {"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"},
                        {"OCCState_1", "TRUE"}, {"BreakState", "TRUE"}, {"BreakSource_CMP2", "TRUE"},
                        {"BreakSource_CMP2_validity", "TMR_BRKIN_POLARITY_LOW"}, {"BreakInputFilter", "5"}}}};
-        for (const auto &page : settings) {
-            QVERIFY2(design.Page(page.first), qPrintable(page.first));
-            design.Page(page.first)->Enabled = true;
-            for (auto it = page.second.constBegin(); it != page.second.constEnd(); ++it) {
-                bool described = false;
-                for (const RefParameter &p : design.Page(page.first)->Parameters)
-                    described |= p.Name == it.key();
-                QVERIFY2(described, qPrintable(page.first + " " + it.key()));
-                design.SetParam(page.first, it.key(), it.value());
-            }
-        }
+        const QString missing = enablePages(design, settings);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         QTemporaryDir dir;
         std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
         design.Fill(*generator);
@@ -776,6 +791,72 @@ private slots:
         QVERIFY(tmr10Body.contains("tmr_output_struct.occ_output_state = TRUE;"));
         const FirmwareCompile::Result result = FirmwareCompile::CompileC(source, {}, {dir.filePath("inc")});
         QVERIFY2(result.ok, qPrintable(result.output));
+    }
+
+    // As a user would: the shipped descriptions of both chips with CAN1 and two filters, OP1
+    // calibrating itself, CMP1 on its INP pin and DAC OUT1. The D244 writes the data phase and the
+    // D240 none of it; the calibration includes the system header; everything compiles, and a
+    // second run writes the same bytes.
+    void shippedAnalogAndCan_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
+    }
+    void shippedAnalogAndCan()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        const bool fd = design.kind == CHIP_D244;
+        const QList<QPair<QString, Values>> settings = {
+            {"CAN1", {{"Filter_0_Enable", "TRUE"}, {"Filter_1_Enable", "TRUE"}, {"Filter_1_Mask_identifier_type", "FALSE"},
+                      {"Filter_1_Code_identifier", "0x321"}}},
+            {"OP1", {{"User_trimming", "TRUE"}, {"Self_Calibration", "TRUE"}}},
+            {"CMP1", {}},
+            {"DAC", {{"Enable_OUT1", "TRUE"}}},
+            {"SYSTEM", {{"Time_Base", "SysTick"}, {"Delay_Mode", "Interrupt"}}}};
+        const QString missing = enablePages(design, settings);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        design.AddPin("PA11", "CAN1_RX");
+        design.AddPin("PA12", "CAN1_TX");
+        design.AddPin("PA3", "OP1_INP1");
+        design.AddPin("PA1", "CMP1_INP");
+        design.AddPin("PA4", "DAC_OUT1");
+        QTemporaryDir dir;
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QVERIFY2(generator->Generate(dir.path()), qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(dir.path());
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+        const QString source = readFile(dir.path() + kSrc);
+        QVERIFY(source.contains("#include \"fb_system.h\""));
+        for (const QString line : {"  can_filter_enable(CAN1, CAN_FILTER_NUM_1, TRUE);\n",
+                                   "  can_filter_struct.code_para.id = 0x321;\n", "  op_calout_status_get(OP1)",
+                                   "  op_enable(OP1, TRUE);\n", "  cmp_init(CMP1_SELECTION, &cmp_init_struct);\n",
+                                   "  dac_enable(DAC1_SELECT, TRUE);\n", "/* configure the INP1 pin */\n",
+                                   "/* configure the OUT1 pin */\n"})
+            QVERIFY2(source.contains(QString(line).trimmed()), qPrintable(line));
+        QCOMPARE(source.contains("can_bittime_struct.fd_bts1_size"), fd);
+        QCOMPARE(source.contains("can_fd_iso_mode_enable"), fd);
+        QCOMPARE(source.contains("fd_format"), fd);
+        const QString main = readFile(dir.filePath("src/main.c"));
+        for (const QString call : {"fb_can1_init();", "fb_op1_init();", "fb_cmp1_init();", "fb_dac_init();"})
+            QVERIFY2(main.contains(call), qPrintable(call));
+        QVERIFY(!main.contains("fb_op2_init();"));
+        for (const QString file : {"main.c", "vn48d240_244_fb_config.c", "vn48d240_244_int.c"}) {
+            const FirmwareCompile::Result result =
+                FirmwareCompile::CompileC(readFile(dir.filePath("src/") + file), {}, {dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(file + "\n" + result.output));
+        }
+        std::unique_ptr<GenerateCode_All> again(CreateFamilyGenerator(design.kind));
+        design.Fill(*again);
+        QVERIFY(again->Generate(dir.path()));
+        QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
     }
 
     void d244GpioAndTimeBase()

@@ -149,6 +149,15 @@ private slots:
                 QVERIFY2(design.Page(instance), qPrintable(instance));
                 design.Page(instance)->Enabled = true;
             }
+            for (const QString &setting : family->landedSettings) {
+                const QString instance = setting.section('.', 0, 0);
+                const QString name = setting.section('.', 1).section('=', 0, 0);
+                bool described = false;
+                for (const RefParameter &p : design.Page(instance)->Parameters)
+                    described = described || p.Name == name;
+                QVERIFY2(described, qPrintable(setting));
+                design.SetParam(instance, name, setting.section('=', 1));
+            }
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
         if (family->lwip)

@@ -111,15 +111,16 @@ typedef enum {
 } can_rearbitration_times_type;
 typedef enum { CAN_STB_TRANSMIT_BY_FIFO, CAN_STB_TRANSMIT_BY_PRIORITY } can_stb_transmit_mode_type;
 typedef enum { CAN_RXBUF_OVERFLOW_BE_OVWRITTEN, CAN_RXBUF_OVERFLOW_BE_LOSE } can_rxbuf_overflow_mode_type;
+/* The segments reach 513 (nominal) and 257 (data) time quanta. */
 typedef struct {
   uint16_t bittime_div;
-  uint8_t ac_bts1_size;
+  uint16_t ac_bts1_size;
   uint8_t ac_bts2_size;
   uint8_t ac_rsaw_size;
-  uint8_t fd_bts1_size;
+  uint16_t fd_bts1_size;
   uint8_t fd_bts2_size;
   uint8_t fd_rsaw_size;
-  uint8_t fd_ssp_offset;
+  uint16_t fd_ssp_offset;
 } can_bittime_type;
 typedef enum { CAN_ID_STANDARD, CAN_ID_EXTENDED } can_identifier_type;
 typedef enum { CAN_FRAME_DATA, CAN_FRAME_REMOTE } can_frame_type;

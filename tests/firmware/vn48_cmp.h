@@ -7,11 +7,12 @@
 
 typedef enum { CMP1_SELECTION, CMP2_SELECTION } cmp_sel_type;
 typedef enum {
-    CMP_NON_INVERTING_INP0, CMP_NON_INVERTING_INP1, CMP_NON_INVERTING_INP2, CMP_NON_INVERTING_PA1
+    CMP_NON_INVERTING_INP0, CMP_NON_INVERTING_INP1, CMP_NON_INVERTING_INP2, CMP_NON_INVERTING_INP3,
+    CMP_NON_INVERTING_PA1
 } cmp_non_inverting_type;
 typedef enum {
     CMP_INVERTING_1_4VREFINT, CMP_INVERTING_1_2VREFINT, CMP_INVERTING_3_4VREFINT, CMP_INVERTING_VREFINT,
-    CMP_INVERTING_INM4, CMP_INVERTING_INM5, CMP_INVERTING_INM6
+    CMP_INVERTING_INM0, CMP_INVERTING_INM1, CMP_INVERTING_INM4, CMP_INVERTING_INM5, CMP_INVERTING_INM6, CMP_INVERTING_INM7
 } cmp_inverting_type;
 typedef enum {
     CMP_OUTPUT_NONE, CMP_OUTPUT_TMR1BRK, CMP_OUTPUT_TMR1CH1, CMP_OUTPUT_TMR1CHCLR, CMP_OUTPUT_TMR2CH4,
@@ -36,5 +37,13 @@ void cmp_enable(cmp_sel_type cmp_sel, confirm_state new_state);
 void cmp_input_shift_enable(confirm_state new_state);
 void cmp_double_mode_enable(confirm_state new_state);
 void cmp_write_protect_enable(cmp_sel_type cmp_sel);
+
+/* The op-amp family's blanking and glitch filter. */
+typedef enum {
+    CMP_BLANKING_NONE, CMP_BLANKING_TMR1_CH4, CMP_BLANKING_TMR1_CH5, CMP_BLANKING_TMR1_CH6, CMP_BLANKING_TMR3_CH3,
+    CMP_BLANKING_TMR3_CH4
+} cmp_blanking_type;
+void cmp_blanking_config(cmp_sel_type cmp_sel, cmp_blanking_type blank_sel);
+void cmp_filter_config(cmp_sel_type cmp_sel, uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
 
 #endif

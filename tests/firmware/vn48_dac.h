@@ -18,6 +18,11 @@ typedef enum {
 } dac_mask_amplitude_type;
 
 void dac_trigger_enable(dac_select_type dac_select, confirm_state new_state);
+
+/* The op-amp family's outputs: reference voltage and route. */
+typedef enum { DAC_VDDA, DAC_VREF } dac_reference_voltage_type;
+void dac_reference_voltage_select(dac_select_type dac_select, dac_reference_voltage_type reference);
+void dac_output_enable(dac_select_type dac_select, confirm_state new_state);
 void dac_trigger_select(dac_select_type dac_select, dac_trigger_type dac_trigger_source);
 void dac_wave_generate(dac_select_type dac_select, dac_wave_type dac_wave);
 void dac_mask_amplitude_select(dac_select_type dac_select, dac_mask_amplitude_type dac_mask_amplitude);

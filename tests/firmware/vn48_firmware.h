@@ -29,6 +29,7 @@
 #include "vn48_dac.h"
 #include "vn48_acc.h"
 #include "vn48_cmp.h"
+#include "vn48_op.h"
 #include "vn48_dma.h"
 #include "vn48_edma.h"
 #include "vn48_dvp.h"

@@ -268,6 +268,54 @@ inline QString MakeOpAmpSeries(FormConfiguration &w)
     return QString();
 }
 
+// The op-amp series' design with its analog front end and CAN1: CAN1 with two filters (with the
+// data phase on the D244, the same controller without it on the D240), OP1 following its INP1 pin
+// on its OUT pin with self-calibration, CMP1 on its INP pin against VREFINT and DAC OUT1 on its pin.
+inline QString MakeOpAmpAnalog(FormConfiguration &w)
+{
+    const QString base = MakeOpAmpSeries(w);
+    if (!base.isEmpty())
+        return base;
+    ProCheckBox *can = Page(w, "CAN1")->ModeCheckBox("Activated");
+    if (!can)
+        return "CAN1";
+    can->setChecked(true);
+    if (!Choose(Page(w, "OP1")->ModeComboBox("Mode"), "Follower")
+        || !Choose(Page(w, "OP1")->ModeComboBox("INP_channel_select"), "INP1")
+        || !Choose(Page(w, "OP1")->ModeComboBox("Output_select"), "Pin"))
+        return "OP1";
+    if (!Choose(Page(w, "CMP1")->ModeComboBox("Non-inverting input"), "INP")
+        || !Choose(Page(w, "CMP1")->ModeComboBox("Inverting input"), "VREFINT"))
+        return "CMP1";
+    // A mode of one choice is a check box.
+    ProCheckBox *out1 = Page(w, "DAC")->ModeCheckBox("OUT1");
+    if (out1)
+        out1->setChecked(true);
+    else if (!Choose(Page(w, "DAC")->ModeComboBox("OUT1"), "OUT1"))
+        return "DAC";
+    QCoreApplication::processEvents();
+    const QList<QPair<QString, QStringList>> settings = {
+        {"CAN1", {"Filter_0_Enable", "TRUE", "Filter_1_Enable", "TRUE"}},
+        {"OP1", {"User_trimming", "TRUE", "Self_Calibration", "TRUE"}},
+        {"DAC", {"Enable_OUT1", "TRUE"}}};
+    for (const auto &page : settings) {
+        if (!Page(w, page.first)->ParamPanel())
+            return page.first + " has no parameters";
+        // A parameter shown by an earlier one's value (the self-calibration under user trimming)
+        // is there after the page settles.
+        for (int i = 0; i + 1 < page.second.size(); i += 2) {
+            Page(w, page.first)->ParamPanel()->ParamModefySlot(page.second.at(i), page.second.at(i + 1), VALUE_NOT_INTEGER,
+                                                               true, true);
+            QCoreApplication::processEvents();
+        }
+    }
+    QCoreApplication::processEvents();
+    for (const char *page : {"CAN1", "OP1", "CMP1", "DAC"})
+        if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
+            return QString(page) + " is not configured";
+    return QString();
+}
+
 // A request of a DMA controller of the window's design on a channel or stream, in use.
 inline bool UseRequest(FormConfiguration &w, const QString &controller, const QString &request, const QString &channel)
 {

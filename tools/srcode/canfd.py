@@ -102,7 +102,13 @@ def config_c(instance, prefix, form):
     body += section(fd + "_1", _FD_BITTIME)
     body += "  can_bittime_set(%s, &can_bittime_struct);\n\n" % C
     body += block("Timestamp", fill(_TIMESTAMP, C=C))
-    body += section("Enable_Filter", _FILTER + section(fd + "_3", _FD_FILTER)
+    # The op-amp family's sample filter passes standard identifiers.
+    sample = _FILTER
+    if form.get("can_filter_ids"):
+        code, mask = form["can_filter_ids"]
+        sample = sample.replace("code_para.id = 0x00000000;", "code_para.id = %s;" % code)
+        sample = sample.replace("mask_para.id = 0x1FFFFFFF;", "mask_para.id = %s;" % mask)
+    body += section("Enable_Filter", sample + section(fd + "_3", _FD_FILTER)
                     + "  can_filter_set(%s, CAN_FILTER_NUM_0, &can_filter_struct);\n" % C)
     body += block("Enable_Filter_Set", "  can_filter_enable(%s, CAN_FILTER_NUM_0, TRUE);\n" % C)
     body += block("Enable_TTCAN", fill(_TTCAN, C=C))

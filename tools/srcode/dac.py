@@ -6,7 +6,7 @@ and the no-trigger line, the output buffer, the DMA enable and the enable call. 
 three compare values, selects the start-of-frame source and enables the calibration.
 """
 
-from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section
+from .text import block, function_call, function_declaration, function_frame, interrupt_remarks, section, user_region
 
 _PIN = """\
   /* configure the $N pin */
@@ -37,7 +37,45 @@ def _out(n):
     return block("OUT%d_init" % n, body)
 
 
+# The op-amp family's outputs: a reference voltage and the output's route instead of the wave and
+# buffer, the TMR6/DAC interrupt comment in each block.
+_REFERENCE_PIN = """\
+  /* configure the $N pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_$P;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+"""
+
+_REFERENCE_INTERRUPT = """\
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  //dac_udr_enable($S, TRUE);
+"""
+
+
+def _reference_out(n):
+    S = "DAC%d_SELECT" % n
+    body = "  /* configure the dac output %d */\n" % n
+    body += "  dac_reference_voltage_select(%s, DAC_VDDA);\n" % S
+    body += section("Trigger_Source_other", "  dac_trigger_enable(%s, TRUE);\n"
+                                            "  dac_trigger_select(%s, DAC_TMR2_TRGOUT_EVENT);\n" % (S, S))
+    body += section("Trigger_Source_none", "  dac_trigger_enable(%s, FALSE);\n" % S)
+    body += "  dac_output_enable(%s, TRUE);\n" % S
+    body += section("dma_mode", "  dac_dma_enable(%s, TRUE);\n" % S)
+    body += "  dac_enable(%s, TRUE);\n" % S
+    body += section("interrupt TMR6_DAC_GLOBAL_IRQ", _REFERENCE_INTERRUPT.replace("$S", S))
+    body += user_region("dac_init out%d" % n, "  ")
+    return block("OUT%d_init" % n, body)
+
+
 def dac_config_c(prefix, form):
+    if form.get("dac_form") == "reference":
+        declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n") + "\n"
+        body = block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+        for n, pad in ((1, 4), (2, 5)):
+            name = "OUT%d" % n
+            body += block(name + " pin", _REFERENCE_PIN.replace("$N", name).replace("$P", str(pad)))
+        return function_frame("dac", declarations, body + _reference_out(1) + _reference_out(2))
     declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
     body = ""
     for n, pad in ((1, 4), (2, 5)):

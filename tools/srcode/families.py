@@ -467,7 +467,8 @@ FOLDERS = {
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
-                        dma_controllers=(1,), adc_form="edges"),
+                        dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
+                        can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF")),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
 }

@@ -4943,10 +4943,9 @@ void fb_can1_init(void)
   /* add user code end can1_init 0 */
 
   gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
+  can_bittime_type can_bittime_struct;
 [#have_filter]
-  can_filter_init_type can_filter_init_struct;
+  can_filter_config_type can_filter_struct;
 [/#have_filter]
 
   gpio_default_para_init(&gpio_init_struct);
@@ -4977,151 +4976,93 @@ void fb_can1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN1, &can_base_struct);
+[#stb pin]
+  /* configure the STB pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#stb pin]
 
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN1, &can_baudrate_struct);
+  /* configure the can clock source */
+  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_PCLK);
+
+  /* configure can controller settings */
+  can_reset(CAN1);
+[#d244_param_2]
+  can_fd_iso_mode_enable(CAN1, TRUE);
+[/#d244_param_2]
+  can_retransmission_limit_set(CAN1, CAN_RE_TRANS_TIMES_UNLIMIT);
+  can_rearbitration_limit_set(CAN1, CAN_RE_ARBI_TIMES_UNLIMIT);
+  can_mode_set(CAN1, CAN_MODE_COMMUNICATE);
+  can_stb_transmit_mode_set(CAN1, CAN_STB_TRANSMIT_BY_FIFO);
+  can_rxbuf_warning_set(CAN1, 3);
+  can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
+  can_error_warning_set(CAN1, 7);
+  can_restricted_operation_enable(CAN1, FALSE);
+  can_receive_all_enable(CAN1, FALSE);
+
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  can_bittime_default_para_init(&can_bittime_struct);
+  can_bittime_struct.bittime_div = 1;
+  can_bittime_struct.ac_bts1_size = 31;
+  can_bittime_struct.ac_bts2_size = 8;
+  can_bittime_struct.ac_rsaw_size = 8;
+[#d244_param_1]
+  can_bittime_struct.fd_bts1_size  = 7;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 8;
+[/#d244_param_1]
+  can_bittime_set(CAN1, &can_bittime_struct);
+
+[#Timestamp]
+  can_timestamp_position_set(CAN1, CAN_TIMESTAMP_AT_SOF);
+  scfg_can_timestamp_source_set(CAN1, SCFG_CAN_TIMESTAMP_TMR3);
+  can_timestamp_enable(CAN1, TRUE);
+[/#Timestamp]
 
 [#Enable_Filter]
   /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN1, &can_filter_init_struct);
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.code_para.id = 0x0;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
+  can_filter_struct.mask_para.id = 0x7FF;
+  can_filter_struct.mask_para.id_type = TRUE;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+[#d244_param_3]
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+[/#d244_param_3]
+  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);
 [/#Enable_Filter]
+[#Enable_Filter_Set]
+  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+[#Enable_TTCAN]
+  can_ttcan_ref_message_set(CAN1, CAN_TTCAN_REF_ID_STANDARD, 0x0);
+  can_ttcan_txbuf_enable(CAN1, CAN_TTCAN_TXBUF_MODE_NORMAL);
+  can_ttcan_timer_div_set(CAN1, CAN_TTCAN_TIMER_DIV_1);
+  can_ttcan_enable(CAN1, TRUE);
+[/#Enable_TTCAN]
+
+[#Transceiver_standby_mode]
+  can_standby_mode_enable(CAN1, TRUE);
+[/#Transceiver_standby_mode]
+
 [#interrupt remarks]
   /**
    * Users need to configure can1 interrupt functions according to the actual application.
@@ -5131,18 +5072,18 @@ void fb_can1_init(void)
   */
 [/#interrupt remarks]
 
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN1, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
+[#interrupt CAN1_RX_IRQ]
+  can_interrupt_enable(CAN1, CAN_RIE_INT, TRUE);
+[/#interrupt CAN1_RX_IRQ]
+[#interrupt CAN1_TX_IRQ]
+  can_interrupt_enable(CAN1, CAN_TPIE_INT, TRUE);
+[/#interrupt CAN1_TX_IRQ]
+[#interrupt CAN1_ERR_IRQ]
+  can_interrupt_enable(CAN1, CAN_EIE_INT, TRUE);
+[/#interrupt CAN1_ERR_IRQ]
+[#interrupt CAN1_STAT_IRQ]
+  can_interrupt_enable(CAN1, CAN_BEIE_INT, TRUE);
+[/#interrupt CAN1_STAT_IRQ]
 
   /* add user code begin can1_init 2 */
 
@@ -5526,73 +5467,80 @@ void fb_dac_init(void)
 
   /* add user code end dac_init 0 */
 
+[#gpio_init_struct]
   gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_init_struct]
 
   /* add user code begin dac_init 1 */
 
   /* add user code end dac_init 1 */
 
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
 [#OUT1 pin]
   /* configure the OUT1 pin */
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
   gpio_init_struct.gpio_pins = GPIO_PINS_4;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
 [/#OUT1 pin]
 
 [#OUT2 pin]
   /* configure the OUT2 pin */
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
   gpio_init_struct.gpio_pins = GPIO_PINS_5;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
 [/#OUT2 pin]
 
 [#OUT1_init]
   /* configure the dac output 1 */
+  dac_reference_voltage_select(DAC1_SELECT, DAC_VDDA);
 [#Trigger_Source_other]
   dac_trigger_enable(DAC1_SELECT, TRUE);
-  dac_trigger_select(DAC1_SELECT, DAC_SOFTWARE_TRIGGER);
-  dac_wave_generate(DAC1_SELECT, DAC_WAVE_GENERATE_NONE);
-[#wave_noise]
-  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
-[/#wave_noise]
-[#wave_triangle]
-  dac_mask_amplitude_select(DAC1_SELECT, DAC_AMPLITUDE_1);
-[/#wave_triangle]
+  dac_trigger_select(DAC1_SELECT, DAC_TMR2_TRGOUT_EVENT);
 [/#Trigger_Source_other]
 [#Trigger_Source_none]
   dac_trigger_enable(DAC1_SELECT, FALSE);
 [/#Trigger_Source_none]
-  dac_output_buffer_enable(DAC1_SELECT, FALSE);
+  dac_output_enable(DAC1_SELECT, TRUE);
 [#dma_mode]
   dac_dma_enable(DAC1_SELECT, TRUE);
 [/#dma_mode]
   dac_enable(DAC1_SELECT, TRUE);
+[#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  //dac_udr_enable(DAC1_SELECT, TRUE);
+[/#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* add user code begin dac_init out1 */
+
+  /* add user code end dac_init out1 */
 [/#OUT1_init]
 
 [#OUT2_init]
   /* configure the dac output 2 */
+  dac_reference_voltage_select(DAC2_SELECT, DAC_VDDA);
 [#Trigger_Source_other]
   dac_trigger_enable(DAC2_SELECT, TRUE);
-  dac_trigger_select(DAC2_SELECT, DAC_SOFTWARE_TRIGGER);
-  dac_wave_generate(DAC2_SELECT, DAC_WAVE_GENERATE_NONE);
-[#wave_noise]
-  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
-[/#wave_noise]
-[#wave_triangle]
-  dac_mask_amplitude_select(DAC2_SELECT, DAC_AMPLITUDE_1);
-[/#wave_triangle]
+  dac_trigger_select(DAC2_SELECT, DAC_TMR2_TRGOUT_EVENT);
 [/#Trigger_Source_other]
 [#Trigger_Source_none]
   dac_trigger_enable(DAC2_SELECT, FALSE);
 [/#Trigger_Source_none]
-  dac_output_buffer_enable(DAC2_SELECT, FALSE);
+  dac_output_enable(DAC2_SELECT, TRUE);
 [#dma_mode]
   dac_dma_enable(DAC2_SELECT, TRUE);
 [/#dma_mode]
   dac_enable(DAC2_SELECT, TRUE);
+[#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  //dac_udr_enable(DAC2_SELECT, TRUE);
+[/#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* add user code begin dac_init out2 */
+
+  /* add user code end dac_init out2 */
 [/#OUT2_init]
 
   /* add user code begin dac_init 2 */
@@ -5646,19 +5594,163 @@ void fb_cmp1_init(void)
 
   /* add user code end cmp1_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
   cmp_init_type cmp_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
 
   /* add user code begin cmp1_init 1 */
 
   /* add user code end cmp1_init 1 */
 
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the INP1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inp3 pin]
+  /* configure the INP3 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp3 pin]
+
+[#inm0 pin]
+  /* configure the INM0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm0 pin]
+
+[#inm1 pin]
+  /* configure the INM1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm1 pin]
+
+[#inm4 pin]
+  /* configure the INM4 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm4 pin]
+
+[#inm5 pin]
+  /* configure the INM5 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm5 pin]
+
+[#inm6 pin]
+  /* configure the INM6 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm6 pin]
+
+[#inm7 pin]
+  /* configure the INM7 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm7 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_7);
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
   cmp_default_para_init(&cmp_init_struct);
-  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_PA1;
-  cmp_init_struct.cmp_inverting = CMP_INVERTING_VREFINT;
-  cmp_init_struct.cmp_output = CMP_OUTPUT_NONE;
+  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP0;
+  cmp_init_struct.cmp_inverting = CMP_INVERTING_INM0;
   cmp_init_struct.cmp_polarity = CMP_POL_NON_INVERTING;
+  cmp_init_struct.cmp_speed = CMP_SPEED_FAST;
+  cmp_init_struct.cmp_hysteresis = CMP_HYSTERESIS_NONE;
   cmp_init(CMP1_SELECTION, &cmp_init_struct);
   cmp_enable(CMP1_SELECTION, TRUE);
+
+[#blank source]
+  cmp_blanking_config(CMP1_SELECTION, CMP_BLANKING_NONE);
+[/#blank source]
+
+[#glitch filter]
+  cmp_filter_config(CMP1_SELECTION, 0, 0, TRUE);
+[/#glitch filter]
+
+[#write protect]
+  cmp_write_protect_enable(CMP1_SELECTION);
+[/#write protect]
+
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_21;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_FALLING_EDGE;
+  exint_init(&exint_init_struct);
+  /* both comparators report through CMP2_1_IRQHandler */
+[/#interrupt]
 
   /* add user code begin cmp1_init 2 */
 
@@ -5678,19 +5770,133 @@ void fb_cmp2_init(void)
 
   /* add user code end cmp2_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
   cmp_init_type cmp_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
 
   /* add user code begin cmp2_init 1 */
 
   /* add user code end cmp2_init 1 */
 
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the INP1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inm4 pin]
+  /* configure the INM4 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm4 pin]
+
+[#inm5 pin]
+  /* configure the INM5 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm5 pin]
+
+[#inm6 pin]
+  /* configure the INM6 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm6 pin]
+
+[#inm7 pin]
+  /* configure the INM7 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm7 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_7);
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
   cmp_default_para_init(&cmp_init_struct);
-  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_PA1;
-  cmp_init_struct.cmp_inverting = CMP_INVERTING_VREFINT;
-  cmp_init_struct.cmp_output = CMP_OUTPUT_NONE;
+  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP0;
+  cmp_init_struct.cmp_inverting = CMP_INVERTING_INM0;
   cmp_init_struct.cmp_polarity = CMP_POL_NON_INVERTING;
+  cmp_init_struct.cmp_speed = CMP_SPEED_FAST;
+  cmp_init_struct.cmp_hysteresis = CMP_HYSTERESIS_NONE;
   cmp_init(CMP2_SELECTION, &cmp_init_struct);
   cmp_enable(CMP2_SELECTION, TRUE);
+
+[#blank source]
+  cmp_blanking_config(CMP2_SELECTION, CMP_BLANKING_NONE);
+[/#blank source]
+
+[#glitch filter]
+  cmp_filter_config(CMP2_SELECTION, 0, 0, TRUE);
+[/#glitch filter]
+
+[#write protect]
+  cmp_write_protect_enable(CMP2_SELECTION);
+[/#write protect]
+
+[#interrupt]
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_22;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_FALLING_EDGE;
+  exint_init(&exint_init_struct);
+  /* both comparators report through CMP2_1_IRQHandler */
+[/#interrupt]
 
   /* add user code begin cmp2_init 2 */
 
@@ -5710,14 +5916,130 @@ void fb_op1_init(void)
 
   /* add user code end op1_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#self_calibration_enable_va]
+  uint8_t index = 0;
+  flag_status cal_flag = SET;
+[/#self_calibration_enable_va]
+
   /* add user code begin op1_init 1 */
 
   /* add user code end op1_init 1 */
 
-  op_set_mode(OP1, OP_STANDALONE_MODE);
-  op_set_functional_mode(OP1, OP_FUNCTIONAL_MODE);
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the INP1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inm0 pin]
+  /* configure the INM0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm0 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
+[#self_calibration_enable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP1, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP1, OP_TRIMMING_USER);
+  /* search the PMOS offset trimming value */
+  op_set_calibration_select(OP1, OP_TRIMMING_PMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP1, OP_TRIMMING_PMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP1);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+  /* search the NMOS offset trimming value */
+  op_set_calibration_select(OP1, OP_TRIMMING_NMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP1, OP_TRIMMING_NMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP1);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+[/#self_calibration_enable]
+
+[#self_calibration_disable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP1, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP1, OP_TRIMMING_USER);
+  op_set_triming_value(OP1, OP_TRIMMING_PMOS, 8);
+  op_set_triming_value(OP1, OP_TRIMMING_NMOS, 8);
+[/#self_calibration_disable]
+
+  op_set_mode(OP1, OP_FUNCTIONAL_MODE);
+  op_set_functional_mode(OP1, OP_STANDALONE_MODE);
+[#PGA_gain]
+  op_set_gain(OP1, OP_PGA_GAIN_2);
+[/#PGA_gain]
+  op_internal_output_select(OP1, OP_INTERNAL_OUTPUT_DISABLE);
+  op_set_highspeed_mode_enable(OP1, FALSE);
   op_set_input_non_inverting(OP1, OP_NON_INVERTING_INPUT_VP0);
+[#INM_channel_select]
   op_set_input_inverting(OP1, OP_INVERTING_INPUT_VM0);
+[/#INM_channel_select]
+[#tmr1_switch_enable]
+[#INP_channel_switching]
+  op_input_non_inverting_switch(OP1, OP_NON_INVERTING_INPUT_VP1);
+[/#INP_channel_switching]
+[#INM_channel_switching]
+  op_input_inverting_switch(OP1, OP_INVERTING_INPUT_VM1);
+[/#INM_channel_switching]
+  op_input_mux_enable(OP1, TRUE);
+[/#tmr1_switch_enable]
   op_enable(OP1, TRUE);
 
   /* add user code begin op1_init 2 */
@@ -5738,14 +6060,130 @@ void fb_op2_init(void)
 
   /* add user code end op2_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#self_calibration_enable_va]
+  uint8_t index = 0;
+  flag_status cal_flag = SET;
+[/#self_calibration_enable_va]
+
   /* add user code begin op2_init 1 */
 
   /* add user code end op2_init 1 */
 
-  op_set_mode(OP2, OP_STANDALONE_MODE);
-  op_set_functional_mode(OP2, OP_FUNCTIONAL_MODE);
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the INP1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inm0 pin]
+  /* configure the INM0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm0 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
+[#self_calibration_enable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP2, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP2, OP_TRIMMING_USER);
+  /* search the PMOS offset trimming value */
+  op_set_calibration_select(OP2, OP_TRIMMING_PMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP2, OP_TRIMMING_PMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP2);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+  /* search the NMOS offset trimming value */
+  op_set_calibration_select(OP2, OP_TRIMMING_NMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP2, OP_TRIMMING_NMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP2);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+[/#self_calibration_enable]
+
+[#self_calibration_disable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP2, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP2, OP_TRIMMING_USER);
+  op_set_triming_value(OP2, OP_TRIMMING_PMOS, 8);
+  op_set_triming_value(OP2, OP_TRIMMING_NMOS, 8);
+[/#self_calibration_disable]
+
+  op_set_mode(OP2, OP_FUNCTIONAL_MODE);
+  op_set_functional_mode(OP2, OP_STANDALONE_MODE);
+[#PGA_gain]
+  op_set_gain(OP2, OP_PGA_GAIN_2);
+[/#PGA_gain]
+  op_internal_output_select(OP2, OP_INTERNAL_OUTPUT_DISABLE);
+  op_set_highspeed_mode_enable(OP2, FALSE);
   op_set_input_non_inverting(OP2, OP_NON_INVERTING_INPUT_VP0);
+[#INM_channel_select]
   op_set_input_inverting(OP2, OP_INVERTING_INPUT_VM0);
+[/#INM_channel_select]
+[#tmr1_switch_enable]
+[#INP_channel_switching]
+  op_input_non_inverting_switch(OP2, OP_NON_INVERTING_INPUT_VP1);
+[/#INP_channel_switching]
+[#INM_channel_switching]
+  op_input_inverting_switch(OP2, OP_INVERTING_INPUT_VM1);
+[/#INM_channel_switching]
+  op_input_mux_enable(OP2, TRUE);
+[/#tmr1_switch_enable]
   op_enable(OP2, TRUE);
 
   /* add user code begin op2_init 2 */
@@ -5766,14 +6204,140 @@ void fb_op3_init(void)
 
   /* add user code end op3_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#self_calibration_enable_va]
+  uint8_t index = 0;
+  flag_status cal_flag = SET;
+[/#self_calibration_enable_va]
+
   /* add user code begin op3_init 1 */
 
   /* add user code end op3_init 1 */
 
-  op_set_mode(OP3, OP_STANDALONE_MODE);
-  op_set_functional_mode(OP3, OP_FUNCTIONAL_MODE);
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the INP1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inm0 pin]
+  /* configure the INM0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm0 pin]
+
+[#inm1 pin]
+  /* configure the INM1 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm1 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
+[#self_calibration_enable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP3, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP3, OP_TRIMMING_USER);
+  /* search the PMOS offset trimming value */
+  op_set_calibration_select(OP3, OP_TRIMMING_PMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP3, OP_TRIMMING_PMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP3);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+  /* search the NMOS offset trimming value */
+  op_set_calibration_select(OP3, OP_TRIMMING_NMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP3, OP_TRIMMING_NMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP3);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+[/#self_calibration_enable]
+
+[#self_calibration_disable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP3, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP3, OP_TRIMMING_USER);
+  op_set_triming_value(OP3, OP_TRIMMING_PMOS, 8);
+  op_set_triming_value(OP3, OP_TRIMMING_NMOS, 8);
+[/#self_calibration_disable]
+
+  op_set_mode(OP3, OP_FUNCTIONAL_MODE);
+  op_set_functional_mode(OP3, OP_STANDALONE_MODE);
+[#PGA_gain]
+  op_set_gain(OP3, OP_PGA_GAIN_2);
+[/#PGA_gain]
+  op_internal_output_select(OP3, OP_INTERNAL_OUTPUT_DISABLE);
+  op_set_highspeed_mode_enable(OP3, FALSE);
   op_set_input_non_inverting(OP3, OP_NON_INVERTING_INPUT_VP0);
+[#INM_channel_select]
   op_set_input_inverting(OP3, OP_INVERTING_INPUT_VM0);
+[/#INM_channel_select]
+[#tmr1_switch_enable]
+[#INP_channel_switching]
+  op_input_non_inverting_switch(OP3, OP_NON_INVERTING_INPUT_VP1);
+[/#INP_channel_switching]
+[#INM_channel_switching]
+  op_input_inverting_switch(OP3, OP_INVERTING_INPUT_VM1);
+[/#INM_channel_switching]
+  op_input_mux_enable(OP3, TRUE);
+[/#tmr1_switch_enable]
   op_enable(OP3, TRUE);
 
   /* add user code begin op3_init 2 */
@@ -5794,14 +6358,120 @@ void fb_op4_init(void)
 
   /* add user code end op4_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+[#self_calibration_enable_va]
+  uint8_t index = 0;
+  flag_status cal_flag = SET;
+[/#self_calibration_enable_va]
+
   /* add user code begin op4_init 1 */
 
   /* add user code end op4_init 1 */
 
-  op_set_mode(OP4, OP_STANDALONE_MODE);
-  op_set_functional_mode(OP4, OP_FUNCTIONAL_MODE);
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+[#inp0 pin]
+  /* configure the INP0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp0 pin]
+
+[#inp2 pin]
+  /* configure the INP2 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inp2 pin]
+
+[#inm0 pin]
+  /* configure the INM0 pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#inm0 pin]
+
+[#out pin]
+  /* configure the OUT pin */
+  gpio_init_struct.gpio_pins = GPIO_PINS_1;
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#out pin]
+
+[#self_calibration_enable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP4, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP4, OP_TRIMMING_USER);
+  /* search the PMOS offset trimming value */
+  op_set_calibration_select(OP4, OP_TRIMMING_PMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP4, OP_TRIMMING_PMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP4);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+  /* search the NMOS offset trimming value */
+  op_set_calibration_select(OP4, OP_TRIMMING_NMOS);
+  for(index = 0; index < 0x20; index++)
+  {
+    op_set_triming_value(OP4, OP_TRIMMING_NMOS, index);
+    fb_delay_ms(1);
+    cal_flag = op_calout_status_get(OP4);
+    if(cal_flag == RESET)
+    {
+      break;
+    }
+  }
+[/#self_calibration_enable]
+
+[#self_calibration_disable]
+  /* calibrate the offset with user trimming */
+  op_set_mode(OP4, OP_CALIBRATION_MODE);
+  op_set_trimming_mode(OP4, OP_TRIMMING_USER);
+  op_set_triming_value(OP4, OP_TRIMMING_PMOS, 8);
+  op_set_triming_value(OP4, OP_TRIMMING_NMOS, 8);
+[/#self_calibration_disable]
+
+  op_set_mode(OP4, OP_FUNCTIONAL_MODE);
+  op_set_functional_mode(OP4, OP_STANDALONE_MODE);
+[#PGA_gain]
+  op_set_gain(OP4, OP_PGA_GAIN_2);
+[/#PGA_gain]
+  op_internal_output_select(OP4, OP_INTERNAL_OUTPUT_DISABLE);
+  op_set_highspeed_mode_enable(OP4, FALSE);
   op_set_input_non_inverting(OP4, OP_NON_INVERTING_INPUT_VP0);
+[#INM_channel_select]
   op_set_input_inverting(OP4, OP_INVERTING_INPUT_VM0);
+[/#INM_channel_select]
+[#tmr1_switch_enable]
+[#INP_channel_switching]
+  op_input_non_inverting_switch(OP4, OP_NON_INVERTING_INPUT_VP1);
+[/#INP_channel_switching]
+[#INM_channel_switching]
+  op_input_inverting_switch(OP4, OP_INVERTING_INPUT_VM1);
+[/#INM_channel_switching]
+  op_input_mux_enable(OP4, TRUE);
+[/#tmr1_switch_enable]
   op_enable(OP4, TRUE);
 
   /* add user code begin op4_init 2 */

@@ -299,6 +299,12 @@ const QList<FormRow> &FormRows()
              // ADC1 reaches twelve inputs, three of them above 15; ADC2 has no IN13 or IN15.
              f.adcInputs = {{1, {0, 2, 4, 6, 9, 11, 12, 14, 15, 23, 24, 26}},
                             {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}}};
+             f.dac = F::DacForm::ReferenceAndRoute;
+             f.cmp = F::CmpForm::BlankingAndFilter;
+             // CAN1 of the D244 has the data phase; the D240's is the same controller without it.
+             f.canFdKinds = {CHIP_D244};
+             f.canFdBlockTag = QStringLiteral("d244_param");
+             f.canIrqBlocksNamed = true;
          })},
     };
     return rows;

@@ -24,6 +24,7 @@
 #include "codegen/GenerateCode_I2S.h"
 #include "codegen/GenerateCode_I2SF.h"
 #include "codegen/GenerateCode_IRTMR.h"
+#include "codegen/GenerateCode_OP.h"
 #include "codegen/GenerateCode_PWC.h"
 #include "codegen/GenerateCode_QSPI.h"
 #include "codegen/GenerateCode_RTC.h"
@@ -1349,9 +1350,9 @@ Steps D240Steps()
     s["KeepCan1Function"] = KeepInstances({"CAN1"});
     s["KeepDacFunction"] = KeepAny("dac");
     // A comparator or amplifier keeper asked for another instance leaves the text and succeeds.
-    s["KeepCmpFunction"] = Keeper(Instances({"CMP1", "CMP2"}, true));
-    s["KeepOpFunction"] = Keeper(Instances({"OP1", "OP2", "OP3", "OP4"}, true));
-    s["RemoveOpFunctionBlock"] = s["KeepOpFunction"];
+    s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
+    s["KeepOpFunction"] = Step<GenerateCode_OP>(HandEnabled, &GenerateCode_OP::EmitOpFunctionBlock);
+    s["RemoveOpFunctionBlock"] = Keeper(Instances({"OP1", "OP2", "OP3", "OP4"}, true));
 
     // Fill steps on the landed emitters.
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
@@ -1369,14 +1370,15 @@ Steps D240Steps()
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr9Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Function);
     s["GenerateTmr10Tmr11Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10Tmr11Function);
+    // The analog front end and CAN1, with the data phase on the D244 (the family form's FD kinds).
+    s["GenerateCan1Function"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
+    s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
+    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
+    s["GenerateOpFunction"] = Step<GenerateCode_OP>(kAllLists, &GenerateCode_OP::EmitOpFunction);
+    s["RemoveOpFunction"] = s["GenerateOpFunction"];
 
     // Fill steps whose emitters come next: complete Remove forms, enabled pages stop the run.
-    s["GenerateCan1Function"] = PendingFill(Instances({"CAN1"}));
-    s["GenerateCmpFunction"] = PendingFill(Instances({"CMP1", "CMP2"}));
-    s["GenerateDacFunction"] = PendingFill(Instances({"DAC"}));
     s["GenerateErtcFunction"] = PendingFill(Instances({"ERTC"}));
-    s["GenerateOpFunction"] = PendingFill(Instances({"OP1", "OP2", "OP3", "OP4"}));
-    s["RemoveOpFunction"] = s["GenerateOpFunction"];
     s["GenerateScfgFunction"] = PendingFill(Instances({"SCFG"}));
     s["GenerateI2s1I2s2Function"] = PendingFill(Instances({"I2S1", "I2S2"}));
     return s;
