@@ -65,14 +65,14 @@ inline const QList<Family> &GpioAndSystemFamilies()
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
                                      "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};
-    // Every page whose emitter has landed (the I2S, SDIO and OTG ports still stop the run); the
+    // Every page whose emitter has landed (the I2S and SDIO ports still stop the run); the
     // larger packages add the memory banks, the C652 its MAC.
     static const QStringList c650 = {
         "ADC1",   "ADC2",   "ADC3",   "ADC-Common", "DAC",   "TMR1",  "TMR2",  "TMR3",  "TMR4",   "TMR5",  "TMR6",
         "TMR7",   "TMR8",   "TMR9",   "TMR10",      "TMR11", "TMR12", "TMR13", "TMR14", "TMR20",  "IRTMR", "USART1",
         "USART2", "USART3", "UART4",  "UART5",      "USART6", "UART7", "UART8", "SPI1",  "SPI2",   "SPI3",  "SPI4",
         "I2C1",   "I2C2",   "I2C3",   "CAN1",       "CAN2",  "QSPI1", "QSPI2", "DVP",   "ACC",    "CRC",   "WDT",
-        "WWDT",   "ERTC",   "PWC",    "EXINT",      "SCFG"};
+        "WWDT",   "ERTC",   "PWC",    "EXINT",      "SCFG",  "USB_OTGFS1", "USB_OTGFS2"};
     static const QStringList xmc = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
                                     "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
                                     "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
