@@ -6,6 +6,7 @@
 #include "../firmware/FirmwareCompile.h"
 #include "CodegenFixtures.h"
 #include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
 #include "codegen/GenerateCode_All.h"
@@ -74,6 +75,18 @@ IpPageRecord Mid(const QString &name, bool used, const QMap<QString, QString> &v
 {
     IpPageRecord page = Page(name, name, used, Params(values));
     page.GroupName = "Middlewares";
+    return page;
+}
+
+// The FREERTOS page in use with the shipped description's settings.
+IpPageRecord ShippedRtos()
+{
+    IpPageRecord page = Mid("FREERTOS", true);
+    page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
+        "FREERTOS", ChipDatabaseReader::LoadIPFile(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C650/Peripherals/FREERTOS-V1.xml"));
+    for (RefParameter &p : page.Parameters)
+        if (p.CurrentValue.isEmpty())
+            p.CurrentValue = p.DefaultValue;
     return page;
 }
 
@@ -1064,9 +1077,9 @@ private slots:
         QTest::newRow("USB pages without a mode")
             << QList<IpPageRecord>{Mid("USB_DEVICE", false), Mid("USB_HOST", false), Mid("FREERTOS", false)} << 8
             << QStringList() << usbFiles + rtosFiles;
-        QTest::newRow("FreeRTOS with MDK 5") << QList<IpPageRecord>{Mid("FREERTOS", true)} << 7
+        QTest::newRow("FreeRTOS with MDK 5") << QList<IpPageRecord>{ShippedRtos()} << 7
                                              << rtosFiles + QStringList{"src/include_port.c"} << usbFiles;
-        QTest::newRow("FreeRTOS with CMake") << QList<IpPageRecord>{Mid("FREERTOS", true)} << 9 << rtosFiles
+        QTest::newRow("FreeRTOS with CMake") << QList<IpPageRecord>{ShippedRtos()} << 9 << rtosFiles
                                              << usbFiles + QStringList{"src/include_port.c"};
         QTest::newRow("host MSC on FS2")
             << QList<IpPageRecord>{Mid("USB_HOST", true, {{"USB_HOST_FS1_Mode", "VM_USB_HOST_FS1_NONE"},

@@ -178,6 +178,8 @@ private slots:
             for (const QString &instance : family->landedPages) {
                 QVERIFY2(design.Page(instance), qPrintable(instance));
                 design.Page(instance)->Enabled = true;
+                if (instance.startsWith("USB_OTG"))
+                    design.UsbClockOn();
             }
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.

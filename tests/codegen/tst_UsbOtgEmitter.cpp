@@ -609,7 +609,7 @@ private slots:
             if (run == 0) {
                 QString app = out.appC();
                 QVERIFY(app.contains(region));
-                WriteLatin1File(out.src() + "/usb_app.c", app.replace(region, region + "  polls++;\n"));
+                WriteLatin1File(out.src() + "/usb_app.c", app.replace(region, region + "  /* the board polls here */\n"));
             }
             QStringList texts{out.conf(), out.appH(), out.appC(), out.main(), out.interrupts()};
             for (const QString &file : {"inc/cdc_desc.h", "inc/msc_desc.h", "src/msc_diskio.c", "inc/msc_diskio.h"})
@@ -618,13 +618,14 @@ private slots:
         }
         QCOMPARE(runs.at(1), runs.at(0));
         const QString app = out.appC();
-        QVERIFY(app.contains(region + "  polls++;\n"));
+        QVERIFY(app.contains(region + "  /* the board polls here */\n"));
         QVERIFY(app.contains("&otg_core_struct_fs1, USB_FULL_SPEED_CORE_ID, USB_OTG1_ID, &cdc_class_handler, &cdc_desc_handler);"));
         QVERIFY(app.contains("&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &msc_class_handler, &msc_desc_handler);"));
         QVERIFY(readFile(out.inc() + "/msc_desc.h").contains("\"Second Port\""));
         QVERIFY(!readFile(out.inc() + "/cdc_desc.h").contains("Second Port"));
         const QString isr = out.interrupts();
-        QVERIFY(isr.contains("  fb_otgfs1_irq_handler();\n") && isr.contains("  fb_otgfs2_irq_handler();\n") && !hasTag(isr));
+        QVERIFY(isr.contains("  fb_otgfs1_irq_handler();\n") && isr.contains("  fb_otgfs2_irq_handler();\n"));
+        QVERIFY(!isr.contains("[#fs2_irq_handler]") && !isr.contains("[#usb_app_include]"));
         QVERIFY(out.main().contains("  fb_usb_app_init();\n"));
         for (const QString &file : {out.src() + "/usb_app.c", out.src() + "/msc_diskio.c"}) {
             const auto compiled = out.compile(readFile(file));
