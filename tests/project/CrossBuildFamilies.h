@@ -150,7 +150,7 @@ inline const QList<Family> &Families()
         // The C650 again with the two full-speed ports (device CDC on FS1, mass storage on FS2) under
         // the kernel: the USB application, the class files and msc_diskio compile and link.
         {"VN48C650", "VN48C650VGT7", "LQFP100", "VN48C650_652", "V2.0.0", &FixtureDesign::MakeC650Usb,
-         {"main", "usart_init", "fb_usb_app_init", "xTaskCreate", "msc_disk_read"},
+         {"main", "usart_init", "fb_usb_app_init", "xTaskCreate", "fb_otgfs1_irq_handler", "fb_otgfs2_irq_handler"},
          {"gpio", "usart", "usb"},
          "can",
          96,
