@@ -469,6 +469,22 @@ private slots:
         }
     }
 
+    // A pack header whose manufacturer string is not letters, digits and blanks is not the pack's:
+    // the step fails naming the define and leaves the header as copied.
+    void headerStringOutOfPatternFails()
+    {
+        Project p;
+        QString header = p.read(p.inc(), "cdc_desc.h");
+        header.replace(QRegularExpression("(#define USBD_CDC_DESC_MANUFACTURER_STRING +)\"[^\"]*\""), "\\1\"Var-nex\"");
+        QVERIFY(header.contains("\"Var-nex\""));
+        WriteLatin1File(p.inc() + "/cdc_desc.h", header);
+        auto usb = emitter(p, devicePage("CDC", "NONE", {}, kPorts));
+        usb->SetOtgCores(GenerateCode_USB::OtgCores::Fs1Fs2);
+        QVERIFY(!usb->WriteCdcFiles(p.inc(), p.src()));
+        QVERIFY2(usb->Problem().contains("USBD_CDC_DESC_MANUFACTURER_STRING"), qPrintable(usb->Problem()));
+        QCOMPARE(p.read(p.inc(), "cdc_desc.h"), header);
+    }
+
     // Host CDC on both full-speed ports: the class state's extern goes, five "_2" declarations come.
     void hostCdcOnBothPorts()
     {
