@@ -389,15 +389,22 @@ private slots:
         Pages hostMode{false, {}, true, {"USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}};
         hostMode.droppedHost = QStringList{"USB_HOST_FS_Mode"};
         QTest::newRow("host mode") << hostMode << "USB_HOST_FS_Mode";
+        Pages fs2Fifo = ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"});
+        fs2Fifo.droppedDevice = QStringList{"DEVICE_FS2_Transmit_FIFO_Size_IN3"};
+        QTest::newRow("FS2 device fifo") << fs2Fifo << "DEVICE_FS2_Transmit_FIFO_Size_IN3";
+        Pages fs2Mode = ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
+        fs2Mode.droppedHost = QStringList{"USB_HOST_FS2_Mode"};
+        QTest::newRow("FS2 host mode") << fs2Mode << "USB_HOST_FS2_Mode";
     }
     void missingParametersStopTheRun()
     {
         QFETCH(Pages, pages);
         QFETCH(QString, named);
-        Output out;
+        const int kind = pages.ports ? CHIP_C650 : CHIP_C512;
+        Output out(kind);
         const QString conf = out.conf();
-        auto usb = emitter(pages);
-        QVERIFY(!usb->EmitOtgFsHsFiles(out.inc(), out.src()));
+        auto usb = emitter(pages, kind);
+        QVERIFY(pages.ports ? !usb->EmitFs1Fs2Function(out.inc(), out.src()) : !usb->EmitOtgFsHsFiles(out.inc(), out.src()));
         QVERIFY2(usb->Problem().contains(named), qPrintable(usb->Problem()));
         QCOMPARE(out.conf(), conf);
         QVERIFY(!out.conf().contains("ErrorValue"));
