@@ -599,7 +599,7 @@ def granted_anywhere(path, token):
 NVIC_RULE_ROWS = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ", "MemoryManagement_IRQ", "BusFault_IRQ",
                   "UsageFault_IRQ", "SVCall_IRQ", "DebugMonitor_IRQ", "PendSV_IRQ", "SysTick_IRQ", "EMAC_IRQ"}
 NVIC_OWNER = re.compile(r"(E?DMA\d*_(Channel|Stream)\d+|CRM|DMAMUX|PVM|EXINT\d+|TimeBase_TMR\d+_SYSTEM_FORNVIC"
-                        r"|USB_(DEVICE|HOST)_((FS|HS)_CORE_)?USED)$")
+                        r"|USB_(DEVICE|HOST)_((FS[12]?|HS)_CORE_)?USED)$")
 
 
 def check_nvic(path, params, instances):

@@ -868,7 +868,8 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
     // VBUS sensing and the SOF output of a core follow its OTG page: on while the page's VBUS
     // (SOF) signal has a pin, whatever the lists hold.
     QList<QPair<QString, QString>> pinSwitches;
-    for (const QString core : {QStringLiteral("FS1"), QStringLiteral("HS1")})
+    const bool fs1Fs2 = Form().usb == FamilyForm::UsbLayout::TwoFullSpeedPorts;
+    for (const QString core : {QStringLiteral("FS1"), fs1Fs2 ? QStringLiteral("FS2") : QStringLiteral("HS1")})
         for (const QString what : {QStringLiteral("VBUS"), QStringLiteral("SOF")})
             pinSwitches.append({QStringLiteral("USB_%1_%2").arg(core, what),
                                 HasPinSignal(QStringLiteral("USB_OTG%1_%2").arg(core, what)) ? QStringLiteral("TRUE")
@@ -889,6 +890,7 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
     usb.SetTemplateRoot(m_templateRoot);
     // One OTG core runs the one-core form of the USB files; two cores run both.
     const bool ok = Form().usb == FamilyForm::UsbLayout::OneOtg ? usb.EmitOtgFs1Files(incDir, srcDir)
+                    : fs1Fs2                                     ? usb.EmitFs1Fs2Function(incDir, srcDir)
                                                                  : usb.EmitOtgFsHsFiles(incDir, srcDir);
     m_droppedUserCode.append(usb.DroppedUserCodeRegions());
     if (!ok && !m_failure.IsSet() && !usb.Problem().isEmpty())

@@ -29,6 +29,24 @@ bool GenerateCode_USB_OTG::EmitUsbfsFunction(QString &text)
                            &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("USBFSWakeUp_IRQ"));
 }
 
+bool GenerateCode_USB_OTG::EmitUsbOtgFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    if (m_instanceName == QLatin1String("USB_OTGFS1"))
+        return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
+                               &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("OTGFS1_WKUP_IRQ"));
+    if (m_instanceName == QLatin1String("USB_OTGFS2"))
+        return EmitUsbOtgFs2Section(text);
+    return false;
+}
+
+bool GenerateCode_USB_OTG::EmitUsbOtgFs2Section(QString &text)
+{
+    // The second port wakes on its own line.
+    return FillUsbFunction(text, QStringLiteral("usb_otgfs2 function"), kOtgPins,
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("OTGFS2_WKUP_IRQ"));
+}
+
 bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
                                            const QString &wakeup)
 {

@@ -16,6 +16,11 @@ public:
     bool EmitUsbOtgFs1Function(QString &text);
     bool EmitUsbOtgHs1Function(QString &text);
     bool EmitUsbfsFunction(QString &text);
+    // The two full-speed ports: "[#usb_otgfs1 function]" or "[#usb_otgfs2 function]" by the
+    // instance, each with the clock source and divider and its own wake-up line; false for any other
+    // instance.
+    bool EmitUsbOtgFunction(QString &text);
+    bool EmitUsbOtgFs2Section(QString &text);
 
     // ---- steps, on a function body
     // Every "crm_usb_clock_source_select" names the clock tree's source; "[#usb_clock_div]" is left alone.

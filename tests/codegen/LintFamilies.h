@@ -74,14 +74,14 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                              "OP2.PMOS_offset_trimming_value=5", "CAN1.Filter_Num=2",
                                              "CAN1.Filter_0_Enable=TRUE", "CAN1.Filter_1_Enable=TRUE",
                                              "DAC.Enable_OUT1=TRUE"};
-    // Every page whose emitter has landed (the OTG ports still stop the run); the larger packages
-    // add the memory banks, the C652 its MAC.
+    // Every page whose emitter has landed; the larger packages add the memory banks, the C652 its MAC.
     static const QStringList c650 = {
         "ADC1",   "ADC2",   "ADC3",   "ADC-Common", "DAC",   "TMR1",  "TMR2",  "TMR3",  "TMR4",   "TMR5",  "TMR6",
         "TMR7",   "TMR8",   "TMR9",   "TMR10",      "TMR11", "TMR12", "TMR13", "TMR14", "TMR20",  "IRTMR", "USART1",
         "USART2", "USART3", "UART4",  "UART5",      "USART6", "UART7", "UART8", "SPI1",  "SPI2",   "SPI3",  "SPI4",
         "I2C1",   "I2C2",   "I2C3",   "CAN1",       "CAN2",  "QSPI1", "QSPI2", "DVP",   "ACC",    "CRC",   "WDT",
-        "WWDT",   "ERTC",   "PWC",    "EXINT",      "SCFG",  "I2S1",  "I2S2",  "I2S3",  "I2S4",   "SDIO1", "SDIO2"};
+        "WWDT",   "ERTC",   "PWC",    "EXINT",      "SCFG",  "I2S1",  "I2S2",  "I2S3",  "I2S4",   "SDIO1", "SDIO2",
+        "USB_OTGFS1", "USB_OTGFS2"};
     static const QStringList xmc = {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_2",
                                     "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_3", "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_4",
                                     "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",

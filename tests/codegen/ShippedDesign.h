@@ -207,7 +207,12 @@ struct Design {
         for (NVICInterruptInfo *interrupt : model.m_nvicInterrupts)
             interrupt->enabled = true;
         RtosAllOn();
-        // The USB clock on, as a design with its USB page in use has it.
+        UsbClockOn();
+    }
+
+    // The USB clock on (from HICK), as a design with its USB page in use has it.
+    void UsbClockOn()
+    {
         ClockTreeModel tree = clock->Model();
         tree.usbEnabled = true;
         tree.hickToUsb = 1;

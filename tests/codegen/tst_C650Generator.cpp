@@ -6,6 +6,7 @@
 #include "../firmware/FirmwareCompile.h"
 #include "CodegenFixtures.h"
 #include "TestRegistry.h"
+#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
 #include "codegen/GenerateCode_All.h"
@@ -16,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,18 @@ IpPageRecord Mid(const QString &name, bool used, const QMap<QString, QString> &v
 {
     IpPageRecord page = Page(name, name, used, Params(values));
     page.GroupName = "Middlewares";
+    return page;
+}
+
+// The FREERTOS page in use with the shipped description's settings.
+IpPageRecord ShippedRtos()
+{
+    IpPageRecord page = Mid("FREERTOS", true);
+    page.Parameters = ChipDatabaseReader::ParseModeRefParameters(
+        "FREERTOS", ChipDatabaseReader::LoadIPFile(FORGE_SOURCE_DIR "/resources/VN48DB/device/VN48C650/Peripherals/FREERTOS-V1.xml"));
+    for (RefParameter &p : page.Parameters)
+        if (p.CurrentValue.isEmpty())
+            p.CurrentValue = p.DefaultValue;
     return page;
 }
 
@@ -410,7 +424,7 @@ private slots:
     }
 
     // The Remove and Keep stubs answer false where their section or instance is not theirs; a fill
-    // step of an emitter still to come stops the run naming step and instance on an enabled page.
+    // step whose section lacks what it fills stops the run naming step and instance.
     void dispatch()
     {
         Design d;
@@ -427,10 +441,10 @@ private slots:
 
         C650Setup s;
         s.pages = {Page("USB_OTGFS2", "USB_OTGFS", true)};
-        const auto pending = Generator(s, d, store);
+        const auto bare = Generator(s, d, store);
         QString source = Sections(Functions({"usb_otgfs1", "usb_otgfs2"}));
-        QVERIFY(!pending->GenerateFbConfigCIPs(source));
-        QCOMPARE(pending->Failure().step, QString("GenerateUsbOtgFsFunction (USB_OTGFS2)"));
+        QVERIFY(!bare->GenerateFbConfigCIPs(source));
+        QCOMPARE(bare->Failure().step, QString("GenerateUsbOtgFsFunction (USB_OTGFS2)"));
     }
 
     // main.c: a USART block keeps its printf remark only for a printf port; an EMAC running lwIP under
@@ -577,6 +591,7 @@ struct Run {
     int systickDiv = 8;
     int apb1Div = 1;
     int apb2Div = 1;
+    int ide = 8;
     QString templateRoot = ":/srcode";
     GenerationFailure failure;
     QList<DMARequest *> edma;
@@ -602,6 +617,7 @@ struct Run {
         gen->SetNVICList(d.nvic);
         gen->SetDMAControllerList({{"DMA", d.dma}, {"EDMA", edma}});
         gen->SetCodeSplitIP(split);
+        gen->SetIDEType(ide);
         gen->SetAddNecessaryFileFlag(addNecessary);
         gen->SetHextClock(12.0);
         gen->SetPLLConfig(&clock);
@@ -1045,18 +1061,56 @@ private slots:
         QVERIFY(run.Read("inc/vn48c650_652_fb_config.h").contains("DMA1_CHANNEL1_BUFFER_SIZE 64"));
     }
 
-    // A middleware page in use stops the run by name until its steps land; an unused one leaves
-    // the middleware sections settled.
+    // The middleware step: without pages no USB or FreeRTOS file and the lwIP blocks settled; USB
+    // pages without a mode copy no USB template; FreeRTOS writes the MDK 5 port file for that
+    // toolchain only; a USB page in use fills the two ports' application.
+    void middlewarePages_data()
+    {
+        QTest::addColumn<QList<IpPageRecord>>("mid");
+        QTest::addColumn<int>("ide");
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("notWritten");
+        const QStringList usbFiles{"src/usb_app.c", "inc/usb_app.h", "inc/usb_conf.h"};
+        const QStringList rtosFiles{"inc/FreeRTOSConfig.h", "inc/freertos_app.h", "src/freertos_app.c"};
+        QTest::newRow("no middleware page") << QList<IpPageRecord>() << 8 << QStringList()
+                                            << usbFiles + rtosFiles + QStringList{"src/include_port.c", "src/fb_lwip.c"};
+        QTest::newRow("USB pages without a mode")
+            << QList<IpPageRecord>{Mid("USB_DEVICE", false), Mid("USB_HOST", false), Mid("FREERTOS", false)} << 8
+            << QStringList() << usbFiles + rtosFiles;
+        QTest::newRow("FreeRTOS with MDK 5") << QList<IpPageRecord>{ShippedRtos()} << 7
+                                             << rtosFiles + QStringList{"src/include_port.c"} << usbFiles;
+        QTest::newRow("FreeRTOS with CMake") << QList<IpPageRecord>{ShippedRtos()} << 9 << rtosFiles
+                                             << usbFiles + QStringList{"src/include_port.c"};
+        QTest::newRow("host MSC on FS2")
+            << QList<IpPageRecord>{Mid("USB_HOST", true, {{"USB_HOST_FS1_Mode", "VM_USB_HOST_FS1_NONE"},
+                                                          {"USB_HOST_FS2_Mode", "VM_USB_HOST_FS2_MSC"},
+                                                          {"HOST_FS2_Receive_FIFO_Size", "64"},
+                                                          {"HOST_FS2_Transmit_FIFO_Size_NP", "64"},
+                                                          {"HOST_FS2_Transmit_FIFO_Size_P", "64"}})}
+            << 8 << usbFiles << rtosFiles;
+    }
     void middlewarePages()
     {
+        QFETCH(QList<IpPageRecord>, mid);
+        QFETCH(int, ide);
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, notWritten);
         Run run;
         run.GpioAndSystem();
-        run.mid = {Mid("FREERTOS", false), Mid("USB_DEVICE", false)};
-        QVERIFY(run.Generate());
-        QVERIFY(!run.Read("src/main.c").contains("freertos"));
-        run.mid = {Mid("FREERTOS", true)};
-        QVERIFY(!run.Generate());
-        QCOMPARE(run.failure.step, QString("RefusePagesInUse (FREERTOS)"));
+        run.mid = mid;
+        run.ide = ide;
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + ": " + run.failure.step));
+        for (const QString &file : written)
+            QVERIFY2(QFileInfo::exists(run.dir.filePath(file)), qPrintable(file));
+        for (const QString &file : notWritten)
+            QVERIFY2(!QFileInfo::exists(run.dir.filePath(file)), qPrintable(file));
+        const QString main = run.Read("src/main.c");
+        QVERIFY(!main.contains("lwip") && !main.contains("[#"));
+        QCOMPARE(main.contains("fb_usb_app_init();"), written.contains("src/usb_app.c"));
+        if (written.contains("src/usb_app.c")) {
+            QVERIFY(run.Read("inc/usb_conf.h").contains(QRegularExpression("#define USBH2_RX_FIFO_SIZE +64\n")));
+            QVERIFY(run.Read("src/usb_app.c").contains("usbh_irq_handler(&otg_core_struct_fs2);"));
+        }
     }
 };
 

@@ -112,6 +112,20 @@ private slots:
                                                             << false;
         QTest::newRow("VN48RX574VET7 all off, USB MSC") << "VN48RX574" << "VN48RX574VET7" << false << false << "MSC"
                                                         << false;
+        // The two full-speed ports of the C650/C652 beside the landed pages: page settings in place
+        // of a class (a class both ports run has its second copy), FreeRTOS and lwIP on or off.
+        const QString fs1 = "USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_", fs2 = " USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_";
+        QTest::newRow("VN48C650VGT7 FS1 CDC, FS2 MSC") << "VN48C650" << "VN48C650VGT7" << false << false
+                                                       << fs1 + "CDC" + fs2 + "MSC" << true;
+        QTest::newRow("VN48C650VGT7 split, CDC on both ports, FreeRTOS")
+            << "VN48C650" << "VN48C650VGT7" << false << true << fs1 + "CDC" + fs2 + "CDC FREERTOS" << true;
+        QTest::newRow("VN48C650RCT7 FS2 custom HID, host MSC on FS1")
+            << "VN48C650" << "VN48C650RCT7" << false << false
+            << fs2.trimmed() + "CUSTOMHID USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC" << true;
+        QTest::newRow("VN48C652VGT7 host MSC on FS2, FreeRTOS and lwIP")
+            << "VN48C652" << "VN48C652VGT7" << false << false << "USB_HOST_FS2_Mode=VM_USB_HOST_FS2_MSC FREERTOS LWIP" << true;
+        QTest::newRow("VN48C652VGT7 split, WinUSB on both ports, lwIP")
+            << "VN48C652" << "VN48C652VGT7" << false << true << fs1 + "WINUSB" + fs2 + "WINUSB LWIP" << true;
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -129,7 +143,23 @@ private slots:
         // folder's FreeRTOS files are generated.
         design.EnsureRtosPage();
         QVERIFY(design.MidPage("FREERTOS"));
-        const bool otg = !family->hostSettings.isEmpty();
+        // Page settings in place of a class: the USB pages' settings, "FREERTOS" and "LWIP" on.
+        const QStringList words = usbClass.contains('=') ? usbClass.split(' ') : QStringList();
+        const bool rtosOn = words.contains("FREERTOS"), lwipOn = words.contains("LWIP");
+        QStringList deviceSettings, hostSettings, deviceClasses;
+        for (const QString &w : words) {
+            if (w.startsWith("USB_DEVICE_")) {
+                deviceSettings << w;
+                deviceClasses << w.section('_', -1);
+            } else if (w.startsWith("USB_HOST_")) {
+                hostSettings << w;
+            }
+        }
+        if (!words.isEmpty())
+            usbClass.clear();
+        if (rtosOn)
+            design.MidPage("FREERTOS")->Enabled = true;
+        const bool otg = !family->hostSettings.isEmpty() || !words.isEmpty();
         // A device class asked for takes the one-core series' only core, so the host stays off.
         const bool oneCore = family->hostSettings.value(0).startsWith("USB_HOST_FS1_");
         if (allOn) {
@@ -148,6 +178,8 @@ private slots:
             for (const QString &instance : family->landedPages) {
                 QVERIFY2(design.Page(instance), qPrintable(instance));
                 design.Page(instance)->Enabled = true;
+                if (instance.startsWith("USB_OTG"))
+                    design.UsbClockOn();
             }
             for (const QString &setting : family->landedSettings) {
                 const QString instance = setting.section('.', 0, 0);
@@ -160,8 +192,9 @@ private slots:
             }
         }
         // lwIP with the other pages: under the kernel, or polled in split mode.
-        if (family->lwip)
-            design.AddLwipPage(allOn && design.Page("EMAC"), !split);
+        const bool lwipUnderRtos = rtosOn || (!split && !lwipOn);
+        if (family->lwip || lwipOn)
+            design.AddLwipPage((allOn || lwipOn) && design.Page("EMAC"), lwipUnderRtos);
 
         QTemporaryDir root;
         QVERIFY(root.isValid());
@@ -178,6 +211,27 @@ private slots:
             QDir(outPath).mkpath("inc");
             for (const QString &header : QDir(usbd).entryList({stem + "_*.h"}))
                 QVERIFY(QFile::copy(usbd + "/" + header, outPath + "/inc/" + header));
+        }
+        if (!deviceSettings.isEmpty())
+            QVERIFY(design.AddUsedMidPage("USB_DEVICE", deviceSettings));
+        if (!hostSettings.isEmpty())
+            QVERIFY(design.AddUsedMidPage("USB_HOST", hostSettings));
+        if (!words.isEmpty()) {
+            // The class files as the project writer copies them, the second port's "_2" copies too.
+            for (const QString &cls : deviceClasses) {
+                const QString stem = cls == "NONE" ? QString() : cls == "CUSTOMHID" ? QString("custom_hid") : cls.toLower();
+                if (stem.isEmpty())
+                    continue;
+                QDir(outPath).mkpath("inc");
+                QDir(outPath).mkpath("src");
+                for (const QString &header : QDir(usbd).entryList({stem + "_*.h"}))
+                    QFile::copy(usbd + "/" + header, outPath + "/inc/" + header);
+                for (const QString &source : QDir(usbd).entryList({stem + "_*.c"})) {
+                    QFile::copy(usbd + "/" + source, outPath + "/src/" + source);
+                    if (deviceClasses.count(cls) == 2)
+                        QFile::copy(usbd + "/" + source, outPath + "/src/" + QString(source).replace(".c", "_2.c"));
+                }
+            }
         }
         const Run first = generate(design, outPath, split);
         QVERIFY(first.generator);
@@ -212,32 +266,35 @@ private slots:
         }
         // The FREERTOS page is there in both runs: on, its files (every object kind, both
         // allocations, every hook); off, none of them and no section of it.
+        const bool rtos = allOn || rtosOn;
         for (const QString &name : {"src/freertos_app.c", "inc/freertos_app.h", "inc/FreeRTOSConfig.h"})
-            QVERIFY2(files.contains(name) == allOn, qPrintable(name));
+            QVERIFY2(files.contains(name) == rtos, qPrintable(name));
         // lwIP on: its files, its port header moved to the pack's copy, no option header left in inc;
         // off: none of its files and no trace in main.c.
-        const bool lwip = allOn && family->lwip && design.Page("EMAC");
+        const bool lwip = ((allOn && family->lwip) || lwipOn) && design.Page("EMAC");
         for (const QString &name : {"src/fb_lwip.c", "inc/fb_lwip.h", "inc/lwipopts.h", "src/ethernetif.c", "src/sys_arch.c"})
             QVERIFY2(files.contains(name) == lwip, qPrintable(name));
         QVERIFY(!files.contains("inc/sys_arch.h") && !files.contains("inc/opt.h") && !files.contains("inc/tftp_opts.h"));
         const QString port = root.path() + "/middlewares/3rd_party/lwip/port";
         QCOMPARE(QFileInfo::exists(port + "/arch/sys_arch.h"), lwip);
-        QCOMPARE(main.contains("fb_lwip_init();"), lwip && split);
+        QCOMPARE(main.contains("fb_lwip_init();"), lwip && !lwipUnderRtos);
         QStringList includes = {outPath + "/inc", usbd};
         if (otg)
             includes << kUsbStack;
         if (lwip)
             includes << port << LwipFixtures::LwipIncludeDir();
-        QCOMPARE(main.contains("fb_freertos_init();"), allOn);
+        QCOMPARE(main.contains("fb_freertos_init();"), rtos);
         if (gpioAndSystem) {
             QVERIFY(main.contains("fb_gpio_config();") && main.contains("fb_timebase_init();"));
             QVERIFY(files.contains("src/fb_system.c") && files.contains("inc/fb_system.h"));
         }
         // The USB application (a device class, or the OTG cores' host class): main.c or the first
         // task starts it.
-        const bool usbApp = !usbClass.isEmpty() || (otg && allOn);
+        const bool usbApp = !usbClass.isEmpty() || (otg && allOn) || !deviceSettings.isEmpty() || !hostSettings.isEmpty();
         for (const QString &name : {"src/usb_app.c", "inc/usb_app.h", "inc/usb_conf.h"})
             QVERIFY2(files.contains(name) == usbApp, qPrintable(name));
+        if (usbApp && !words.isEmpty())
+            QCOMPARE(main.contains("fb_usb_app_init();"), !rtos);
         if (!usbClass.isEmpty()) {
             QCOMPARE(main.contains("fb_usb_app_init();"), !allOn);
             QCOMPARE(QString::fromLatin1(files.value("src/freertos_app.c")).contains("fb_usb_app_init();"), allOn);

@@ -41,15 +41,19 @@ QString readFile(const QString &path)
 
 // Every descriptor parameter of both cores, each value naming its core and class; "name=value"
 // entries override or, with an empty name part, nothing.
-QList<RefParameter> devicePage(const QString &fs, const QString &hs, const QStringList &overrides = {})
+// The cores are FS and HS, or the full-speed ports FS1 and FS2.
+QList<RefParameter> devicePage(const QString &fs, const QString &hs, const QStringList &overrides = {},
+                               const QStringList &cores = {"FS", "HS"})
 {
-    QList<QPair<QString, QString>> values = {{"USB_DEVICE_FS_Mode", "VM_USB_DEVICE_FS_" + fs},
-                                             {"USB_DEVICE_HS_Mode", "VM_USB_DEVICE_HS_" + hs},
-                                             {"DEVICE_FS_VID", "0x1F11"}, {"DEVICE_HS_VID", "0x2E22"},
-                                             {"DEVICE_FS_Manufacturer", "FS Maker"}, {"DEVICE_HS_Manufacturer", "HS Maker"}};
-    for (const QString &core : {"FS", "HS"}) {
+    const QString a = cores.at(0), b = cores.at(1);
+    QList<QPair<QString, QString>> values = {{"USB_DEVICE_" + a + "_Mode", "VM_USB_DEVICE_" + a + "_" + fs},
+                                             {"USB_DEVICE_" + b + "_Mode", "VM_USB_DEVICE_" + b + "_" + hs},
+                                             {"DEVICE_" + a + "_VID", "0x1F11"}, {"DEVICE_" + b + "_VID", "0x2E22"},
+                                             {"DEVICE_" + a + "_Manufacturer", a + " Maker"},
+                                             {"DEVICE_" + b + "_Manufacturer", b + " Maker"}};
+    for (const QString &core : cores) {
         for (const QString &s : kDeviceClasses) {
-            values.append({"DEVICE_" + core + "_PID_" + s, core == "FS" ? "0x0101" : "0x0202"});
+            values.append({"DEVICE_" + core + "_PID_" + s, core == a ? "0x0101" : "0x0202"});
             values.append({"DEVICE_" + core + "_Product_" + s, core + " " + s + " Product"});
             values.append({"DEVICE_" + core + "_Configuration_" + s, core + " Config"});
             values.append({"DEVICE_" + core + "_Interface_" + s, core + " Interface"});
@@ -70,15 +74,17 @@ QList<RefParameter> devicePage(const QString &fs, const QString &hs, const QStri
     return params;
 }
 
-QList<RefParameter> hostPage(const QString &fs, const QString &hs)
+QList<RefParameter> hostPage(const QString &fs, const QString &hs, const QStringList &cores = {"FS", "HS"})
 {
     RefParameter f, h;
-    f.Name = "USB_HOST_FS_Mode";
-    f.CurrentValue = "VM_USB_HOST_FS_" + fs;
-    h.Name = "USB_HOST_HS_Mode";
-    h.CurrentValue = "VM_USB_HOST_HS_" + hs;
+    f.Name = "USB_HOST_" + cores.at(0) + "_Mode";
+    f.CurrentValue = "VM_USB_HOST_" + cores.at(0) + "_" + fs;
+    h.Name = "USB_HOST_" + cores.at(1) + "_Mode";
+    h.CurrentValue = "VM_USB_HOST_" + cores.at(1) + "_" + hs;
     return {f, h};
 }
+
+const QStringList kPorts = {"FS1", "FS2"};
 
 // A generated project's folders after the project writer copied the pack's class files (with the
 // "_2" copies of the sources named), and a template folder of the family.
@@ -386,6 +392,110 @@ private slots:
             QVERIFY2(after.value(f) != before.value(f), qPrintable(f));
         QVERIFY(after.value("msc_diskio.h").startsWith("/* msc_diskio.h */"));
         QVERIFY(after.value("msc_diskio.c").startsWith("/* msc_diskio.c */"));
+    }
+
+    // The same steps on the two full-speed ports FS1 and FS2: FS2 is the second core.
+    void fullSpeedPorts_data()
+    {
+        QTest::addColumn<QString>("fs1");
+        QTest::addColumn<QString>("fs2");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("FS1 CDC, FS2 custom HID: FS2 into the plain defines")
+            << "CDC" << "CUSTOMHID" << QStringList() << "CUSTOMHID" << "inc/custom_hid_desc.h"
+            << QStringList{"#define USBD_CUSHID_VENDOR_ID                  0x2E22\n",
+                           "#define USBD_CUSHID_DESC_MANUFACTURER_STRING    \"FS2 Maker\"\n"}
+            << QStringList{"_2", "FS1"};
+        QTest::newRow("FS1 CDC, FS2 custom HID: FS1 into CDC")
+            << "CDC" << "CUSTOMHID" << QStringList() << "CDC" << "inc/cdc_desc.h"
+            << QStringList{"\"FS1 CDC Product\"", "0x1F11"} << QStringList{"_2", "FS2"};
+        QTest::newRow("FS1 none, FS2 printer")
+            << "NONE" << "PRINTER" << QStringList() << "PRINTER" << "inc/printer_desc.h"
+            << QStringList{"0x2E22", "0x0202", "\"FS2 Maker\"", "\"FS2 PRINTER Product\"", "\"FS2 Config\"",
+                           "\"FS2 Interface\""}
+            << QStringList{"_2", "FS1"};
+        QTest::newRow("MSC on both, FS2 product empty")
+            << "MSC" << "MSC" << QStringList{"DEVICE_FS2_Product_MSC="} << "MSC" << "inc/msc_desc.h"
+            << QStringList{"\"FS1 MSC Product\"", "#define USBD_MSC_DESC_PRODUCT_STRING_2       \"VN48 Mass Storage\"\n",
+                           "#define USBD_MSC_VENDOR_ID_2 ", "\"FS2 Maker\""}
+            << QStringList{"ErrorValue"};
+        QTest::newRow("custom HID on both: the arrays")
+            << "CUSTOMHID" << "CUSTOMHID" << QStringList() << "CUSTOMHID" << "inc/custom_hid_desc.h"
+            << QStringList{"extern uint8_t g_usbd_custom_hid_report_2[USBD_CUSHID_SIZ_REPORT_DESC];\n",
+                           "extern uint8_t g_custom_hid_usb_desc_2[9];\n"}
+            << QStringList();
+        QTest::newRow("custom HID on both: no LED calls in the copy")
+            << "CUSTOMHID" << "CUSTOMHID" << QStringList() << "CUSTOMHID" << "src/custom_hid_class_2.c"
+            << QStringList{"custom_hid_class_handler_2"} << QStringList{"vn48_led_"};
+        QTest::newRow("WinUSB on both: descriptor copy")
+            << "WINUSB" << "WINUSB" << QStringList() << "WINUSB" << "src/winusb_desc_2.c"
+            << QStringList{"static const uint8_t winusb_os_string[8]"} << QStringList{"static static"};
+        QTest::newRow("WinUSB on both: class copy")
+            << "WINUSB" << "WINUSB" << QStringList() << "WINUSB" << "src/winusb_class_2.c"
+            << QStringList{"static winusb_struct_type winusb_struct;"} << QStringList{"static static"};
+    }
+    void fullSpeedPorts()
+    {
+        QFETCH(QString, fs1);
+        QFETCH(QString, fs2);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, step);
+        QFETCH(QString, file);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Project p(secondCopies(fs1) + secondCopies(fs2));
+        QMap<QString, QString> once;
+        for (int run = 0; run < 2; ++run) {
+            auto usb = emitter(p, devicePage(fs1, fs2, settings, kPorts));
+            usb->SetOtgCores(GenerateCode_USB::OtgCores::Fs1Fs2);
+            QVERIFY2(runStep(*usb, step, p.inc(), p.src()), qPrintable(usb->Problem()));
+            if (run == 0)
+                once = p.snapshot();
+        }
+        // A second run over the same files changes nothing.
+        QCOMPARE(p.snapshot(), once);
+        const QString text = readFile(p.dir.path() + "/" + file);
+        for (const QString &s : present)
+            QVERIFY2(text.contains(s), qPrintable(s + "\n---\n" + text));
+        for (const QString &s : absent)
+            QVERIFY2(!text.contains(s), qPrintable(s + "\n---\n" + text));
+        if (fs1 == fs2) {
+            const QString link = p.compileAndLink({stem(fs1) + "_class.c", stem(fs1) + "_class_2.c", stem(fs1) + "_desc.c",
+                                                   stem(fs1) + "_desc_2.c"});
+            QVERIFY2(link.isEmpty(), qPrintable(link));
+        }
+    }
+
+    // A pack header whose manufacturer string is not letters, digits and blanks is not the pack's:
+    // the step fails naming the define and leaves the header as copied.
+    void headerStringOutOfPatternFails()
+    {
+        Project p;
+        QString header = p.read(p.inc(), "cdc_desc.h");
+        header.replace(QRegularExpression("(#define USBD_CDC_DESC_MANUFACTURER_STRING +)\"[^\"]*\""), "\\1\"Var-nex\"");
+        QVERIFY(header.contains("\"Var-nex\""));
+        WriteLatin1File(p.inc() + "/cdc_desc.h", header);
+        auto usb = emitter(p, devicePage("CDC", "NONE", {}, kPorts));
+        usb->SetOtgCores(GenerateCode_USB::OtgCores::Fs1Fs2);
+        QVERIFY(!usb->WriteCdcFiles(p.inc(), p.src()));
+        QVERIFY2(usb->Problem().contains("USBD_CDC_DESC_MANUFACTURER_STRING"), qPrintable(usb->Problem()));
+        QCOMPARE(p.read(p.inc(), "cdc_desc.h"), header);
+    }
+
+    // Host CDC on both full-speed ports: the class state's extern goes, five "_2" declarations come.
+    void hostCdcOnBothPorts()
+    {
+        Project p({"usbh_cdc_class_2.c"});
+        auto usb = emitter(p, {}, hostPage("CDC", "CDC", kPorts));
+        usb->SetOtgCores(GenerateCode_USB::OtgCores::Fs1Fs2);
+        QVERIFY2(usb->WriteHostCdcFiles(p.inc(), p.src()), qPrintable(usb->Problem()));
+        const QString h = p.read(p.inc(), "usbh_cdc_class.h");
+        QVERIFY(!h.contains("extern usbh_cdc_type usbh_cdc;\n") && !h.contains("__weak"));
+        QCOMPARE(h.count(QRegularExpression("_2\\(|_2;")), 5);
+        QVERIFY(p.read(p.src(), "usbh_cdc_class_2.c").contains("static usbh_cdc_type usbh_cdc;"));
     }
 
     void hostCdc_data()

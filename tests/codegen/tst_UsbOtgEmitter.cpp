@@ -5,6 +5,7 @@
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/GenerateCode_USB.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,21 +37,24 @@ RefParameter parameter(const QString &name, const QString &value)
 
 // A page's list: every core's mode NONE, the FIFO sizes of both cores, the pin and RTOS switches
 // off; then "name=value" overrides (a new name is appended) and dropped names.
-QList<RefParameter> page(bool host, const QStringList &overrides = {}, const QStringList &dropped = {})
+// The cores are FS and HS, or the full-speed ports FS1 and FS2 (ports set).
+QList<RefParameter> page(bool host, const QStringList &overrides = {}, const QStringList &dropped = {}, bool ports = false)
 {
     QList<QPair<QString, QString>> rows;
     const QString role = host ? "HOST" : "DEVICE";
-    for (const QString &core : {"FS", "HS"}) {
+    const QStringList cores = ports ? QStringList{"FS1", "FS2"} : QStringList{"FS", "HS"};
+    for (const QString &core : cores) {
+        const bool first = core == cores.first();
         rows.append({QString("USB_%1_%2_Mode").arg(role, core), QString("VM_USB_%1_%2_NONE").arg(role, core)});
         if (host) {
-            rows.append({"HOST_" + core + "_Receive_FIFO_Size", core == "FS" ? "128" : "256"});
-            rows.append({"HOST_" + core + "_Transmit_FIFO_Size_NP", core == "FS" ? "96" : "256"});
-            rows.append({"HOST_" + core + "_Transmit_FIFO_Size_P", core == "FS" ? "96" : "256"});
+            rows.append({"HOST_" + core + "_Receive_FIFO_Size", first ? "128" : "256"});
+            rows.append({"HOST_" + core + "_Transmit_FIFO_Size_NP", first ? "96" : "256"});
+            rows.append({"HOST_" + core + "_Transmit_FIFO_Size_P", first ? "96" : "256"});
         } else {
-            rows.append({"DEVICE_" + core + "_Receive_FIFO_Size", core == "FS" ? "128" : "256"});
+            rows.append({"DEVICE_" + core + "_Receive_FIFO_Size", first ? "128" : "256"});
             for (int ep = 0; ep < 8; ++ep)
                 rows.append({QString("DEVICE_%1_Transmit_FIFO_Size_IN%2").arg(core).arg(ep), "20"});
-            rows.append({"DEVICE_" + core + "_VID", core == "FS" ? "0x2E3C" : "0x2E3D"});
+            rows.append({"DEVICE_" + core + "_VID", first ? "0x2E3C" : "0x2E3D"});
             rows.append({"DEVICE_" + core + "_Manufacturer", "Forge " + core});
             for (const QString &cls : {"CDC", "CUSTOMHID", "KEYBOARD", "MOUSE", "MSC", "PRINTER", "WINUSB"}) {
                 rows.append({QString("DEVICE_%1_PID_%2").arg(core, cls), "0x5740"});
@@ -59,7 +63,9 @@ QList<RefParameter> page(bool host, const QStringList &overrides = {}, const QSt
             }
         }
     }
-    for (const QString &name : {"USB_FS1_VBUS", "USB_HS1_VBUS", "USB_FS1_SOF", "USB_HS1_SOF", "FREERTOS_MID_ENABLE"})
+    const QString second = ports ? "FS2" : "HS1";
+    for (const QString &name : {QString("USB_FS1_VBUS"), "USB_" + second + "_VBUS", QString("USB_FS1_SOF"),
+                                "USB_" + second + "_SOF", QString("FREERTOS_MID_ENABLE")})
         rows.append({name, "FALSE"});
     QList<RefParameter> list;
     for (const auto &row : rows)
@@ -163,7 +169,15 @@ struct Pages {
     QStringList host;
     QStringList droppedDevice;
     QStringList droppedHost;
+    bool ports = false;   // the full-speed ports FS1 and FS2
 };
+
+Pages ports(bool deviceUsed, const QStringList &device, bool hostUsed = false, const QStringList &host = {})
+{
+    Pages p{deviceUsed, device, hostUsed, host};
+    p.ports = true;
+    return p;
+}
 
 } // namespace
 
@@ -175,10 +189,12 @@ std::unique_ptr<GenerateCode_USB> emitter(const Pages &p, int kind = CHIP_C512)
 {
     auto usb = std::make_unique<GenerateCode_USB>(kind, "USB");
     usb->SetDeviceUsed(p.deviceUsed);
-    usb->SetDeviceParamList(page(false, p.device, p.droppedDevice));
+    usb->SetDeviceParamList(page(false, p.device, p.droppedDevice, p.ports));
     usb->SetHostUsed(p.hostUsed);
-    usb->SetHostParamList(page(true, p.host, p.droppedHost));
+    usb->SetHostParamList(page(true, p.host, p.droppedHost, p.ports));
     usb->SetKeepUserCode(true);
+    if (p.ports)
+        usb->SetOtgCores(GenerateCode_USB::OtgCores::Fs1Fs2);
     return usb;
 }
 
@@ -373,15 +389,22 @@ private slots:
         Pages hostMode{false, {}, true, {"USB_HOST_HS_Mode=VM_USB_HOST_HS_MSC"}};
         hostMode.droppedHost = QStringList{"USB_HOST_FS_Mode"};
         QTest::newRow("host mode") << hostMode << "USB_HOST_FS_Mode";
+        Pages fs2Fifo = ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"});
+        fs2Fifo.droppedDevice = QStringList{"DEVICE_FS2_Transmit_FIFO_Size_IN3"};
+        QTest::newRow("FS2 device fifo") << fs2Fifo << "DEVICE_FS2_Transmit_FIFO_Size_IN3";
+        Pages fs2Mode = ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
+        fs2Mode.droppedHost = QStringList{"USB_HOST_FS2_Mode"};
+        QTest::newRow("FS2 host mode") << fs2Mode << "USB_HOST_FS2_Mode";
     }
     void missingParametersStopTheRun()
     {
         QFETCH(Pages, pages);
         QFETCH(QString, named);
-        Output out;
+        const int kind = pages.ports ? CHIP_C650 : CHIP_C512;
+        Output out(kind);
         const QString conf = out.conf();
-        auto usb = emitter(pages);
-        QVERIFY(!usb->EmitOtgFsHsFiles(out.inc(), out.src()));
+        auto usb = emitter(pages, kind);
+        QVERIFY(pages.ports ? !usb->EmitFs1Fs2Function(out.inc(), out.src()) : !usb->EmitOtgFsHsFiles(out.inc(), out.src()));
         QVERIFY2(usb->Problem().contains(named), qPrintable(usb->Problem()));
         QCOMPARE(out.conf(), conf);
         QVERIFY(!out.conf().contains("ErrorValue"));
@@ -487,6 +510,179 @@ private slots:
             const auto compiled = out.compile(readFile(file));
             QVERIFY2(compiled.ok, qPrintable(file + "\n" + compiled.output));
         }
+    }
+
+    // ---- the two full-speed ports FS1 and FS2 (C650/C652): the same passes, FS2 as the second core
+
+    void fullSpeedPorts_data()
+    {
+        QTest::addColumn<Pages>("pages");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const Pages mscHid = ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_MSC"}, true,
+                                   {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_HID"});
+        QTest::newRow("FS1 MSC device, FS2 HID host: the application")
+            << mscHid << "usb_app.c"
+            << QStringList{"usbd_init(&otg_core_struct_fs1, USB_FULL_SPEED_CORE_ID, USB_OTG1_ID, &msc_class_handler, &msc_desc_handler);",
+                           "usbh_init(&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &uhost_hid_class_handler, &usbh_user_handle);",
+                           "usbd_irq_handler(&otg_core_struct_fs1);", "usbh_irq_handler(&otg_core_struct_fs2);"}
+            << QStringList{"handler_2", "usbh_irq_handler(&otg_core_struct_fs1);", "usbd_irq_handler(&otg_core_struct_fs2);"};
+        QTest::newRow("FS1 MSC device, FS2 HID host: both modes on")
+            << mscHid << "usb_conf.h" << QStringList{"\n#define USE_OTG_DEVICE_MODE\n", "\n#define USE_OTG_HOST_MODE\n"}
+            << QStringList{"/* #define USE_OTG"};
+        QTest::newRow("FS1 mouse, FS2 CDC: FS2 keeps the plain names")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_MOUSE", "USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"})
+            << "usb_app.c"
+            << QStringList{"&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &cdc_class_handler, &cdc_desc_handler);",
+                           "usb_vcp_get_rxdata(&otg_core_struct_fs2.dev", "  uint32_t length = 0;\n",
+                           "  uint32_t timeout = 0;\n  static uint8_t send_zero_packet_fs2 = 0;\n",
+                           "uint32_t usbd_app_buffer_fs2[128];", "&mouse_class_handler, &mouse_desc_handler"}
+            << QStringList{"send_zero_packet_fs1", "usbd_app_buffer_fs1", "handler_2", "_data_2"};
+        QTest::newRow("MSC on both ports: the second instance")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_MSC", "USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_MSC"})
+            << "usb_app.c"
+            << QStringList{"&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &msc_class_handler_2, &msc_desc_handler_2);",
+                           "&otg_core_struct_fs1, USB_FULL_SPEED_CORE_ID, USB_OTG1_ID, &msc_class_handler, &msc_desc_handler);",
+                           "  /* the storage functions are implemented in msc_diskio.c */\n"}
+            << QStringList{"usbd_app_buffer", "length"};
+        const Pages fs2Only = ports(false, {}, true, {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_MSC"});
+        QTest::newRow("only FS2 used: the application") << fs2Only << "usb_app.c"
+                                                        << QStringList{"void fb_otgfs2_irq_handler(void)", "static otg_core_type otg_core_struct_fs2;"}
+                                                        << QStringList{"otg_core_struct_fs1", "fb_otgfs1_irq_handler"};
+        QTest::newRow("only FS2 used: the header") << fs2Only << "usb_app.h"
+                                                   << QStringList{"void fb_otgfs2_irq_handler(void);\n"}
+                                                   << QStringList{"fb_otgfs1_irq_handler", "[#"};
+        QTest::newRow("FS2 WinUSB keeps the switch")
+            << ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_WINUSB"}) << "usb_conf.h"
+            << QStringList{"\n#define USBD_SUPPORT_WINUSB    1\n", "/* #define USE_OTG_HOST_MODE */"} << QStringList{"/*  #define USBD_SUPPORT_WINUSB"};
+        QTest::newRow("FS2 host with its VBUS pin: only the USBH2 sizes")
+            << ports(false, {}, true, {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_HID", "USB_FS2_VBUS=TRUE",
+                                       "HOST_FS2_Receive_FIFO_Size=200", "HOST_FS1_Receive_FIFO_Size=77"})
+            << "usb_conf.h"
+            << QStringList{"/*  #define USB_VBUS_IGNORE  */", define("USBH2_RX_FIFO_SIZE", "200"), define("USBH_RX_FIFO_SIZE", "128"),
+                           "/*  #define USB_SOF_OUTPUT_ENABLE  */"}
+            << QStringList{"77"};
+        QTest::newRow("SOF of FS2 keeps the SOF switch")
+            << ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC", "USB_FS2_SOF=TRUE"}) << "usb_conf.h"
+            << QStringList{"\n#define USB_SOF_OUTPUT_ENABLE\n", "\n#define USB_VBUS_IGNORE\n"} << QStringList();
+        QTest::newRow("a blank FS1 endpoint size keeps the template's")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_Transmit_FIFO_Size_IN3=",
+                            "DEVICE_FS1_Transmit_FIFO_Size_IN2=33", "DEVICE_FS2_Receive_FIFO_Size=99"})
+            << "usb_conf.h"
+            << QStringList{define("USBD_EP3_TX_SIZE", "20"), define("USBD_EP2_TX_SIZE", "33"), define("USBD2_RX_SIZE", "128")}
+            << QStringList{"99"};
+    }
+    void fullSpeedPorts()
+    {
+        QFETCH(Pages, pages);
+        QFETCH(QString, file);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        Output out(CHIP_C650);
+        out.hostClassHeaders();
+        auto usb = emitter(pages, CHIP_C650);
+        QVERIFY2(usb->UpdateUsbConfH(out.inc()) && usb->UpdateUsbAppH(out.inc()) && usb->UpdateUsbAppC(out.src()),
+                 qPrintable(usb->Problem()));
+        const QString text = readFile((file.endsWith(".c") ? out.src() : out.inc()) + "/" + file);
+        QVERIFY(!hasTag(text));
+        for (const QString &line : present)
+            QVERIFY2(text.contains(line), qPrintable(line + "\n---\n" + text));
+        for (const QString &line : absent)
+            QVERIFY2(!text.contains(line), qPrintable(line + "\n---\n" + text));
+        // The "_2" declarations come with the class step, not run here.
+        if (file == "usb_app.c" && !text.contains("handler_2")) {
+            WriteLatin1File(out.inc() + "/usbh_user.h", ShippedTemplates::Read(out.kind, "usbh_user.h"));
+            const auto compiled = out.compileApp();
+            QVERIFY2(compiled.ok, qPrintable(compiled.output + text));
+        }
+    }
+
+    // CDC on FS1 and MSC on FS2 through the whole run: the class files, msc_diskio, main.c and both
+    // handler calls; user code in usb_app.c stays and a second run writes the same bytes.
+    void fullSpeedPortsRunThrough()
+    {
+        Output out(CHIP_C650);
+        out.classFiles(kUsbd, {"cdc_class", "cdc_desc", "msc_class", "msc_desc"}, false);
+        const Pages pages = ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_MSC",
+                                         "DEVICE_FS2_Manufacturer=Second Port"});
+        QList<QStringList> runs;
+        const QString region = "  /* add user code begin usb_app_task 1 */\n";
+        for (int run = 0; run < 2; ++run) {
+            out.copyTemplates();
+            auto usb = emitter(pages, CHIP_C650);
+            usb->SetTemplateRoot(":/srcode");
+            QVERIFY2(usb->EmitFs1Fs2Function(out.inc(), out.src()), qPrintable(usb->Problem()));
+            if (run == 0) {
+                QString app = out.appC();
+                QVERIFY(app.contains(region));
+                WriteLatin1File(out.src() + "/usb_app.c", app.replace(region, region + "  /* the board polls here */\n"));
+            }
+            QStringList texts{out.conf(), out.appH(), out.appC(), out.main(), out.interrupts()};
+            for (const QString &file : {"inc/cdc_desc.h", "inc/msc_desc.h", "src/msc_diskio.c", "inc/msc_diskio.h"})
+                texts << readFile(out.dir.path() + "/" + file);
+            runs << texts;
+        }
+        QCOMPARE(runs.at(1), runs.at(0));
+        const QString app = out.appC();
+        QVERIFY(app.contains(region + "  /* the board polls here */\n"));
+        QVERIFY(app.contains("&otg_core_struct_fs1, USB_FULL_SPEED_CORE_ID, USB_OTG1_ID, &cdc_class_handler, &cdc_desc_handler);"));
+        QVERIFY(app.contains("&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &msc_class_handler, &msc_desc_handler);"));
+        QVERIFY(readFile(out.inc() + "/msc_desc.h").contains("\"Second Port\""));
+        QVERIFY(!readFile(out.inc() + "/cdc_desc.h").contains("Second Port"));
+        const QString isr = out.interrupts();
+        QVERIFY(isr.contains("  fb_otgfs1_irq_handler();\n") && isr.contains("  fb_otgfs2_irq_handler();\n"));
+        QVERIFY(!isr.contains("[#fs2_irq_handler]") && !isr.contains("[#usb_app_include]"));
+        QVERIFY(out.main().contains("  fb_usb_app_init();\n"));
+        for (const QString &file : {out.src() + "/usb_app.c", out.src() + "/msc_diskio.c"}) {
+            const auto compiled = out.compile(readFile(file));
+            QVERIFY2(compiled.ok, qPrintable(file + "\n" + compiled.output));
+        }
+    }
+
+    // The device page used with both ports NONE: the three files are written without a device
+    // block and no class step runs (no class file is there to edit).
+    void fullSpeedPortsDeviceWithoutClass()
+    {
+        Output out(CHIP_C650);
+        auto usb = emitter(ports(true, {}), CHIP_C650);
+        QVERIFY2(usb->EmitFs1Fs2Function(out.inc(), out.src()), qPrintable(usb->Problem()));
+        const QString app = out.appC();
+        QVERIFY(!hasTag(app) && !hasTag(out.conf()) && !hasTag(out.appH()));
+        QVERIFY(!app.contains("usbd_init") && !app.contains("otg_core_struct") && !app.contains("irq_handler("));
+        QVERIFY(out.conf().contains("\n#define USE_OTG_DEVICE_MODE\n"));
+    }
+
+    // A usb_app.h whose FS2 prototype section was cut by hand stops the run after usb_conf.h.
+    void fullSpeedPortsHeaderWithoutFs2Section()
+    {
+        Output out(CHIP_C650);
+        QString header = out.appH();
+        header.remove(QRegularExpression("\\[#fs2_irq_handler\\].*\\[/#fs2_irq_handler\\]\n",
+                                         QRegularExpression::DotMatchesEverythingOption));
+        WriteLatin1File(out.inc() + "/usb_app.h", header);
+        const QString conf = out.conf(), app = out.appC();
+        auto usb = emitter(ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}), CHIP_C650);
+        QVERIFY(!usb->EmitFs1Fs2Function(out.inc(), out.src()));
+        QVERIFY2(usb->Problem().contains("usb_app.h"), qPrintable(usb->Problem()));
+        QVERIFY(out.conf() != conf);
+        QCOMPARE(out.appH(), header);
+        QCOMPARE(out.appC(), app);
+    }
+
+    // The OTGFS2 interrupt off on the NVIC page: the interrupt writer took the handler with its
+    // section; the run still succeeds.
+    void fullSpeedPortsWithoutFs2Interrupt()
+    {
+        Output out(CHIP_C650);
+        QString isr = out.interrupts();
+        isr.remove(QRegularExpression("\\[#OTGFS2_IRQHandler\\].*\\[/#OTGFS2_IRQHandler\\]\n",
+                                      QRegularExpression::DotMatchesEverythingOption));
+        WriteLatin1File(out.src() + "/" + out.isr(), isr);
+        auto usb = emitter(ports(false, {}, true, {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_MSC"}), CHIP_C650);
+        QVERIFY2(usb->EmitFs1Fs2Function(out.inc(), out.src()), qPrintable(usb->Problem()));
+        QVERIFY(!out.interrupts().contains("fb_otgfs2_irq_handler") && !out.interrupts().contains("fs2_irq_handler"));
+        QVERIFY(out.interrupts().contains("#include \"usb_app.h\"\n"));
     }
 
     // ---- one core FS1, on the fixture texts of the one-core form

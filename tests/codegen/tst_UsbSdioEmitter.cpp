@@ -119,6 +119,61 @@ private slots:
         QCOMPARE(text.contains("exint_init(&exint_init_struct);"), wakeup);
     }
 
+    // The two full-speed ports of the C650/C652: each port's section, the clock source with the
+    // divider from the PLL only, and each port's own wake-up line.
+    void fullSpeedPorts_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<int>("hickToUsb");
+        QTest::addColumn<QStringList>("wakeups");
+        QTest::addColumn<bool>("exint");
+        QTest::newRow("FS2, VBUS and ID, PLL, its own wake-up") << "USB_OTGFS2" << QStringList{"VBUS", "ID"} << 0
+                                                               << QStringList{"OTGFS2_WKUP"} << true;
+        QTest::newRow("FS2 from HICK, only FS1's wake-up on") << "USB_OTGFS2" << QStringList{"SOF"} << 1
+                                                             << QStringList{"OTGFS1_WKUP"} << false;
+        QTest::newRow("FS1 from the PLL, only FS2's wake-up on") << "USB_OTGFS1" << QStringList{"ID"} << 0
+                                                                << QStringList{"OTGFS2_WKUP"} << false;
+    }
+    void fullSpeedPorts()
+    {
+        QFETCH(QString, instance);
+        QFETCH(QStringList, pins);
+        QFETCH(int, hickToUsb);
+        QFETCH(QStringList, wakeups);
+        QFETCH(bool, exint);
+        Design d;
+        for (int i = 0; i < pins.size(); ++i)
+            addPin(d, QString("PA%1").arg(9 + i), 9 + i, instance + "_" + pins.at(i));
+        for (const QString port : {"OTGFS1_WKUP", "OTGFS2_WKUP"})
+            d.AddInterrupt(port + "_IRQn", port + "_IRQHandler", wakeups.contains(port), {"USB_" + port.left(6)});
+        ClockTreeModel model(CHIP_C650);
+        model.usbEnabled = true;
+        model.hickToUsb = hickToUsb;
+        model.usbDiv = 2.5;
+        const ClockView clock(model);
+        const QString tag = instance.toLower() + " function";
+        QString text = functionOf(CHIP_C650, tag);
+        auto usb = emitter<GenerateCode_USB_OTG>(CHIP_C650, instance, d);
+        usb->SetPLLConfig(&clock);
+        QVERIFY(usb->EmitUsbOtgFunction(text));
+        QVERIFY(!text.contains("[#"));
+        const QString source = clock.GetUSBClockSource();
+        QCOMPARE(source, hickToUsb ? QString("CRM_USB_CLOCK_SOURCE_HICK") : QString("CRM_USB_CLOCK_SOURCE_PLL"));
+        QVERIFY(text.contains("  crm_usb_clock_source_select(" + source + ");\n"));
+        QCOMPARE(text.contains("crm_usb_clock_div_set(" + clock.GetUSBDiv() + ");"), !hickToUsb);
+        QVERIFY(text.contains("  gpio_init_type gpio_init_struct;\n") && text.contains("gpio_default_para_init"));
+        for (const QString pin : {"SOF", "VBUS", "OE", "ID"})
+            QCOMPARE(text.contains("configure the " + pin + " pin"), pins.contains(pin));
+        QCOMPARE(text.contains("exint_init(&exint_init_struct);"), exint);
+        if (exint)
+            QVERIFY(text.contains(instance == "USB_OTGFS2" ? "EXINT_LINE_20" : "EXINT_LINE_18"));
+        // A port the entry does not know.
+        QString other = text;
+        QVERIFY(!emitter<GenerateCode_USB_OTG>(CHIP_C650, "USB_OTGHS1", d)->EmitUsbOtgFunction(other));
+        QCOMPARE(other, text);
+    }
+
     void highSpeedCoreAndMissingParts()
     {
         Design d;

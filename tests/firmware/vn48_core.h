@@ -126,7 +126,10 @@ typedef enum IRQn {
   /* The CAN controllers of the FD generation. */
   CAN1_RX_IRQn = 102,
   CAN1_STAT_IRQn = 103,
-  CAN1_ERR_IRQn = 104
+  CAN1_ERR_IRQn = 104,
+  /* the second full-speed OTG port */
+  OTGFS2_WKUP_IRQn = 105,
+  OTGFS2_IRQn = 106
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

@@ -151,6 +151,17 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x18000) IROM(0x08000000,0x100000)",
          "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x80FFFFF)",
          "/VN48C650xG(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // The C650 again with the two full-speed ports (device CDC on FS1, mass storage on FS2) under
+        // the kernel: the USB application, the class files and msc_diskio compile and link.
+        {"VN48C650", "VN48C650VGT7", "LQFP100", "VN48C650_652", "V2.0.0", &FixtureDesign::MakeC650Usb,
+         {"main", "usart_init", "fb_usb_app_init", "xTaskCreate", "fb_otgfs1_irq_handler", "fb_otgfs2_irq_handler"},
+         {"gpio", "usart", "usb"},
+         "can",
+         96,
+         "IRAM(0x20000000,0x18000) IROM(0x08000000,0x100000)",
+         "IRAM(0x20000000-0x20017FFF) IROM(0x08000000-0x80FFFFF)",
+         "/VN48C650xG(_FLASH\\.ld|\\.icf)(\\n|$)",
+         "USB CDC and MSC, FreeRTOS"},
         {"VN48C652", "VN48C652VGT7", "LQFP100", "VN48C650_652", "V2.0.0", &FixtureDesign::MakeC650,
          {"main", "usart_init", "tmr_base_init", "adc_base_config", "edma_init", "dma_init"},
          {"gpio", "usart", "tmr", "adc", "dma", "edma"},

@@ -358,4 +358,26 @@ inline QString MakeC650(FormConfiguration &w)
     return QString();
 }
 
+// The C650 design with the USB device class CDC on the first full-speed port and mass storage on
+// the second, under FreeRTOS, whose first task starts the USB application.
+inline QString MakeC650Usb(FormConfiguration &w)
+{
+    const QString made = MakeC650(w);
+    if (!made.isEmpty())
+        return made;
+    for (const QString port : {QStringLiteral("USB_OTGFS1"), QStringLiteral("USB_OTGFS2")}) {
+        IP_ModeAndConfiguration *page = Page(w, port);
+        if (!page || !Choose(page->ModeComboBox("Mode"), "Device_Only"))
+            return port;
+    }
+    Mid_ModeAndConfiguration *rtos = MidPageNamed(w, "FREERTOS");
+    Mid_ModeAndConfiguration *usb = MidPageNamed(w, "USB_DEVICE");
+    if (!rtos || rtos->GetCheckBoxList().isEmpty() || !usb || usb->GetComboBoxList().size() < 2)
+        return "no FREERTOS or USB_DEVICE page with two ports";
+    rtos->GetCheckBoxList().first()->setChecked(true);
+    if (!Choose(usb->GetComboBoxList().at(0), "USB_DEVICE_FS1_CDC") || !Choose(usb->GetComboBoxList().at(1), "USB_DEVICE_FS2_MSC"))
+        return "USB_DEVICE classes";
+    return QString();
+}
+
 } // namespace FixtureDesign

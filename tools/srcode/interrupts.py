@@ -73,7 +73,8 @@ _DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
 _USBFS_HANDLER = "USBFS_L_CAN1_RX0_IRQHandler"
 # The two OTG cores' handlers call the USB application's.
 _OTG_HANDLERS = {"OTGFS1_IRQHandler": ("fs1_irq_handler", "  fb_otgfs1_irq_handler();\n"),
-                 "OTGHS_IRQHandler": ("hs_irq_handler", "  fb_otghs_irq_handler();\n")}
+                 "OTGHS_IRQHandler": ("hs_irq_handler", "  fb_otghs_irq_handler();\n"),
+                 "OTGFS2_IRQHandler": ("fs2_irq_handler", "  fb_otgfs2_irq_handler();\n")}
 
 _TIMEBASE_CALL = "  fb_timebase_handler();\n"
 # The kernel's tick, once its scheduler runs (when the kernel can tell).

@@ -188,26 +188,39 @@ _OTG_DEVICE_CLASSES = ["cdc", "custom_hid", "keyboard", "mouse", "msc", "printer
 _OTG_CORES = [("fs", "full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG1_ID"),
               ("hs", "high-speed", "USB_HIGH_SPEED_CORE_ID", "USB_OTG2_ID")]
 OTG_FS1_CORES = [("fs1", "full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG1_ID")]
+# The two full-speed ports: FS2 is the second core, with the "_2" names of a class both ports run.
+OTG_FS1_FS2_CORES = [("fs1", "first full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG1_ID"),
+                     ("fs2", "second full-speed", "USB_FULL_SPEED_CORE_ID", "USB_OTG2_ID")]
+# Each core's interrupt handler: section, function, user-code region.
+_OTG_HANDLERS = {"fs": ("fs1_irq_handler", "fb_otgfs1_irq_handler", "otgfs1_irq_handler"),
+                 "fs1": ("fs1_irq_handler", "fb_otgfs1_irq_handler", "otgfs1_irq_handler"),
+                 "hs": ("hs_irq_handler", "fb_otghs_irq_handler", "otghs_irq_handler"),
+                 "fs2": ("fs2_irq_handler", "fb_otgfs2_irq_handler", "otgfs2_irq_handler")}
 
 
-def _otg_conf_h(prefix):
+def _otg_conf_h(prefix, fs1_fs2=False):
     rows = [("USBD_RX_SIZE", 128), ("USBD_EP0_TX_SIZE", 24)] + [("USBD_EP%d_TX_SIZE" % n, 20) for n in range(1, 8)]
     rows2 = ([("USBD2_RX_SIZE", 256), ("USBD2_EP0_TX_SIZE", 64), ("USBD2_EP1_TX_SIZE", 256)]
              + [("USBD2_EP%d_TX_SIZE" % n, 20) for n in range(2, 8)])
+    if fs1_fs2:
+        rows2 = [(name.replace("USBD_", "USBD2_"), value) for name, value in rows]
     line = lambda name, value: "#define %-32s %d\n" % (name, value)
     text = "/* roles of the otg cores */\n#define USE_OTG_DEVICE_MODE\n#define USE_OTG_HOST_MODE\n"
     if prefix == "vn48c512_516":
         text += "\n/* the high-speed core of the series */\n#define USB_OTG_HS\n"
     text += "\n/* device fifo sizes of the full-speed core in 32-bit words (1280-byte fifo) */\n"
     text += "".join(line(n, v) for n, v in rows)
-    text += "\n/* device fifo sizes of the high-speed core in 32-bit words (4096-byte fifo) */\n"
+    text += ("\n/* device fifo sizes of the second full-speed core in 32-bit words (1280-byte fifo) */\n"
+             if fs1_fs2 else "\n/* device fifo sizes of the high-speed core in 32-bit words (4096-byte fifo) */\n")
     text += "".join(line(n, v) for n, v in rows2)
     text += "\n" + line("USB_EPT_MAX_NUM", 8)
     text += "\n#ifdef USE_OTG_HOST_MODE\n" + line("USB_HOST_CHANNEL_NUM", 16)
     text += "/* host fifo sizes in 32-bit words */\n"
     text += "".join(line(n, v) for n, v in [("USBH_RX_FIFO_SIZE", 128), ("USBH_NP_TX_FIFO_SIZE", 96),
-                                            ("USBH_P_TX_FIFO_SIZE", 96), ("USBH2_RX_FIFO_SIZE", 256),
-                                            ("USBH2_NP_TX_FIFO_SIZE", 256), ("USBH2_P_TX_FIFO_SIZE", 256)])
+                                            ("USBH_P_TX_FIFO_SIZE", 96)]
+                    + ([("USBH2_RX_FIFO_SIZE", 128), ("USBH2_NP_TX_FIFO_SIZE", 96), ("USBH2_P_TX_FIFO_SIZE", 96)]
+                       if fs1_fs2 else [("USBH2_RX_FIFO_SIZE", 256), ("USBH2_NP_TX_FIFO_SIZE", 256),
+                                        ("USBH2_P_TX_FIFO_SIZE", 256)]))
     text += "#endif\n\n"
     text += "/* microsoft os descriptors of the winusb class */\n#define USBD_SUPPORT_WINUSB    1\n\n"
     text += "/* sof signal on its pin */\n#define USB_SOF_OUTPUT_ENABLE\n\n"
@@ -309,15 +322,15 @@ def _otg_app_c(prefix, cores=_OTG_CORES):
     for word in ("cdc", "winusb", "mouse", "keyboard", "custom_hid", "printer"):
         for core in cores:
             text += section("%s_device_%s_task" % (core[0], word), _otg_fill(_OTG_DEVICE_TASKS[word], core))
-    text += section("fs_hs_device_msc_task" if len(cores) == 2 else "%s_device_msc_task" % cores[0][0], "  /* the storage functions are implemented in msc_diskio.c */\n")
+    text += section("_".join(core[0] for core in cores) + "_device_msc_task",
+                    "  /* the storage functions are implemented in msc_diskio.c */\n")
     for word in ("hid", "cdc"):
         for core in cores:
             text += section("%s_host_%s_task" % (core[0], word),
                             _otg_fill("  usbh_loop_handler(&otg_core_struct_$c.host);\n", core))
     text += "\n" + user_region("usb_app_task 1", "  ") + "\n" + user_region("usb_app_task 2", "  ") + "}\n\n"
-    handlers = (("fs1_irq_handler", "fb_otgfs1_irq_handler", "otgfs1_irq_handler"),
-                ("hs_irq_handler", "fb_otghs_irq_handler", "otghs_irq_handler"))
-    for core, (tag, fn, region) in zip(cores, handlers):
+    for core in cores:
+        tag, fn, region = _OTG_HANDLERS[core[0]]
         body = "/**\n  * @brief  interrupt of the %s core.\n  */\nvoid %s(void)\n{\n" % (core[1], fn)
         body += user_region(region + " 0", "  ") + "\n"
         body += section("device_irq_handler", _otg_fill("  usbd_irq_handler(&otg_core_struct_$c);\n", core))
@@ -442,6 +455,18 @@ def _otg_files(prefix):
     }
 
 
+def _otg_fs1_fs2_files(prefix):
+    """The two full-speed ports FS1 and FS2."""
+    files = _otg_files(prefix)
+    app_h = _OTG_APP_H.split("[#hs_irq_handler]")[0] + section("fs2_irq_handler", "void fb_otgfs2_irq_handler(void);\n")
+    files.update({
+        "usb_conf.h": _header("usb_conf.h", "usb stack configuration of the otg ports", _otg_conf_h(prefix, True)),
+        "usb_app.h": _header("usb_app.h", "usb application", app_h),
+        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix, OTG_FS1_FS2_CORES)),
+    })
+    return files
+
+
 def main_c_includes(form):
     """Includes of the middleware headers in main.c."""
     text = section("usb_app_include", '#include "usb_app.h"\n')
@@ -479,8 +504,7 @@ def files(prefix, form):
     elif form.get("usb") == "otg_fs1":
         common = _otg_fs1_files(prefix)
     elif form.get("usb") == "fs1_fs2":
-        # The two full-speed ports' application files come with their USB emitter.
-        common = {}
+        common = _otg_fs1_fs2_files(prefix)
     elif serial["usb_otg"]:
         common = _otg_files(prefix)
     else:

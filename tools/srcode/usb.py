@@ -51,9 +51,14 @@ def otg_config_c(instance, prefix, form):
     """USB_OTGFS1 or USB_OTGHS1; only the full-speed core selects the USB clock."""
     t = instance.lower()
     body = _usb_pins(["SOF", "VBUS", "OE", "ID"], form)
-    if instance == "USB_OTGFS1":
+    # The two full-speed ports each select the clock source and, from the PLL, its divider.
+    fs1_fs2 = form.get("usb") == "fs1_fs2"
+    if instance == "USB_OTGFS1" or fs1_fs2:
         body += "  /* select the usb clock source */\n"
-        body += "  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);\n\n"
+        body += "  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);\n"
+        if fs1_fs2:
+            body += section("usb_clock_div", "  crm_usb_clock_div_set(CRM_USB_DIV_3);\n")
+        body += "\n"
     body += block("interrupt", fill(_WAKEUP, line="18" if instance == "USB_OTGFS1" else "20"))
     return function_frame(t, _usb_declarations(), body)
 

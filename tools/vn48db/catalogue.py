@@ -168,6 +168,8 @@ _USB_DEVICE_OTG = ("USB_DEVICE", "USB_DEVICE", "V2", "USB device library", "USB�
 _USB_HOST_OTG = ("USB_HOST", "USB_HOST", "V1", "USB host library", "USB主机库")
 _USB_DEVICE_FS1 = ("USB_DEVICE", "USB_DEVICE", "V3", "USB device library", "USB设备库")
 _USB_HOST_FS1 = ("USB_HOST", "USB_HOST", "V2", "USB host library", "USB主机库")
+_USB_DEVICE_FS1_FS2 = ("USB_DEVICE", "USB_DEVICE", "V4", "USB device library", "USB设备库")
+_USB_HOST_FS1_FS2 = ("USB_HOST", "USB_HOST", "V3", "USB host library", "USB主机库")
 _LWIP = ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协议栈")
 
 # What each series offers, as the middleware pages evaluate it: the device-only chips a USB device,
@@ -178,6 +180,7 @@ MIDDLEWARES_NO_EMAC = (_FREERTOS, _USB_DEVICE)
 MIDDLEWARES_OTG = (_FREERTOS, _USB_DEVICE_OTG, _USB_HOST_OTG)
 MIDDLEWARES_OTG_EMAC = MIDDLEWARES_OTG + (_LWIP,)
 MIDDLEWARES_OTG_FS1 = (_FREERTOS, _USB_DEVICE_FS1, _USB_HOST_FS1)
+MIDDLEWARES_OTG_FS1_FS2 = (_FREERTOS, _USB_DEVICE_FS1_FS2, _USB_HOST_FS1_FS2)
 
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
@@ -479,7 +482,7 @@ SERIES = [
            288, "mux",
            [device("VN48C650RCT7", 64, 256, 96, lacks=C650_XMC), device("VN48C650VGT7", 100, 1024, 96)],
            C650_FAMILY,
-           middlewares=MIDDLEWARES_OTG,
+           middlewares=MIDDLEWARES_OTG_FS1_FS2,
            help_text=help_text("VN48C650 series",
                      "Arm Cortex-M4 microcontrollers at up to 288 MHz. The PLL is set by its input divider, "
                      "multiplier and output divider; two clock outputs, each with its own pin and two divider "
@@ -501,7 +504,7 @@ SERIES = [
            288, "mux",
            [device("VN48C652RET7", 64, 512, 96, lacks=C650_XMC), device("VN48C652VGT7", 100, 1024, 128)],
            C650_FAMILY + rows("EMAC", "EMAC", "EMAC"),
-           middlewares=MIDDLEWARES_OTG + (_LWIP,),
+           middlewares=MIDDLEWARES_OTG_FS1_FS2 + (_LWIP,),
            help_text=help_text("VN48C652 series",
                      "Arm Cortex-M4 microcontrollers at up to 288 MHz with the peripherals of the VN48C650 series "
                      "and a 10/100 Mbit/s Ethernet MAC (MII and RMII).",

@@ -266,8 +266,8 @@ C650_XMC_BANKS = ["XMC_NORFlash-PSRAM-SRAM-ROM-LCD_%d" % n for n in range(1, 5)]
 
 
 def _c650_otg_irqs(port):
-    # The USB pages' full-speed core semaphores switch the first port's interrupt on.
-    users = ["USB_DEVICE_FS_CORE_USED", "USB_HOST_FS_CORE_USED"] if port == "FS1" else []
+    # A class of the USB pages on the port switches its interrupt on.
+    users = ["USB_DEVICE_%s_CORE_USED" % port, "USB_HOST_%s_CORE_USED" % port]
     return [irq("OTG%s_WKUP" % port, ["USB_OTG%s" % port], "OTG%s wake-up interrupt" % port, "OTG%s唤醒中断" % port),
             irq("OTG%s" % port, ["USB_OTG%s" % port] + users,
                 "OTG%s global interrupt" % port, "OTG%s全局中断" % port)]

@@ -34,6 +34,9 @@ HOST_CLASSES = [
 CORES = [("FS", "USB_OTGFS1", "Class For FS IP", "FS 外设的类", "FS1"),
          ("HS", "USB_OTGHS1", "Class For HS IP", "HS 外设的类", "HS1")]
 ONE_CORE = [("FS1", "USB_OTGFS1", "Class For FS1 IP", "FS1 外设的类", "FS1")]
+# The two full-speed ports of the C650/C652.
+FULL_SPEED_PORTS = [("FS1", "USB_OTGFS1", "Class For FS1 IP", "FS1 外设的类", "FS1"),
+                    ("FS2", "USB_OTGFS2", "Class For FS2 IP", "FS2 外设的类", "FS2")]
 
 
 _B, _BC = "FIFO", "FIFO"
@@ -42,10 +45,11 @@ _DEFAULT_PID = {"CDC": "5740", "CUSTOMHID": "5745", "KEYBOARD": "5741", "MOUSE":
                 "PRINTER": "5730", "WINUSB": "5750"}
 # Receive FIFO limit in 32-bit words, and the defaults of each core's device and host FIFOs.
 # The one-core series' FS1 core has the FIFO memory of the two-core family's FS core.
-_RX_MAX = {"FS": "320", "HS": "1024", "FS1": "320"}
+_RX_MAX = {"FS": "320", "HS": "1024", "FS1": "320", "FS2": "320"}
 _DEVICE_FIFO = {"FS": ["128", "24"] + ["20"] * 7, "HS": ["256", "64", "256"] + ["20"] * 6,
-                "FS1": ["128", "24"] + ["20"] * 7}
-_HOST_FIFO = {"FS": ["128", "96", "96"], "HS": ["256", "256", "256"], "FS1": ["128", "96", "96"]}
+                "FS1": ["128", "24"] + ["20"] * 7, "FS2": ["128", "24"] + ["20"] * 7}
+_HOST_FIFO = {"FS": ["128", "96", "96"], "HS": ["256", "256", "256"], "FS1": ["128", "96", "96"],
+              "FS2": ["128", "96", "96"]}
 
 
 def _fifo_names(role, core):
@@ -185,5 +189,15 @@ def usb_host_otg_fs1(series=None):
     return _otg_page(series, "HOST", HOST_CLASSES, "USB_HOST_USED", ONE_CORE)
 
 
+# The two full-speed ports FS1 and FS2, each a device or a host of its own class.
+def usb_device_otg_fs1_fs2(series=None):
+    return _otg_page(series, "DEVICE", DEVICE_CLASSES, "USB_DEVICE_USED", FULL_SPEED_PORTS)
+
+
+def usb_host_otg_fs1_fs2(series=None):
+    return _otg_page(series, "HOST", HOST_CLASSES, "USB_HOST_USED", FULL_SPEED_PORTS)
+
+
 DESCRIPTIONS = {("USB_DEVICE", "V2"): usb_device_otg, ("USB_HOST", "V1"): usb_host_otg,
-                ("USB_DEVICE", "V3"): usb_device_otg_fs1, ("USB_HOST", "V2"): usb_host_otg_fs1}
+                ("USB_DEVICE", "V3"): usb_device_otg_fs1, ("USB_HOST", "V2"): usb_host_otg_fs1,
+                ("USB_DEVICE", "V4"): usb_device_otg_fs1_fs2, ("USB_HOST", "V3"): usb_host_otg_fs1_fs2}

@@ -2425,6 +2425,9 @@ void fb_usb_otgfs1_init(void)
 
   /* select the usb clock source */
   crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
 
 [#interrupt]
   /* configure the usb wake-up exint line */
@@ -2512,6 +2515,12 @@ void fb_usb_otgfs2_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#id pin]
+
+  /* select the usb clock source */
+  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
 
 [#interrupt]
   /* configure the usb wake-up exint line */

@@ -1004,6 +1004,9 @@ void OTGFS2_IRQHandler(void)
   /* add user code begin OTGFS2_IRQ 0 */
 
   /* add user code end OTGFS2_IRQ 0 */
+[#fs2_irq_handler]
+  fb_otgfs2_irq_handler();
+[/#fs2_irq_handler]
 }
 [/#OTGFS2_IRQHandler]
 

@@ -1624,9 +1624,7 @@ Steps C650Steps()
     s["GenerateI2s1To4Function"] =
         Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4PinsOnlyExtension);
     s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllLists, &GenerateCode_SDIO::EmitSdioFunction);
-
-    // The family's own emitters still to come: complete Remove forms, an enabled page stops the run.
-    s["GenerateUsbOtgFsFunction"] = Pending(kSetUp | HandClock, s["KeepUsbOtgFsFunction"]);
+    s["GenerateUsbOtgFsFunction"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFunction);
     return s;
 }
 
@@ -2782,9 +2780,9 @@ const FamilyProfile &ProfileC650C652()
         p.splitSectionNames = C650SectionNames();
         p.splitPageLeadSections = {{"EMAC", {"emac define"}}};
         p.xmcPinsLeadSplitGroup = true;
-        // The USB, FreeRTOS and lwIP steps come with the family's USB emitter; until then the last
-        // pass settles the middleware sections of main.c and a page in use stops the run.
-        p.middlewareSteps = {MiddlewareStep::RefusePagesInUse};
+        p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles,      MiddlewareStep::RunUsbGenerator,
+                             MiddlewareStep::CopyFreeRtosTemplates, MiddlewareStep::RunFreeRtosGenerator,
+                             MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};
         return p;
     }();
     return profile;

@@ -58,7 +58,9 @@ bool GenerateCode_USB::ReplaceDefineNumber(QString &text, const QString &paramet
 
 bool GenerateCode_USB::ReplaceDefineString(QString &text, const QString &parameterName, const QString &defineName) const
 {
-    return replaceDefine(text, defineName, QStringLiteral("\"[^\"\n]*\""), GetDeviceParam(parameterName), true);
+    // The pack's strings are letters, digits and blanks; a header holding other text is not the
+    // pack's and is left as it is.
+    return replaceDefine(text, defineName, QStringLiteral("\"[0-9A-Za-z ]+\""), GetDeviceParam(parameterName), true);
 }
 
 bool GenerateCode_USB::UpdatePrinterDescFile(const QString &folder) const

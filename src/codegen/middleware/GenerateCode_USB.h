@@ -13,6 +13,7 @@
 #include <functional>
 
 struct UsbFileEditor;
+struct UsbCoreLayout;
 
 class GenerateCode_USB : public GenerateCode_IP
 {
@@ -89,6 +90,18 @@ public:
     // failing step; Problem() names it. User code of a section that goes is reported in
     // DroppedUserCodeRegions() and kept in the file's side file.
     bool EmitOtgFsHsFiles(QString incDir, QString srcDir);
+    // The same run on the two full-speed ports FS1 and FS2 (USB_DEVICE_FS1_Mode, USB_DEVICE_FS2_Mode,
+    // USB_HOST_FS1_Mode, USB_HOST_FS2_Mode): FS2 takes the second core's "_2" names and the USBD2_
+    // and USBH2_ FIFO defines.
+    bool EmitFs1Fs2Function(QString incDir, QString srcDir);
+    // Which two cores the passes, class steps and descriptor headers below serve (FS and HS until set;
+    // each entry sets its own).
+    enum class OtgCores { FsHs, Fs1Fs2 };
+    void SetOtgCores(OtgCores cores) { m_otgCores = cores; }
+    QStringList OtgCoreNames() const;
+    bool EmitConfSwitches(QString &text) const;
+    bool EmitFifoSizes(QString &text);
+    bool EmitFs2IrqHandler(QString &text) const;
     bool UpdateUsbConfH(const QString &incDir);
     bool UpdateUsbAppH(const QString &incDir);
     bool UpdateUsbAppC(const QString &srcDir);
@@ -212,7 +225,10 @@ private:
     // the page; a missing one would read "ErrorValue".
     bool RequireOtgModes(const QStringList &cores);
     bool RequireRoleParam(bool host, const QString &name, QString *value);
-    bool EmitFifoGroups(QString &text, const QString &core);
+    // The core's FIFO defines (number n: "USBD<n>_RX_SIZE") from its parameters.
+    bool EmitFifoGroups(QString &text, const QString &core, const QString &n);
+    const UsbCoreLayout &CoreLayout() const;
+    bool RunTwoOtgCores(const QString &incDir, const QString &srcDir);
     // Reads, edits and writes one output file; user code of regions the edit took out is reported.
     bool UpdateOtgFile(const QString &path, const std::function<bool(QString &)> &edit);
     // The six descriptor defines of a class (macro infix) from the core's parameters (core prefix
@@ -233,4 +249,5 @@ private:
     QString m_problem;
     QString m_templateRoot = QStringLiteral(":/srcode");
     QList<DroppedUserCode> m_dropped;
+    OtgCores m_otgCores = OtgCores::FsHs;
 };

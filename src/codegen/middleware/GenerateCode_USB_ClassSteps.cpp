@@ -292,16 +292,21 @@ bool GenerateCode_USB::UpdateCustomHidClassC(const QString &srcDir)
 }
 
 namespace {
+// Both cores of the layout run the class: the second takes the "_2" copy.
+bool bothCores(const GenerateCode_USB &usb, bool host, const QString &suffix)
+{
+    const QStringList cores = usb.OtgCoreNames();
+    return usb.ClassChosen(host, cores.at(0), suffix) && usb.ClassChosen(host, cores.at(1), suffix);
+}
+
 bool bothDeviceCores(const GenerateCode_USB &usb, const QString &suffix)
 {
-    return usb.GetDeviceParam(QStringLiteral("USB_DEVICE_FS_Mode")) == QStringLiteral("VM_USB_DEVICE_FS_") + suffix
-           && usb.GetDeviceParam(QStringLiteral("USB_DEVICE_HS_Mode")) == QStringLiteral("VM_USB_DEVICE_HS_") + suffix;
+    return bothCores(usb, false, suffix);
 }
 
 bool bothHostCores(const GenerateCode_USB &usb, const QString &suffix)
 {
-    return usb.GetHostParam(QStringLiteral("USB_HOST_FS_Mode")) == QStringLiteral("VM_USB_HOST_FS_") + suffix
-           && usb.GetHostParam(QStringLiteral("USB_HOST_HS_Mode")) == QStringLiteral("VM_USB_HOST_HS_") + suffix;
+    return bothCores(usb, true, suffix);
 }
 } // namespace
 

@@ -185,21 +185,26 @@ bool GenerateCode_USB::UpdateClassDesc(const QString &incDir, const QString &suf
     if (!QFileInfo::exists(path))
         return Fail(tr("%1 is missing from the include folder: install the firmware package of the chip and "
                        "generate again.").arg(header));
-    const bool fs = GetDeviceParam(QStringLiteral("USB_DEVICE_FS_Mode")) == QStringLiteral("VM_USB_DEVICE_FS_") + suffix;
-    const bool hs = GetDeviceParam(QStringLiteral("USB_DEVICE_HS_Mode")) == QStringLiteral("VM_USB_DEVICE_HS_") + suffix;
+    // The first core's values go into the plain defines; the second core's too when it runs the
+    // class alone, else into the "_2" block.
+    const QStringList cores = OtgCoreNames();
+    const bool first = ClassChosen(false, cores.at(0), suffix);
+    const bool second = ClassChosen(false, cores.at(1), suffix);
+    const QString firstPrefix = QStringLiteral("DEVICE_") + cores.at(0);
+    const QString secondPrefix = QStringLiteral("DEVICE_") + cores.at(1);
     const QString infix = QLatin1String(c->infix);
     const bool ok = UpdateFileInPlace(path, [&](QString &text) {
-        if (fs && hs) {
+        if (first && second) {
             QString missing;
             if (!InsertDesc2Defines(text, suffix, &missing))
                 return Fail(tr("%1 lacks the line the second core's definitions follow: %2").arg(header, missing));
-            return ApplyDescriptorDefines(text, QStringLiteral("DEVICE_FS"), suffix, infix)
-                   && ApplyDescriptorDefines(text, QStringLiteral("DEVICE_HS"), suffix, infix, true);
+            return ApplyDescriptorDefines(text, firstPrefix, suffix, infix)
+                   && ApplyDescriptorDefines(text, secondPrefix, suffix, infix, true);
         }
-        if (fs)
-            return ApplyDescriptorDefines(text, QStringLiteral("DEVICE_FS"), suffix, infix);
-        if (hs)
-            return ApplyDescriptorDefines(text, QStringLiteral("DEVICE_HS"), suffix, infix);
+        if (first)
+            return ApplyDescriptorDefines(text, firstPrefix, suffix, infix);
+        if (second)
+            return ApplyDescriptorDefines(text, secondPrefix, suffix, infix);
         return true;
     });
     return ok || Fail(tr("%1 cannot be written.").arg(header));

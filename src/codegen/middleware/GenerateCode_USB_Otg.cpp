@@ -49,24 +49,49 @@ const OtgClass &deviceClass(const char *suffix)
     return kDeviceClasses[0];
 }
 
+} // namespace
+
 // A core as the sections name it: the mode infix, the word of its section tags, its interrupt
-// handler section.
+// handler section, the number of its FIFO defines ("USBD2_RX_SIZE": "2").
 struct OtgCore {
     QString core;
     QString tag;
     QString irqTag;
+    QString fifo;
 };
 
-const QList<OtgCore> &twoCores()
+// The two cores of a chip as data: the first keeps the plain names, the second takes the "_2" copy
+// of a class both run.
+struct UsbCoreLayout {
+    QList<OtgCore> cores;
+    QString mscTask;          // the one mass-storage task section of both cores
+    QStringList pinCores;     // the cores of the VBUS and SOF switches ("USB_FS1_VBUS")
+    QString secondCoreSwitch; // commented out while the second core is unused, or empty
+};
+
+namespace {
+
+const UsbCoreLayout &layoutOf(GenerateCode_USB::OtgCores cores)
 {
-    static const QList<OtgCore> cores = {{QStringLiteral("FS"), QStringLiteral("fs"), QStringLiteral("fs1_irq_handler")},
-                                         {QStringLiteral("HS"), QStringLiteral("hs"), QStringLiteral("hs_irq_handler")}};
-    return cores;
+    static const UsbCoreLayout fsHs = {
+        {{QStringLiteral("FS"), QStringLiteral("fs"), QStringLiteral("fs1_irq_handler"), QString()},
+         {QStringLiteral("HS"), QStringLiteral("hs"), QStringLiteral("hs_irq_handler"), QStringLiteral("2")}},
+        QStringLiteral("fs_hs_device_msc_task"),
+        {QStringLiteral("FS1"), QStringLiteral("HS1")},
+        QStringLiteral("#define USE_OTG_HS\n")};
+    static const UsbCoreLayout fs1Fs2 = {
+        {{QStringLiteral("FS1"), QStringLiteral("fs1"), QStringLiteral("fs1_irq_handler"), QString()},
+         {QStringLiteral("FS2"), QStringLiteral("fs2"), QStringLiteral("fs2_irq_handler"), QStringLiteral("2")}},
+        QStringLiteral("fs1_fs2_device_msc_task"),
+        {QStringLiteral("FS1"), QStringLiteral("FS2")},
+        QString()};
+    return cores == GenerateCode_USB::OtgCores::Fs1Fs2 ? fs1Fs2 : fsHs;
 }
 
 const QList<OtgCore> &oneCore()
 {
-    static const QList<OtgCore> cores = {{QStringLiteral("FS1"), QStringLiteral("fs1"), QStringLiteral("fs1_irq_handler")}};
+    static const QList<OtgCore> cores = {
+        {QStringLiteral("FS1"), QStringLiteral("fs1"), QStringLiteral("fs1_irq_handler"), QString()}};
     return cores;
 }
 
@@ -377,10 +402,8 @@ void confSwitches(QString &text, const GenerateCode_USB &usb, const QStringList 
 
 } // namespace
 
-bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core)
+bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const QString &n)
 {
-    // HS writes the second set of defines; FS and FS1 the first.
-    const QString n = core == QLatin1String("HS") ? QStringLiteral("2") : QString();
     struct Row {
         QString define;
         QString param;
@@ -419,20 +442,45 @@ bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core)
     return true;
 }
 
-// ---- two cores FS and HS -----------------------------------------------------------------------------
+// ---- two cores: FS and HS, or the full-speed ports FS1 and FS2 --------------------------------------
+
+const UsbCoreLayout &GenerateCode_USB::CoreLayout() const
+{
+    return layoutOf(m_otgCores);
+}
+
+QStringList GenerateCode_USB::OtgCoreNames() const
+{
+    QStringList names;
+    for (const OtgCore &c : CoreLayout().cores)
+        names << c.core;
+    return names;
+}
 
 bool GenerateCode_USB::EmitOtgFsHsFiles(QString incDir, QString srcDir)
 {
+    m_otgCores = OtgCores::FsHs;
+    return RunTwoOtgCores(incDir, srcDir);
+}
+
+bool GenerateCode_USB::EmitFs1Fs2Function(QString incDir, QString srcDir)
+{
+    m_otgCores = OtgCores::Fs1Fs2;
+    return RunTwoOtgCores(incDir, srcDir);
+}
+
+bool GenerateCode_USB::RunTwoOtgCores(const QString &incDir, const QString &srcDir)
+{
     m_problem.clear();
-    if (!RequireOtgModes({QStringLiteral("FS"), QStringLiteral("HS")}))
+    const QStringList cores = OtgCoreNames();
+    if (!RequireOtgModes(cores))
         return false;
     if (m_deviceUsed || m_hostUsed) {
         if (!UpdateUsbConfH(incDir) || !UpdateUsbAppH(incDir) || !UpdateUsbAppC(srcDir))
             return false;
     }
-    auto onEither = [this](bool host, const char *suffix) {
-        return ClassChosen(host, QStringLiteral("FS"), QLatin1String(suffix))
-               || ClassChosen(host, QStringLiteral("HS"), QLatin1String(suffix));
+    auto onEither = [this, &cores](bool host, const char *suffix) {
+        return ClassChosen(host, cores.at(0), QLatin1String(suffix)) || ClassChosen(host, cores.at(1), QLatin1String(suffix));
     };
     if (m_deviceUsed) {
         using Step = bool (GenerateCode_USB::*)(const QString &, const QString &);
@@ -456,23 +504,48 @@ bool GenerateCode_USB::EmitOtgFsHsFiles(QString incDir, QString srcDir)
     return UpdateMainC(srcDir) && UpdateUsbIntC(srcDir);
 }
 
+namespace {
+void layoutSwitches(QString &text, const GenerateCode_USB &usb, const UsbCoreLayout &layout)
+{
+    QStringList modeCores;
+    for (const OtgCore &c : layout.cores)
+        modeCores << c.core;
+    confSwitches(text, usb, layout.pinCores, modeCores);
+    if (!layout.secondCoreSwitch.isEmpty() && !usb.CoreInUse(layout.cores.at(1).core))
+        text.replace(layout.secondCoreSwitch, QStringLiteral("/* ") + layout.secondCoreSwitch.trimmed() + QStringLiteral(" */\n"));
+}
+} // namespace
+
 bool GenerateCode_USB::EmitConfSwitchesFsHs(QString &text) const
 {
-    confSwitches(text, *this, {QStringLiteral("FS1"), QStringLiteral("HS1")}, {QStringLiteral("FS"), QStringLiteral("HS")});
-    if (!CoreInUse(QStringLiteral("HS")))
-        text.replace(QStringLiteral("#define USE_OTG_HS\n"), QStringLiteral("/* #define USE_OTG_HS */\n"));
+    layoutSwitches(text, *this, layoutOf(OtgCores::FsHs));
+    return true;
+}
+
+bool GenerateCode_USB::EmitConfSwitches(QString &text) const
+{
+    layoutSwitches(text, *this, CoreLayout());
     return true;
 }
 
 bool GenerateCode_USB::EmitFifoSizesFsHs(QString &text)
 {
-    return EmitFifoGroups(text, QStringLiteral("FS")) && EmitFifoGroups(text, QStringLiteral("HS"));
+    return EmitFifoGroups(text, QStringLiteral("FS"), QString()) && EmitFifoGroups(text, QStringLiteral("HS"), QStringLiteral("2"));
+}
+
+bool GenerateCode_USB::EmitFifoSizes(QString &text)
+{
+    for (const OtgCore &c : CoreLayout().cores) {
+        if (!EmitFifoGroups(text, c.core, c.fifo))
+            return false;
+    }
+    return true;
 }
 
 bool GenerateCode_USB::UpdateUsbConfH(const QString &incDir)
 {
     return UpdateOtgFile(incDir + QStringLiteral("/usb_conf.h"),
-                         [this](QString &text) { return EmitConfSwitchesFsHs(text) && EmitFifoSizesFsHs(text); });
+                         [this](QString &text) { return EmitConfSwitches(text) && EmitFifoSizes(text); });
 }
 
 bool GenerateCode_USB::EmitFsIrqHandler(QString &text) const
@@ -485,51 +558,65 @@ bool GenerateCode_USB::EmitHsIrqHandler(QString &text) const
     return keep(text, QStringLiteral("hs_irq_handler"), CoreInUse(QStringLiteral("HS")));
 }
 
+bool GenerateCode_USB::EmitFs2IrqHandler(QString &text) const
+{
+    return keep(text, QStringLiteral("fs2_irq_handler"), CoreInUse(QStringLiteral("FS2")));
+}
+
 bool GenerateCode_USB::UpdateUsbAppH(const QString &incDir)
 {
-    return UpdateOtgFile(incDir + QStringLiteral("/usb_app.h"),
-                         [this](QString &text) { return EmitFsIrqHandler(text) && EmitHsIrqHandler(text); });
+    return UpdateOtgFile(incDir + QStringLiteral("/usb_app.h"), [this](QString &text) {
+        // Every core's prototype section must be there.
+        for (const OtgCore &c : CoreLayout().cores) {
+            if (!keep(text, c.irqTag, CoreInUse(c.core)))
+                return false;
+        }
+        return true;
+    });
 }
 
 bool GenerateCode_USB::EmitClassIncludeFsHs(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).includes(text);
+    return appPasses(*this, layoutOf(OtgCores::FsHs).cores, QString()).includes(text);
 }
 
 bool GenerateCode_USB::EmitCoreStructFsHs(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).coreStructs(text);
+    return appPasses(*this, layoutOf(OtgCores::FsHs).cores, QString()).coreStructs(text);
 }
 
 bool GenerateCode_USB::EmitDeviceBufferFsHs(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).deviceBuffers(text);
+    return appPasses(*this, layoutOf(OtgCores::FsHs).cores, QString()).deviceBuffers(text);
 }
 
 bool GenerateCode_USB::EmitClassInitFsHs(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).inits(text);
+    return appPasses(*this, layoutOf(OtgCores::FsHs).cores, QString()).inits(text);
 }
 
 bool GenerateCode_USB::EmitClassTaskFsHs(QString &text) const
 {
-    return appPasses(*this, twoCores(), QStringLiteral("fs_hs_device_msc_task")).tasks(text);
+    const UsbCoreLayout &l = layoutOf(OtgCores::FsHs);
+    return appPasses(*this, l.cores, l.mscTask).tasks(text);
 }
 
 bool GenerateCode_USB::EmitFsIrqHandlerBody(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).irqBody(text, twoCores().at(0));
+    const UsbCoreLayout &l = layoutOf(OtgCores::FsHs);
+    return appPasses(*this, l.cores, QString()).irqBody(text, l.cores.at(0));
 }
 
 bool GenerateCode_USB::EmitHsIrqHandlerBody(QString &text) const
 {
-    return appPasses(*this, twoCores(), QString()).irqBody(text, twoCores().at(1));
+    const UsbCoreLayout &l = layoutOf(OtgCores::FsHs);
+    return appPasses(*this, l.cores, QString()).irqBody(text, l.cores.at(1));
 }
 
 bool GenerateCode_USB::UpdateUsbAppC(const QString &srcDir)
 {
     return UpdateOtgFile(srcDir + QStringLiteral("/usb_app.c"), [this](QString &text) {
-        return appPasses(*this, twoCores(), QStringLiteral("fs_hs_device_msc_task")).all(text);
+        return appPasses(*this, CoreLayout().cores, CoreLayout().mscTask).all(text);
     });
 }
 
@@ -551,9 +638,9 @@ bool GenerateCode_USB::EmitIntSectionsFsHs(QString &text) const
 {
     if (!keepExact(text, QStringLiteral("usb_app_include"), m_deviceUsed || m_hostUsed))
         return false;
-    // The interrupt writer may have taken a handler out already.
-    keep(text, QStringLiteral("fs1_irq_handler"), CoreInUse(QStringLiteral("FS")));
-    keep(text, QStringLiteral("hs_irq_handler"), CoreInUse(QStringLiteral("HS")));
+    // The interrupt writer may have taken a handler out already (its interrupt is off).
+    for (const OtgCore &c : CoreLayout().cores)
+        keep(text, c.irqTag, CoreInUse(c.core));
     return true;
 }
 
@@ -594,7 +681,7 @@ bool GenerateCode_USB::EmitConfSwitchesFs1(QString &text) const
 
 bool GenerateCode_USB::EmitFifoSizesFs1(QString &text)
 {
-    return EmitFifoGroups(text, QStringLiteral("FS1"));
+    return EmitFifoGroups(text, QStringLiteral("FS1"), QString());
 }
 
 bool GenerateCode_USB::UpdateUsbConfHFs1(const QString &incDir)
