@@ -18,6 +18,7 @@
 #include "services/AppPaths.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <deque>
@@ -145,6 +146,43 @@ struct Design {
         pinStore.push_back(r);
         pins << &pinStore.back();
         return &pinStore.back();
+    }
+
+    // The signal on the first free pad that carries it (a plain GPIO signal on the first free port
+    // pad); false when no pad is left.
+    bool AddPinOf(const QString &signal, const QString &label = QString())
+    {
+        QSet<QString> taken;
+        for (const PinConfigRecord *pin : qAsConst(pins))
+            taken << pin->pinName;
+        const bool gpio = signal.startsWith("GPIO_");
+        for (const GpioPinDescription *pad : model.m_gpioPinTable) {
+            if (taken.contains(pad->Name))
+                continue;
+            bool carries = gpio && QRegularExpression("^P[A-H]\\d+$").match(pad->Name).hasMatch();
+            for (const GpioPinSignal &s : pad->signalList)
+                carries = carries || s.name == signal;
+            if (carries) {
+                AddPin(pad->Name, signal, label);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The request of that name in use on the channel, with the settings the DMA page gives it.
+    bool UseRequest(const QString &name, const QString &channel)
+    {
+        for (DMARequest *request : requests)
+            if (request->Name == name) {
+                request->channelValue = channel;
+                request->channelName = channel;
+                request->controller = channel.section('_', 0, 0);
+                request->state = DMARequest::InUse;
+                SetUpRequest(request);
+                return true;
+            }
+        return false;
     }
 
     void AllOn()
