@@ -49,9 +49,9 @@ inline const QList<Family> &Families()
         // The Cortex-M0+ series: no PWC, HWDIV, EXINT, CRC or IRTMR page in its database yet.
         {"VN48E033", "VN48E033RBT7", "VN48_CRM_PLL_MODE", {}, false, "VN48E033"},
         // One OTG core; the C683 has the MAC, the C681 and C683 CAN FD.
-        {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false, "VN48C68x"},
-        {"VN48C681", "VN48C681VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, false, "VN48C68x"},
-        {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}, true, "VN48C68x"},
+        {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
+        {"VN48C681", "VN48C681VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
+        {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
     };
     return families;
 }

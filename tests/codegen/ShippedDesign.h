@@ -18,7 +18,6 @@
 #include "services/AppPaths.h"
 
 #include <QMap>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <deque>
@@ -148,24 +147,23 @@ struct Design {
         return &pinStore.back();
     }
 
-    // The signal on the first free pad that carries it (a plain GPIO signal on the first free port
-    // pad); false when no pad is left.
+    // The signal on the first free pad of the package that carries it (the pads' own function
+    // lists: the analog inputs are in no multiplexer table); false when no pad is left.
     bool AddPinOf(const QString &signal, const QString &label = QString())
     {
+        if (!model.m_devicePinInfo)
+            return false;
         QSet<QString> taken;
         for (const PinConfigRecord *pin : qAsConst(pins))
             taken << pin->pinName;
-        const bool gpio = signal.startsWith("GPIO_");
-        for (const GpioPinDescription *pad : model.m_gpioPinTable) {
-            if (taken.contains(pad->Name))
+        for (const MCUPinsBaseInfo &pad : model.m_devicePinInfo->pinsList) {
+            if (pad.PinFixed || taken.contains(pad.PinName))
                 continue;
-            bool carries = gpio && QRegularExpression("^P[A-H]\\d+$").match(pad->Name).hasMatch();
-            for (const GpioPinSignal &s : pad->signalList)
-                carries = carries || s.name == signal;
-            if (carries) {
-                AddPin(pad->Name, signal, label);
-                return true;
-            }
+            for (const PinFunctionInfo &function : pad.FunctionList)
+                if (function.Func.split('/').contains(signal)) {
+                    AddPin(pad.PinName, signal, label);
+                    return true;
+                }
         }
         return false;
     }

@@ -49,13 +49,27 @@ class TestCodeViewRun : public QObject
 {
     Q_OBJECT
 private slots:
+    // One row per family whose new design has its pages at their start values (the C68x AES page
+    // among them).
+    void newDesignWithAnOutputPinPreviewsItsSources_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7" << "vn48c536e_539";
+        QTest::newRow("C680") << "VN48C680" << "VN48C680VGT7" << "vn48c68x";
+        QTest::newRow("C683") << "VN48C683" << "VN48C683VGT7" << "vn48c68x";
+    }
     void newDesignWithAnOutputPinPreviewsItsSources()
     {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, prefix);
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
         RecordingMessageService messages;
         QTranslator translator;
         FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        w.StartNewDesign(&translator, series, device, "LQFP100");
 
         const int pd12 = PinNumber(w, "PD12");
         QVERIFY(pd12 > 0);
@@ -69,9 +83,8 @@ private slots:
         QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
         const QString project = AppPaths::codeViewDir() + "/project";
         const QMap<QString, QByteArray> files = FilesBelow(project);
-        for (const QString &name : {"src/main.c", "src/vn48c536e_539_fb_config.c", "src/vn48c536e_539_int.c",
-                                    "inc/vn48c536e_539_fb_config.h", "inc/vn48c536e_539_int.h",
-                                    "inc/vn48c536e_539_conf.h"})
+        for (const QString &name : {QString("src/main.c"), "src/" + prefix + "_fb_config.c", "src/" + prefix + "_int.c",
+                                    "inc/" + prefix + "_fb_config.h", "inc/" + prefix + "_int.h", "inc/" + prefix + "_conf.h"})
             QVERIFY2(files.contains(name), qPrintable(name + " missing; written: " + files.keys().join(", ")));
         bool output = false;
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
@@ -86,7 +99,7 @@ private slots:
         }
         QVERIFY(output);
         QVERIFY(files.value("src/main.c").contains("fb_gpio_config();"));
-        QVERIFY(files.value("inc/vn48c536e_539_conf.h").contains("#define GPIO_MODULE_ENABLED\n"));
+        QVERIFY(files.value("inc/" + prefix + "_conf.h").contains("#define GPIO_MODULE_ENABLED\n"));
 
         // Back to the pin-out and the button again: every file as it was.
         w.PINConfig_PushButton_Clicked();

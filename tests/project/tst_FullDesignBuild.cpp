@@ -299,7 +299,7 @@ private slots:
 private:
     // Writes the project of the design on the family's test pack, generates its code as "Generate
     // code" does and builds it: no warning, and the linked program holds the functions.
-    void buildAndLink(const ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
+    void buildAndLink(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
                       const QStringList &functions)
     {
         const Lists l = ListsOf(d, toolchain, split);
