@@ -126,7 +126,17 @@ typedef enum IRQn {
   /* The CAN controllers of the FD generation. */
   CAN1_RX_IRQn = 102,
   CAN1_STAT_IRQn = 103,
-  CAN1_ERR_IRQn = 104
+  CAN1_ERR_IRQn = 104,
+  CAN2_RX_IRQn = 105,
+  CAN2_STAT_IRQn = 106,
+  CAN2_ERR_IRQn = 107,
+  CAN3_TX_IRQn = 108,
+  CAN3_RX_IRQn = 109,
+  CAN3_STAT_IRQn = 110,
+  CAN3_ERR_IRQn = 111,
+  /* C680/C681/C683 */
+  AES_IRQn = 112,
+  TRNG_IRQn = 113
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

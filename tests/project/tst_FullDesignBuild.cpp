@@ -286,13 +286,13 @@ private slots:
         QTemporaryDir dir;
         const QString project = dir.filePath("Design");
         buildAndLink(d, f, toolchain, split, project,
-                     {"main", "usart_init", "tmr_base_init", "adc_base_config", "can_init", "dma_init"});
+                     {"main", "usart_init", "tmr_base_init", "adc_base_config", "can_bittime_set", "can_filter_set", "dma_init"});
         // The data phase's bit time is set on the CAN FD chips only.
         const QString config = split ? "/project/src/fb_can.c" : "/project/src/vn48c68x_fb_config.c";
         QFile source(project + config);
         QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(config));
         const QString text = QString::fromLatin1(source.readAll());
-        QVERIFY(text.contains("can_filter_init(CAN1"));
+        QVERIFY(text.contains("can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);"));
         QCOMPARE(text.contains("fd_bts1_size"), canFd);
     }
 
