@@ -1,5 +1,6 @@
 #include "../codegen/LintFamilies.h"
 #include "../codegen/ShippedDesign.h"
+#include "FileTree.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -294,9 +295,27 @@ private slots:
         const QString text = QString::fromLatin1(source.readAll());
         QVERIFY(text.contains("can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);"));
         QCOMPARE(text.contains("fd_bts1_size"), canFd);
+
+        // "Generate code" again over the built project: no byte of its sources changes.
+        const QMap<QString, QByteArray> first = SourcesBelow(project + "/project");
+        const std::unique_ptr<GenerateCode_All> again = GeneratorOf(d, toolchain, split);
+        QVERIFY(again->Generate(project + "/project"));
+        QCOMPARE(SourcesBelow(project + "/project"), first);
     }
 
 private:
+    // The C files and headers of the generated code's folders, by path.
+    static QMap<QString, QByteArray> SourcesBelow(const QString &root)
+    {
+        QMap<QString, QByteArray> files;
+        for (const char *folder : {"/src", "/inc"}) {
+            const QDir dir(root + folder);
+            for (const QString &name : dir.entryList({"*.c", "*.h"}, QDir::Files))
+                files.insert(folder + ("/" + name), ReadFileBytes(dir.filePath(name)));
+        }
+        return files;
+    }
+
     // Writes the project of the design on the family's test pack, generates its code as "Generate
     // code" does and builds it: no warning, and the linked program holds the functions.
     void buildAndLink(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
