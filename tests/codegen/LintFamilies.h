@@ -50,6 +50,10 @@ inline const QList<Family> &Families()
          "VN48RX574"},
         // The Cortex-M0+ series: no PWC, HWDIV, EXINT, CRC or IRTMR page in its database yet.
         {"VN48E033", "VN48E033RBT7", "VN48_CRM_PLL_MODE", {}, false, "VN48E033"},
+        // One OTG core; the C683 has the MAC, the C681 and C683 CAN FD.
+        {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
+        {"VN48C681", "VN48C681VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
+        {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
     };
     return families;
 }
@@ -94,10 +98,6 @@ inline const QList<Family> &GpioAndSystemFamilies()
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},
         {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
         {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
-        // One OTG core; the C683 has the MAC. Split mode waits for the family's split writer (the
-        // AES step looks for the key buffer the split file lacks).
-        {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
-        {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
         // ERTC, SCFG and I2S wait for their emitters.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},

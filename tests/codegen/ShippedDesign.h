@@ -147,6 +147,42 @@ struct Design {
         return &pinStore.back();
     }
 
+    // The signal on the first free pad of the package that carries it (the pads' own function
+    // lists: the analog inputs are in no multiplexer table); false when no pad is left.
+    bool AddPinOf(const QString &signal, const QString &label = QString())
+    {
+        if (!model.m_devicePinInfo)
+            return false;
+        QSet<QString> taken;
+        for (const PinConfigRecord *pin : qAsConst(pins))
+            taken << pin->pinName;
+        for (const MCUPinsBaseInfo &pad : model.m_devicePinInfo->pinsList) {
+            if (pad.PinFixed || taken.contains(pad.PinName))
+                continue;
+            for (const PinFunctionInfo &function : pad.FunctionList)
+                if (function.Func.split('/').contains(signal)) {
+                    AddPin(pad.PinName, signal, label);
+                    return true;
+                }
+        }
+        return false;
+    }
+
+    // The request of that name in use on the channel, with the settings the DMA page gives it.
+    bool UseRequest(const QString &name, const QString &channel)
+    {
+        for (DMARequest *request : requests)
+            if (request->Name == name) {
+                request->channelValue = channel;
+                request->channelName = channel;
+                request->controller = channel.section('_', 0, 0);
+                request->state = DMARequest::InUse;
+                SetUpRequest(request);
+                return true;
+            }
+        return false;
+    }
+
     void AllOn()
     {
         QSet<QString> instances;

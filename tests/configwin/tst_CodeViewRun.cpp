@@ -9,6 +9,8 @@
 #include "design/DevicePinInfo.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "services/AppPaths.h"
 
@@ -49,13 +51,30 @@ class TestCodeViewRun : public QObject
 {
     Q_OBJECT
 private slots:
+    // One row per family, its pages at their start values; on the C68x chips the AES page also
+    // activated as it comes (its key words "0x0"), whose key array then stands in the sources.
+    void newDesignWithAnOutputPinPreviewsItsSources_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("aes");
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7" << "vn48c536e_539" << false;
+        QTest::newRow("C680") << "VN48C680" << "VN48C680VGT7" << "vn48c68x" << false;
+        QTest::newRow("C680 AES") << "VN48C680" << "VN48C680VGT7" << "vn48c68x" << true;
+        QTest::newRow("C683 AES") << "VN48C683" << "VN48C683VGT7" << "vn48c68x" << true;
+    }
     void newDesignWithAnOutputPinPreviewsItsSources()
     {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, prefix);
+        QFETCH(bool, aes);
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};
         RecordingMessageService messages;
         QTranslator translator;
         FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        w.StartNewDesign(&translator, series, device, "LQFP100");
 
         const int pd12 = PinNumber(w, "PD12");
         QVERIFY(pd12 > 0);
@@ -64,14 +83,21 @@ private slots:
         CustomPinAction *action = item->FindAction("PD12", "GPIO_Output");
         QVERIFY(action);
         action->trigger();
+        if (aes) {
+            IP_ModeAndConfiguration *page = nullptr;
+            for (IP_ModeAndConfiguration *p : w.m_ipPages)
+                if (p->GetInstanceName() == "AES")
+                    page = p;
+            QVERIFY(page && page->ModeCheckBox("Activated"));
+            page->ModeCheckBox("Activated")->setChecked(true);
+        }
 
         w.CodeView_PushButton_Clicked();
         QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
         const QString project = AppPaths::codeViewDir() + "/project";
         const QMap<QString, QByteArray> files = FilesBelow(project);
-        for (const QString &name : {"src/main.c", "src/vn48c536e_539_fb_config.c", "src/vn48c536e_539_int.c",
-                                    "inc/vn48c536e_539_fb_config.h", "inc/vn48c536e_539_int.h",
-                                    "inc/vn48c536e_539_conf.h"})
+        for (const QString &name : {QString("src/main.c"), "src/" + prefix + "_fb_config.c", "src/" + prefix + "_int.c",
+                                    "inc/" + prefix + "_fb_config.h", "inc/" + prefix + "_int.h", "inc/" + prefix + "_conf.h"})
             QVERIFY2(files.contains(name), qPrintable(name + " missing; written: " + files.keys().join(", ")));
         bool output = false;
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
@@ -85,8 +111,12 @@ private slots:
             }
         }
         QVERIFY(output);
+        bool key = false;
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            key = key || it.value().contains("uint32_t key[4] = {0x0, 0x0, 0x0, 0x0};\n");
+        QCOMPARE(key, aes);
         QVERIFY(files.value("src/main.c").contains("fb_gpio_config();"));
-        QVERIFY(files.value("inc/vn48c536e_539_conf.h").contains("#define GPIO_MODULE_ENABLED\n"));
+        QVERIFY(files.value("inc/" + prefix + "_conf.h").contains("#define GPIO_MODULE_ENABLED\n"));
 
         // Back to the pin-out and the button again: every file as it was.
         w.PINConfig_PushButton_Clicked();

@@ -129,7 +129,17 @@ typedef enum IRQn {
   CAN1_ERR_IRQn = 104,
   /* the second full-speed OTG port */
   OTGFS2_WKUP_IRQn = 105,
-  OTGFS2_IRQn = 106
+  OTGFS2_IRQn = 106,
+  CAN2_RX_IRQn = 107,
+  CAN2_STAT_IRQn = 108,
+  CAN2_ERR_IRQn = 109,
+  CAN3_TX_IRQn = 110,
+  CAN3_RX_IRQn = 111,
+  CAN3_STAT_IRQn = 112,
+  CAN3_ERR_IRQn = 113,
+  /* C680/C681/C683 */
+  AES_IRQn = 114,
+  TRNG_IRQn = 115
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

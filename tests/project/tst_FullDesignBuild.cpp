@@ -1,5 +1,6 @@
 #include "../codegen/LintFamilies.h"
 #include "../codegen/ShippedDesign.h"
+#include "FileTree.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -233,21 +234,106 @@ private slots:
         const bool split = toolchain == ToolchainMakefile;
         ShippedDesigns::Design d;
         QVERIFY(MakeFullDesign(d, f.series, f.device, split));
+        // The design's parts are in the program: peripherals, DMA, the kernel, USB and lwIP.
+        QStringList functions = {"main", "usart_init", "dma_init", "xTaskCreate"};
+        if (SeriesOffers(d, "USB_DEVICE"))
+            functions << "fb_usb_app_init";
+        if (d.Page("EMAC"))
+            functions << "fb_lwip_init" << "tcpip_init";
+        QTemporaryDir dir;
+        buildAndLink(d, f, toolchain, split, dir.filePath("Full"), functions);
+    }
+
+    // The C68x design: a labelled output, USART1, a PWM channel of TMR3, ADC1 read by DMA, CAN1
+    // with filter 0 (its data phase on the CAN FD chips), the serial-wire debug port and TMR6 as
+    // time base, in one configuration source or split by peripheral group.
+    void theC68xDesignBuilds_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<int>("toolchain");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("canFd");
+        QTest::newRow("C683 Makefile") << "VN48C683" << int(ToolchainMakefile) << false << true;
+        QTest::newRow("C683 CMake") << "VN48C683" << int(ToolchainCMake) << false << true;
+        QTest::newRow("C683 Makefile split") << "VN48C683" << int(ToolchainMakefile) << true << true;
+        QTest::newRow("C683 CMake split") << "VN48C683" << int(ToolchainCMake) << true << true;
+        QTest::newRow("C680 Makefile") << "VN48C680" << int(ToolchainMakefile) << false << false;
+        QTest::newRow("C680 CMake") << "VN48C680" << int(ToolchainCMake) << false << false;
+    }
+    void theC68xDesignBuilds()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
+        QFETCH(QString, series);
+        QFETCH(int, toolchain);
+        QFETCH(bool, split);
+        QFETCH(bool, canFd);
+        const Family f = FamilyOf(series);
+        ShippedDesigns::Design d;
+        QVERIFY(d.Load(f.series, f.device));
+        for (const char *instance : {"USART1", "TMR3", "ADC1", "ADC-Common", "CAN1", "DEBUG", "SYSTEM"}) {
+            QVERIFY2(d.Page(instance), instance);
+            d.Page(instance)->Enabled = true;
+        }
+        for (const char *signal : {"USART1_TX", "USART1_RX", "TMR3_CH1", "ADC1_IN0", "CAN1_TX", "CAN1_RX",
+                                   "DEBUG_JTMS_SWDIO", "DEBUG_JTCK_SWCLK"})
+            QVERIFY2(d.AddPinOf(signal), signal);
+        QVERIFY(d.AddPinOf("GPIO_Output", "LED"));
+        d.SetParam("DEBUG", "DEBUG", "SWD");
+        d.SetParam("SYSTEM", "Time_Base", "TMR6");
+        d.SetParam("CAN1", "Filter_Num", "1");
+        d.SetParam("CAN1", "Filter_0_Enable", "TRUE");
+        QVERIFY(d.UseRequest("ADC1", "DMA1_Channel1"));
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Design");
+        buildAndLink(d, f, toolchain, split, project,
+                     {"main", "usart_init", "tmr_base_init", "adc_base_config", "can_bittime_set", "can_filter_set", "dma_init"});
+        // The data phase's bit time is set on the CAN FD chips only.
+        const QString config = split ? "/project/src/fb_can.c" : "/project/src/vn48c68x_fb_config.c";
+        QFile source(project + config);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(config));
+        const QString text = QString::fromLatin1(source.readAll());
+        QVERIFY(text.contains("can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);"));
+        QCOMPARE(text.contains("fd_bts1_size"), canFd);
+
+        // "Generate code" again over the built project: no byte of its sources changes.
+        const QMap<QString, QByteArray> first = SourcesBelow(project + "/project");
+        const std::unique_ptr<GenerateCode_All> again = GeneratorOf(d, toolchain, split);
+        QVERIFY(again->Generate(project + "/project"));
+        QCOMPARE(SourcesBelow(project + "/project"), first);
+    }
+
+private:
+    // The C files and headers of the generated code's folders, by path.
+    static QMap<QString, QByteArray> SourcesBelow(const QString &root)
+    {
+        QMap<QString, QByteArray> files;
+        for (const char *folder : {"/src", "/inc"}) {
+            const QDir dir(root + folder);
+            for (const QString &name : dir.entryList({"*.c", "*.h"}, QDir::Files))
+                files.insert(folder + ("/" + name), ReadFileBytes(dir.filePath(name)));
+        }
+        return files;
+    }
+
+    // Writes the project of the design on the family's test pack, generates its code as "Generate
+    // code" does and builds it: no warning, and the linked program holds the functions.
+    void buildAndLink(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
+                      const QStringList &functions)
+    {
         const Lists l = ListsOf(d, toolchain, split);
         const QString pack = PackOf(f.packFamily);
         QVERIFY(!pack.isEmpty());
-
-        QTemporaryDir dir;
-        const QString project = dir.filePath("Full");
         const QPair<int, int> memory = MemoryOf(f.series, f.device);
         const int flashKb = memory.first;
         QVERIFY(FlashCodeOf(flashKb) >= 0);
         // A 16 KB device holds the static objects of every kind but not the page's default heap beside them.
         if (memory.second <= 16)
             d.SetMidParam("TOTAL_HEAP_SIZE", "1024");
+        const QString name = QFileInfo(project).fileName();
         std::unique_ptr<GenerateProjectThread> writer(
             new GenerateProjectThread(f.series, f.device, PidWithFlash(FlashCodeOf(flashKb))));
-        writer->SetProjectParameters(toolchain, "Full", project, ProjectBuildHarness::ShippedTemplates(f.series), pack,
+        writer->SetProjectParameters(toolchain, name, project, ProjectBuildHarness::ShippedTemplates(f.series), pack,
                                      0x2000, 0x1000, true, false);
         writer->FlashSize = flashKb * 1024;
         writer->SramSize = memory.second * 1024;
@@ -263,10 +349,10 @@ private slots:
 
         // Code generation after the project, as "Generate code" runs them.
         const QString family = GetFamilyName(d.kind);
-        for (const char *name : {"syscalls.c", "sysmem.c"}) {
-            QFile file(QStringLiteral(":/srcode/") + family + "/" + name);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(WriteText(project + "/project/src/" + name, QString::fromLatin1(file.readAll())));
+        for (const char *file : {"syscalls.c", "sysmem.c"}) {
+            QFile templ(QStringLiteral(":/srcode/") + family + "/" + file);
+            QVERIFY(templ.open(QIODevice::ReadOnly));
+            QVERIFY(WriteText(project + "/project/src/" + file, QString::fromLatin1(templ.readAll())));
         }
         const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
         QVERIFY2(generator->Generate(project + "/project"),
@@ -283,16 +369,10 @@ private slots:
         }
         const QStringList warnings = all.split('\n').filter(QRegularExpression("warning:|error:"));
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
-        const QString elf = project + (toolchain == ToolchainMakefile ? "/build/Full.elf" : "/build/Debug/Full.elf");
+        const QString elf = project + (toolchain == ToolchainMakefile ? "/build/" : "/build/Debug/") + name + ".elf";
         QVERIFY2(QFileInfo::exists(elf), qPrintable(all.right(3000)));
         QString symbols;
         QVERIFY(ProjectFixtures::Run("arm-none-eabi-nm", {elf}, project, &symbols));
-        // The design's parts are in the program: peripherals, DMA, the kernel, USB and lwIP.
-        QStringList functions = {"main", "usart_init", "dma_init", "xTaskCreate"};
-        if (SeriesOffers(d, "USB_DEVICE"))
-            functions << "fb_usb_app_init";
-        if (d.Page("EMAC"))
-            functions << "fb_lwip_init" << "tcpip_init";
         for (const QString &function : functions)
             QVERIFY2(symbols.contains(" T " + function + "\n"), qPrintable(function));
     }

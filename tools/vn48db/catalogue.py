@@ -178,9 +178,9 @@ _LWIP = ("LWIP", "LWIP", "V1", "Lightweight TCP/IP stack", "轻量级TCP/IP协�
 MIDDLEWARES = (_FREERTOS, _USB_DEVICE, _LWIP)
 MIDDLEWARES_NO_EMAC = (_FREERTOS, _USB_DEVICE)
 MIDDLEWARES_OTG = (_FREERTOS, _USB_DEVICE_OTG, _USB_HOST_OTG)
-MIDDLEWARES_OTG_EMAC = MIDDLEWARES_OTG + (_LWIP,)
 MIDDLEWARES_OTG_FS1 = (_FREERTOS, _USB_DEVICE_FS1, _USB_HOST_FS1)
 MIDDLEWARES_OTG_FS1_FS2 = (_FREERTOS, _USB_DEVICE_FS1_FS2, _USB_HOST_FS1_FS2)
+MIDDLEWARES_OTG_FS1_EMAC = MIDDLEWARES_OTG_FS1 + (_LWIP,)
 
 XMC_BANKS = "XMC_NORFlash-PSRAM-LCD_1 XMC_NANDFlash XMC_NORFlash-PSRAM-LCD_4"
 
@@ -653,7 +653,7 @@ def c68x_series(name, kind, devices, peripherals, middlewares, info, help_):
 C68X_SERIES = [
     c68x_series("VN48C680", 21,
                 [device("VN48C680RET7", 64, 512, 128, lacks="USART8"), device("VN48C680VGT7", 100, 1024, 256)],
-                desc_c68x.C680_FAMILY, MIDDLEWARES_OTG,
+                desc_c68x.C680_FAMILY, MIDDLEWARES_OTG_FS1,
                 ("Cortex-M4 with FPU, up to 192 MHz, three CAN controllers, APB3 bus",
                  "带FPU的Cortex-M4，最高192 MHz，三个CAN控制器，APB3总线"),
                 help_text("VN48C680 series",
@@ -673,7 +673,7 @@ C68X_SERIES = [
                            "定时器 TMR1 至 TMR14，USB OTG 全速，SDIO，四线 SPI"])),
     c68x_series("VN48C681", 22,
                 [device("VN48C681RET7", 64, 512, 128, lacks="USART8"), device("VN48C681VGT7", 100, 1024, 256)],
-                desc_c68x.C681_FAMILY, MIDDLEWARES_OTG,
+                desc_c68x.C681_FAMILY, MIDDLEWARES_OTG_FS1,
                 ("Cortex-M4 with FPU, up to 192 MHz, three CAN FD controllers",
                  "带FPU的Cortex-M4，最高192 MHz，三个CAN FD控制器"),
                 help_text("VN48C681 series",
@@ -690,7 +690,7 @@ C68X_SERIES = [
                            "两个 12 位 ADC、一个双通道 DAC、AES 和随机数发生器", "USB OTG 全速，SDIO，四线 SPI"])),
     c68x_series("VN48C683", 23,
                 [device("VN48C683RET7", 64, 512, 256, lacks="USART8"), device("VN48C683VGT7", 100, 1024, 512)],
-                desc_c68x.C683_FAMILY, MIDDLEWARES_OTG_EMAC,
+                desc_c68x.C683_FAMILY, MIDDLEWARES_OTG_FS1_EMAC,
                 ("Cortex-M4 with FPU, up to 192 MHz, CAN FD and Ethernet MAC",
                  "带FPU的Cortex-M4，最高192 MHz，CAN FD和以太网MAC"),
                 help_text("VN48C683 series",
