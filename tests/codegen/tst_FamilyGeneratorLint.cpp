@@ -82,6 +82,9 @@ private slots:
                                                                        << false;
                 QTest::newRow(qPrintable(f.device + " all on" + mode)) << f.series << f.device << true << split << ""
                                                                       << false;
+                if (!f.landedPages.isEmpty())
+                    QTest::newRow(qPrintable(f.device + " GPIO and SYSTEM" + mode))
+                        << f.series << f.device << false << split << "" << true;
             }
         }
         for (const LintFamilies::Family &f : LintFamilies::GpioAndSystemFamilies()) {
@@ -112,6 +115,15 @@ private slots:
                                                             << false;
         QTest::newRow("VN48RX574VET7 all off, USB MSC") << "VN48RX574" << "VN48RX574VET7" << false << false << "MSC"
                                                         << false;
+        // The one OTG core of the C618/V618 and C620 in the device role, a class each.
+        QTest::newRow("VN48C618VGT7 all on split, USB CDC") << "VN48C618" << "VN48C618VGT7" << true << true << "CDC"
+                                                            << false;
+        QTest::newRow("VN48V618RCT7 all on, USB custom HID") << "VN48V618" << "VN48V618RCT7" << true << false
+                                                             << "CUSTOMHID" << false;
+        QTest::newRow("VN48C620VCT7 all off split, USB MSC") << "VN48C620" << "VN48C620VCT7" << false << true << "MSC"
+                                                             << false;
+        QTest::newRow("VN48C620RCT7 all on, USB keyboard") << "VN48C620" << "VN48C620RCT7" << true << false
+                                                           << "KEYBOARD" << false;
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -134,6 +146,10 @@ private slots:
         const bool oneCore = family->hostSettings.value(0).startsWith("USB_HOST_FS1_");
         if (allOn) {
             design.AllOn();
+            for (const QString &instance : family->offPages) {
+                QVERIFY2(design.Page(instance), qPrintable(instance));
+                design.Page(instance)->Enabled = false;
+            }
             if (otg && !(oneCore && !usbClass.isEmpty()))
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }

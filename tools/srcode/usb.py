@@ -53,7 +53,11 @@ def otg_config_c(instance, prefix, form):
     body = _usb_pins(["SOF", "VBUS", "OE", "ID"], form)
     if instance == "USB_OTGFS1":
         body += "  /* select the usb clock source */\n"
-        body += "  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);\n\n"
+        body += "  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);\n"
+        # The folders whose USB clock takes the PLL through a divider.
+        if form.get("usb_clock_div"):
+            body += section("usb_clock_div", "  crm_usb_clock_div_set(CRM_USB_DIV_3);\n")
+        body += "\n"
     body += block("interrupt", fill(_WAKEUP, line="18" if instance == "USB_OTGFS1" else "20"))
     return function_frame(t, _usb_declarations(), body)
 

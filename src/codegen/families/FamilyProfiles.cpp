@@ -1957,7 +1957,6 @@ void AddC611C620Steps(Steps &s)
 {
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
-    s["GenerateI2c1I2c2Function"] = OwnFill(kAllLists, {"I2C1", "I2C2"});
     s["GenerateErtcFunction"] = OwnFill(kSetUp | HandClock, {"ERTC"});
     s["GeneratePwcFunction"] = OwnFill(kSetUp, {"PWC"});
     s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
@@ -1985,6 +1984,7 @@ Steps C611Steps()
     s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, std::function<bool(GenerateCode_I2S &, QString &)>(
         [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
     s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds).
     s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
@@ -2007,7 +2007,8 @@ void AddC618C620Steps(Steps &s)
     s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
     s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
-    s["GenerateUsbOtgFs1Function"] = OwnFill(kSetUp | HandClock, {"USB_OTGFS1"});
+    s["GenerateUsbOtgFs1Function"] =
+        Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
 }
 
 Steps C618Steps()
@@ -2032,9 +2033,9 @@ Steps C618Steps()
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
     s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::C618);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
-    s["GenerateI2cFunctionWithClock"] = OwnFill(kAllLists | HandClock, {"I2C1", "I2C2", "I2C3"});
+    s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3AnalogFilter);
     s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
-    s["GenerateXmcBankFunction"] = Pending(kAllLists, C618XmcKeeper());
+    s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
     s["RemoveXmcBankFunction"] = s["GenerateXmcBankFunction"];
     return s;
 }
@@ -2046,6 +2047,9 @@ Steps C620Steps()
     AddC618C620Steps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
+    // The wake-up line follows the page's own switch on this family.
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
+                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
     s["KeepUsart1To4Function"] = Step<GenerateCode_USART>(HandEnabled, &GenerateCode_USART::EmitUsart1To4FunctionBlock);
     s["GenerateUsartFunctionNoModbus"] =
         Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
@@ -2403,6 +2407,9 @@ Steps E033Steps()
     s["KeepTmr1Function"] = KeepInstances({"TMR1"});
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
+    // The wake-up line follows the page's own switch on this family.
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
+                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
     s["KeepIrtmrFunction"] = KeepAny("irtmr");
