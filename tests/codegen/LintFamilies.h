@@ -42,13 +42,13 @@ inline const QStringList &C611LandedPages()
 inline const QStringList &C620LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6",
-                                      "I2C1", "TMR7", "USB_OTGFS1"};
+                                      "I2C1", "TMR7"};
     return pages;
 }
 inline const QStringList &C618LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
-                                      "TMR4", "TMR5", "I2C1", "I2C3", "USB_OTGFS1"};
+                                      "TMR4", "TMR5", "I2C1", "I2C3"};
     return pages;
 }
 
@@ -71,13 +71,13 @@ inline const QList<Family> &Families()
          "VN48RX574"},
         // The Cortex-M0+ series: no PWC, HWDIV, EXINT, CRC or IRTMR page in its database yet.
         {"VN48E033", "VN48E033RBT7", "VN48_CRM_PLL_MODE", {}, false, "VN48E033"},
-        // All on but the comparator, real-time clock, power control and system configuration pages,
+        // All on but the comparator, real-time clock, power control and system configuration pages
         // whose emitters are still to come; the 100-pin C618 with its memory banks, the 64-pin V618
         // without. One OTG core on the C618/V618 and C620, in the host role.
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
-         {"CMP1", "ERTC", "PWC", "SCFG"}},
+         {"CMP1", "ERTC", "SCFG"}},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
-         {"CMP1", "ERTC", "PWC", "SCFG"}},
+         {"CMP1", "ERTC", "SCFG"}},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
          true, C620LandedPages(), {"ERTC", "PWC", "SCFG"}},
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",

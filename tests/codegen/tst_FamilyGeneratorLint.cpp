@@ -9,6 +9,7 @@
 #include "codegen/families/FamilyGenerators.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -118,8 +119,8 @@ private slots:
         // The one OTG core of the C618/V618 and C620 in the device role, a class each.
         QTest::newRow("VN48C618VGT7 all on split, USB CDC") << "VN48C618" << "VN48C618VGT7" << true << true << "CDC"
                                                             << false;
-        QTest::newRow("VN48V618RCT7 all on, USB custom HID") << "VN48V618" << "VN48V618RCT7" << true << false
-                                                             << "CUSTOMHID" << false;
+        QTest::newRow("VN48V618RCT7 all on, USB mouse") << "VN48V618" << "VN48V618RCT7" << true << false << "MOUSE"
+                                                        << false;
         QTest::newRow("VN48C620VCT7 all off split, USB MSC") << "VN48C620" << "VN48C620VCT7" << false << true << "MSC"
                                                              << false;
         QTest::newRow("VN48C620RCT7 all on, USB keyboard") << "VN48C620" << "VN48C620RCT7" << true << false
@@ -252,7 +253,9 @@ private slots:
         const QString define = "#define " + family->clockGroup + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());
-            QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(it.key()));
+            // The message names the first tag left.
+            const int tag = text.indexOf(QRegularExpression("\\[/?#"));
+            QVERIFY2(tag < 0, qPrintable(it.key() + ": " + text.mid(tag, 40)));
             QString source;
             if (it.key().endsWith(".c"))
                 source = define + text;

@@ -412,7 +412,7 @@ def _c61x_rows():
                clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, series="VN48C611", timebase=c61x.C611_TIMEBASE,
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_remaps=c61x.C611_DMA_REMAPS,
                adc_form="fail_blocks", usart_form="c611", can_fd=True, can_fd_tag="c615_param", can_irq_named=True,
-               i2c_form="speed", i2c_filter_block="digital")
+               i2c_form="speed", i2c_filter_block="digital", wdt_window=False)
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,

@@ -370,7 +370,7 @@ SERIES = [
            + rows("TMR15", "TMR15", "TMR") + rows("TMR16 TMR17", "TMR16_17", "TMR")
            # SCFG with the PA11 PA12 remap box.
            + rows("SCFG", "SCFG", "SCFG", "V2"),
-           middlewares=(_FREERTOS,),
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C620 series",
                      "Arm Cortex-M4 microcontrollers at up to 96 MHz. The USB clock comes from the PLL through "
                      "its divider or from the internal 48 MHz oscillator; every pin chooses its alternate "
@@ -438,7 +438,7 @@ SERIES = [
            150, "mux",
            [device("VN48C618RCT7", 64, 256, 96, lacks=MNFR_XMC), device("VN48C618VGT7", 100, 1024, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_OTG,
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz. The PLL is set by its input divider, "
                      "multiplier and output divider and halved for the system clock; USART1 to USART3, I2C1 and "
@@ -461,7 +461,7 @@ SERIES = [
            150, "mux",
            [device("VN48V618RCT7", 64, 256, 64, lacks=MNFR_XMC), device("VN48V618VET7", 100, 512, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_OTG,
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48V618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system and peripherals of the "
                      "VN48C618 series and smaller memories.",

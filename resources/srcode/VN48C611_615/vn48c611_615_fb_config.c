@@ -374,9 +374,6 @@ void fb_wdt_init(void)
   wdt_register_write_enable(TRUE);
   wdt_divider_set(WDT_CLK_DIV_4);
   wdt_reload_value_set(0xFFF);
-[#window]
-  wdt_window_counter_set(0xFFF);
-[/#window]
 
   wdt_counter_reload();
 

@@ -1821,6 +1821,9 @@ const QStringList kC611Timers = {"TMR1", "TMR3", "TMR6", "TMR4", "TMR15", "TMR16
 const QStringList kC618Timers = {"TMR1",  "TMR2",  "TMR3",  "TMR4",  "TMR5",  "TMR6",  "TMR7",
                                  "TMR9",  "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
 const QStringList kC620Timers = {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"};
+// The one-channel timers of the C618/V618 pages: TMR10, TMR11 and TMR13 share a page kind, TMR14
+// has its own.
+const QStringList kC618OneChannelTimers = {"TMR10_11_13_14", "TMR10_11_13", "TMR14"};
 const QStringList kC618Usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"};
 const QStringList kC620Usarts = {"USART1", "USART2", "USART3", "USART4"};
 // The NOR/PSRAM sub-banks of the C618/V618, by their pages' names and instances.
@@ -2151,7 +2154,7 @@ Walk C618Source()
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
-              ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
+              ByName(kC618OneChannelTimers, "GenerateTmr10To14Function"),
               ByInstance("IRTMR", "GenerateIrtmrFunction"),
               ByName({"ERTC"}, "GenerateErtcFunction"),
               ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
@@ -2184,7 +2187,7 @@ Walk C618Keep(const QString &usartStep)
               ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
-              ByName({"TMR10_11_13_14"}, "KeepTmr10To14Function"),
+              ByName(kC618OneChannelTimers, "KeepTmr10To14Function"),
               ByInstance("IRTMR", "KeepIrtmrFunction"),
               ByInstance("SCFG", "KeepScfgFunction"),
               ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
