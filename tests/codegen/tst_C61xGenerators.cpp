@@ -109,6 +109,16 @@ QList<IpPageRecord> allPagesOff(int kind)
     return out;
 }
 
+// Every page off but the memory banks, which a case adds as it needs them.
+QList<IpPageRecord> pagesOffBesideBanks(int kind)
+{
+    QList<IpPageRecord> pages = allPagesOff(kind);
+    pages.erase(std::remove_if(pages.begin(), pages.end(),
+                               [](const IpPageRecord &p) { return p.InstanceName.startsWith("XMC"); }),
+                pages.end());
+    return pages;
+}
+
 // The clock group of the test firmware each family's templates are written for.
 QString clockGroupOf(int kind)
 {
@@ -796,10 +806,7 @@ private slots:
         QFETCH(bool, withBanks);
         QTemporaryDir dir;
         Run run(CHIP_C618);
-        run.pages = allPagesOff(CHIP_C618);
-        run.pages.erase(std::remove_if(run.pages.begin(), run.pages.end(),
-                                       [](const IpPageRecord &p) { return p.InstanceName.startsWith("XMC"); }),
-                        run.pages.end());
+        run.pages = pagesOffBesideBanks(CHIP_C618);
         run.pages << systemPage(systemValues("NONE"), false);
         if (withBanks) {
             for (int bank : {1, 2, 4}) {
@@ -851,10 +858,7 @@ private slots:
         QTemporaryDir dir;
         Run run(kind);
         run.split = true;
-        run.pages = allPagesOff(kind);
-        run.pages.erase(std::remove_if(run.pages.begin(), run.pages.end(),
-                                       [](const IpPageRecord &p) { return p.InstanceName.startsWith("XMC"); }),
-                        run.pages.end());
+        run.pages = pagesOffBesideBanks(kind);
         run.pages << systemPage(systemValues("NONE"), false);
         run.Enable("USART2");
         run.Enable("USART1");
