@@ -1,4 +1,6 @@
 #include "CodegenFixtures.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
 #include "../firmware/FirmwareCompile.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
@@ -900,6 +902,52 @@ private slots:
         }
         for (auto it = files.constBegin(); it != files.constEnd(); ++it)
             QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+    }
+
+    // The USB device class on the one OTG core of a shipped C618 and C620 device: an empty vendor id
+    // keeps the class header's, the other defines take the page's values; a value that would break
+    // its C string stops the run naming the parameter and leaves the header as it was.
+    void usbDeviceDescriptors_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("C620, no vendor id") << "VN48C620" << "VN48C620VCT7" << "Bench Port" << true;
+        QTest::newRow("C618, quote in the product") << "VN48C618" << "VN48C618VGT7" << "My \"Port\"" << false;
+    }
+    void usbDeviceDescriptors()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, product);
+        QFETCH(bool, ok);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        QVERIFY(design.AddUsedMidPage("USB_DEVICE", {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_VID=",
+                                                     "DEVICE_FS1_Product_CDC=" + product}));
+        QVERIFY(design.Page("SYSTEM"));
+        design.Page("SYSTEM")->Enabled = true;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("inc"));
+        const QString header = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd/cdc_desc.h");
+        QVERIFY(QFile::copy(header, dir.filePath("inc/cdc_desc.h")));
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QCOMPARE(generator->Generate(dir.path()), ok);
+        const QString desc = readFile(dir.filePath("inc/cdc_desc.h"));
+        if (!ok) {
+            // The run's failure or its message to the user names the parameter.
+            const QString named = generator->Failure().file + ": " + generator->Failure().step + " "
+                                  + generator->UserMessages().value(0).second;
+            QVERIFY2(named.contains("DEVICE_FS1_Product_CDC"), qPrintable(named));
+            QCOMPARE(desc, readFile(header));
+            return;
+        }
+        QVERIFY(desc.contains("#define USBD_CDC_VENDOR_ID                  0x2E3C"));
+        QVERIFY(desc.contains("\"Bench Port\""));
+        QVERIFY(readFile(dir.filePath("src/usb_app.c")).contains("cdc"));
     }
 
     // The OTG core's wake-up line: the C620 by its page's switch alone, the C618/V618 by the NVIC
