@@ -36,7 +36,7 @@ DESCRIPTIONS = {
     ("CAN", "V1"): dm.can, # The C611 and C615 controllers: the FD generation's register set, the data phase on the C615.
     ("CAN", "V2"): lambda s: dc.can(s), ("CAN", "V3"): lambda s: dc.can(s, data_phase=True),
     ("CMP", "V1"): dm.cmp, ("DAC", "V1"): dm.dac, ("SDIO", "V1"): dm.sdio,
-    ("XMC1", "V1"): dm.xmc1, ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
+    ("XMC1", "V1"): dm.xmc1, ("XMC2", "V1"): lambda s: dm.xmc_nor(s, 2), ("XMC4", "V1"): dm.xmc4, ("XMC_NANDFlash", "V1"): dm.xmc_nand,
     # The nine banks of the C650/C652 memory controller.
     ("XMC1", "V2"): dm.xmc_nine_nor(1), ("XMC2", "V2"): dm.xmc_nine_nor(2), ("XMC3", "V2"): dm.xmc_nine_nor(3),
     ("XMC4", "V2"): dm.xmc_nine_nor(4), ("XMC_NANDFlash1", "V1"): dm.xmc_nine_nand(2),

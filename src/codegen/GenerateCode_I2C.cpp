@@ -33,11 +33,26 @@ bool GenerateCode_I2C::EmitI2c1To3WithClock(QString &text)
 {
     if (m_instanceName != QLatin1String("I2C1"))
         return EmitI2c1To3(text);
+    return FillServed(text, {m_instanceName}, &C::EmitI2cSettingsAfterClock);
+}
+
+bool GenerateCode_I2C::FillServed(QString &text, const QStringList &served, Step chain)
+{
+    if (!served.contains(m_instanceName))
+        return false;
     m_ipPins = GetIPPins(m_pinList);
-    static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};
-    return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, pins, false) && EmitI2cClockSelect(body) && EmitI2cSettings(body);
-    });
+    return FillPinsAndChain(text, false, chain);
+}
+
+bool GenerateCode_I2C::EmitI2c1I2c2DigitalFilter(QString &text)
+{
+    return FillServed(text, {QStringLiteral("I2C1"), QStringLiteral("I2C2")}, &C::EmitI2cConfigWithDigitalFilter);
+}
+
+bool GenerateCode_I2C::EmitI2c1To3AnalogFilter(QString &text)
+{
+    return FillServed(text, {QStringLiteral("I2C1"), QStringLiteral("I2C2"), QStringLiteral("I2C3")},
+                      &C::EmitI2cSettingsWithAnalogFilter);
 }
 
 bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
@@ -54,9 +69,14 @@ bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
 
 bool GenerateCode_I2C::EmitI2cPins(QString &text, bool withGmux)
 {
+    return FillPinsAndChain(text, withGmux, withGmux ? &C::EmitI2cConfig : &C::EmitI2cSettings);
+}
+
+bool GenerateCode_I2C::FillPinsAndChain(QString &text, bool withGmux, Step chain)
+{
     static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};
     return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, pins, withGmux) && (withGmux ? EmitI2cConfig(body) : EmitI2cSettings(body));
+        return ReplaceInstancePinSections(body, pins, withGmux) && (this->*chain)(body);
     });
 }
 
@@ -84,6 +104,32 @@ bool GenerateCode_I2C::EmitI2cConfig(QString &text)
                                             &C::EmitI2cGeneralCall,       &C::EmitI2cDualAddressNoMask,
                                             &C::EmitI2cSmbus,             &C::EmitI2cDmaEnable,
                                             &C::EmitI2cInterruptRemarks};
+    return RunSteps(steps, text);
+}
+
+bool GenerateCode_I2C::EmitI2cSettingsAfterClock(QString &text)
+{
+    return EmitI2cClockSelect(text) && EmitI2cSettings(text);
+}
+
+bool GenerateCode_I2C::EmitI2cConfigWithDigitalFilter(QString &text)
+{
+    static const std::vector<Step> steps = {&C::EmitI2cInitDutyCycle,     &C::EmitI2cOwnAddress1, &C::EmitI2cClockStretch,
+                                            &C::EmitI2cGeneralCall,       &C::EmitI2cDigitalFilter,
+                                            &C::EmitI2cDualAddressNoMask, &C::EmitI2cSmbus,
+                                            &C::EmitI2cDmaEnable,         &C::EmitI2cInterruptRemarks};
+    return RunSteps(steps, text);
+}
+
+bool GenerateCode_I2C::EmitI2cSettingsWithAnalogFilter(QString &text)
+{
+    static const std::vector<Step> steps = {
+        &C::EmitI2cInitCall,     &C::EmitI2cOwnAddress1,  &C::EmitI2cClockStretch, &C::EmitI2cGeneralCall,
+        &C::EmitI2cAnalogFilter, &C::EmitI2cDualAddress,  &C::EmitI2cSmbusEnable,  &C::EmitI2cExtTimeout,
+        &C::EmitI2cTimeout,      &C::EmitI2cDmaTxEnable,  &C::EmitI2cDmaRxEnable,  &C::EmitI2cInterruptRemarks};
+    // Only I2C1 chooses its clock.
+    if (m_instanceName == QLatin1String("I2C1") && !EmitI2cClockSelect(text))
+        return false;
     return RunSteps(steps, text);
 }
 
@@ -136,6 +182,19 @@ bool GenerateCode_I2C::EmitI2cGeneralCall(QString &text)
 {
     return RewriteCall(text, QStringLiteral("i2c_general_call_enable"), kOneValue,
                        {GetParamValue(QStringLiteral("GeneralCallMode"))});
+}
+
+bool GenerateCode_I2C::EmitI2cDigitalFilter(QString &text)
+{
+    const QString value = GetParamValue(QStringLiteral("Digital_Filter"));
+    return FillOrRemoveSection(text, QStringLiteral("digital_filter"), value != QLatin1String("0"), [&](QString &body) {
+        return RewriteCall(body, QStringLiteral("i2c_digital_filter_value_set"), kOneValue, {value});
+    });
+}
+
+bool GenerateCode_I2C::EmitI2cAnalogFilter(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("analog filter enable"), isTrue(GetParamValue(QStringLiteral("Analog_Filter"))));
 }
 
 bool GenerateCode_I2C::EmitI2cDualAddressWith(QString &text, bool withMask)

@@ -12,21 +12,37 @@ bool GenerateCode_USB_OTG::EmitUsbOtgFs1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
-                           &GenerateCode_USB_OTG::EmitUsbClockSource, QStringLiteral("OTGFS1_WKUP_IRQ"));
+                           &GenerateCode_USB_OTG::EmitUsbClockSource, &GenerateCode_USB_OTG::EmitOtgWakeupExint);
+}
+
+bool GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, &GenerateCode_USB_OTG::EmitOtgWakeupExint);
+}
+
+bool GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider,
+                           &GenerateCode_USB_OTG::EmitOtgWakeupExintByParam);
 }
 
 bool GenerateCode_USB_OTG::EmitUsbOtgHs1Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return FillUsbFunction(text, QStringLiteral("usb_otghs1 function"), kOtgPins, nullptr,
-                           QStringLiteral("OTGHS_WKUP_IRQ"));
+                           &GenerateCode_USB_OTG::EmitUsbOtgHs1Wakeup);
 }
 
 bool GenerateCode_USB_OTG::EmitUsbfsFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return FillUsbFunction(text, QStringLiteral("usbfs function"), {QStringLiteral("SOF")},
-                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("USBFSWakeUp_IRQ"));
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider,
+                           &GenerateCode_USB_OTG::EmitUsbfsWakeupInterrupt);
 }
 
 bool GenerateCode_USB_OTG::EmitUsbOtgFunction(QString &text)
@@ -34,7 +50,7 @@ bool GenerateCode_USB_OTG::EmitUsbOtgFunction(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     if (m_instanceName == QLatin1String("USB_OTGFS1"))
         return FillUsbFunction(text, QStringLiteral("usb_otgfs1 function"), kOtgPins,
-                               &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("OTGFS1_WKUP_IRQ"));
+                               &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, &GenerateCode_USB_OTG::EmitOtgWakeupExint);
     if (m_instanceName == QLatin1String("USB_OTGFS2"))
         return EmitUsbOtgFs2Section(text);
     return false;
@@ -44,11 +60,11 @@ bool GenerateCode_USB_OTG::EmitUsbOtgFs2Section(QString &text)
 {
     // The second port wakes on its own line.
     return FillUsbFunction(text, QStringLiteral("usb_otgfs2 function"), kOtgPins,
-                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, QStringLiteral("OTGFS2_WKUP_IRQ"));
+                           &GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider, &GenerateCode_USB_OTG::EmitOtgFs2WakeupExint);
 }
 
-bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
-                                           const QString &wakeup)
+bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, BodyStep clock,
+                                           BodyStep wakeup)
 {
     QStringList signalNames;
     for (const QString &pin : pins)
@@ -60,7 +76,7 @@ bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, co
             if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
                 || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
                 return false;
-            return ReplaceInstancePinSections(body, pins, false) && (!clock || (this->*clock)(body)) && EmitUsbWakeup(body, wakeup);
+            return ReplaceInstancePinSections(body, pins, false) && (!clock || (this->*clock)(body)) && (this->*wakeup)(body);
         },
         tag);
 }
@@ -83,5 +99,11 @@ bool GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider(QString &text)
 bool GenerateCode_USB_OTG::EmitUsbWakeup(QString &text, const QString &interrupt)
 {
     const bool enabled = IsInterruptEnabled(interrupt);
+    return KeepOrRemoveSections(text, {{QStringLiteral("exint_init_struct"), enabled}, {QStringLiteral("interrupt"), enabled}});
+}
+
+bool GenerateCode_USB_OTG::EmitOtgWakeupExintByParam(QString &text)
+{
+    const bool enabled = GetParamValue(QStringLiteral("WakeUp_Interrupt")) == QLatin1String("ENABLE");
     return KeepOrRemoveSections(text, {{QStringLiteral("exint_init_struct"), enabled}, {QStringLiteral("interrupt"), enabled}});
 }

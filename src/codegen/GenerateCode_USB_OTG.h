@@ -14,6 +14,11 @@ public:
 
     // ---- entries: store the IP pins, then fill or remove the core's section (no instance check).
     bool EmitUsbOtgFs1Function(QString &text);
+    // The full-speed core whose clock takes the PLL through a divider: "[#usb_clock_div]" as for
+    // the device-only core; the second keeps the wake-up line by the page's "WakeUp_Interrupt",
+    // whatever the NVIC list says.
+    bool EmitUsbOtgFs1FunctionWithDivider(QString &text);
+    bool EmitUsbOtgFs1FunctionWakeupByParam(QString &text);
     bool EmitUsbOtgHs1Function(QString &text);
     bool EmitUsbfsFunction(QString &text);
     // The two full-speed ports: "[#usb_otgfs1 function]" or "[#usb_otgfs2 function]" by the
@@ -31,13 +36,14 @@ public:
     // "[#exint_init_struct]" and "[#interrupt]" kept when the wake-up interrupt is enabled.
     bool EmitUsbWakeup(QString &text, const QString &interrupt);
     bool EmitOtgWakeupExint(QString &t) { return EmitUsbWakeup(t, QStringLiteral("OTGFS1_WKUP_IRQ")); }
+    bool EmitOtgFs2WakeupExint(QString &t) { return EmitUsbWakeup(t, QStringLiteral("OTGFS2_WKUP_IRQ")); }
     bool EmitUsbOtgHs1Wakeup(QString &t) { return EmitUsbWakeup(t, QStringLiteral("OTGHS_WKUP_IRQ")); }
     bool EmitUsbfsWakeupInterrupt(QString &t) { return EmitUsbWakeup(t, QStringLiteral("USBFSWakeUp_IRQ")); }
+    bool EmitOtgWakeupExintByParam(QString &text);
 
 private:
-    using ClockStep = bool (GenerateCode_USB_OTG::*)(QString &);
+    using BodyStep = bool (GenerateCode_USB_OTG::*)(QString &);
     // The section tag, its pin signals after the instance name ("SOF", ...), the clock step (none
-    // for the high-speed core) and the wake-up interrupt.
-    bool FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, ClockStep clock,
-                         const QString &wakeup);
+    // for the high-speed core) and the wake-up step.
+    bool FillUsbFunction(QString &text, const QString &tag, const QStringList &pins, BodyStep clock, BodyStep wakeup);
 };

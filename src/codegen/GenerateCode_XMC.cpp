@@ -17,6 +17,7 @@ struct BankRow {
 };
 const BankRow kBanks[] = {
     {"XMC_NORFlash-PSRAM-LCD_1", "xmc_bank1_nor_sram1 function"},
+    {"XMC_NORFlash-PSRAM-LCD_2", "xmc_bank1_nor_sram2 function"},
     {"XMC_NORFlash-PSRAM-LCD_4", "xmc_bank1_nor_sram4 function"},
     {"XMC_NANDFlash", "xmc_bank2_nand function"},
     {"XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1", "xmc_bank1_nor_sram1 function"},
@@ -117,13 +118,21 @@ bool GenerateCode_XMC::EmitXmcGpioSection(QString &text)
                                             QStringLiteral("NE4"),  QStringLiteral("NOE"), QStringLiteral("NWE"),
                                             QStringLiteral("NADV"), QStringLiteral("NWAIT"), QStringLiteral("LB"),
                                             QStringLiteral("UB")};
+    // The sub-bank controller of the C618/V618 selects its second sub-bank by NE2 and, as the
+    // nine-bank one, takes its pins by number: no remap lines. Its template says which it is.
+    static const QStringList subBankPins = {QStringLiteral("CLK"),  QStringLiteral("NE1"),   QStringLiteral("NE2"),
+                                            QStringLiteral("NE4"),  QStringLiteral("NOE"),   QStringLiteral("NWE"),
+                                            QStringLiteral("NADV"), QStringLiteral("NWAIT"), QStringLiteral("LB"),
+                                            QStringLiteral("UB")};
     const bool nine = Form().xmcNineBanks;
+    const bool subBanks = !nine && text.contains(QLatin1String("[#ne2 pin]"));
+    const bool byNumber = nine || subBanks;
+    const QStringList &pins = nine ? kNineBankControlPins : subBanks ? subBankPins : controlPins;
     return FillFunctionSection(
         text,
         [&](QString &body) {
-            return ReplaceInstancePinSections(body, nine ? kNineBankControlPins : controlPins, false)
-                   && EmitXmcAxPin(body) && EmitXmcDataPins(body)
-                   && (nine || (ReplaceGpioGmuxSection(gmuxSignals(), body) && EmitXmcNadvGmux(body)));
+            return ReplaceInstancePinSections(body, pins, false) && EmitXmcAxPin(body) && EmitXmcDataPins(body)
+                   && (byNumber || (ReplaceGpioGmuxSection(gmuxSignals(), body) && EmitXmcNadvGmux(body)));
         },
         QStringLiteral("xmc_gpio function"));
 }

@@ -25,11 +25,34 @@ struct Family {
     // Its designs are also generated in split mode (a family whose split writer is still to come
     // has none).
     bool split = true;
-    // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM.
+    // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM (a
+    // family of the first table with such a list runs that design too).
     QStringList landedPages;
+    // All on but these pages, whose emitters are still to come.
+    QStringList offPages;
     // Settings of those pages ("<instance>.<parameter>=<value>") beside their defaults.
     QStringList landedSettings;
 };
+
+// The C611/C615, C618/V618 and C620 families' landed pages, on with GPIO and SYSTEM.
+inline const QStringList &C611LandedPages()
+{
+    static const QStringList pages = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6", "CAN1", "SPI1", "I2S2",
+                                      "I2C1", "I2C2"};
+    return pages;
+}
+inline const QStringList &C620LandedPages()
+{
+    static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6",
+                                      "I2C1", "TMR7"};
+    return pages;
+}
+inline const QStringList &C618LandedPages()
+{
+    static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
+                                      "TMR4", "TMR5", "I2C1", "I2C3"};
+    return pages;
+}
 
 inline const QList<Family> &Families()
 {
@@ -54,6 +77,21 @@ inline const QList<Family> &Families()
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
         {"VN48C681", "VN48C681VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
+        // All on but the comparator, real-time clock, power control and system configuration pages
+        // whose emitters are still to come; the 100-pin C618 with its memory banks, the 64-pin V618
+        // without. One OTG core on the C618/V618 and C620, in the host role.
+        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
+         {"CMP1", "ERTC", "SCFG"}},
+        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
+         {"CMP1", "ERTC", "SCFG"}},
+        {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
+         true, C620LandedPages(), {"ERTC", "PWC", "SCFG"}},
+        {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
+         true, C620LandedPages(), {"ERTC", "PWC", "SCFG"}},
+        {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C618", true,
+         C618LandedPages(), {"SCFG"}},
+        {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48V618", true,
+         C618LandedPages(), {"SCFG"}},
     };
     return families;
 }
@@ -63,11 +101,6 @@ inline const QList<Family> &Families()
 // move them to the table above.
 inline const QList<Family> &GpioAndSystemFamilies()
 {
-    static const QStringList c611 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6", "CAN1", "SPI1", "I2S2"};
-    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6", "I2C1",
-                                     "TMR7"};
-    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
-                                     "TMR4", "TMR5"};
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
                                      "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG",
@@ -92,16 +125,10 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                     "XMC_PCCard",                        "XMC_SDRAM_1",
                                     "XMC_SDRAM_2"};
     static const QList<Family> families = {
-        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
-        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
-        {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},
-        {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},
-        {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
-        {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {}, false, QString(), true, c618},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
         // ERTC, SCFG and I2S wait for their emitters.
-        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
-        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
         {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},
         {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc},
         {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc + QStringList{"EMAC"}},

@@ -1,4 +1,6 @@
 #include "CodegenFixtures.h"
+#include "ShippedDesign.h"
+#include "TestDoubles.h"
 #include "../firmware/FirmwareCompile.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
@@ -9,6 +11,7 @@
 #include "codegen/families/FamilyGenerators.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QTest>
 
 #include <memory>
@@ -106,6 +109,16 @@ QList<IpPageRecord> allPagesOff(int kind)
     for (const auto &p : pages)
         out << pageOf(p.first, p.second, false);
     return out;
+}
+
+// Every page off but the memory banks, which a case adds as it needs them.
+QList<IpPageRecord> pagesOffBesideBanks(int kind)
+{
+    QList<IpPageRecord> pages = allPagesOff(kind);
+    pages.erase(std::remove_if(pages.begin(), pages.end(),
+                               [](const IpPageRecord &p) { return p.InstanceName.startsWith("XMC"); }),
+                pages.end());
+    return pages;
 }
 
 // The clock group of the test firmware each family's templates are written for.
@@ -582,9 +595,9 @@ private slots:
         // A step of the family's emitters still to come stops on an enabled page, naming it.
         QTemporaryDir dir;
         Run pending(CHIP_C620);
-        pending.pages = {pageOf("USB_OTGFS1", "USB_OTGFS", true)};
+        pending.pages = {pageOf("ERTC", "ERTC", true)};
         QVERIFY(!pending.Generate(dir.path()));
-        QVERIFY2(pending.Failure().contains("GenerateUsbOtgFs1Function (USB_OTGFS1)"), qPrintable(pending.Failure()));
+        QVERIFY2(pending.Failure().contains("GenerateErtcFunction (ERTC)"), qPrintable(pending.Failure()));
     }
 
     // The timer steps of each family on its own template section: the C611/C615 TMR1 with CH4C and
@@ -708,6 +721,264 @@ private slots:
         QVERIFY(function.contains("can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_LOSE);"));
         const QString mismatch = firstMismatch(function, kept, gone);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The I2C steps of the three chains on their own template sections: the C611/C615 speed form with
+    // its digital filter and SMBus address resolution, the C618/V618 timing form with I2C1's clock
+    // selector and the analog filter, the receive request alone keeping its block.
+    void i2cChains_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        const Values smbusArp = {{"SMBusPeripheralMode", "I2C_SMBUS_MODE_DEVICE_ARP"}, {"Digital_Filter", "3"}};
+        QTest::newRow("C611 filter 3, SMBus device with ARP")
+            << int(CHIP_C611) << "I2C1" << QStringList{} << smbusArp
+            << QStringList{"i2c_digital_filter_value_set(I2C1, 3);", "i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);",
+                           "i2c_arp_mode_enable(I2C1, TRUE);"}
+            << QStringList{"i2c_dma_enable", "i2c_analog_filter_enable"};
+        QTest::newRow("C615 filter 0, SMBus host")
+            << int(CHIP_C615) << "I2C2" << QStringList{"I2C2_RX"}
+            << Values{{"SMBusPeripheralMode", "I2C_SMBUS_MODE_HOST"}, {"Digital_Filter", "0"}}
+            << QStringList{"i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_HOST);", "i2c_dma_enable(I2C2, TRUE);"}
+            << QStringList{"i2c_digital_filter_value_set", "i2c_arp_mode_enable"};
+        QTest::newRow("C618 I2C2 SMBus device with ARP, receive request alone")
+            << int(CHIP_C618) << "I2C2" << QStringList{"I2C2_RX"} << smbusArp
+            << QStringList{"i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);",
+                           "i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);"}
+            << QStringList{"I2C_DMA_REQUEST_TX", "crm_i2c_clock_select", "i2c_analog_filter_enable"};
+        QTest::newRow("V618 I2C1 clock selector, analog filter")
+            << int(CHIP_V618) << "I2C1" << QStringList{} << Values{{"Analog_Filter", "TRUE"}}
+            << QStringList{"crm_i2c_clock_select(CRM_I2C1, CRM_I2C_CLOCK_SOURCE_", "i2c_analog_filter_enable(I2C1, TRUE);",
+                           "i2c_init(I2C1, 0, 0x30607EE2);"}
+            << QStringList{"i2c_smbus_enable", "i2c_dma_enable", "i2c_timeout_detcet_set"};
+    }
+    void i2cChains()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(QStringList, requests);
+        QFETCH(Values, values);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        run.design.AddSignalPin(instance + "_SCL", "GPIO_MUX_4");
+        for (const QString &request : requests)
+            run.design.AddRequest(request, "DMA1_Channel3");
+        Values all = {{"I2C_Mode", "I2C_Standard"}, {"ClockSpeed", "100000"}, {"AddressingMode", "I2C_ADDRESS_MODE_7BIT"},
+                      {"OwnAddress", "0x10"}, {"StretchMode", "TRUE"}, {"GeneralCallMode", "FALSE"},
+                      {"Digital_Filter", "0"}, {"Timing_Configuration_Value", "0x30607EE2"}, {"PEC_Calculation", "FALSE"}};
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        const bool c611 = kind == CHIP_C611 || kind == CHIP_C615;
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(run.Make().RunDispatchStep(c611 ? "GenerateI2c1I2c2Function" : "GenerateI2cFunctionWithClock", source,
+                                           pageOf(instance, "I2C", true, all)));
+        const QString function = functionOf(source, "fb_" + instance.toLower() + "_init");
+        QVERIFY(!function.isEmpty() && !function.contains("[#"));
+        QVERIFY(function.contains("configure the SCL pin") && !function.contains("configure the SDA pin"));
+        const QString mismatch = firstMismatch(function, kept, gone);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // The C611/C615 have no third I2C: its step fails and leaves the text as it was.
+    void c611HasNoThirdI2c()
+    {
+        Run run(CHIP_C611);
+        QString source = templateText(CHIP_C611, "vn48c611_615_fb_config.c");
+        const QString before = source;
+        QVERIFY(!run.Make().RunDispatchStep("GenerateI2c1I2c2Function", source, pageOf("I2C3", "I2C", true)));
+        QCOMPARE(source, before);
+    }
+
+    // The C618/V618 memory banks through a whole run: the address pins sorted by number with their
+    // signal in the comment, the enabled bank filled, the disabled ones gone; without a bank page the
+    // pin function leaves the source, the header and main.c.
+    void xmcBanks_data()
+    {
+        QTest::addColumn<bool>("withBanks");
+        QTest::newRow("bank 2 on, banks 1 and 4 off") << true;
+        QTest::newRow("no bank page") << false;
+    }
+    void xmcBanks()
+    {
+        QFETCH(bool, withBanks);
+        QTemporaryDir dir;
+        Run run(CHIP_C618);
+        run.pages = pagesOffBesideBanks(CHIP_C618);
+        run.pages << systemPage(systemValues("NONE"), false);
+        if (withBanks) {
+            for (int bank : {1, 2, 4}) {
+                IpPageRecord page = pageOf(QString("XMC_NORFlash-PSRAM-LCD_%1").arg(bank), QString("XMC%1").arg(bank),
+                                           bank == 2, {{"Bank", "XMC_BANK1_NOR_SRAM2"}, {"Data_size", "XMC_BUSTYPE_16_BITS"},
+                                                       {"Memory_device_type", "XMC_DEVICE_SRAM"}});
+                page.GroupName = "XMC";
+                run.pages << page;
+            }
+            for (const QString &signal : {"XMC_A16", "XMC_A0", "XMC_A23", "XMC_NE2", "XMC_Dx"})
+                run.design.AddSignalPin(signal, "GPIO_MUX_12");
+        }
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QString source = readFile(dir.filePath("src/vn48c618_fb_config.c"));
+        const QString header = readFile(dir.filePath("inc/vn48c618_fb_config.h"));
+        const QString main = readFile(dir.filePath("src/main.c"));
+        for (const QString *text : {&source, &header, &main}) {
+            QCOMPARE(text->contains("fb_xmc_gpio_init"), withBanks);
+            QCOMPARE(text->contains("fb_xmc_bank1_nor_sram2_init"), withBanks);
+            QVERIFY(!text->contains("fb_xmc_bank1_nor_sram1_init") && !text->contains("fb_xmc_bank1_nor_sram4_init"));
+            QVERIFY(!text->contains("[#"));
+        }
+        if (!withBanks)
+            return;
+        const QString pins = functionOf(source, "fb_xmc_gpio_init");
+        const int a0 = pins.indexOf("configure the XMC_A0 pin");
+        const int a16 = pins.indexOf("configure the XMC_A16 pin");
+        const int a23 = pins.indexOf("configure the XMC_A23 pin");
+        QVERIFY2(a0 >= 0 && a0 < a16 && a16 < a23, qPrintable(pins));
+        // The data signal without a number sorts as 0 and still gets its block; NE2 has its own.
+        QVERIFY(pins.contains("configure the XMC_DX pin") && pins.contains("configure the XMC NE2 pin"));
+        QVERIFY(!pins.contains("configure the XMC NE1 pin") && !pins.contains("gpio_pin_remap_config"));
+        QVERIFY(functionOf(source, "fb_xmc_bank1_nor_sram2_init").contains("XMC_BANK1_NOR_SRAM2"));
+    }
+
+    // Split mode: one file pair per group in IP-list order, the memory group led by the pin function,
+    // a group of disabled pages writing nothing and leaving an older file alone, and the debug page's
+    // group on the C611/C615 only.
+    void splitGroups_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("C611") << int(CHIP_C611);
+        QTest::newRow("C618") << int(CHIP_C618);
+        QTest::newRow("C620") << int(CHIP_C620);
+    }
+    void splitGroups()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        Run run(kind);
+        run.split = true;
+        run.pages = pagesOffBesideBanks(kind);
+        run.pages << systemPage(systemValues("NONE"), false);
+        run.Enable("USART2");
+        run.Enable("USART1");
+        run.Enable("DEBUG", {{"SWO", "ENABLE"}});
+        const bool xmc = kind == CHIP_C618;
+        if (xmc) {
+            for (int bank : {1, 2, 4}) {
+                IpPageRecord page = pageOf(QString("XMC_NORFlash-PSRAM-LCD_%1").arg(bank), QString("XMC%1").arg(bank),
+                                           bank == 2, {{"Bank", "XMC_BANK1_NOR_SRAM2"}});
+                page.GroupName = "XMC";
+                run.pages << page;
+            }
+            run.design.AddSignalPin("XMC_A16", "GPIO_MUX_12");
+        }
+        QVERIFY(QDir(dir.path()).mkpath("src"));
+        QFile older(dir.filePath("src/fb_i2c.c"));
+        QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older\n") == 6);
+        older.close();
+        QVERIFY2(run.Generate(dir.path()), qPrintable(run.Failure()));
+        const QMap<QString, QByteArray> files = Fixtures::FilesBelow(dir.path());
+        QCOMPARE(files.value("src/fb_i2c.c"), QByteArray("older\n"));
+        QVERIFY(!files.contains("inc/fb_i2c.h") && !files.contains("src/fb_adc.c"));
+        const QString usart = QString::fromLatin1(files.value("src/fb_usart.c"));
+        const int first = usart.indexOf("void fb_usart1_init(void)");
+        QVERIFY2(first > 0 && first < usart.indexOf("void fb_usart2_init(void)"), qPrintable(usart));
+        QVERIFY(usart.contains("#include \"fb_usart.h\""));
+        QVERIFY(files.value("inc/fb_usart.h").contains("__FB_USART_H"));
+        QCOMPARE(files.contains("src/fb_debug.c"), kind == CHIP_C611);
+        const QString source = QString::fromLatin1(files.value("src/" + prefixOf(kind) + "_fb_config.c"));
+        QVERIFY(!source.contains("void fb_usart1_init(void)") && !source.contains("fb_xmc_gpio_init"));
+        QCOMPARE(files.contains("src/fb_xmc.c"), xmc);
+        if (xmc) {
+            const QString bank = QString::fromLatin1(files.value("src/fb_xmc.c"));
+            const int pins = bank.indexOf("void fb_xmc_gpio_init(void)");
+            QVERIFY2(pins > 0 && pins < bank.indexOf("void fb_xmc_bank1_nor_sram2_init(void)"), qPrintable(bank));
+            QVERIFY(!bank.contains("nor_sram1") && !bank.contains("nor_sram4") && !bank.contains("[#"));
+            const QString header = QString::fromLatin1(files.value("inc/fb_xmc.h"));
+            QVERIFY(header.contains("__FB_XMC_H") && header.contains("void fb_xmc_gpio_init(void);"));
+        }
+        for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
+    }
+
+    // The USB device class on the one OTG core of a shipped C618 and C620 device: an empty vendor id
+    // keeps the class header's, the other defines take the page's values; a value that would break
+    // its C string stops the run naming the parameter and leaves the header as it was.
+    void usbDeviceDescriptors_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("C620, no vendor id") << "VN48C620" << "VN48C620VCT7" << "Bench Port" << true;
+        QTest::newRow("C618, quote in the product") << "VN48C618" << "VN48C618VGT7" << "My \"Port\"" << false;
+    }
+    void usbDeviceDescriptors()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, product);
+        QFETCH(bool, ok);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        QVERIFY(design.AddUsedMidPage("USB_DEVICE", {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_VID=",
+                                                     "DEVICE_FS1_Product_CDC=" + product}));
+        QVERIFY(design.Page("SYSTEM"));
+        design.Page("SYSTEM")->Enabled = true;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("inc"));
+        const QString header = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd/cdc_desc.h");
+        QVERIFY(QFile::copy(header, dir.filePath("inc/cdc_desc.h")));
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QCOMPARE(generator->Generate(dir.path()), ok);
+        const QString desc = readFile(dir.filePath("inc/cdc_desc.h"));
+        if (!ok) {
+            // The run's failure or its message to the user names the parameter.
+            const QString named = generator->Failure().file + ": " + generator->Failure().step + " "
+                                  + generator->UserMessages().value(0).second;
+            QVERIFY2(named.contains("DEVICE_FS1_Product_CDC"), qPrintable(named));
+            QCOMPARE(desc, readFile(header));
+            return;
+        }
+        QVERIFY(desc.contains("#define USBD_CDC_VENDOR_ID                  0x2E3C"));
+        QVERIFY(desc.contains("\"Bench Port\""));
+        QVERIFY(readFile(dir.filePath("src/usb_app.c")).contains("cdc"));
+    }
+
+    // The OTG core's wake-up line: the C620 by its page's switch alone, the C618/V618 by the NVIC
+    // entry alone.
+    void otgWakeup_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("pageSwitch");
+        QTest::addColumn<bool>("nvicOn");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("C620 switch on, NVIC off") << int(CHIP_C620) << "ENABLE" << false << true;
+        QTest::newRow("C620 switch off, NVIC on") << int(CHIP_C620) << "DISABLE" << true << false;
+        QTest::newRow("C618 switch on, NVIC off") << int(CHIP_C618) << "ENABLE" << false << false;
+        QTest::newRow("V618 switch off, NVIC on") << int(CHIP_V618) << "DISABLE" << true << true;
+    }
+    void otgWakeup()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, pageSwitch);
+        QFETCH(bool, nvicOn);
+        QFETCH(bool, kept);
+        Run run(kind);
+        run.design.AddInterrupt("OTGFS1_WKUP_IRQn", "OTGFS1_WKUP_IRQHandler", nvicOn, {"USB_OTGFS1"});
+        run.design.AddSignalPin("USB_OTGFS1_SOF", "GPIO_MUX_10");
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(run.Make().RunDispatchStep("GenerateUsbOtgFs1Function", source,
+                                           pageOf("USB_OTGFS1", "USB_OTGFS", true, {{"WakeUp_Interrupt", pageSwitch}})));
+        const QString function = functionOf(source, "fb_usb_otgfs1_init");
+        QVERIFY(!function.isEmpty() && !function.contains("[#"));
+        QVERIFY(function.contains("configure the SOF pin") && function.contains("crm_usb_clock_source_select("));
+        QCOMPARE(function.contains("exint_init"), kept);
     }
 
     // The ADC step of each family on its own template section: ranks, the trigger-fail blocks, the

@@ -9,6 +9,7 @@
 #include "codegen/families/FamilyGenerators.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -82,6 +83,9 @@ private slots:
                                                                        << false;
                 QTest::newRow(qPrintable(f.device + " all on" + mode)) << f.series << f.device << true << split << ""
                                                                       << false;
+                if (!f.landedPages.isEmpty())
+                    QTest::newRow(qPrintable(f.device + " GPIO and SYSTEM" + mode))
+                        << f.series << f.device << false << split << "" << true;
             }
         }
         for (const LintFamilies::Family &f : LintFamilies::GpioAndSystemFamilies()) {
@@ -126,6 +130,15 @@ private slots:
             << "VN48C652" << "VN48C652VGT7" << false << false << "USB_HOST_FS2_Mode=VM_USB_HOST_FS2_MSC FREERTOS LWIP" << true;
         QTest::newRow("VN48C652VGT7 split, WinUSB on both ports, lwIP")
             << "VN48C652" << "VN48C652VGT7" << false << true << fs1 + "WINUSB" + fs2 + "WINUSB LWIP" << true;
+        // The one OTG core of the C618/V618 and C620 in the device role, a class each.
+        QTest::newRow("VN48C618VGT7 all on split, USB CDC") << "VN48C618" << "VN48C618VGT7" << true << true << "CDC"
+                                                            << false;
+        QTest::newRow("VN48V618RCT7 all on, USB mouse") << "VN48V618" << "VN48V618RCT7" << true << false << "MOUSE"
+                                                        << false;
+        QTest::newRow("VN48C620VCT7 all off split, USB MSC") << "VN48C620" << "VN48C620VCT7" << false << true << "MSC"
+                                                             << false;
+        QTest::newRow("VN48C620RCT7 all on, USB keyboard") << "VN48C620" << "VN48C620RCT7" << true << false
+                                                           << "KEYBOARD" << false;
     }
     void everyFolderAllOffAndAllOn()
     {
@@ -164,6 +177,10 @@ private slots:
         const bool oneCore = family->hostSettings.value(0).startsWith("USB_HOST_FS1_");
         if (allOn) {
             design.AllOn();
+            for (const QString &instance : family->offPages) {
+                QVERIFY2(design.Page(instance), qPrintable(instance));
+                design.Page(instance)->Enabled = false;
+            }
             if (otg && !(oneCore && !usbClass.isEmpty()))
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }
@@ -302,7 +319,9 @@ private slots:
         const QString define = "#define " + family->clockGroup + "\n";
         for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
             const QString text = QString::fromLatin1(it.value());
-            QVERIFY2(!text.contains("[#") && !text.contains("[/#"), qPrintable(it.key()));
+            // The message names the first tag left.
+            const int tag = text.indexOf(QRegularExpression("\\[/?#"));
+            QVERIFY2(tag < 0, qPrintable(it.key() + ": " + text.mid(tag, 40)));
             QString source;
             if (it.key().endsWith(".c"))
                 source = define + text;

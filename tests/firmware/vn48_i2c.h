@@ -35,6 +35,8 @@ void i2c_own_address2_enable(i2c_type *i2c_x, confirm_state new_state);
 void i2c_ack_enable(i2c_type *i2c_x, confirm_state new_state);
 void i2c_clock_stretch_enable(i2c_type *i2c_x, confirm_state new_state);
 void i2c_general_call_enable(i2c_type *i2c_x, confirm_state new_state);
+void i2c_digital_filter_value_set(i2c_type *i2c_x, uint8_t value);
+void i2c_analog_filter_enable(i2c_type *i2c_x, confirm_state new_state);
 void i2c_smbus_mode_set(i2c_type *i2c_x, i2c_smbus_mode_set_type mode);
 void i2c_arp_mode_enable(i2c_type *i2c_x, confirm_state new_state);
 void i2c_smbus_enable(i2c_type *i2c_x, ...);

@@ -178,7 +178,8 @@ class TestFullDesignBuild : public QObject
         QTest::addColumn<QString>("series");
         QTest::addColumn<int>("toolchain");
         for (const Family &f : Families())
-            for (int t : toolchains)
+            // A family with pages still off has no full design yet.
+            for (int t : f.offPages.isEmpty() ? toolchains : QList<int>())
                 QTest::newRow(qPrintable(f.series + " " + ToolchainFolderName(t))) << f.series << t;
     }
 

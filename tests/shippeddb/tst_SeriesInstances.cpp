@@ -363,13 +363,18 @@ private slots:
                                   << "CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 TMR1 TMR3 TMR4 TMR6 TMR15 TMR16 TMR17 USART1 "
                                      "USART2 SPI1 SPI2 I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1"
                                   << true;
-        // The M/N/FR pair: only "USART4" of the fourth serial interface, USART7 and USART8 by that name.
+        // The M/N/FR pair: only "USART4" of the fourth serial interface, USART7 and USART8 by that name;
+        // the 100-pin packages add the memory controller's sub-banks 1, 2 and 4.
         for (const char *device : {"VN48C618RCT7", "VN48C618VGT7", "VN48V618RCT7", "VN48V618VET7"})
             QTest::newRow(device) << QString(device).left(8) << device
                                   << system + "ADC1 CAN1 CAN2 I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 SPI1 SPI2 SPI3 USART1 "
                                               "USART2 USART3 USART4 USART5 USART6 USART7 USART8 TMR1 TMR2 TMR3 TMR4 "
                                               "TMR5 TMR6 TMR7 TMR9 TMR10 TMR11 TMR12 TMR13 TMR14 WDT WWDT USB_OTGFS1 "
                                               "ERTC SCFG"
+                                              + QString(QByteArray(device).contains("RCT7")
+                                                            ? ""
+                                                            : " XMC_NORFlash-PSRAM-LCD_1 XMC_NORFlash-PSRAM-LCD_2 "
+                                                              "XMC_NORFlash-PSRAM-LCD_4")
                                   << false;
         // The op-amp pair: two converters beside their common block, two comparators, four amplifiers.
         for (const char *device : {"VN48D240CBT7", "VN48D240RCT7", "VN48D244CCT7", "VN48D244RCT7"})

@@ -281,7 +281,7 @@ private slots:
             {"VN48V536E", {"FREERTOS", "USB_DEVICE", "LWIP"}}, {"VN48C570", {"FREERTOS", "USB_DEVICE"}},
             {"VN48C574", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C610", {"FREERTOS"}},
             {"VN48E033", {"FREERTOS"}}, {"VN48RX574", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
-            {"VN48C620", {"FREERTOS"}},
+            {"VN48C620", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},
             {"VN48C611", {"FREERTOS"}}, {"VN48C615", {"FREERTOS"}},
             {"VN48D240", {"FREERTOS"}}, {"VN48D244", {"FREERTOS"}},
             {"VN48C512", {"FREERTOS", "USB_DEVICE", "USB_HOST"}}, {"VN48C516", {"FREERTOS", "USB_DEVICE", "USB_HOST"}},

@@ -399,7 +399,7 @@ D240_SECTIONS = {
 # debug block with the SWO pin, the other two one OTG core, and the C618/V618 the DAC and the XMC
 # NOR/PSRAM sub-banks 1, 2 and 4.
 def _c61x_rows():
-    from . import c61x
+    from . import c61x, xmc
     serial = dict(C512_SERIAL, i2sf5=False, qspi=False, cans=["CAN1"], usb_otg=["USB_OTGFS1"])
     c611 = row(C512_FORM, clock="mode", adcs=["ADC1"], dac=False, acc=False, analog=["CMP1"],
                timers=[("TMR1", "advanced_ch4c"), ("TMR3", "general_select_no_c2"), ("TMR4", "general_select"),
@@ -411,10 +411,12 @@ def _c61x_rows():
                system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "debug_swo"],
                clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, series="VN48C611", timebase=c61x.C611_TIMEBASE,
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_remaps=c61x.C611_DMA_REMAPS,
-               adc_form="fail_blocks", usart_form="c611", can_fd=True, can_fd_tag="c615_param", can_irq_named=True)
+               adc_form="fail_blocks", usart_form="c611", can_fd=True, can_fd_tag="c615_param", can_irq_named=True,
+               i2c_form="speed", i2c_filter_block="digital", wdt_window=False)
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
-               adc_form="wide", usart_form="c618",
+               adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
+               xmc_control_pins=xmc.SUBBANK_CONTROL_PINS,
                timers=[("TMR1", "advanced_filter"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
                        ("TMR5", "general_plus"), ("TMR6", "basic"), ("TMR7", "basic"), ("TMR9", "two_channel_break"),
                        ("TMR10", "one_channel_break"), ("TMR11", "one_channel_break"),
@@ -422,7 +424,7 @@ def _c61x_rows():
                        ("TMR14", "one_channel_break")],
                serial=dict(serial, usarts=["USART%d" % n for n in range(1, 9)], cans=["CAN1", "CAN2"]),
                clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, series="VN48C618", timebase=c61x.C618_TIMEBASE)
-    c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1",
+    c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1", usb_clock_div=True,
                timers=[("TMR1", "advanced_ch5"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
                        ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),

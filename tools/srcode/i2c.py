@@ -3,7 +3,8 @@
 The two forms drive different I2C blocks: the multiplexer form (C512) sets a digital filter and a
 timing word, a masked second address, SMBus with packet error checking, two time-outs and one DMA
 block per direction; the remap form (C536E) sets duty cycle and clock speed, an unmasked second
-address, SMBus with address resolution and one DMA block for both directions.
+address, SMBus with address resolution and one DMA block for both directions. The C611/C615 take the
+speed form with a digital filter block, the C618/V618 the timing form with an analog filter block.
 """
 
 from .text import block, fill, function_frame, interrupt_remarks, pin_sample, section
@@ -15,7 +16,7 @@ _TIMING = """\
   i2c_clock_stretch_enable($I, TRUE);
   i2c_general_call_enable($I, FALSE);
 
-[#dual address enable]
+$analog[#dual address enable]
   i2c_own_address2_set($I, 0x6A, I2C_ADDR2_NOMASK);
   i2c_own_address2_enable($I, TRUE);
 [/#dual address enable]
@@ -48,7 +49,7 @@ _SPEED = """\
   i2c_clock_stretch_enable($I, FALSE);
   i2c_general_call_enable($I, FALSE);
 
-[#dual address enable]
+$digital[#dual address enable]
   i2c_own_address2_set($I, 0x6A);
   i2c_own_address2_enable($I, TRUE);
 [/#dual address enable]
@@ -74,7 +75,11 @@ def config_c(instance, prefix, form):
         body += block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % I)
     if I in form.get("i2c_clock_select", ()):
         body += "  crm_i2c_clock_select(CRM_%s, CRM_I2C_CLOCK_SOURCE_PCLK);\n\n" % I
-    body += fill(_SPEED if form["remap"] else _TIMING, I=I)
+    filters = form.get("i2c_filter_block")
+    digital = block("digital_filter", "  i2c_digital_filter_value_set(%s, 0);\n" % I) if filters == "digital" else ""
+    analog = block("analog filter enable", "  i2c_analog_filter_enable(%s, TRUE);\n" % I) if filters == "analog" else ""
+    speed = form["remap"] or form.get("i2c_form") == "speed"
+    body += fill(_SPEED if speed else _TIMING, I=I, digital=digital, analog=analog)
     body += interrupt_remarks(t, prefix, "i2c_interrupt_enable")
     body += "  i2c_enable(%s, TRUE);\n\n" % I
     declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"

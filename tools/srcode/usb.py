@@ -56,7 +56,8 @@ def otg_config_c(instance, prefix, form):
     if instance == "USB_OTGFS1" or fs1_fs2:
         body += "  /* select the usb clock source */\n"
         body += "  crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);\n"
-        if fs1_fs2:
+        # The folders whose USB clock takes the PLL through a divider.
+        if fs1_fs2 or form.get("usb_clock_div"):
             body += section("usb_clock_div", "  crm_usb_clock_div_set(CRM_USB_DIV_3);\n")
         body += "\n"
     body += block("interrupt", fill(_WAKEUP, line="18" if instance == "USB_OTGFS1" else "20"))

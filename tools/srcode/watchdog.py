@@ -12,7 +12,8 @@ def _wdt_body(form):
     body = "  wdt_register_write_enable(TRUE);\n"
     body += "  wdt_divider_set(WDT_CLK_DIV_4);\n"
     body += "  wdt_reload_value_set(0xFFF);\n"
-    if not form["remap"]:
+    # The C611/C615 watchdog step sets no window either.
+    if not form["remap"] and form.get("wdt_window", True):
         body += section("window", _WINDOW)
     body += "\n  wdt_counter_reload();\n\n"
     body += "  /* if enabled, please feed the dog through wdt_counter_reload() function */\n"

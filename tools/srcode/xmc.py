@@ -14,6 +14,9 @@ SUBBANKS = ((1, "0x60000000"), (4, "0x6C000000"))
 
 CONTROL_PINS = ("clk", "ne1", "nce2", "ne4", "noe", "nwe", "nadv", "nwait", "lb", "ub")
 
+# The control pins of the C618/V618 sub-banks 1, 2 and 4, whose pins take their function by number.
+SUBBANK_CONTROL_PINS = ("clk", "ne1", "ne2", "ne4", "noe", "nwe", "nadv", "nwait", "lb", "ub")
+
 # The control pins of the nine-bank controller (C650/C652): the chip selects of the four sub-banks,
 # the NAND and PC card lines and the SDRAM control lines; no remap line.
 NINE_BANK_CONTROL_PINS = ("clk", "ne1", "ne2", "ne3", "ne4", "noe", "nwe", "nadv", "nwait", "nce2", "nce3", "int2",
@@ -155,12 +158,14 @@ def _gpio(form):
     pin = _PIN.replace("$drive", form["drive"])
     body = ""
     nine = form.get("xmc_nine_banks")
-    pin = pin if not nine else pin + "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);\n"
-    for tag in NINE_BANK_CONTROL_PINS if nine else CONTROL_PINS:
+    own = form.get("xmc_control_pins")
+    by_number = nine or own
+    pin = pin if not by_number else pin + "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);\n"
+    for tag in own or (NINE_BANK_CONTROL_PINS if nine else CONTROL_PINS):
         body += block(tag + " pin", pin.replace("$NAME", tag.upper()))
     body += block("ax pin", pin.replace("$NAME", "Ax"))
     body += block("dx pin", pin.replace("$NAME", "Dx"))
-    if not nine:
+    if not by_number:
         body += section("gpio gmux", "  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);\n")
         body += block("nadv gmux", "  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);\n")
     return function_frame("xmc_gpio", declarations, body)

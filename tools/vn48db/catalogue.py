@@ -93,7 +93,10 @@ C611_FAMILY = [("ADC1", "ADC", "V2", "ADC") if row == ("ADC1", "ADC", "V1", "ADC
 MNFR_FAMILY = ([row for row in MUX_FAMILY
                 if row[0] not in ("IRTMR", "I2SF5", "QSPI1", "USB_OTGHS1", "ACC", "UART7", "UART8")]
                + rows("TMR5", "TMR5", "TMR") + rows("TMR12", "TMR12", "TMR") + rows("CAN2", "CAN", "CAN")
-               + rows("USART7 USART8", "UART", "USART"))
+               + rows("USART7 USART8", "UART", "USART")
+               # The memory controller's NOR/PSRAM sub-banks 1, 2 and 4 (no NAND bank).
+               + [("XMC_NORFlash-PSRAM-LCD_%d" % n, "XMC%d" % n, "V1", "XMC") for n in (1, 2, 4)])
+MNFR_XMC = " ".join("XMC_NORFlash-PSRAM-LCD_%d" % n for n in (1, 2, 4))
 # Its converter writes 32 ordinary ranks and triggers with an edge.
 MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in MNFR_FAMILY]
 
@@ -370,7 +373,7 @@ SERIES = [
            + rows("TMR15", "TMR15", "TMR") + rows("TMR16 TMR17", "TMR16_17", "TMR")
            # SCFG with the PA11 PA12 remap box.
            + rows("SCFG", "SCFG", "SCFG", "V2"),
-           middlewares=(_FREERTOS,),
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C620 series",
                      "Arm Cortex-M4 microcontrollers at up to 96 MHz. The USB clock comes from the PLL through "
                      "its divider or from the internal 48 MHz oscillator; every pin chooses its alternate "
@@ -436,9 +439,9 @@ SERIES = [
            ("Cortex-M4 with FPU, up to 150 MHz, PLL with M/N/FR factors, peripheral clock selectors",
             "带FPU的Cortex-M4，最高150 MHz，PLL为M/N/FR系数，外设时钟可选"),
            150, "mux",
-           [device("VN48C618RCT7", 64, 256, 96), device("VN48C618VGT7", 100, 1024, 96)],
+           [device("VN48C618RCT7", 64, 256, 96, lacks=MNFR_XMC), device("VN48C618VGT7", 100, 1024, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_OTG,
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz. The PLL is set by its input divider, "
                      "multiplier and output divider and halved for the system clock; USART1 to USART3, I2C1 and "
@@ -459,9 +462,9 @@ SERIES = [
            ("Cortex-M4 with FPU, up to 150 MHz, the C618 design for value designs",
             "带FPU的Cortex-M4，最高150 MHz，超值型C618"),
            150, "mux",
-           [device("VN48V618RCT7", 64, 256, 64), device("VN48V618VET7", 100, 512, 96)],
+           [device("VN48V618RCT7", 64, 256, 64, lacks=MNFR_XMC), device("VN48V618VET7", 100, 512, 96)],
            MNFR_FAMILY,
-           middlewares=MIDDLEWARES_OTG,
+           middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48V618 series",
                      "Arm Cortex-M4 microcontrollers at up to 150 MHz with the clock system and peripherals of the "
                      "VN48C618 series and smaller memories.",

@@ -660,7 +660,12 @@ def usb_otg(series, high_speed):
     ]
     extra = [refmode("VBUS", "VBUS", [("VbusSensing", ["ENABLE"])], P, P_CH),
              refmode("SOF", "SOF", [("SofOutput", ["ENABLE"])], P, P_CH)]
-    return simple(modes, sig, params, ["Speed", "Endpoints", "Core"], extra)
+    common = ["Speed", "Endpoints", "Core"]
+    # The C620 core's wake-up line is a switch of its own page, not an NVIC entry.
+    if series is not None and series.name == "VN48C620":
+        params.append(enable_param("WakeUp_Interrupt", "Wake-up Interrupt", "唤醒中断", B, BC))
+        common.append("WakeUp_Interrupt")
+    return simple(modes, sig, params, common, extra)
 
 
 def usb_otgfs(series=None):

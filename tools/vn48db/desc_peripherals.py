@@ -302,8 +302,12 @@ def i2c(series=None):
                   [("I2C_TIMEOUT_DETCET_LOW", "Clock Low", "时钟低电平"), ("I2C_TIMEOUT_DETCET_HIGH", "Clock High", "时钟高电平")],
                   condition="DCLH_timeout_enable=TRUE"),
         ]
-        rmodes[0].extend(refmode("Common", "Common", ["Digital_Filter", "Timing_Configuration_Value",
-                                                      "OwnAddress2Mask"]).findall("Parameter"))
+        common_more = ["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask"]
+        # The M/N/FR series switch the analog noise filter too.
+        if series.name in ("VN48C618", "VN48V618"):
+            params.append(bool_param("Analog_Filter", "Analog Filter", "模拟滤波", T, TC))
+            common_more.append("Analog_Filter")
+        rmodes[0].extend(refmode("Common", "Common", common_more).findall("Parameter"))
         smbus = ["PEC_Calculation", "CCLE_timeout_enable", "CCLE_timeout_value_register", "DCLH_timeout_enable",
                  "DCLH_timeout_value_register", "DCLH_timeout_mode"]
         for rm in rmodes[2:]:

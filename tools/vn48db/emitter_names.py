@@ -117,6 +117,10 @@ rule("I2C", "I2C", MUX,
      pastes=["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask", "PEC_Calculation",
              "CCLE_timeout_value_register", "DCLH_timeout_value_register", "DCLH_timeout_mode"],
      reads=["CCLE_timeout_enable", "DCLH_timeout_enable"])
+# The analog filter switch of the M/N/FR series' pages.
+rule("I2C", "I2C", (LATER,), reads=["Analog_Filter"])
+# The C620 OTG core's own wake-up switch.
+rule("USB_OTG", "USB_OTGFS", (LATER,), reads=["WakeUp_Interrupt"])
 
 # ---- CAN ----------------------------------------------------------------------------------------------
 
@@ -270,7 +274,7 @@ rule("EDMA", "EDMA", (C650,),
 
 _XMC_TIMING = ["Address_hold_time", "Address_setup_time", "Data_setup_time", "Data_latency", "Bus_latency",
                "Clock_prescale", "Asynchronous_mode"]
-rule("XMC", "XMC1 XMC4", REMAP,
+rule("XMC", "XMC1 XMC2 XMC4", BOTH,
      pastes=["Bank", "Address_Data_Mux", "Memory_device_type", "Data_size", "Burst_read", "AsynchronousWait",
              "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
              "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
@@ -503,7 +507,7 @@ rule("DAC", "DAC", BOTH, compares={k % n: v for n in (1, 2) for k, v in (
     ("Enable_OUT%d", ["TRUE"]), ("Trigger_Source_OUT%d", ["NONE"]),
     ("Waveform_Select_OUT%d", ["DAC_WAVE_GENERATE_NOISE", "DAC_WAVE_GENERATE_TRIANGLE"]))})
 rule("DMA", "DMA", MUX, compares={"SyncEnable": ["ENABLE"]})
-rule("XMC", "XMC1 XMC4", REMAP, compares={
+rule("XMC", "XMC1 XMC2 XMC4", BOTH, compares={
     "Memory_device_type": ["XMC_DEVICE_NOR", "XMC_DEVICE_PSRAM", "XMC_DEVICE_SRAM"],
     "Data_size": ["XMC_BUSTYPE_8_BITS", "XMC_BUSTYPE_16_BITS"],
     "RW_Timing_Diff": ["XMC_WRITE_TIMING_ENABLE", "XMC_WRITE_TIMING_DISABLE"]})

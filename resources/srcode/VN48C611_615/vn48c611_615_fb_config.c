@@ -374,9 +374,6 @@ void fb_wdt_init(void)
   wdt_register_write_enable(TRUE);
   wdt_divider_set(WDT_CLK_DIV_4);
   wdt_reload_value_set(0xFFF);
-[#window]
-  wdt_window_counter_set(0xFFF);
-[/#window]
 
   wdt_counter_reload();
 
@@ -4183,34 +4180,30 @@ void fb_i2c1_init(void)
 [/#smba pin]
 
   /* configure param */
-  i2c_init(I2C1, 0x00, 0x30607EE2);
+  i2c_init(I2C1, I2C_FSMODE_DUTY_2_1, 100000);
   i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C1, TRUE);
+  i2c_ack_enable(I2C1, TRUE);
+  i2c_clock_stretch_enable(I2C1, FALSE);
   i2c_general_call_enable(I2C1, FALSE);
 
+[#digital_filter]
+  i2c_digital_filter_value_set(I2C1, 0);
+[/#digital_filter]
+
 [#dual address enable]
-  i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_set(I2C1, 0x6A);
   i2c_own_address2_enable(I2C1, TRUE);
 [/#dual address enable]
 [#smbus enable]
-  i2c_smbus_enable(I2C1, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C1, FALSE);
+  i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C1, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C1, TRUE);
 [/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C1, 0x0);
-  i2c_ext_timeout_enable(I2C1, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C1, 0x0);
-  i2c_timeout_detcet_set(I2C1, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C1, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C1, TRUE);
+[/#i2c dma enable]
 [#interrupt remarks]
   /**
    * Users need to configure i2c1 interrupt functions according to the actual application.
@@ -4281,34 +4274,30 @@ void fb_i2c2_init(void)
 [/#smba pin]
 
   /* configure param */
-  i2c_init(I2C2, 0x00, 0x30607EE2);
+  i2c_init(I2C2, I2C_FSMODE_DUTY_2_1, 100000);
   i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C2, TRUE);
+  i2c_ack_enable(I2C2, TRUE);
+  i2c_clock_stretch_enable(I2C2, FALSE);
   i2c_general_call_enable(I2C2, FALSE);
 
+[#digital_filter]
+  i2c_digital_filter_value_set(I2C2, 0);
+[/#digital_filter]
+
 [#dual address enable]
-  i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_set(I2C2, 0x6A);
   i2c_own_address2_enable(I2C2, TRUE);
 [/#dual address enable]
 [#smbus enable]
-  i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C2, FALSE);
+  i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C2, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C2, TRUE);
 [/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C2, 0x0);
-  i2c_ext_timeout_enable(I2C2, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C2, 0x0);
-  i2c_timeout_detcet_set(I2C2, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C2, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C2, TRUE);
+[/#i2c dma enable]
 [#interrupt remarks]
   /**
    * Users need to configure i2c2 interrupt functions according to the actual application.

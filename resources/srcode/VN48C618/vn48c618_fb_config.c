@@ -454,6 +454,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(TMR12_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR13_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR14_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(XMC_IRQn, 0, 0);
   nvic_irq_enable(TMR5_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(SPI3_IRQn, 0, 0);
   nvic_irq_enable(USART4_IRQn, 0, 0);
@@ -7868,11 +7869,17 @@ void fb_i2c1_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#smba pin]
 
+  crm_i2c_clock_select(CRM_I2C1, CRM_I2C_CLOCK_SOURCE_PCLK);
+
   /* configure param */
   i2c_init(I2C1, 0x00, 0x30607EE2);
   i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
   i2c_clock_stretch_enable(I2C1, TRUE);
   i2c_general_call_enable(I2C1, FALSE);
+
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C1, TRUE);
+[/#analog filter enable]
 
 [#dual address enable]
   i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
@@ -7972,6 +7979,10 @@ void fb_i2c2_init(void)
   i2c_clock_stretch_enable(I2C2, TRUE);
   i2c_general_call_enable(I2C2, FALSE);
 
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C2, TRUE);
+[/#analog filter enable]
+
 [#dual address enable]
   i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
   i2c_own_address2_enable(I2C2, TRUE);
@@ -8069,6 +8080,10 @@ void fb_i2c3_init(void)
   i2c_own_address1_set(I2C3, I2C_ADDRESS_MODE_7BIT, 0x5A);
   i2c_clock_stretch_enable(I2C3, TRUE);
   i2c_general_call_enable(I2C3, FALSE);
+
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C3, TRUE);
+[/#analog filter enable]
 
 [#dual address enable]
   i2c_own_address2_set(I2C3, 0x6A, I2C_ADDR2_NOMASK);
@@ -8623,6 +8638,9 @@ void fb_usb_otgfs1_init(void)
 
   /* select the usb clock source */
   crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
 
 [#interrupt]
   /* configure the usb wake-up exint line */
@@ -8999,6 +9017,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#clk pin]
 
 [#ne1 pin]
@@ -9009,17 +9028,19 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ne1 pin]
 
-[#nce2 pin]
-  /* configure the XMC NCE2 pin */
+[#ne2 pin]
+  /* configure the XMC NE2 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#nce2 pin]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
+[/#ne2 pin]
 
 [#ne4 pin]
   /* configure the XMC NE4 pin */
@@ -9029,6 +9050,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ne4 pin]
 
 [#noe pin]
@@ -9039,6 +9061,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#noe pin]
 
 [#nwe pin]
@@ -9049,6 +9072,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nwe pin]
 
 [#nadv pin]
@@ -9059,6 +9083,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nadv pin]
 
 [#nwait pin]
@@ -9069,6 +9094,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#nwait pin]
 
 [#lb pin]
@@ -9079,6 +9105,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#lb pin]
 
 [#ub pin]
@@ -9089,6 +9116,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ub pin]
 
 [#ax pin]
@@ -9099,6 +9127,7 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#ax pin]
 
 [#dx pin]
@@ -9109,14 +9138,8 @@ void fb_xmc_gpio_init(void)
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_12);
 [/#dx pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(XMC_GMUX_0001, TRUE);
-[/#gpio gmux]
-[#nadv gmux]
-  gpio_pin_remap_config(XMC_NADV_GMUX, TRUE);
-[/#nadv gmux]
 
   /* add user code begin xmc_gpio_init 2 */
 

@@ -634,6 +634,18 @@ void TMR14_GLOBAL_IRQHandler(void)
 }
 [/#TMR14_GLOBAL_IRQHandler]
 
+[#XMC_IRQHandler]
+/**
+  * @brief  this function handles XMC handler.
+  */
+void XMC_IRQHandler(void)
+{
+  /* add user code begin XMC_IRQ 0 */
+
+  /* add user code end XMC_IRQ 0 */
+}
+[/#XMC_IRQHandler]
+
 [#TMR5_GLOBAL_IRQHandler]
 /**
   * @brief  this function handles TMR5_GLOBAL handler.

@@ -65,6 +65,7 @@ void OTGFS1_WKUP_IRQHandler(void);
 void TMR12_GLOBAL_IRQHandler(void);
 void TMR13_GLOBAL_IRQHandler(void);
 void TMR14_GLOBAL_IRQHandler(void);
+void XMC_IRQHandler(void);
 void TMR5_GLOBAL_IRQHandler(void);
 void SPI3_IRQHandler(void);
 void USART4_IRQHandler(void);

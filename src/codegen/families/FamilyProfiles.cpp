@@ -1823,6 +1823,9 @@ const QStringList kC611Timers = {"TMR1", "TMR3", "TMR6", "TMR4", "TMR15", "TMR16
 const QStringList kC618Timers = {"TMR1",  "TMR2",  "TMR3",  "TMR4",  "TMR5",  "TMR6",  "TMR7",
                                  "TMR9",  "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
 const QStringList kC620Timers = {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"};
+// The one-channel timers of the C618/V618 pages: TMR10, TMR11 and TMR13 share a page kind, TMR14
+// has its own.
+const QStringList kC618OneChannelTimers = {"TMR10_11_13_14", "TMR10_11_13", "TMR14"};
 const QStringList kC618Usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "USART7", "USART8"};
 const QStringList kC620Usarts = {"USART1", "USART2", "USART3", "USART4"};
 // The NOR/PSRAM sub-banks of the C618/V618, by their pages' names and instances.
@@ -1959,7 +1962,6 @@ void AddC611C620Steps(Steps &s)
 {
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
-    s["GenerateI2c1I2c2Function"] = OwnFill(kAllLists, {"I2C1", "I2C2"});
     s["GenerateErtcFunction"] = OwnFill(kSetUp | HandClock, {"ERTC"});
     s["GeneratePwcFunction"] = OwnFill(kSetUp, {"PWC"});
     s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
@@ -1987,6 +1989,7 @@ Steps C611Steps()
     s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, std::function<bool(GenerateCode_I2S &, QString &)>(
         [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
     s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds).
     s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
@@ -2009,7 +2012,8 @@ void AddC618C620Steps(Steps &s)
     s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
     s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
-    s["GenerateUsbOtgFs1Function"] = OwnFill(kSetUp | HandClock, {"USB_OTGFS1"});
+    s["GenerateUsbOtgFs1Function"] =
+        Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
 }
 
 Steps C618Steps()
@@ -2034,9 +2038,9 @@ Steps C618Steps()
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
     s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::C618);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
-    s["GenerateI2cFunctionWithClock"] = OwnFill(kAllLists | HandClock, {"I2C1", "I2C2", "I2C3"});
+    s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3AnalogFilter);
     s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
-    s["GenerateXmcBankFunction"] = Pending(kAllLists, C618XmcKeeper());
+    s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
     s["RemoveXmcBankFunction"] = s["GenerateXmcBankFunction"];
     return s;
 }
@@ -2048,6 +2052,9 @@ Steps C620Steps()
     AddC618C620Steps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
+    // The wake-up line follows the page's own switch on this family.
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
+                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
     s["KeepUsart1To4Function"] = Step<GenerateCode_USART>(HandEnabled, &GenerateCode_USART::EmitUsart1To4FunctionBlock);
     s["GenerateUsartFunctionNoModbus"] =
         Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
@@ -2149,7 +2156,7 @@ Walk C618Source()
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
-              ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
+              ByName(kC618OneChannelTimers, "GenerateTmr10To14Function"),
               ByInstance("IRTMR", "GenerateIrtmrFunction"),
               ByName({"ERTC"}, "GenerateErtcFunction"),
               ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
@@ -2182,7 +2189,7 @@ Walk C618Keep(const QString &usartStep)
               ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
               ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
-              ByName({"TMR10_11_13_14"}, "KeepTmr10To14Function"),
+              ByName(kC618OneChannelTimers, "KeepTmr10To14Function"),
               ByInstance("IRTMR", "KeepIrtmrFunction"),
               ByInstance("SCFG", "KeepScfgFunction"),
               ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
@@ -2405,6 +2412,9 @@ Steps E033Steps()
     s["KeepTmr1Function"] = KeepInstances({"TMR1"});
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
+    // The wake-up line follows the page's own switch on this family.
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
+                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
     s["KeepIrtmrFunction"] = KeepAny("irtmr");
