@@ -78,7 +78,12 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                     "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
                                     "XMC_PCCard",                        "XMC_SDRAM_1",
                                     "XMC_SDRAM_2"};
+    // The C610 pages of the landed emitters (its serial buses, calendar, comparator and SCFG wait for
+    // theirs); the shipped device has no PWC, CRC, EXINT or IRTMR page.
+    static const QStringList c610 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR6", "TMR14", "TMR15",
+                                     "TMR16", "TMR17", "WDT", "WWDT", "DEBUG"};
     static const QList<Family> families = {
+        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, c610},
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c611},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {}, false, QString(), true, c620},

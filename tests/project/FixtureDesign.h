@@ -310,4 +310,32 @@ inline QString MakeC650(FormConfiguration &w)
     return QString();
 }
 
+// The C610 design: the labelled output, USART1 and TMR3's PWM channel of the design above, printf
+// on USART1, TMR1 as time base counting by its interrupt, ADC1's input 0 on DMA1 channel 1 with the
+// settings the DMA page gives the request, and the serial-wire debug port.
+inline QString MakeC610(FormConfiguration &w)
+{
+    const QString made = SetPinsAndPages(w, "TMR1");
+    if (!made.isEmpty())
+        return made;
+    ParamSettingWidget *system = Page(w, "SYSTEM")->ParamPanel();
+    if (!system)
+        return "SYSTEM has no parameters";
+    system->ParamModefySlot("UART_Printf", "USART1", VALUE_NOT_INTEGER, true, true);
+    system->ParamModefySlot("Delay_Mode", "Interrupt", VALUE_NOT_INTEGER, true, true);
+    QCoreApplication::processEvents();
+    DMARequest *adc = nullptr;
+    for (DMAControllerInfo *controller : w.m_dmaControllers)
+        for (DMARequest *request : controller->requests)
+            if (request->Name == QLatin1String("ADC1"))
+                adc = request;
+    if (!adc)
+        return "no ADC1 request";
+    adc->state = DMARequest::InUse;
+    adc->controller = QStringLiteral("DMA1");
+    adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
+    ShippedDesigns::Design::SetUpRequest(adc);
+    return QString();
+}
+
 } // namespace FixtureDesign
