@@ -2478,24 +2478,30 @@ const QList<E033Row> &E033KindTable()
     return rows;
 }
 
-// column: 0 source, 1 header, 2 main.c.
-Walk E033Walk(int column)
+// One walk of a kind table; column: 0 source, 1 header, 2 main.c. absent: the source's removals,
+// then those of the header and main.c.
+Walk TableWalk(const QList<E033Row> &table, int column, const QList<AbsentRow> &sourceAbsent,
+               const QList<AbsentRow> &otherAbsent)
 {
     Walk w;
-    for (const E033Row &r : E033KindTable()) {
+    for (const E033Row &r : table) {
         const char *step = column == 0 ? r.source : column == 1 ? r.header : r.main;
         WalkRow row = r.byInstance ? ByInstance(r.names.first(), step) : ByName(r.names, step);
         w.rows << (r.records ? Recording(row, r.records) : row);
     }
-    if (column == 0)
-        w.absent = {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
-                    {"I2S2", "RemoveI2sPinsBlock", "I2S2", {}},
-                    {"SPI2", "DropSpiInitBlock", "SPI2", {}}};
-    else
-        w.absent = {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
-                    {"I2S2", "RemoveI2sFunctionBlock", "I2S2", {}},
-                    {"SPI2", "DropSpiFunctionBlock", "SPI2", {}}};
+    w.absent = column == 0 ? sourceAbsent : otherAbsent;
     return w;
+}
+
+Walk E033Walk(int column)
+{
+    return TableWalk(E033KindTable(), column,
+                     {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
+                      {"I2S2", "RemoveI2sPinsBlock", "I2S2", {}},
+                      {"SPI2", "DropSpiInitBlock", "SPI2", {}}},
+                     {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
+                      {"I2S2", "RemoveI2sFunctionBlock", "I2S2", {}},
+                      {"SPI2", "DropSpiFunctionBlock", "SPI2", {}}});
 }
 
 QList<PeriphClockRow> E033Clocks()
@@ -2641,21 +2647,13 @@ const QList<E033Row> &C610KindTable()
 // header and main.c SCFG, SPI2, I2S2.
 Walk C610Walk(int column)
 {
-    Walk w;
-    for (const E033Row &r : C610KindTable()) {
-        const char *step = column == 0 ? r.source : column == 1 ? r.header : r.main;
-        WalkRow row = r.byInstance ? ByInstance(r.names.first(), step) : ByName(r.names, step);
-        w.rows << (r.records ? Recording(row, r.records) : row);
-    }
-    if (column == 0)
-        w.absent = {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
-                    {"I2S2", "RemoveI2s1I2s2Function", "I2S2", {}},
-                    {"SPI2", "RemoveSpi1Spi2Function", "SPI2", {}}};
-    else
-        w.absent = {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
-                    {"SPI2", "RemoveSpi1Spi2FunctionBlock", "SPI2", {}},
-                    {"I2S2", "RemoveI2s1I2s2FunctionBlock", "I2S2", {}}};
-    return w;
+    return TableWalk(C610KindTable(), column,
+                     {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
+                      {"I2S2", "RemoveI2s1I2s2Function", "I2S2", {}},
+                      {"SPI2", "RemoveSpi1Spi2Function", "SPI2", {}}},
+                     {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
+                      {"SPI2", "RemoveSpi1Spi2FunctionBlock", "SPI2", {}},
+                      {"I2S2", "RemoveI2s1I2s2FunctionBlock", "I2S2", {}}});
 }
 
 // In the order of the template's peripheral clock function; the SCFG clock also serves the DMA
