@@ -141,7 +141,7 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
               {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     static const std::vector<Step> c610 =
         build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard,
-              {&U::EmitUsartDma, &U::EmitUsartHwFlowControl, &U::EmitUsartPinSwapRewrite});
+              {&U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     switch (chain) {
     case Chain::C512: return c512;
     case Chain::C536E: return c536e;
@@ -318,20 +318,8 @@ bool GenerateCode_USART::EmitUsartDma(QString &text)
 
 bool GenerateCode_USART::EmitUsartHardwareFlowControl(QString &text)
 {
-    return EmitUsartFlowControlFrom(text, QStringLiteral("HwFlowCtl232"));
-}
-
-bool GenerateCode_USART::EmitUsartHwFlowControl(QString &text)
-{
-    // The shipped C610 pages name the setting as the other families do.
-    const bool ownName = !GetParamValue(QStringLiteral("HwFlowCtl")).isEmpty();
-    return EmitUsartFlowControlFrom(text, ownName ? QStringLiteral("HwFlowCtl") : QStringLiteral("HwFlowCtl232"));
-}
-
-bool GenerateCode_USART::EmitUsartFlowControlFrom(QString &text, const QString &param)
-{
     const QString call = QStringLiteral("usart_hardware_flow_control_set");
-    const QString value = GetParamValue(param);
+    const QString value = GetParamValue(QStringLiteral("HwFlowCtl232"));
     if (value.isEmpty())
         return RemoveCallLine(text, call, kOneValue);
     // Exactly one blank line follows the call, however many the template had.

@@ -75,10 +75,7 @@ public:
     bool EmitUsartRs485(QString &text);
     bool EmitUsartModbus(QString &text);
     bool EmitUsartDma(QString &text);
-    bool EmitUsartHardwareFlowControl(QString &text);   // "HwFlowCtl232"
-    bool EmitUsartHwFlowControl(QString &text);         // "HwFlowCtl" (C610)
-    // An empty value removes the call with its line ends; any other rewrites it, one blank line after.
-    bool EmitUsartFlowControlFrom(QString &text, const QString &param);
+    bool EmitUsartHardwareFlowControl(QString &text);
     bool EmitUsartPinSwap(QString &text);
     // The C620 form: "TRUE" writes the call and one blank line, anything else removes the line.
     bool EmitUsartPinSwapRewrite(QString &text);
