@@ -39,7 +39,9 @@ struct FamilyForm {
     // the single-converter chain on the clock unit's divider (ClockUnitDivider). Precharge: the one
     // converter with the clock unit's divider, the input precharge and the resolution (E033). CommonBlock is the
     // edge form for three converters whose analog pins come in input order, whose DMA request repeat
-    // is a section of its own and who have no trigger-fail blocks (C650/C652).
+    // is a section of its own and who have no trigger-fail blocks (C650/C652). PartitionLine: the one
+    // converter with the clock unit's divider, the partition mode as a line of the ordinary block
+    // with its count section, and the DMA mode by the converter's request (C610).
     enum class AdcChain {
         SingleConverter,
         SeveralConverters,
@@ -48,7 +50,8 @@ struct FamilyForm {
         CommonBlockWideSequence,
         ClockUnitDivider,
         Precharge,
-        CommonBlock
+        CommonBlock,
+        PartitionLine
     };
     // The USB cores: none, the device-only core, one OTG core (FS1), two OTG cores (FS and HS), two
     // full-speed ports.
@@ -61,7 +64,10 @@ struct FamilyForm {
     // with the break input filter and no fifth channel (C618/V618); the input remaps of TMR2's IS1
     // trigger and TMR5's channel 4 with one pin block copied per pin, channel 5 on the advanced
     // timers and no break on the two- and one-channel ones (C650/C652).
-    enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps };
+    // SwitchSelect: TMR1 without CH4C but with the switch select and the break block with its line
+    // end, TMR3 with its own DMA blocks, TMR14 with its channel 1 input remap and no break, TMR15
+    // without CH2C or encoder mode (C610).
+    enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps, SwitchSelect };
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;

@@ -91,6 +91,16 @@ const std::vector<A::ChainStep> &preemptFailBlocks()
     return steps;
 }
 
+// The C610: the partition mode as a line of its own, its count as a section, the DMA mode by the
+// converter's request.
+const std::vector<A::ChainStep> &ordinaryPartLine()
+{
+    static const std::vector<A::ChainStep> steps = {
+        {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
+        {&A::EmitAdcOrdinaryPartMode, {}}, {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaMode, {}}};
+    return steps;
+}
+
 const std::vector<A::ChainStep> &ordinaryWide()
 {
     static const std::vector<A::ChainStep> steps = {
@@ -164,7 +174,13 @@ const std::vector<A::ChainStep> &chainSteps(A::Chain chain)
         {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
         {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcPrechargeMode, {}}, {&A::EmitAdcCalibration, {}},
         {&A::EmitAdcResolution, {}}, {&A::EmitAdcInterruptRemarks, {}}};
+    static const std::vector<A::ChainStep> partitionLine = {
+        {&A::EmitAdcClockDiv, {}}, {&A::EmitAdcTemperatureSensorVintrv, {}}, {&A::EmitAdcBaseStruct, {}},
+        {&A::EmitAdcFormOrdinaryConversions, {}}, {&A::EmitAdcFormPreemptedConversions, {}},
+        {&A::EmitAdcVoltageMonitoring, {}}, {&A::EmitAdcPreemptInterrupt, {}},
+        {&A::EmitAdcVoltageMonitoringInterrupt, {}}, {&A::EmitAdcCalibration, {}}, {&A::EmitAdcInterruptRemarks, {}}};
     switch (chain) {
+    case A::Chain::PartitionLine: return partitionLine;
     case A::Chain::SingleConverter: return single;
     case A::Chain::SeveralConverters: return several;
     case A::Chain::ConvertFailBlocks: return failBlocks;
@@ -313,6 +329,7 @@ bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
     case FamilyForm::AdcChain::ClockUnitDivider: chain = Chain::ClockUnitDivider; break;
     case FamilyForm::AdcChain::Precharge: chain = Chain::Precharge; break;
     case FamilyForm::AdcChain::CommonBlock: chain = Chain::CommonBlock; break;
+    case FamilyForm::AdcChain::PartitionLine: chain = Chain::PartitionLine; break;
     }
     return FillFunctionSection(
         text,
@@ -777,9 +794,11 @@ bool GenerateCode_ADC::EmitAdcCheckTokens(QString &)
 
 bool GenerateCode_ADC::EmitAdcFormOrdinaryConversions(QString &text)
 {
-    const bool wide = Form().adc == FamilyForm::AdcChain::CommonBlockWideSequence;
+    const FamilyForm::AdcChain form = Form().adc;
     return FillWhenEnabled(text, QStringLiteral("ordinary_conversions"), QStringLiteral("EnableOrdinaryConversion"),
-                           wide ? ordinaryWide() : ordinaryFailBlocks());
+                           form == FamilyForm::AdcChain::CommonBlockWideSequence ? ordinaryWide()
+                           : form == FamilyForm::AdcChain::PartitionLine        ? ordinaryPartLine()
+                                                                                : ordinaryFailBlocks());
 }
 
 bool GenerateCode_ADC::EmitAdcFormPreemptedConversions(QString &text)

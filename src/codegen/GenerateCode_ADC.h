@@ -35,6 +35,7 @@ public:
         ClockUnitDivider,         // C620
         Precharge,                // EmitE033AdcConfig: the one converter with precharge and resolution (E033)
         CommonBlock,              // EmitAdcInstanceConfig: three converters beside the common block (C650/C652)
+        PartitionLine,            // the one converter with the partition line and the DMA mode by request (C610)
     };
 
     // ---- entries: store the IP pins, then fill the converter's section

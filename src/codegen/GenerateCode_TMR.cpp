@@ -4,6 +4,8 @@
 
 #include <QPair>
 
+#include <algorithm>
+
 // How a filler handles the declarations and pins of one timer kind before its chain runs.
 struct GenerateCode_TMR::Layout {
     // How the pins are written: "[#<suffix> pin]" per signal, one "[#tmr pin]" copied per pin, or
@@ -95,6 +97,29 @@ const Layout &twoChannelBreakPerPin()
                            &T::EmitTmrBrkdtStruct},
                           T::Chain::TwoChannel};
     return l;
+}
+
+// The switch-select form (C610): TMR1 without CH4C, TMR15 without CH2C, TMR14 with one channel.
+const Layout &switchSelectPerPin(T::Chain chain)
+{
+    static const Layout advanced{kAdvancedSignals, Pins::PerSignal,
+                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                                  &T::EmitTmrBrkdtStruct},
+                                 T::Chain::AdvancedSwitchSelect};
+    static const Layout twoChannel{{QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
+                                    QStringLiteral("BRK")},
+                                   Pins::PerSignal,
+                                   {&T::EmitTmr2ChInputStruct, &T::EmitTmr2ChOutputStruct, &T::EmitTmrIcInitStruct,
+                                    &T::EmitTmrBrkdtStruct},
+                                   T::Chain::TwoChannelNoEncoder};
+    static const Layout oneChannel{{QStringLiteral("CH1")}, Pins::PerSignal,
+                                   {&T::EmitTmrInputStructCh1, &T::EmitTmrOutputStructCh1KeepBlankLines},
+                                   T::Chain::SingleChannelInputRemap};
+    switch (chain) {
+    case T::Chain::TwoChannelNoEncoder: return twoChannel;
+    case T::Chain::SingleChannelInputRemap: return oneChannel;
+    default: return advanced;
+    }
 }
 
 const Layout &oneChannelBreakPerPin()
@@ -337,6 +362,7 @@ bool GenerateCode_TMR::EmitTmr1Function(QString &text)
     case FamilyForm::TimerForm::BreakSources: return EmitTmr1Ch1To6Section(text);
     case FamilyForm::TimerForm::Ch4cOwnSteps: return FillFunction(text, advancedFormPerPin(Chain::AdvancedCh4c));
     case FamilyForm::TimerForm::BreakFilter: return FillFunction(text, advancedFormPerPin(Chain::AdvancedBreakFilter));
+    case FamilyForm::TimerForm::SwitchSelect: return FillFunction(text, switchSelectPerPin(Chain::AdvancedSwitchSelect));
     default: return FillFunction(text, advancedCh5PerPin());
     }
 }
@@ -402,7 +428,8 @@ bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)
         return FillFunction(text, inputRemapsLayout(Chain::General));
     switch (Form().timers) {
     case FamilyForm::TimerForm::BreakSources: return EmitTmr3Tmr4BlankingSection(text);
-    case FamilyForm::TimerForm::Ch4cOwnSteps: return FillFunction(text, generalPerPin(Chain::GeneralOwnDma));
+    case FamilyForm::TimerForm::Ch4cOwnSteps:
+    case FamilyForm::TimerForm::SwitchSelect: return FillFunction(text, generalPerPin(Chain::GeneralOwnDma));
     default: return FillFunction(text, generalPerPin(Chain::General));
     }
 }
@@ -426,7 +453,20 @@ bool GenerateCode_TMR::EmitTmr10To14(QString &text)
 bool GenerateCode_TMR::EmitTmr15Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return m_instanceName == QLatin1String("TMR15") && FillFunction(text, twoChannelBreakPerPin());
+    const bool switchSelect = Form().timers == FamilyForm::TimerForm::SwitchSelect;
+    return m_instanceName == QLatin1String("TMR15")
+           && FillFunction(text, switchSelect ? switchSelectPerPin(Chain::TwoChannelNoEncoder) : twoChannelBreakPerPin());
+}
+
+bool GenerateCode_TMR::EmitTmr14Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR14") && FillFunction(text, switchSelectPerPin(Chain::SingleChannelInputRemap));
+}
+
+bool GenerateCode_TMR::EmitTmr14FunctionBlock(QString &text)
+{
+    return m_instanceName == QLatin1String("TMR14") && ReplaceSection(text, QStringLiteral("tmr14 function"), m_enabled);
 }
 
 bool GenerateCode_TMR::EmitTmr16Tmr17Function(QString &text)
@@ -595,6 +635,14 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
               &T::EmitTmrDmaOverflowCh1Ch2HallTrigger, &T::EmitTmrCounterEnable}});
     };
     static const std::vector<Step> twoChannel = twoChannelWith(&T::EmitTmrBreakDeadTime);
+    static const std::vector<Step> twoChannelNoEncoder = [&] {
+        std::vector<Step> steps = twoChannel;
+        steps.erase(std::find(steps.begin(), steps.end(), Step(&T::EmitTmrEncoderMode)));
+        return steps;
+    }();
+    static const std::vector<Step> advancedSwitchSelect =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTime,
+                                        &T::EmitTmrChannelOutputSwitch});
     static const std::vector<Step> twoChannelBreakSources = twoChannelWith(&T::EmitTmrBreakDeadTimeInputs);
     static const std::vector<Step> twoChannelNoBreak = join(
         {{&T::EmitTmrSubMode, &T::EmitTmrSubModeInput, &T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
@@ -612,6 +660,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
                                  &T::EmitTmrChannel1OutputSettingsComplementary, &T::EmitTmrOutputEnableCh1,
                                  brk,                            &T::EmitTmrDmaOverflowCh1};
     };
+    static const std::vector<Step> singleChannelInputRemap = {&T::EmitTmrOneCycleMode, &T::EmitTmrOverflowEvent,
+                                                              &T::EmitTmrBaseInit, &T::EmitTmrChannel1InputSettingsRemap,
+                                                              &T::EmitTmrChannel1OutputSettings};
     static const std::vector<Step> singleChannelBreak = singleChannelWith(&T::EmitTmrBreakDeadTime);
     static const std::vector<Step> singleChannelBreakSources = singleChannelWith(&T::EmitTmrBreakDeadTimeInputs);
     switch (chain) {
@@ -635,6 +686,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     case Chain::GeneralOwnDma: return generalOwnDma;
     case Chain::Tmr2Is1: return tmr2Is1;
     case Chain::Tmr5Remap: return tmr5Remap;
+    case Chain::AdvancedSwitchSelect: return advancedSwitchSelect;
+    case Chain::TwoChannelNoEncoder: return twoChannelNoEncoder;
+    case Chain::SingleChannelInputRemap: return singleChannelInputRemap;
     }
     return basic;
 }
@@ -712,6 +766,11 @@ bool GenerateCode_TMR::EmitTmrInputStruct(QString &text)
 bool GenerateCode_TMR::EmitTmrOutputStructCh1(QString &text)
 {
     return KeepDeclaration(text, kOutputStruct, AnyChannelMode(kOutput, 1));
+}
+
+bool GenerateCode_TMR::EmitTmrOutputStructCh1KeepBlankLines(QString &text)
+{
+    return KeepDeclaration(text, kOutputStruct, AnyChannelMode(kOutput, 1), true);
 }
 
 bool GenerateCode_TMR::EmitTmr2ChOutputStruct(QString &text)

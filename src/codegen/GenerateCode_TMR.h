@@ -46,6 +46,10 @@ public:
         // The input-remap form (C650/C652).
         Tmr2Is1,            // four channels and EXT, the trigger input through IS1 and its remap
         Tmr5Remap,          // four channels without EXT, channel 4 input with its remap
+        // The switch-select form (C610).
+        AdvancedSwitchSelect,    // TMR1: complementary channels, break, the switch select
+        TwoChannelNoEncoder,     // TMR15: two channels, CH1C and break, no encoder mode
+        SingleChannelInputRemap, // TMR14: one channel with its input remap, no break
     };
     // The channel output switch: its lines alone, with the switch select first (C536E form), or with
     // the switch source (the counter-clear source, break-source form) whose DISABLE drops the block.
@@ -75,6 +79,10 @@ public:
     // (C611/C615, C620, E033).
     bool EmitTmr15Function(QString &text);
     bool EmitTmr16Tmr17Function(QString &text);
+    // TMR14 of the switch-select form (C610): one channel with its input remap; its header and
+    // main.c block by the enabled flag. Another instance gives false, text unchanged.
+    bool EmitTmr14Function(QString &text);
+    bool EmitTmr14FunctionBlock(QString &text);
     // Basic timers, every family.
     bool EmitTmr6Tmr7(QString &text);
     bool EmitTmr6(QString &text);
@@ -106,6 +114,8 @@ public:
     bool EmitTmr2ChInputStructWithEncoder(QString &text);
     bool EmitTmrInputStruct(QString &text);
     bool EmitTmrOutputStructCh1(QString &text);
+    // The same, leaving the blank line after the block in either outcome.
+    bool EmitTmrOutputStructCh1KeepBlankLines(QString &text);
     bool EmitTmr2ChOutputStruct(QString &text);
     bool EmitTmrOutputStruct(QString &text);
     bool EmitTmrOutputStructCh5(QString &text);
@@ -217,6 +227,7 @@ public:
     bool EmitTmrChannel3InputSettings(QString &t) { return EmitTmrChannelInput(t, 3, false); }
     bool EmitTmrChannel4InputSettings(QString &t) { return EmitTmrChannelInput(t, 4, false); }
     bool EmitTmrChannel1InputSettingsSingle(QString &t) { return EmitTmrChannelInput(t, 1, true); }
+    bool EmitTmrChannel1InputSettingsRemap(QString &t) { return EmitTmrChannelInput(t, 1, true); }
     bool EmitTmrChannel4InputSettingsRemap(QString &t) { return EmitTmrChannelInput(t, 4, true); }
     // "[#channel <n> input remap]": kept with "InputRemap_CH<n>" in its remap call, dropped when empty.
     bool EmitTmrChannelInputRemap(QString &text, int channel);

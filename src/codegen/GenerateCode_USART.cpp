@@ -83,7 +83,8 @@ bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap, Chain chai
 {
     QStringList pins = {QStringLiteral("TX"), QStringLiteral("RX"), QStringLiteral("CTS"), QStringLiteral("RTS"),
                         QStringLiteral("CK")};
-    if (!remap)
+    // The C610 ports have no DE pin.
+    if (!remap && chain != Chain::C610)
         pins << QStringLiteral("DE");
     return FillFunctionSection(text, [&](QString &body) {
         return ReplaceInstancePinSections(body, pins, remap) && RunChain(chain, body);
@@ -139,7 +140,8 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
         build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcard,
               {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     static const std::vector<Step> c610 =
-        build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard, {&U::EmitUsartDma});
+        build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard,
+              {&U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     switch (chain) {
     case Chain::C512: return c512;
     case Chain::C536E: return c536e;

@@ -240,6 +240,7 @@ const FamilyProfile &ProfileC611C615();
 const FamilyProfile &ProfileC618V618();
 const FamilyProfile &ProfileC620();
 const FamilyProfile &ProfileE033();
+const FamilyProfile &ProfileC610();
 // Every profile of the family table, in its order.
 QList<const FamilyProfile *> FamilyProfiles();
 

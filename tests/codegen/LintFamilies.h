@@ -124,7 +124,12 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                     "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
                                     "XMC_PCCard",                        "XMC_SDRAM_1",
                                     "XMC_SDRAM_2"};
+    // The C610 pages of the landed emitters (its serial buses, calendar, comparator and SCFG wait for
+    // theirs); the shipped device has no PWC, CRC, EXINT or IRTMR page.
+    static const QStringList c610 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR6", "TMR14", "TMR15",
+                                     "TMR16", "TMR17", "WDT", "WWDT", "DEBUG"};
     static const QList<Family> families = {
+        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, c610},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
         // ERTC, SCFG and I2S wait for their emitters.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},

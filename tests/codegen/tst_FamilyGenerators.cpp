@@ -83,15 +83,17 @@ private slots:
     void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
     void cleanupTestCase() { m_dir.reset(); }
 
-    // A shipped series whose family has no writers yet (VN48C610) makes no folder: its run fails
-    // with the error the window shows, naming the family. A kind without family still gets no
-    // generator.
+    // A generator without a family profile makes no folder: its run fails with the error the
+    // window shows, naming the family. Every shipped series has its family now, and a kind without
+    // family gets no generator.
     void aFamilyWithoutWritersWritesNothing()
     {
         ShippedDesigns::Design design;
         QVERIFY(design.Load("VN48C610", "VN48C610VCT7"));
         design.AddPin("PA5", "GPIO_Output");
-        const std::unique_ptr<GenerateCode_All> generator = GeneratorFor(design);
+        QVERIFY(GeneratorFor(design)->IsAvailable());
+        const auto generator = std::make_unique<GenerateCode_All>(design.kind);
+        design.Fill(*generator);
         QVERIFY(!generator->IsAvailable());
         QTemporaryDir dir;
         const QString out = dir.path() + "/project";

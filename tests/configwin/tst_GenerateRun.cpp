@@ -493,16 +493,14 @@ private slots:
         QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }
 
-    // A shipped series whose family's generation has not landed (VN48C610) stops before the project
-    // dialog with an error naming it: no project and no code folder are written, the design is not
-    // saved; the preview stops the same way. A series of a landed family still reaches the dialog.
-    void aFamilyNotLandedYetStopsBeforeTheProject()
+    // Every shipped series has its family's generation now: the C610, the last to land, reaches the
+    // project dialog without an error, as the C536E does; the "not available" error of a kind
+    // without writers is the generator's own (the codegen tests run it).
+    void everyShippedFamilyReachesTheProjectDialog()
     {
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
         RecordingMessageService messages;
-        FormConfiguration w;
         QTranslator translator;
-        w.StartNewDesign(&translator, "VN48C610", "VN48C610VCT7", "LQFP100");
         bool dialogShown = false;
         QTimer closer;
         closer.setSingleShot(true);
@@ -512,30 +510,17 @@ private slots:
                 dialog->reject();
             }
         });
-        closer.start(0);
-        w.m_generateAction->trigger();
-        QVERIFY(!dialogShown);
-        QCOMPARE(messages.texts(), QStringList("Code generation for VN48C610 is not available yet."));
-        QCOMPARE(messages.messages.first().title, QString("Error"));
-        const QString project = w.m_projectSetting->CurrentProjectPlace().location;
-        QVERIFY(project.isEmpty() || !QFileInfo::exists(project + "/VN48C610VCT7_ForgeBoard"));
-        QVERIFY(w.GetDesignFilePath().isEmpty() || !QFileInfo::exists(w.GetDesignFilePath()));
-
-        messages.messages.clear();
-        QString output = "unset";
-        QCOMPARE(w.GenerateCodeView(output), 3);
-        QCOMPARE(messages.texts(), QStringList("Code generation for VN48C610 is not available yet."));
-        QCOMPARE(messages.messages.first().title, QString("Error"));
-        QVERIFY(output.isEmpty());
-        QVERIFY(!QFileInfo::exists(AppPaths::codeViewDir() + "/project/inc"));
-
-        FormConfiguration landed;
-        landed.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
-        messages.messages.clear();
-        closer.start(0);
-        landed.m_generateAction->trigger();
-        QVERIFY(dialogShown);
-        QVERIFY(messages.texts().isEmpty());
+        for (const auto &device : QList<QStringList>{{"VN48C610", "VN48C610VCT7", "LQFP100"},
+                                                     {"VN48C536E", "VN48C536EVGT7", "LQFP100"}}) {
+            FormConfiguration w;
+            w.StartNewDesign(&translator, device.at(0), device.at(1), device.at(2));
+            dialogShown = false;
+            messages.messages.clear();
+            closer.start(0);
+            w.m_generateAction->trigger();
+            QVERIFY2(dialogShown, qPrintable(device.at(0)));
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        }
     }
 
     // A series whose chip kind has no generator hands empty lists over.

@@ -120,6 +120,16 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000,0x4000) IROM(0x08000000,0x20000)",
          "IRAM(0x20000000-0x20003FFF) IROM(0x08000000-0x801FFFF)",
          "/VN48E033xB(_FLASH\\.ld|\\.icf)(\\n|$)"},
+        // The C610: printf on USART1, TMR1 counting the time base by its interrupt, the converter on
+        // DMA channel 1 through the channel's remap-free path, split into group files.
+        {"VN48C610", "VN48C610VCT7", "LQFP100", "VN48C610", "V2.0.1", &FixtureDesign::MakeC610,
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "fb_dma1_channel1_init", "fb_system_clock_config"},
+         {"gpio", "usart", "tmr", "adc", "dma"},
+         "i2c",
+         48,
+         "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",
+         "IRAM(0x20000000-0x2000BFFF) IROM(0x08000000-0x803FFFF)",
+         "/VN48C610xC(_FLASH\\.ld|\\.icf)(\\n|$)"},
         // The op-amp pair: TMR1 with its complement and break, TMR3 capturing, ADC1 by DMA (its
         // request through the multiplexer) beside the converters' common block; CAN1 with two filters,
         // OP1 calibrating itself, CMP1 and DAC OUT1, and the D244's CAN1 with its data phase.

@@ -158,6 +158,24 @@ inline QString MakeWithCanUsbRtos(FormConfiguration &w)
     return QString();
 }
 
+// ADC1's request in use on DMA1 channel 1, with the settings the DMA page gives it; empty, or what
+// is missing.
+inline QString UseAdcRequestOnChannel1(FormConfiguration &w)
+{
+    DMARequest *adc = nullptr;
+    for (DMAControllerInfo *controller : w.m_dmaControllers)
+        for (DMARequest *request : controller->requests)
+            if (request->Name == QLatin1String("ADC1"))
+                adc = request;
+    if (!adc)
+        return "no ADC1 request";
+    adc->state = DMARequest::InUse;
+    adc->controller = QStringLiteral("DMA1");
+    adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
+    ShippedDesigns::Design::SetUpRequest(adc);
+    return QString();
+}
+
 // The Cortex-M0+ design: a labelled output on PC13, USART1 asynchronous with its interrupt raised
 // to priority 1, a PWM channel of TMR16, ADC1's input 0 read by DMA1 channel 1 and SysTick as time
 // base, on the internal clock.
@@ -194,18 +212,7 @@ inline QString MakeE033(FormConfiguration &w)
     if (!raised)
         return "no USART1 interrupt";
     // The converter's request on its channel, with the settings the DMA page gives it.
-    DMARequest *adc = nullptr;
-    for (DMAControllerInfo *controller : w.m_dmaControllers)
-        for (DMARequest *request : controller->requests)
-            if (request->Name == QLatin1String("ADC1"))
-                adc = request;
-    if (!adc)
-        return "no ADC1 request";
-    adc->state = DMARequest::InUse;
-    adc->controller = QStringLiteral("DMA1");
-    adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
-    ShippedDesigns::Design::SetUpRequest(adc);
-    return QString();
+    return UseAdcRequestOnChannel1(w);
 }
 
 // The op-amp series' design (VN48D240RCT7, VN48D244RCT7): the labelled output pin and USART1 of the
@@ -378,6 +385,23 @@ inline QString MakeC650Usb(FormConfiguration &w)
     if (!Choose(usb->GetComboBoxList().at(0), "USB_DEVICE_FS1_CDC") || !Choose(usb->GetComboBoxList().at(1), "USB_DEVICE_FS2_MSC"))
         return "USB_DEVICE classes";
     return QString();
+}
+
+// The C610 design: the labelled output, USART1 and TMR3's PWM channel of the design above, printf
+// on USART1, TMR1 as time base counting by its interrupt, ADC1's input 0 on DMA1 channel 1 with the
+// settings the DMA page gives the request, and the serial-wire debug port.
+inline QString MakeC610(FormConfiguration &w)
+{
+    const QString made = SetPinsAndPages(w, "TMR1");
+    if (!made.isEmpty())
+        return made;
+    ParamSettingWidget *system = Page(w, "SYSTEM")->ParamPanel();
+    if (!system)
+        return "SYSTEM has no parameters";
+    system->ParamModefySlot("UART_Printf", "USART1", VALUE_NOT_INTEGER, true, true);
+    system->ParamModefySlot("Delay_Mode", "Interrupt", VALUE_NOT_INTEGER, true, true);
+    QCoreApplication::processEvents();
+    return UseAdcRequestOnChannel1(w);
 }
 
 } // namespace FixtureDesign

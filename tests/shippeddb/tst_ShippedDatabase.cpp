@@ -421,11 +421,12 @@ private slots:
             }
 
             // DMA: 7 + 5 channels, or DMA1 alone on the one-controller series (seven channels, five on
-            // the E033), each an "Instance" choice; every request a channel serves is described.
+            // the E033 and the C610), each an "Instance" choice; every request a channel serves is described.
             const XmlElementNode dma = ChipDatabaseReader::LoadIPFile(dir + "/DMA-V1.xml");
             const RefParameter channels = ChipDatabaseReader::ParseRefParameters("DMA", "Instance", dma);
             static const QMap<QString, int> oneController = {{"VN48C611", 7}, {"VN48C615", 7}, {"VN48C620", 7},
-                                                             {"VN48D240", 7}, {"VN48D244", 7}, {"VN48E033", 5}};
+                                                             {"VN48D240", 7}, {"VN48D244", 7}, {"VN48E033", 5},
+                                                             {"VN48C610", 5}};
             const bool dma1Alone = oneController.contains(s);
             QCOMPARE(channels.PossibleValues.size(), oneController.value(s, 12));
             for (const PossibleValue &v : channels.PossibleValues)

@@ -43,6 +43,7 @@ def _sub(text, A):
 
 
 def _ordinary(A, multi, remap_timer="tmr8"):
+    """remap_timer None: no trigger remap sections (the one-converter part-line form)."""
     body = "  /* configure the ordinary conversions */\n"
     for rank in range(1, 17):
         body += "  adc_ordinary_channel_set(%s, ADC_CHANNEL_0, %d, ADC_SAMPLETIME_1_5);\n" % (A, rank)
@@ -53,7 +54,7 @@ def _ordinary(A, multi, remap_timer="tmr8"):
                         % (A, A))
         body += section("dma_mode", "  adc_dma_mode_enable(%s, TRUE);\n" % A)
         return block("ordinary_conversions", body)
-    if A in ("ADC1", "ADC2"):
+    if A in ("ADC1", "ADC2") and remap_timer:
         body += section(remap_timer + "_trig_remap", "  gpio_pin_remap_config(%s_ETO_GMUX, TRUE);\n" % A)
     body += "  adc_ordinary_part_mode_enable(%s, FALSE);\n" % A
     body += section("number_of_partitioned_conversation", "  adc_ordinary_part_count_set(%s, 1);\n" % A)
@@ -72,7 +73,7 @@ def _preempted(A, multi, remap_timer="tmr8"):
     body += section("preempt_partitioned_mode", "  adc_preempt_part_mode_enable(%s, TRUE);\n" % A)
     body += section("preempt_auto_mode", "  adc_preempt_auto_mode_enable(%s, TRUE);\n" % A)
     trigger = "  adc_preempt_conversion_trigger_set(%s, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);\n" % A
-    if multi and A in ("ADC1", "ADC2"):
+    if multi and A in ("ADC1", "ADC2") and remap_timer:
         trigger += section(remap_timer + "_ch4_remap", "  gpio_pin_remap_config(%s_ETP_GMUX, TRUE);\n" % A)
     body += section("preempt_conversion_trigger", trigger)
     return block("preempt_conversions", body)
@@ -272,6 +273,11 @@ def config_c(instance, prefix, form):
     # trigger remaps are TMR1's and which has no combine mode.
     multi = form.get("adc_several", len(form["adcs"]) > 1)
     remap_timer = form.get("adc_remap_timer", "tmr8")
+    # The one converter of the C610: the several-converter ordinary block (the partition line and its
+    # count section) without trigger remaps, the clock unit's divider, no combine mode.
+    part_line = form.get("adc_form") == "part_line"
+    if part_line:
+        multi, remap_timer = True, None
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += "  adc_base_config_type adc_base_struct;\n\n"
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
@@ -286,7 +292,7 @@ def config_c(instance, prefix, form):
         body += block("temperature sensor VINTRV channel",
                       "  /* enable the temperature sensor and vintrv channels */\n"
                       "  adc_tempersensor_vintrv_enable(TRUE);\n")
-    if A == "ADC1" and multi and form.get("adc_combine", True):
+    if A == "ADC1" and multi and form.get("adc_combine", True) and not part_line:
         body += "  /* select the combine mode */\n  adc_combine_mode_select(ADC_INDEPENDENT_MODE);\n\n"
     body += _sub(_BASE, A)
     body += _ordinary(A, multi, remap_timer)

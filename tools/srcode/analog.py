@@ -182,16 +182,23 @@ def _stem(name):
     return "adc_common" if name == "ADC-Common" else name.lower()
 
 
+def _named(text, form):
+    """The C610's one comparator initialises in fb_cmp_init ("cmp_function"); its sections keep the
+    instance's tag."""
+    single = form.get("cmp_function")
+    return text.replace("fb_cmp1_init", "fb_%s_init" % single) if single else text
+
+
 def config_c(prefix, form):
-    return "".join(_config_c(n, form) for n in _instances(form))
+    return _named("".join(_config_c(n, form) for n in _instances(form)), form)
 
 
 def config_h(form):
-    return "".join(function_declaration(_stem(n)) for n in _instances(form))
+    return _named("".join(function_declaration(_stem(n)) for n in _instances(form)), form)
 
 
 def main_c(form):
-    return "".join(function_call(_stem(n)) for n in _instances(form))
+    return _named("".join(function_call(_stem(n)) for n in _instances(form)), form)
 
 
 def system_include(form):

@@ -8,6 +8,9 @@ from .text import function_doc, section, user_region
 
 _OTG_CLOCK = ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK")
 
+# The C610 in the order of its peripheral clock function.
+C610_CLOCKS = ["dma1", "crc", "gpioa", "gpiob", "gpioc", "gpiof", "scfg", "cmp", "adc1", "tmr1", "spi1", "usart1",
+               "tmr15", "tmr16", "tmr17", "tmr3", "tmr6", "tmr14", "wwdt", "spi2", "usart2", "i2c1", "i2c2", "pwc"]
 C611_CLOCKS = ["dma1", "crc", "gpioa", "gpiob", "gpioc", "gpiof", "scfg", "cmp", "adc1", "tmr1", "tmr3", "tmr4",
                "tmr6", "tmr15", "tmr16", "tmr17", "wwdt", "spi1", "spi2", "usart1", "usart2", "i2c1", "i2c2",
                "can1", "pwc"]
@@ -20,6 +23,9 @@ C620_CLOCKS = ["dma1", "crc", "gpioa", "gpiob", "gpioc", "gpiod", "gpiof", "scfg
                "spi2", "spi3", "usart1", "usart2", "usart3", "usart4", "i2c1", "i2c2", "can1", "pwc"]
 
 # Every module define of <prefix>_conf.h (the generator comments out those of unused modules).
+# The C610 defines in the order of its module header.
+C610_MODULES = ["CRM", "CMP", "TMR", "ERTC", "GPIO", "I2C", "USART", "PWC", "ADC", "SPI", "DMA", "DEBUG", "FLASH", "CRC",
+                "WWDT", "WDT", "EXINT", "MISC", "SCFG"]
 C611_MODULES = ["ADC", "CAN", "CMP", "CRC", "CRM", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "SCFG", "SPI", "TMR", "USART", "WDT", "WWDT"]
 C620_MODULES = ["ACC", "ADC", "CAN", "CRC", "CRM", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
@@ -29,6 +35,13 @@ C618_MODULES = sorted(C620_MODULES + ["DAC", "XMC"])
 
 # (handler, time-base section inside it) of the three folders, as their series in the chip database
 # name the interrupts.
+# The C610 series names its handlers as the E033 does; no handler counts the ticks of TMR15 to TMR17.
+C610_TIMEBASE = [
+    ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_Handler"),
+    ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
+    ("TMR14_GLOBAL_IRQHandler", "TimeBase_TMR14_Handler"),
+    ("TMR6_GLOBAL_IRQHandler", "TimeBase_TMR6_Handler"),
+]
 C611_TIMEBASE = [
     ("TMR1_BRK_OVF_TRG_HALL_IRQHandler", "TimeBase_TMR1_Handler"),
     ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),

@@ -455,6 +455,25 @@ def _e033_row():
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities")
 
 
+# The C610 folder: the multiplexer form over the series' instances (the E033 set without the hardware
+# divider, CAN and USART3/USART4, with the comparator), the clock of the C620 group, one DMA controller
+# of five channels whose main.c blocks hold the C611/C615 remaps of channels 2, 4 and 5, the converter's
+# partition line, and the series' time-base handlers, which are the E033's.
+def _c610_row():
+    from . import c61x
+    serial = dict(C512_SERIAL, usarts=["USART1", "USART2"], spis=["SPI1", "SPI2"], i2ss=["I2S1", "I2S2"],
+                  i2sf5=False, qspi=False, i2cs=["I2C1", "I2C2"], cans=[], usb_otg=[])
+    return row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=False, analog=["CMP1"],
+               timers=[("TMR1", "advanced_select"), ("TMR3", "general_select_no_c2"), ("TMR6", "basic"),
+                       ("TMR14", "one_channel_remap"), ("TMR15", "two_channel_break_plain"),
+                       ("TMR16", "one_channel_break_plain"), ("TMR17", "one_channel_break_plain")],
+               serial=serial, system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc"],
+               clocks=c61x.C610_CLOCKS, modules=c61x.C610_MODULES, series="VN48C610", timebase=c61x.C610_TIMEBASE,
+               sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
+               dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
+               adc_form="part_line", usart_form="c610", cmp_function="cmp")
+
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
     "VN48C512_516": row(C512_FORM),
@@ -473,6 +492,7 @@ FOLDERS = {
                         can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF")),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
+    "VN48C610": _c610_row(),
 }
 
 # The firmware library header every template includes.

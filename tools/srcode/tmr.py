@@ -53,6 +53,13 @@ KINDS["advanced_ch4c"] = dict(_ADVANCED, signals="CH1 CH1C CH2 CH2C CH3 CH3C CH4
 KINDS["advanced_filter"] = dict(_ADVANCED, brk="filter")
 KINDS["general_select"] = dict(_GENERAL, switch_select=True)
 KINDS["general_select_no_c2"] = dict(_GENERAL, switch_select=True, dma="overflow c1 c3 c4 trigger")
+# The C610 timers: TMR1 with the switch select and no break input filter, TMR14 with its channel 1
+# input remap and no break, TMR15 without CH2C or encoder mode, none of them with a break filter.
+KINDS["advanced_select"] = dict(_ADVANCED, switch_select=True)
+KINDS["one_channel_remap"] = dict(KINDS["one_channel"], input_remap=True)
+KINDS["two_channel_break_plain"] = dict(KINDS["two_channel_break"], signals="CH1 CH1C CH2 BRK", brk="plain",
+                                        multi="pwm")
+KINDS["one_channel_break_plain"] = dict(KINDS["one_channel_break"], brk="plain")
 
 # The C650/C652 timers: TMR2's trigger input through IS1 with its remap, TMR5's channel 4 input
 # remap, the advanced timers with channel 5, the two- and one-channel timers without break.

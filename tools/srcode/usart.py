@@ -5,8 +5,9 @@ The multiplexer form (C512) holds the DE pin, the ID-bit line of the receiver mu
 timeout at the head of the smartcard block, RS-485, Modbus and the line settings; the remap form
 (C536E) has a remap section instead and none of those extras, as its emitter chain expects. A
 folder's "usart_form" trims the multiplexer form to its family's chain: "c611" has no ID-bit line
-and no MSB-first line, "c620" no Modbus, no receiver timeout and of the line settings the pin swap
-alone; "c618" selects the clock of USART1 to USART3.
+and no MSB-first line (nor has "c610"), "c620" no Modbus, no receiver timeout and of the line settings the pin swap
+alone; "c618" selects the clock of USART1 to USART3; "c610" has neither Modbus nor RS-485 nor the receiver
+timeout, and of the line settings the pin swap alone.
 """
 
 from .text import block, fill, function_declaration, function_frame, interrupt_remarks, pin_sample, section
@@ -107,7 +108,7 @@ _LINE_SETTINGS = """\
 
 def _receiver_mute(U, form):
     body = "  usart_wakeup_mode_set(%s, USART_WAKEUP_BY_IDLE_FRAME);\n" % U
-    if not form["remap"] and form.get("usart_form") != "c611":
+    if not form["remap"] and form.get("usart_form") not in ("c611", "c610"):
         body += "  usart_id_bit_num_set(%s, USART_ID_FIXED_4_BIT);\n" % U
     body += "  usart_wakeup_id_set(%s, 0);\n  usart_receiver_mute_enable(%s, TRUE);\n" % (U, U)
     return section("receiver mute", body)
@@ -115,7 +116,8 @@ def _receiver_mute(U, form):
 
 def config_c(instance, prefix, form):
     U, t = instance, instance.lower()
-    pins = ["TX", "RX", "CTS", "RTS", "CK"] + ([] if form["remap"] else ["DE"])
+    style = form.get("usart_form")
+    pins = ["TX", "RX", "CTS", "RTS", "CK"] + ([] if form["remap"] or style == "c610" else ["DE"])
     body = section("uart_printf", _PRINTF)
     if U in form.get("usart_clock_select", ()):
         # The port's own clock selector; the emitter writes the clock page's source.
@@ -124,15 +126,14 @@ def config_c(instance, prefix, form):
         body += section(name.lower() + " pin", pin_sample(name, form)) + "\n"
     if form["remap"]:
         body += block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % U)
-    style = form.get("usart_form")
     if style == "c618" and U in ("USART1", "USART2", "USART3"):
         body += "  /* select the %s clock */\n  crm_usart_clock_select(CRM_%s, CRM_USART_CLOCK_SOURCE_PCLK);\n\n" % (t, U)
     body += fill(_HEAD, U=U)
     body += _receiver_mute(U, form)
     body += fill(_IRDA_LIN, U=U)
-    timeout = "" if form["remap"] or style == "c620" else fill(_RECEIVER_TIMEOUT, U=U)
+    timeout = "" if form["remap"] or style in ("c620", "c610") else fill(_RECEIVER_TIMEOUT, U=U)
     body += section("smartcard", timeout + fill(_SMARTCARD_CALLS, U=U))
-    if not form["remap"]:
+    if not form["remap"] and style != "c610":
         modbus = fill(_MODBUS_RS485, U=U, timeout=fill(_RECEIVER_TIMEOUT, U=U))
         if style == "c620":
             modbus = modbus[modbus.index("[#rs485]"):]
@@ -140,7 +141,7 @@ def config_c(instance, prefix, form):
     body += fill(_DMA, U=U)
     if not form["remap"]:
         lines = fill(_LINE_SETTINGS, U=U)
-        if style == "c620":
+        if style in ("c620", "c610"):
             lines = lines.splitlines(True)[0] + "\n"
         elif style == "c611":
             lines = "".join(line for line in lines.splitlines(True) if "msb" not in line)

@@ -308,7 +308,7 @@ SERIES = [
                      ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "两个 USART、两个 SPI/I2S 和两个 I2C 接口", "增强型实时时钟"]),
-           fifth_port="F"),
+           fifth_port="F", dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
     Series("VN48E033", 16, "Entry",
            ("Cortex-M0+, up to 80 MHz, peripheral clock selectors",
             "Cortex-M0+，最高80 MHz，外设时钟可选"),

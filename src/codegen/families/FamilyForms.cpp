@@ -175,6 +175,16 @@ QList<FamilyForm::DmaRemapBlock> C611DmaRemaps()
             {7, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap2"}};
 }
 
+// The C610 has the C611/C615 remaps of its five channels.
+QList<FamilyForm::DmaRemapBlock> C610DmaRemaps()
+{
+    QList<FamilyForm::DmaRemapBlock> blocks;
+    for (const FamilyForm::DmaRemapBlock &block : C611DmaRemaps())
+        if (block.channel <= 5)
+            blocks.append(block);
+    return blocks;
+}
+
 // TMR15 to TMR17 run on APB2; no interrupt handler of the series counts their ticks.
 const TimeBaseTables &E033TimeBase()
 {
@@ -231,7 +241,17 @@ const QList<FormRow> &FormRows()
              f.adcCombineMode = false;
              f.rtosPort = QStringLiteral("ARM_CM3");
          })},
-        {{CHIP_C610}, Form([](F &f) { f.rtosPort = QStringLiteral("ARM_CM3"); })},
+        {{CHIP_C610}, Form([](F &f) {
+             f.rtosPort = QStringLiteral("ARM_CM3");
+             // The series names its time-base handlers as the E033 does.
+             f.timeBase = &E033TimeBase();
+             f.dmaRouting = F::DmaRouting::PlainWithRemap;
+             f.dma1Channels = 5;
+             f.dma2Channels = 0;
+             f.dmaRemapBlocks = C610DmaRemaps();
+             f.adc = F::AdcChain::PartitionLine;
+             f.timers = F::TimerForm::SwitchSelect;
+         })},
         {{CHIP_C611, CHIP_C615}, Form([](F &f) {
              f.timeBase = &C611TimeBase();
              f.dmaRouting = F::DmaRouting::PlainWithRemap;

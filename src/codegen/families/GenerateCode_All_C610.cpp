@@ -1,3 +1,8 @@
 #include "GenerateCode_All_C610.h"
 
-GenerateCode_All_C610::GenerateCode_All_C610(int chipKind) : GenerateCode_All(chipKind) {}
+#include "codegen/GeneratorProfile.h"
+
+GenerateCode_All_C610::GenerateCode_All_C610(int chipKind) : GenerateCode_All(chipKind)
+{
+    SetProfile(&ProfileC610());
+}
