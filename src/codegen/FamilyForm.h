@@ -63,8 +63,14 @@ struct FamilyForm {
     // timers and no break on the two- and one-channel ones (C650/C652).
     enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps };
 
+    // The comparator section: CMP1 and CMP2 with their remap, timer output and input shift or
+    // double mode (C574/RX574), or CMP1 alone with eight pin blocks, blanking, scale bridge and
+    // glitch filter (C611/C615).
+    enum class CmpForm { RemapPair, BlankingFilter };
+
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
+    CmpForm cmp = CmpForm::RemapPair;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
     QString canFdBlockTag = QStringLiteral("fd_param");

@@ -15,6 +15,20 @@ public:
     // "[#cmp1 function]" or "[#cmp2 function]" filled from the page (removed for a disabled page);
     // a comparator borrows the other one's output pin. False for another instance or a missing block.
     bool EmitCmpFunction(QString &text);
+    // The one-comparator form (the family form's `cmp`): "[#cmp1 function]" with its eight pin
+    // blocks and `EmitCmpBlankingConfig`; false for another instance or a missing block.
+    bool EmitCmpFunctionSection(QString &text);
+    // Init structure, blanking source, input shift, write protection, scale bridge, glitch filter
+    // and the EXINT line of "Interrupt".
+    bool EmitCmpBlankingConfig(QString &body);
+    // "[#blank source]" with cmp_blanking_config(BlankSource); "CMP_BLANKING_NONE" or no value
+    // removes it.
+    bool EmitCmpBlankSource(QString &body);
+    // cmp_scal_brg_config(ScaleBrg); no value keeps the template's argument.
+    bool EmitCmpScaleBridge(QString &body);
+    // "[#glitch filter]" kept for GlitchFilter "ENABLE" with the high and low pulse counts (a
+    // count the page lacks keeps the template's).
+    bool EmitCmpGlitchFilter(QString &body);
     // Keeps or removes the instance's block by the enabled flag; false for another instance or an
     // absent block.
     bool EmitCmpFunctionBlock(QString &text) const;
@@ -42,4 +56,10 @@ public:
     // "[#write protect]" kept (with its line end) when WriteProtect is "ENABLE", removed otherwise;
     // false, text unchanged, when the section is absent.
     bool EmitCmpWriteProtect(QString &text);
+
+private:
+    // The section of the instance with the GPIO blocks kept by the pins of its signals (the pin
+    // tags', the one input of each side and moreSignals), one block per pin tag, then settings.
+    bool FillCmpSection(QString &text, const QStringList &tags, const QStringList &moreSignals,
+                        const std::function<bool(QString &, const QStringList &)> &settings);
 };

@@ -57,11 +57,12 @@ inline const QList<Family> &Families()
 // move them to the table above.
 inline const QList<Family> &GpioAndSystemFamilies()
 {
-    static const QStringList c611 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6", "CAN1", "SPI1", "I2S2"};
-    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6", "I2C1",
-                                     "TMR7"};
-    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
-                                     "TMR4", "TMR5"};
+    static const QStringList c611 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4",  "TMR6", "CAN1",
+                                     "SPI1", "I2S2",   "CMP1",   "ERTC", "PWC",  "SCFG", "CRC",  "EXINT", "DEBUG"};
+    static const QStringList c620 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3",
+                                     "TMR6", "I2C1",   "TMR7",   "ERTC",   "PWC",    "SCFG", "CRC"};
+    static const QStringList c618 = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2",
+                                     "TMR3", "TMR4",   "TMR5",   "ERTC",   "PWC",    "SCFG",   "CRC"};
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
                                      "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};

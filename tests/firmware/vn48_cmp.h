@@ -11,7 +11,7 @@ typedef enum {
 } cmp_non_inverting_type;
 typedef enum {
     CMP_INVERTING_1_4VREFINT, CMP_INVERTING_1_2VREFINT, CMP_INVERTING_3_4VREFINT, CMP_INVERTING_VREFINT,
-    CMP_INVERTING_INM4, CMP_INVERTING_INM5, CMP_INVERTING_INM6
+    CMP_INVERTING_INM4, CMP_INVERTING_INM5, CMP_INVERTING_INM6, CMP_INVERTING_INM7
 } cmp_inverting_type;
 typedef enum {
     CMP_OUTPUT_NONE, CMP_OUTPUT_TMR1BRK, CMP_OUTPUT_TMR1CH1, CMP_OUTPUT_TMR1CHCLR, CMP_OUTPUT_TMR2CH4,
@@ -36,5 +36,15 @@ void cmp_enable(cmp_sel_type cmp_sel, confirm_state new_state);
 void cmp_input_shift_enable(confirm_state new_state);
 void cmp_double_mode_enable(confirm_state new_state);
 void cmp_write_protect_enable(cmp_sel_type cmp_sel);
+
+/* The one-comparator chips (C611, C615): output blanking by a timer channel, the scale bridge of
+   the internal reference and the glitch filter's high and low pulse counts. */
+typedef enum {
+    CMP_BLANKING_NONE, CMP_BLANKING_TMR1_CH4, CMP_BLANKING_TMR3_CH3, CMP_BLANKING_TMR15_CH2, CMP_BLANKING_TMR16_CH1
+} cmp_blanking_type;
+typedef enum { CMP_SCAL_BRG_00, CMP_SCAL_BRG_10, CMP_SCAL_BRG_11 } cmp_scal_brg_type;
+void cmp_blanking_config(cmp_blanking_type blank_sel);
+void cmp_scal_brg_config(cmp_scal_brg_type scal_brg);
+void cmp_filter_config(uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
 
 #endif

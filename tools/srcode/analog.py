@@ -3,6 +3,7 @@ converters' shared settings, the comparators "[#cmp<n> function]" and the operat
 "[#op<n> function]", with their declarations and calls. Their emitters fill the bodies; the frame
 and the user-code regions are fixed here."""
 
+from . import cmp
 from .text import block, function_call, function_declaration, function_frame, section
 
 _ADC_COMMON = """\
@@ -42,8 +43,10 @@ def _instances(form):
     return form.get("analog", [])
 
 
-def _config_c(name):
+def _config_c(name, form):
     low = name.lower()
+    if name == "CMP1" and form.get("cmp_form") == "blanking":
+        return cmp.blanking_config_c(form)
     if name == "ADC-Common":
         return function_frame("adc_common", "  adc_common_config_type adc_common_struct;\n\n", _ADC_COMMON)
     if name.startswith("CMP"):
@@ -56,7 +59,7 @@ def _stem(name):
 
 
 def config_c(prefix, form):
-    return "".join(_config_c(n) for n in _instances(form))
+    return "".join(_config_c(n, form) for n in _instances(form))
 
 
 def config_h(form):

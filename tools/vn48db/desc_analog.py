@@ -8,7 +8,7 @@ value the op-amp diagram draws.
 
 from .xmlout import param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, P, P_CH, ANALOG
-from .desc_more import activated, simple, scfg, adc_common as dm_adc_common
+from .desc_more import B, BC, activated, simple, scfg, adc_common as dm_adc_common
 
 # Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
 OP_MODES = [
@@ -96,6 +96,18 @@ def scfg_two_remaps(series=None):
     index = next(i for i, child in enumerate(root) if child.tag == "RefMode" and child.get("Abstract") == "true")
     root.insert(index + 1, refmode(name, name, [], P, P_CH))
     return root
+
+
+def scfg_dma_remaps(series=None):
+    """The C611/C615 system configuration: the PA11 PA12 remap box and the switches that move the
+    DMA requests of TMR1, I2C1, USART2 and SPI2/I2S2 to their second channels."""
+    name = "PA11 PA12 remap"
+    modes = [mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")]), activated(semaphores=())]
+    remaps = [("TMR1_DMA_RMP", "TMR1 DMA remap", "TMR1 DMA重映射"), ("I2C1_DMA_RMP", "I2C1 DMA remap", "I2C1 DMA重映射"),
+              ("USART2_DMA_RMP", "USART2 DMA remap", "USART2 DMA重映射"),
+              ("SPI2_DMA_RMP", "SPI2/I2S2 DMA remap", "SPI2/I2S2 DMA重映射")]
+    params = [bool_param(key, text, ch, B, BC) for key, text, ch in remaps]
+    return simple(modes, [], params, [key for key, _, _ in remaps])
 
 
 def adc_common(series=None):
