@@ -908,7 +908,7 @@ private slots:
             << int(CHIP_C611) << "ERTC" << "GenerateErtcFunction" << QStringList{"REFIN"} << Values{}
             << "fb_ertc_init"
             << QStringList{"  gpio_init_type gpio_init_struct;\n", "  gpio_default_para_init(&gpio_init_struct);\n",
-                           "/* configure the ERTC_REFIN pin */", "GPIO_PINS_SOURCE0, GPIO_MUX_2);"}
+                           "/* configure the ERTC_REFIN pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_1;"}
             << QStringList{"ERTC_MUX1", "exint_init_type", "ERTC_TAMP1", "[#"};
         QTest::newRow("C620 ERTC wake-up interrupt alone")
             << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << QStringList{}
@@ -922,7 +922,7 @@ private slots:
             << "fb_cmp1_init"
             << QStringList{"  cmp_init_type cmp_init_struct;\n\n", "cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP1;",
                            "  cmp_scal_brg_config(CMP_SCAL_BRG_10);\n"}
-            << QStringList{"exint_init", "cmp_blanking_config", "gpio_init", "configure the", "cmp_filter_config",
+            << QStringList{"exint_init", "cmp_blanking_config", "gpio_init", "configure the CMP1", "cmp_filter_config",
                            "cmp_input_shift_enable", "[#"};
         QTest::newRow("C611 CMP1 pins, blanking, filter and interrupt")
             << int(CHIP_C611) << "CMP1" << "GenerateCmp1Function" << QStringList{"INP", "OUT"}
@@ -951,6 +951,8 @@ private slots:
         QFETCH(QStringList, kept);
         QFETCH(QStringList, gone);
         Run run(kind);
+        // Another instance's pin takes the first pad, so a filled pin block shows its own pad.
+        run.design.AddSignalPin("USART1_TX");
         for (const QString &pin : pins)
             run.design.AddSignalPin(instance + "_" + pin);
         QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
@@ -958,7 +960,7 @@ private slots:
         const QString text = functionOf(source, function);
         QVERIFY2(kept.isEmpty() == text.isEmpty(), qPrintable(text));
         const QString mismatch = firstMismatch(text, kept, gone);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + text));
     }
 
     // A template lacking a block a system step needs fails the step, even for a page that is off,
