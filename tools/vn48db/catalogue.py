@@ -83,7 +83,7 @@ SMALL_MUX_FAMILY = (SYSTEM
 # comparator; each adds its own CAN controller.
 C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
 C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1] + rows("TMR4", "TMR4", "TMR")
-               + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP"))
+               + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP", "V2"))
 # Their converter has the trigger-fail handling and the DMA mode of its own, their system
 # configuration the four DMA remaps beside the PA11 PA12 remap; the CRC unit, the power controller
 # (wake-up pins with their edge) and the external interrupt lines are theirs too.

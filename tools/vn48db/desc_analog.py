@@ -6,9 +6,9 @@ The amplifier's four selectors carry the names the page's prompt and status rule
 value the op-amp diagram draws.
 """
 
-from .xmlout import param, mode, submode, refmode, ref_signal, description
+from .xmlout import el, param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, P, P_CH, ANALOG
-from .desc_more import B, BC, activated, simple, scfg, adc_common as dm_adc_common
+from .desc_more import B, BC, activated, simple, scfg, adc_common as dm_adc_common, cmp as dm_cmp
 
 # Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
 OP_MODES = [
@@ -108,6 +108,37 @@ def scfg_dma_remaps(series=None):
               ("SPI2_DMA_RMP", "SPI2/I2S2 DMA remap", "SPI2/I2S2 DMA重映射")]
     params = [bool_param(key, text, ch, B, BC) for key, text, ch in remaps]
     return simple(modes, [], params, [key for key, _, _ in remaps])
+
+
+def cmp_blanking(series=None):
+    """The C611/C615 comparator: the shared comparator's selectors and settings, and its blanking by
+    a timer channel, input shift, write protection, the scale bridge of the internal reference, the
+    glitch filter with its pulse counts and the EXINT line of its interrupt."""
+    root = dm_cmp(series)
+    common = root.find("RefMode[@Abstract='true']")
+    on_off = [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]
+    params = [
+        param("BlankSource", "Blanking Source", "消隐源", B, BC, "list", "CMP_BLANKING_NONE",
+              [("CMP_BLANKING_NONE", "None", "无"), ("CMP_BLANKING_TMR1_CH4", "TMR1 CH4", "TMR1 CH4"),
+               ("CMP_BLANKING_TMR3_CH3", "TMR3 CH3", "TMR3 CH3"), ("CMP_BLANKING_TMR15_CH2", "TMR15 CH2", "TMR15 CH2"),
+               ("CMP_BLANKING_TMR16_CH1", "TMR16 CH1", "TMR16 CH1")]),
+        param("InputShift", "Input Shift", "输入移位", B, BC, "list", "DISABLE", on_off),
+        param("WriteProtect", "Write Protect", "写保护", B, BC, "list", "DISABLE", on_off),
+        param("ScaleBrg", "Scale Bridge", "分压桥", B, BC, "list", "CMP_SCAL_BRG_00",
+              [("CMP_SCAL_BRG_00", "Off", "关闭"), ("CMP_SCAL_BRG_10", "Scaler on", "分压器开启"),
+               ("CMP_SCAL_BRG_11", "Scaler and bridge on", "分压器和桥开启")]),
+        param("GlitchFilter", "Glitch Filter", "毛刺滤波", B, BC, "list", "DISABLE", on_off),
+        param("HighPulseCount", "High Pulse Count", "高脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63"),
+        param("LowPulseCount", "Low Pulse Count", "低脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63"),
+        param("Interrupt", "EXINT Line Interrupt", "EXINT线中断", B, BC, "list", "DISABLE", on_off),
+        param("TriggerPolarity", "Trigger Edge", "触发边沿", B, BC, "list", "EXINT_TRIGGER_RISING_EDGE",
+              [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+               ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")]),
+    ]
+    for p in params:
+        root.append(p)
+        common.append(el("Parameter", {"Name": p.get("Name")}))
+    return root
 
 
 def adc_common(series=None):

@@ -349,9 +349,9 @@ rule("SCFG", "SCFG", MNFR, reads=["CPU lock enable", "PD12 Ultra Strength", "PD1
 rule("SCFG", "SCFG", C620, reads=["PB13 Ultra Strength", "PB14 Ultra Strength"])
 rule("SCFG", "SCFG", C61X, reads=["TMR1_DMA_RMP", "I2C1_DMA_RMP", "USART2_DMA_RMP", "SPI2_DMA_RMP"])
 rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
-# The C611/C615 comparator's blanking, scale bridge and glitch filter, which its shipped page does not
-# offer yet.
-rule("CMP", "CMP", (LATER,), reads=["BlankSource", "ScaleBrg", "GlitchFilter", "HighPulseCount", "LowPulseCount"])
+# The C611/C615 comparator's blanking, scale bridge, glitch filter and EXINT line.
+rule("CMP", "CMP", C61X, pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity"],
+     reads=["GlitchFilter", "InputShift", "WriteProtect", "Interrupt"])
 # The E033 converter's precharge and hardware divider, which its shipped pages do not offer yet.
 rule("ADC", "ADC", (LATER,), reads=["Precharge"])
 rule("HWDIV", "HWDIV", (LATER,), pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
