@@ -69,8 +69,14 @@ struct FamilyForm {
     // without CH2C or encoder mode (C610).
     enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps, SwitchSelect };
 
+    // The comparator section: CMP1 and CMP2 with their remap, timer output and input shift or
+    // double mode (C574/RX574), or CMP1 alone with eight pin blocks, blanking, scale bridge and
+    // glitch filter (C611/C615).
+    enum class CmpForm { RemapPair, BlankingFilter };
+
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
+    CmpForm cmp = CmpForm::RemapPair;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
     QString canFdBlockTag = QStringLiteral("fd_param");

@@ -19,6 +19,11 @@ const QStringList kCmp2OwnPinTags = {QStringLiteral("inp0"), QStringLiteral("inp
                                      QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
                                      QStringLiteral("inm7"), QStringLiteral("out")};
 
+// The pin blocks of the one-comparator form.
+const QStringList kBlankingPinTags = {QStringLiteral("inp0"), QStringLiteral("inp1"), QStringLiteral("inp2"),
+                                      QStringLiteral("inm4"), QStringLiteral("inm5"), QStringLiteral("inm6"),
+                                      QStringLiteral("inm7"), QStringLiteral("out")};
+
 // The timer inputs a comparator output can reach, and the parameter that holds each one's remap.
 QString RemapParameterOf(const QString &output)
 {
@@ -79,23 +84,40 @@ QStringList GenerateCode_CMP::PinTags() const
 
 bool GenerateCode_CMP::EmitCmpFunction(QString &text)
 {
+    if (Form().cmp == FamilyForm::CmpForm::BlankingFilter) {
+        m_ipPins = GetIPPins(m_pinList);
+        return EmitCmpFunctionSection(text);
+    }
     const QString other = OtherComparator(m_instanceName);
     if (other.isEmpty())
         return OwnPinsForm();
     m_ipPins = GetIPPins(m_pinList);
-    const QStringList tags = PinTags();
+    if (OwnPinsForm())
+        return FillCmpSection(text, PinTags(), {}, [this](QString &body, const QStringList &) { return EmitCmpConfig(body); });
+    if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
+        if (!m_ipPins.contains(borrowed))
+            m_ipPins << borrowed;
+    // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
+    return FillCmpSection(text, kPinTags, {other + QStringLiteral("_OUT")}, [this](QString &body, const QStringList &signalNames) {
+        return ReplaceGpioGmuxSection(signalNames, body) && EmitCmpConfig(body);
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpFunctionSection(QString &text)
+{
+    if (m_instanceName != QLatin1String("CMP1"))
+        return false;
+    return FillCmpSection(text, kBlankingPinTags, {},
+                          [this](QString &body, const QStringList &) { return EmitCmpBlankingConfig(body); });
+}
+
+bool GenerateCode_CMP::FillCmpSection(QString &text, const QStringList &tags, const QStringList &moreSignals,
+                                      const std::function<bool(QString &, const QStringList &)> &settings)
+{
     QStringList signalNames;
     for (const QString &tag : tags)
         signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
-    // The shipped descriptions name one input of each side ("CMP1_INP", "CMP1_INM").
-    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM");
-    // In the remap form a comparator borrows the other one's output pin.
-    if (!OwnPinsForm()) {
-        if (PinConfigRecord *borrowed = FindPinBySignal(other + QStringLiteral("_OUT")))
-            if (!m_ipPins.contains(borrowed))
-                m_ipPins << borrowed;
-        signalNames << other + QStringLiteral("_OUT");
-    }
+    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM") << moreSignals;
     return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
@@ -103,7 +125,56 @@ bool GenerateCode_CMP::EmitCmpFunction(QString &text)
         for (const QString &tag : tags)
             if (!ReplacePinSection(PinSignalOf(tag), tag, body))
                 return false;
-        return (OwnPinsForm() || ReplaceGpioGmuxSection(signalNames, body)) && EmitCmpConfig(body);
+        return settings(body, signalNames);
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpBlankingConfig(QString &body)
+{
+    const QString interrupt = QStringLiteral("Interrupt");
+    return EmitCmpInitStruct(body) && EmitCmpBlankSource(body) && EmitCmpInputShift(body) && EmitCmpWriteProtect(body)
+           && EmitCmpScaleBridge(body) && EmitCmpGlitchFilter(body) && EmitCmpExintInitStruct(body, interrupt)
+           && EmitCmpInterrupt(body, interrupt);
+}
+
+bool GenerateCode_CMP::EmitCmpBlankSource(QString &body)
+{
+    const QString source = GetParamValue(QStringLiteral("BlankSource"));
+    // An empty call would not compile; no source is no blanking.
+    const bool keep = !source.isEmpty() && source != QLatin1String("CMP_BLANKING_NONE");
+    // The op-amp family's comparators name their instance first.
+    const QString shape = OwnPinsForm() ? QStringLiteral("<a>, X") : QStringLiteral("X");
+    return FillOrRemoveSection(body, QStringLiteral("blank source"), keep, [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("cmp_blanking_config"), shape, {source});
+    });
+}
+
+bool GenerateCode_CMP::EmitCmpScaleBridge(QString &body)
+{
+    const QString name = QStringLiteral("cmp_scal_brg_config");
+    const QString value = GetParamValue(QStringLiteral("ScaleBrg"));
+    if (!FirstMatch(body, CallPattern(name, QStringLiteral("X")), nullptr))
+        return false;
+    return value.isEmpty() || RewriteCall(body, name, QStringLiteral("X"), {value});
+}
+
+bool GenerateCode_CMP::EmitCmpGlitchFilter(QString &body)
+{
+    const bool on = GetParamValue(QStringLiteral("GlitchFilter")) == QLatin1String("ENABLE");
+    return FillOrRemoveSection(body, QStringLiteral("glitch filter"), on, [&](QString &block) {
+        const QString name = QStringLiteral("cmp_filter_config");
+        QString high = GetParamValue(QStringLiteral("HighPulseCount"));
+        QString low = GetParamValue(QStringLiteral("LowPulseCount"));
+        // The op-amp family's comparators name their instance first.
+        if (OwnPinsForm())
+            return RewriteCall(block, name, QStringLiteral("<a>, X, X, X"), {high, low, QStringLiteral("TRUE")});
+        // A count the page lacks keeps the template's.
+        const QString shape = QStringLiteral("<h>, <l>, X");
+        if (high.isEmpty())
+            high = CallArgument(block, name, shape, 0);
+        if (low.isEmpty())
+            low = CallArgument(block, name, shape, 1);
+        return RewriteCall(block, name, QStringLiteral("X, X, X"), {high, low, QStringLiteral("TRUE")});
     });
 }
 
@@ -173,26 +244,6 @@ bool GenerateCode_CMP::EmitCmpOutputSection(QString &body)
     return FillOrRemoveSection(body, QStringLiteral("output section"), !parameter.isEmpty(), [&](QString &block) {
         return RewriteCall(block, QStringLiteral("gpio_pin_remap_config"), QStringLiteral("X, X"),
                            {GetParamValue(parameter), QStringLiteral("TRUE")});
-    });
-}
-
-bool GenerateCode_CMP::EmitCmpBlankSource(QString &body)
-{
-    // A page without a blanking source writes no call rather than one without its argument.
-    const QString source = GetParamValue(QStringLiteral("BlankSource"));
-    const bool blanking = !source.isEmpty() && source != QLatin1String("CMP_BLANKING_NONE");
-    return FillOrRemoveSection(body, QStringLiteral("blank source"), blanking, [&](QString &section) {
-        return RewriteCall(section, QStringLiteral("cmp_blanking_config"), QStringLiteral("<a>, X"), {source});
-    });
-}
-
-bool GenerateCode_CMP::EmitCmpGlitchFilter(QString &body)
-{
-    const bool filter = GetParamValue(QStringLiteral("GlitchFilter")) == QLatin1String("ENABLE");
-    return FillOrRemoveSection(body, QStringLiteral("glitch filter"), filter, [this](QString &section) {
-        return RewriteCall(section, QStringLiteral("cmp_filter_config"), QStringLiteral("<a>, X, X, X"),
-                           {GetParamValue(QStringLiteral("HighPulseCount")),
-                            GetParamValue(QStringLiteral("LowPulseCount")), QStringLiteral("TRUE")});
     });
 }
 

@@ -18,15 +18,26 @@ public:
     // in the remap form a comparator borrows the other one's output pin. False for a missing block,
     // and in the remap form for another instance.
     bool EmitCmpFunction(QString &text);
+    // The one-comparator form (the family form's `cmp`): "[#cmp1 function]" with its eight pin
+    // blocks and `EmitCmpBlankingConfig`; false for another instance or a missing block.
+    bool EmitCmpFunctionSection(QString &text);
+    // Init structure, blanking source, input shift, write protection, scale bridge, glitch filter
+    // and the EXINT line of "Interrupt".
+    bool EmitCmpBlankingConfig(QString &body);
+    // "[#blank source]" with cmp_blanking_config(BlankSource), after the instance in the op-amp
+    // family's form; "CMP_BLANKING_NONE" or no value removes it.
+    bool EmitCmpBlankSource(QString &body);
+    // cmp_scal_brg_config(ScaleBrg); no value keeps the template's argument.
+    bool EmitCmpScaleBridge(QString &body);
+    // "[#glitch filter]" kept for GlitchFilter "ENABLE" with the high and low pulse counts (after
+    // the instance in the op-amp family's form; elsewhere a count the page lacks keeps the
+    // template's).
+    bool EmitCmpGlitchFilter(QString &body);
     // Keeps or removes the instance's block by the enabled flag; false for another instance or an
     // absent block.
     bool EmitCmpFunctionBlock(QString &text) const;
     // The driver-code chain inside the function body.
     bool EmitCmpConfig(QString &body);
-    // "[#blank source]" with the page's source, removed for CMP_BLANKING_NONE or none given.
-    bool EmitCmpBlankSource(QString &body);
-    // "[#glitch filter]" with the high and low pulse counts when GlitchFilter is "ENABLE".
-    bool EmitCmpGlitchFilter(QString &body);
     // The six init structure fields from NonInvertingInput, InvertingInput, Output, OutputPol, Mode
     // and Hysteresis; false at the first field the body lacks.
     bool EmitCmpInitStruct(QString &body);
@@ -54,4 +65,8 @@ public:
 
 private:
     bool OwnPinsForm() const;
+    // The section of the instance with the GPIO blocks kept by the pins of its signals (the pin
+    // tags', the one input of each side and moreSignals), one block per pin tag, then settings.
+    bool FillCmpSection(QString &text, const QStringList &tags, const QStringList &moreSignals,
+                        const std::function<bool(QString &, const QStringList &)> &settings);
 };

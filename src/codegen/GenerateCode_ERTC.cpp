@@ -63,8 +63,13 @@ bool GenerateCode_ERTC::EmitErtcFunctionSection(QString &text)
 
 bool GenerateCode_ERTC::EmitErtcAfPinsFunction(QString &text)
 {
+    return EmitErtcPinsFunction(text, afPinSignals());
+}
+
+bool GenerateCode_ERTC::EmitErtcPinsFunction(QString &text, const QStringList &pinSignals)
+{
     m_ipPins = GetIPPins(m_pinList);
-    return FillErtcFunction(text, afPinSignals());
+    return FillErtcFunction(text, pinSignals);
 }
 
 bool GenerateCode_ERTC::FillErtcFunction(QString &text, const QStringList &pinSignals)

@@ -17,6 +17,9 @@ public:
     // The C650/C652 form: the pins are the alternate-function outputs AF1 and AF2 and the
     // reference clock input REFIN; the settings are the same.
     bool EmitErtcAfPinsFunction(QString &text);
+    // A family's own pin signals, each with its "[#<signal after ERTC_, lower case> pin]" block
+    // (C611/C615: MUX1 and REFIN; C620: TAMP1, REFIN and OUT); the settings are the same.
+    bool EmitErtcPinsFunction(QString &text, const QStringList &pinSignals);
     bool EmitErtcConfig(QString &body);
 
     // ---- steps on the function body

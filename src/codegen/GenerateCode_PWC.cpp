@@ -49,11 +49,17 @@ bool GenerateCode_PWC::KeepPwcFunctionBlock(QString &text)
 bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
 {
     const bool six = form == Form::SixWakeupPinsWithPolarity;
-    const bool pvmSpecial = six || form == Form::FourWakeupPinsWithPvmSpecial;
+    const bool fourWithEdges = form == Form::FourWakeupPinsWithPolarity;
+    const bool pvmSpecial = six || fourWithEdges || form == Form::FourWakeupPinsWithPvmSpecial
+                            || form == Form::SixWakeupPinsWithPvmSpecial;
     return FillOrRemoveSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed(), [&](QString &body) {
         const auto wakeupPins = [&] {
             if (six)
                 return EmitPwcWakeupPolarities(body) && EmitPwcWakeupPinsOf(body, allWakeupPins());
+            if (fourWithEdges)
+                return EmitPwcWakeupPolaritiesOf(body, fourWakeupPins()) && EmitPwcWakeupPins(body);
+            if (form == Form::SixWakeupPinsWithPvmSpecial)
+                return EmitPwcWakeupPinsOf(body, allWakeupPins());
             if (form == Form::SixWakeupPins)
                 return EmitPwcWakeupPinsOf(body, allWakeupPins());
             if (form == Form::TwoWakeupPins)
@@ -92,7 +98,12 @@ bool GenerateCode_PWC::EmitPwcWakeupPins(QString &body)
 
 bool GenerateCode_PWC::EmitPwcWakeupPolarities(QString &body)
 {
-    for (const QString &pin : allWakeupPins()) {
+    return EmitPwcWakeupPolaritiesOf(body, allWakeupPins());
+}
+
+bool GenerateCode_PWC::EmitPwcWakeupPolaritiesOf(QString &body, const QStringList &pinParams)
+{
+    for (const QString &pin : pinParams) {
         const QString value = GetParamValue(pin + QStringLiteral("Polarity"));
         const QString tag = QStringLiteral("wakeup_pin%1_polarity").arg(pin.mid(4));
         const bool filled = FillOrRemoveSection(body, tag, !value.trimmed().isEmpty(), [&](QString &block) {

@@ -15,7 +15,17 @@ public:
     // SixWakeupPinsWithPolarity: pins 1, 2 and 4 to 7 each with its edge block, and the flag handling.
     // TwoWakeupPins: pins 1 and 2 in one call, no flag handling.
     // SixWakeupPins: the six pins in one call, without the edges and the line-flag handling (E033).
-    enum class Form { FourWakeupPinsWithPvmSpecial, WakeupPin1, SixWakeupPinsWithPolarity, TwoWakeupPins, SixWakeupPins };
+    // FourWakeupPinsWithPolarity: pins 1, 2, 6 and 7 each with its edge block, and the flag handling.
+    // SixWakeupPinsWithPvmSpecial: the six pins in one call and the flag handling, no edges.
+    enum class Form {
+        FourWakeupPinsWithPvmSpecial,
+        WakeupPin1,
+        SixWakeupPinsWithPolarity,
+        TwoWakeupPins,
+        SixWakeupPins,
+        FourWakeupPinsWithPolarity,
+        SixWakeupPinsWithPvmSpecial
+    };
 
     using GenerateCode_IP::GenerateCode_IP;
 
@@ -33,9 +43,10 @@ public:
     bool EmitPwcWakeupPinsOf(QString &body, const QStringList &pinParams);
     bool EmitPwcWakeupPins(QString &body);
     bool EmitPwcWakeupPin1(QString &body);
-    // "[#wakeup_pin<n>_polarity]" of each of the six pins: the edge of "Wkup<n>Polarity"; a blank
-    // value removes the pin's block.
+    // "[#wakeup_pin<n>_polarity]" of each pin of the list ("Wkup<n>"; all six without one): the
+    // edge of "Wkup<n>Polarity" as the call's second argument; a blank value removes the pin's block.
     bool EmitPwcWakeupPolarities(QString &body);
+    bool EmitPwcWakeupPolaritiesOf(QString &body, const QStringList &pinParams);
     bool EmitPwcWakeupPins1And2(QString &body);
     // "[#voltage_monitor_enable]": threshold, EXINT line, remarks and, with pvmSpecial, the line
     // flag handling.

@@ -23,6 +23,18 @@ bool GenerateCode_SCFG::EmitScfgWithRemapFunction(QString &text)
     }, QStringLiteral("scfg function"));
 }
 
+bool GenerateCode_SCFG::EmitScfgOptionsFunction(QString &text, bool i2sFullDuplex, const Options &options)
+{
+    return FillFunctionSection(text, [&](QString &body) {
+        if (i2sFullDuplex && !EmitScfgI2sFullDuplex(body))
+            return false;
+        for (const auto &option : options)
+            if (!EmitScfgOption(body, option.first, option.second))
+                return false;
+        return true;
+    }, QStringLiteral("scfg function"));
+}
+
 bool GenerateCode_SCFG::EmitScfgUltraPinsFunction(QString &text)
 {
     return FillFunctionSection(text, [this](QString &body) { return EmitScfgUltraPins(body); },

@@ -17,6 +17,13 @@ public:
     // The options with the PA11 PA12 remap (E033): full duplex, remap, locks, ultra-strength pins.
     bool EmitScfgWithRemapFunction(QString &text);
 
+    // (block, switch) of a family's option blocks, in template order.
+    using Options = QList<QPair<QString, QString>>;
+    // A family's own options (C611/C615 remaps, C618/V618 and C620 locks and drive strengths): the
+    // I2S full-duplex call where the family has it, then each block kept by its switch "TRUE"; a
+    // missing block or call fails.
+    bool EmitScfgOptionsFunction(QString &text, bool i2sFullDuplex, const Options &options);
+
     bool EmitScfgUltraPinsFunction(QString &text);
     // The nine switches in template order, PF15 first; the first missing section fails.
     bool EmitScfgUltraPins(QString &body);

@@ -38,19 +38,19 @@ struct Family {
 inline const QStringList &C611LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6", "CAN1", "SPI1", "I2S2",
-                                      "I2C1", "I2C2"};
+                                      "I2C1", "I2C2", "CMP1", "ERTC", "PWC",  "SCFG", "CRC",  "EXINT", "DEBUG"};
     return pages;
 }
 inline const QStringList &C620LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6",
-                                      "I2C1", "TMR7"};
+                                      "I2C1", "TMR7", "ERTC", "PWC",    "SCFG",   "CRC"};
     return pages;
 }
 inline const QStringList &C618LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
-                                      "TMR4", "TMR5", "I2C1", "I2C3"};
+                                      "TMR4", "TMR5", "I2C1", "I2C3", "ERTC", "PWC",  "SCFG",   "CRC"};
     return pages;
 }
 
@@ -77,21 +77,18 @@ inline const QList<Family> &Families()
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
         {"VN48C681", "VN48C681VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
-        // All on but the comparator, real-time clock, power control and system configuration pages
-        // whose emitters are still to come; the 100-pin C618 with its memory banks, the 64-pin V618
-        // without. One OTG core on the C618/V618 and C620, in the host role.
-        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
-         {"CMP1", "ERTC", "SCFG"}},
-        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages(),
-         {"CMP1", "ERTC", "SCFG"}},
+        // All on; the 100-pin C618 with its memory banks, the 64-pin V618 without. One OTG core on
+        // the C618/V618 and C620, in the host role.
+        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
+        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
-         true, C620LandedPages(), {"ERTC", "PWC", "SCFG"}},
+         true, C620LandedPages()},
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
-         true, C620LandedPages(), {"ERTC", "PWC", "SCFG"}},
+         true, C620LandedPages()},
         {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C618", true,
-         C618LandedPages(), {"SCFG"}},
+         C618LandedPages()},
         {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48V618", true,
-         C618LandedPages(), {"SCFG"}},
+         C618LandedPages()},
     };
     return families;
 }

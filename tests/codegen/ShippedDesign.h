@@ -15,6 +15,7 @@
 #include "design/DesignModel.h"
 #include "design/DevicePinInfo.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
+#include "pages/system/DMASettingWidget.h"
 #include "services/AppPaths.h"
 
 #include <QMap>
@@ -173,11 +174,7 @@ struct Design {
     {
         for (DMARequest *request : requests)
             if (request->Name == name) {
-                request->channelValue = channel;
-                request->channelName = channel;
-                request->controller = channel.section('_', 0, 0);
-                request->state = DMARequest::InUse;
-                SetUpRequest(request);
+                SetUpRequest(request, channel);
                 return true;
             }
         return false;
@@ -232,11 +229,7 @@ struct Design {
                 if (channels.contains(channel.target) || !channel.target.contains("_Channel"))
                     continue;
                 channels << channel.target;
-                request->channelValue = channel.target;
-                request->channelName = channel.target;
-                request->controller = channel.target.section('_', 0, 0);
-                request->state = DMARequest::InUse;
-                SetUpRequest(request);
+                SetUpRequest(request, channel.target);
                 break;
             }
         }
@@ -426,25 +419,37 @@ struct Design {
         };
     }
 
-    // The settings the DMA page gives a request it puts in use: each option's default, every
-    // parameter's default, and the peripheral register the transfer addresses.
-    static void SetUpRequest(DMARequest *request)
+    // Puts the request in use on the channel (or stream) with the settings the DMA page gives a
+    // request it adds: the channel as its instance, each option narrowing its parameter and giving
+    // its default, every other parameter's default, and the peripheral register the transfer
+    // addresses. The one set-up of every test design that uses a request.
+    static void SetUpRequest(DMARequest *request, const QString &channel)
     {
-        for (RefParameter &p : request->parameters)
-            if (p.CurrentValue.isEmpty())
-                p.CurrentValue = p.DefaultValue;
+        request->state = DMARequest::InUse;
+        request->channelValue = channel;
+        request->channelName = channel;
+        request->controller = channel.section('_', 0, 0);
+        for (RefParameter &p : request->parameters) {
+            if (p.Name == QLatin1String("Instance")) {
+                p.CurrentValue = channel;
+                continue;
+            }
+            DMASettingWidget::NarrowByOption(request, p);
+            bool listed = p.PossibleValues.isEmpty();
+            for (const PossibleValue &value : p.PossibleValues)
+                listed = listed || value.Value == p.CurrentValue;
+            if (p.CurrentValue.isEmpty() || !listed)
+                p.CurrentValue = p.PossibleValues.isEmpty() ? p.DefaultValue : p.PossibleValues.first().Value;
+        }
+        // Options the request's parameter list lacks (records made without the description).
         for (const DMAOption &option : request->options) {
-            const QString value = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
             bool found = false;
-            for (RefParameter &p : request->parameters)
-                if (p.Name == option.name) {
-                    p.CurrentValue = value;
-                    found = true;
-                }
+            for (const RefParameter &p : request->parameters)
+                found = found || p.Name == option.name;
             if (!found) {
                 RefParameter p;
                 p.Name = option.name;
-                p.CurrentValue = value;
+                p.CurrentValue = option.defaultValue.isEmpty() ? option.values.value(0) : option.defaultValue;
                 request->parameters << p;
             }
         }

@@ -293,10 +293,7 @@ private slots:
                 if (request->kind == DMARequest::Peripheral && peripheral.size() < 2)
                     peripheral << request;
             for (DMARequest *request : qAsConst(peripheral)) {
-                request->channelValue = request->channelName = "DMA1_Channel4";
-                request->controller = "DMA1";
-                request->state = DMARequest::InUse;
-                Design::SetUpRequest(request);
+                Design::SetUpRequest(request, "DMA1_Channel4");
                 RefParameter select;
                 select.Name = "RequestSelect";
                 select.CurrentValue = request == peripheral.first() ? "FIRST_REQUEST" : "SECOND_REQUEST";

@@ -26,16 +26,7 @@ const QString kHeader = QStringLiteral("inc/vn48c610_fb_config.h");
 // A DMA1 request of the design in use on a channel, with the settings the DMA page gives it.
 bool UseRequest(Design &d, const QString &name, int channel)
 {
-    for (DMARequest *request : d.requests) {
-        if (request->Name != name)
-            continue;
-        request->channelValue = request->channelName = QStringLiteral("DMA1_Channel%1").arg(channel);
-        request->controller = QStringLiteral("DMA1");
-        request->state = DMARequest::InUse;
-        Design::SetUpRequest(request);
-        return true;
-    }
-    return false;
+    return d.UseRequest(name, QStringLiteral("DMA1_Channel%1").arg(channel));
 }
 
 void DropPages(Design &d, const QStringList &instances)

@@ -9,6 +9,7 @@
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
+#include "text/TemplateText.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -1124,6 +1125,151 @@ private slots:
 
     // A rank, sampling or trigger value that is no C name (a hand-edited design) fails the step,
     // naming the parameter; the text stays as it was. A text without the section fails unchanged.
+    // The system steps of the families' own forms: ERTC with each family's pins, PWC with the
+    // C611/C615 wake-up edges or the C620's six pins, the C611/C615 SCFG remaps and the debug port
+    // kept by its SWO output. A row without kept texts expects the function gone.
+    void systemSteps_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("gone");
+        QTest::newRow("C611 SCFG SPI2 DMA remap alone")
+            << int(CHIP_C611) << "SCFG" << "GenerateScfgFunction" << QStringList{}
+            << Values{{"SPI2_DMA_RMP", "TRUE"}, {"TMR1_DMA_RMP", "FALSE"}} << "fb_scfg_init"
+            << QStringList{"  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_SPI2_I2S2, TRUE);\n"}
+            << QStringList{"SCFG_DMA_REMAP_TMR1", "SCFG_DMA_REMAP_I2C1", "SCFG_DMA_REMAP_USART2", "scfg_pa11pa12_pin_remap"};
+        QTest::newRow("C618 SCFG full duplex and PD12 drive")
+            << int(CHIP_C618) << "SCFG" << "GenerateScfgFunction" << QStringList{}
+            << Values{{"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S2"}, {"PD12 Ultra Strength", "TRUE"}} << "fb_scfg_init"
+            << QStringList{"scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S2);",
+                           "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);\n"}
+            << QStringList{"PD13", "PB8", "PB9", "scfg_pvm_lock_enable", "scfg_lockup_enable"};
+        QTest::newRow("C620 SCFG remap and PB14 drive")
+            << int(CHIP_C620) << "SCFG" << "GenerateScfgFunction" << QStringList{}
+            << Values{{"PA11 PA12 remap", "TRUE"}, {"PB14 Ultra Strength", "TRUE"},
+                      {"I2SFullDuplex", "SCFG_FULL_DUPLEX_I2S_NONE"}}
+            << "fb_scfg_init"
+            << QStringList{"scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);", "SCFG_ULTRA_DRIVEN_PB14, TRUE);"}
+            << QStringList{"PB13", "PB8", "PB9", "scfg_pvm_lock_enable"};
+        QTest::newRow("C615 PWC wake-up pin 2 falling edge")
+            << int(CHIP_C615) << "PWC" << "GeneratePwcFunction" << QStringList{}
+            << Values{{"Wkup2", "PWC_WAKEUP_PIN_2"}, {"Wkup2Polarity", "PWC_FALLING_EDGE_WAKEUP"}, {"Wkup6Polarity", " "}}
+            << "fb_pwc_init"
+            << QStringList{"  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_2, PWC_FALLING_EDGE_WAKEUP);\n",
+                           "pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_2, TRUE);"}
+            << QStringList{"PWC_WAKEUP_PIN_1", "PWC_WAKEUP_PIN_6", "pwc_power_voltage_monitor_enable", "exint_init_type"};
+        QTest::newRow("C620 PWC six pins, monitor on a falling edge")
+            << int(CHIP_C620) << "PWC" << "GeneratePwcFunction" << QStringList{}
+            << Values{{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"Wkup5", "PWC_WAKEUP_PIN_5"}, {"VoltageMonitoring", "TRUE"},
+                      {"BoundarySelect", "PWC_PVM_VOLTAGE_2V5"}, {"InterruptEvent", "EXINT_LINE_INTERRUPUT"},
+                      {"TriggerPolarity", "EXINT_TRIGGER_FALLING_EDGE"}}
+            << "fb_pwc_init"
+            << QStringList{"pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_5, TRUE);",
+                           "pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V5);", "exint_flag_clear(EXINT_LINE_16);"}
+            << QStringList{"pwc_wakeup_pin_polarity_select"};
+        QTest::newRow("C620 PWC page on, nothing set")
+            << int(CHIP_C620) << "PWC" << "GeneratePwcFunction" << QStringList{} << Values{} << "fb_pwc_init"
+            << QStringList{} << QStringList{};
+        QTest::newRow("C611 ERTC REFIN alone")
+            << int(CHIP_C611) << "ERTC" << "GenerateErtcFunction" << QStringList{"REFIN"} << Values{}
+            << "fb_ertc_init"
+            << QStringList{"  gpio_init_type gpio_init_struct;\n", "  gpio_default_para_init(&gpio_init_struct);\n",
+                           "/* configure the ERTC_REFIN pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_1;"}
+            << QStringList{"ERTC_MUX1", "exint_init_type", "ERTC_TAMP1", "[#"};
+        QTest::newRow("C620 ERTC wake-up interrupt alone")
+            << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << QStringList{}
+            << Values{{"InterruptWakeupTimer", "ENABLE"}} << "fb_ertc_init"
+            << QStringList{"  exint_init_type exint_init_struct;\n"}
+            << QStringList{"gpio_init_type", "ERTC_TAMP1 pin", "ERTC_REFIN pin", "ERTC_OUT pin"};
+        QTest::newRow("C611 CMP1 without pins, blanking or interrupt")
+            << int(CHIP_C611) << "CMP1" << "GenerateCmp1Function" << QStringList{}
+            << Values{{"BlankSource", "CMP_BLANKING_NONE"}, {"Interrupt", "DISABLE"},
+                      {"NonInvertingInput", "CMP_NON_INVERTING_INP1"}, {"ScaleBrg", "CMP_SCAL_BRG_10"}}
+            << "fb_cmp1_init"
+            << QStringList{"  cmp_init_type cmp_init_struct;\n\n", "cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP1;",
+                           "  cmp_scal_brg_config(CMP_SCAL_BRG_10);\n"}
+            << QStringList{"exint_init", "cmp_blanking_config", "gpio_init", "configure the CMP1", "cmp_filter_config",
+                           "cmp_input_shift_enable", "[#"};
+        QTest::newRow("C611 CMP1 pins, blanking, filter and interrupt")
+            << int(CHIP_C611) << "CMP1" << "GenerateCmp1Function" << QStringList{"INP", "OUT"}
+            << Values{{"BlankSource", "CMP_BLANKING_TMR3_CH3"}, {"GlitchFilter", "ENABLE"}, {"HighPulseCount", "5"},
+                      {"LowPulseCount", "7"}, {"Interrupt", "ENABLE"}, {"TriggerPolarity", "EXINT_TRIGGER_FALLING_EDGE"}}
+            << "fb_cmp1_init"
+            << QStringList{"  gpio_init_type gpio_init_struct;\n", "  exint_init_type exint_init_struct;\n",
+                           "  cmp_blanking_config(CMP_BLANKING_TMR3_CH3);\n", "  cmp_filter_config(5, 7, TRUE);\n",
+                           "exint_init_struct.line_polarity = EXINT_TRIGGER_FALLING_EDGE;", "gpio_init(GPIOA"}
+            << QStringList{"CMP1_INM5", "CMP1_INP2", "[#"};
+        QTest::newRow("C611 DEBUG with SWO")
+            << int(CHIP_C611) << "DEBUG" << "GenerateDebugFunction" << QStringList{} << Values{{"SWO", "ENABLE"}}
+            << "fb_debug_config" << QStringList{"gpio_init(GPIOB, &gpio_init_struct);"} << QStringList{};
+        QTest::newRow("C611 DEBUG without SWO")
+            << int(CHIP_C611) << "DEBUG" << "GenerateDebugFunction" << QStringList{} << Values{{"SWO", "DISABLE"}}
+            << "fb_debug_config" << QStringList{} << QStringList{};
+    }
+    void systemSteps()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(QString, step);
+        QFETCH(QStringList, pins);
+        QFETCH(Values, values);
+        QFETCH(QString, function);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, gone);
+        Run run(kind);
+        // Another instance's pin takes the first pad, so a filled pin block shows its own pad.
+        run.design.AddSignalPin("USART1_TX");
+        for (const QString &pin : pins)
+            run.design.AddSignalPin(instance + "_" + pin);
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(run.Make().RunDispatchStep(step, source, pageOf(instance, instance, true, values)));
+        const QString text = functionOf(source, function);
+        QVERIFY2(kept.isEmpty() == text.isEmpty(), qPrintable(text));
+        const QString mismatch = firstMismatch(text, kept, gone);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + text));
+    }
+
+    // A template lacking a block a system step needs fails the step, even for a page that is off,
+    // and leaves the text as it was.
+    void systemStepsNeedTheirBlocks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("C611 SCFG without the USART2 remap") << int(CHIP_C611) << "SCFG" << "GenerateScfgFunction" << true
+                                                            << "usart2_dma_remap";
+        QTest::newRow("C611 PWC without the pin 7 edge") << int(CHIP_C611) << "PWC" << "GeneratePwcFunction" << true
+                                                         << "wakeup_pin7_polarity";
+        QTest::newRow("C620 ERTC without the OUT pin") << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << true
+                                                       << "out pin";
+        QTest::newRow("C611 CMP1 without the glitch filter") << int(CHIP_C611) << "CMP1" << "GenerateCmp1Function"
+                                                             << true << "glitch filter";
+        QTest::newRow("C611 DEBUG off, no debug section") << int(CHIP_C611) << "DEBUG" << "GenerateDebugFunction"
+                                                          << false << "debug function";
+    }
+    void systemStepsNeedTheirBlocks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(QString, step);
+        QFETCH(bool, enabled);
+        QFETCH(QString, tag);
+        Run run(kind);
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        QVERIFY(ReplaceSection(source, tag, false));
+        const QString original = source;
+        const Values values = {{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"SWO", "ENABLE"}};
+        QVERIFY(!run.Make().RunDispatchStep(step, source, pageOf(instance, instance, enabled, values)));
+        QCOMPARE(source, original);
+    }
+
     void adcValuesThatAreNoCNames()
     {
         Run run(CHIP_C611);

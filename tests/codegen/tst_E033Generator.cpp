@@ -256,10 +256,7 @@ private slots:
         const Run run = Generate(out.path(), kSeries, kDevice, [](Design &d) {
             for (DMARequest *request : d.requests) {
                 if (request->Name == "MEMTOMEM" && request->channelValue.isEmpty()) {
-                    request->channelValue = request->channelName = "DMA1_Channel3";
-                    request->controller = "DMA1";
-                    request->state = DMARequest::InUse;
-                    Design::SetUpRequest(request);
+                    Design::SetUpRequest(request, "DMA1_Channel3");
                     break;
                 }
             }

@@ -38,12 +38,21 @@ void cmp_input_shift_enable(confirm_state new_state);
 void cmp_double_mode_enable(confirm_state new_state);
 void cmp_write_protect_enable(cmp_sel_type cmp_sel);
 
-/* The op-amp family's blanking and glitch filter. */
+/* Output blanking by a timer channel and the glitch filter's high and low pulse counts: the op-amp
+   family's comparators (D240/D244) name the comparator first, the one-comparator chips (C611/C615)
+   do not and add the scale bridge of the internal reference. */
 typedef enum {
     CMP_BLANKING_NONE, CMP_BLANKING_TMR1_CH4, CMP_BLANKING_TMR1_CH5, CMP_BLANKING_TMR1_CH6, CMP_BLANKING_TMR3_CH3,
-    CMP_BLANKING_TMR3_CH4
+    CMP_BLANKING_TMR3_CH4, CMP_BLANKING_TMR15_CH2, CMP_BLANKING_TMR16_CH1
 } cmp_blanking_type;
+typedef enum { CMP_SCAL_BRG_00, CMP_SCAL_BRG_10, CMP_SCAL_BRG_11 } cmp_scal_brg_type;
+#if defined(VN48_CRM_PLL_MN)
 void cmp_blanking_config(cmp_sel_type cmp_sel, cmp_blanking_type blank_sel);
 void cmp_filter_config(cmp_sel_type cmp_sel, uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
+#else
+void cmp_blanking_config(cmp_blanking_type blank_sel);
+void cmp_scal_brg_config(cmp_scal_brg_type scal_brg);
+void cmp_filter_config(uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
+#endif
 
 #endif

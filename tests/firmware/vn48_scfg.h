@@ -23,14 +23,22 @@ typedef enum {
 typedef enum {
   SCFG_ULTRA_DRIVEN_PB3 = 0x00,
   SCFG_ULTRA_DRIVEN_PB9 = 0x01,
-  SCFG_ULTRA_DRIVEN_PB10 = 0x02
+  SCFG_ULTRA_DRIVEN_PB10 = 0x02,
+  /* the strongly driven pins of the C618/V618 and C620 */
+  SCFG_ULTRA_DRIVEN_PB8 = 0x03,
+  SCFG_ULTRA_DRIVEN_PD12 = 0x04,
+  SCFG_ULTRA_DRIVEN_PD13 = 0x05,
+  SCFG_ULTRA_DRIVEN_PB13 = 0x06,
+  SCFG_ULTRA_DRIVEN_PB14 = 0x07
 } scfg_ultra_driven_pins_type;
 
 /* The DMA requests that reach a second channel through their remap (C611, C615). */
 typedef enum {
   SCFG_DMA_REMAP_ADC1, SCFG_DMA_REMAP_USART1_TX, SCFG_DMA_REMAP_USART1_RX, SCFG_DMA_REMAP_TMR3_CH1,
   SCFG_DMA_REMAP_TMR3_TRIG, SCFG_DMA_REMAP_TMR16_CH1, SCFG_DMA_REMAP_TMR16_OVERFLOW, SCFG_DMA_REMAP_TMR17_CH1,
-  SCFG_DMA_REMAP_TMR17_OVERFLOW
+  SCFG_DMA_REMAP_TMR17_OVERFLOW,
+  /* the groups the system configuration page moves at once */
+  SCFG_DMA_REMAP_TMR1, SCFG_DMA_REMAP_I2C1, SCFG_DMA_REMAP_USART2, SCFG_DMA_REMAP_SPI2_I2S2
 } scfg_dma_remap_type;
 
 void scfg_dma_channel_remap_config(scfg_dma_remap_type request, confirm_state new_state);

@@ -1,7 +1,8 @@
 #pragma once
 // The design the generated-project test and the generation benchmark share: VN48C536ECBT7 with a
 // labelled output pin, USART1 asynchronous, a PWM channel of TMR3, ADC1's input 0, the serial-wire
-// debug port, TMR4 as time base and the system clock from the PLL on the external crystal.
+// debug port, TMR4 as time base and the system clock from the PLL on the external crystal; and the
+// other families' designs of the cross build.
 
 #include "../codegen/ShippedDesign.h"
 #include "../configwin/MidPages.h"
@@ -49,6 +50,22 @@ inline int PinNumber(const FormConfiguration &w, const QString &pin)
         if (info.PinName == pin)
             return info.PinNum;
     return -1;
+}
+
+// A request of a DMA controller of the window's design put in use on a channel or stream, with the
+// settings the DMA page gives it (the shipped-design set-up every test design shares).
+inline bool UseRequest(FormConfiguration &w, const QString &controller, const QString &request, const QString &channel)
+{
+    for (DMAControllerInfo *c : w.m_dmaControllers) {
+        if (c->name != controller)
+            continue;
+        for (DMARequest *r : c->requests)
+            if (r->Name == request) {
+                ShippedDesigns::Design::SetUpRequest(r, channel);
+                return true;
+            }
+    }
+    return false;
 }
 
 // The pins and pages of the design, with timeBase as the SYSTEM time base; empty, or what could not
@@ -109,10 +126,26 @@ inline QString Make(FormConfiguration &w)
 }
 
 // The same pins and pages on a chip whose clock page keeps its start values, with TMR6 as time base
-// (the one-converter families C611/C615, C618/V618 and C620).
+// and ADC1's conversions read by DMA1 channel 1 (the one-converter families C611/C615, C618/V618
+// and C620): the converter's transfer switch where its page has one, and its request.
 inline QString MakeOnStartClocks(FormConfiguration &w)
 {
-    return SetPinsAndPages(w, "TMR6");
+    const QString made = SetPinsAndPages(w, "TMR6");
+    if (!made.isEmpty())
+        return made;
+    ParamSettingWidget *adc = Page(w, "ADC1")->ParamPanel();
+    if (!adc)
+        return "ADC1 has no parameters";
+    if (!adc->GetParamValueByName("DMATransferEnable").isEmpty()) {
+        adc->ParamModefySlot("DMATransferEnable", "TRUE", VALUE_NOT_INTEGER, true, true);
+        if (adc->GetParamValueByName("DMATransferEnable") != QLatin1String("TRUE"))
+            return "ADC1 DMATransferEnable";
+    }
+    if (!UseRequest(w, "DMA", "ADC1", "DMA1_Channel1"))
+        return "no ADC1 request on DMA1";
+    // The pages settle a changed parameter's status at the next turn of the event loop.
+    QCoreApplication::processEvents();
+    return Page(w, "ADC1")->GetIPStatus() == IP_CONFIGURED ? QString() : QStringLiteral("ADC1 is not configured");
 }
 
 // The same design with comparator 1 on its input pin against a quarter of the reference voltage
@@ -162,18 +195,7 @@ inline QString MakeWithCanUsbRtos(FormConfiguration &w)
 // is missing.
 inline QString UseAdcRequestOnChannel1(FormConfiguration &w)
 {
-    DMARequest *adc = nullptr;
-    for (DMAControllerInfo *controller : w.m_dmaControllers)
-        for (DMARequest *request : controller->requests)
-            if (request->Name == QLatin1String("ADC1"))
-                adc = request;
-    if (!adc)
-        return "no ADC1 request";
-    adc->state = DMARequest::InUse;
-    adc->controller = QStringLiteral("DMA1");
-    adc->channelValue = adc->channelName = QStringLiteral("DMA1_Channel1");
-    ShippedDesigns::Design::SetUpRequest(adc);
-    return QString();
+    return UseRequest(w, "DMA", "ADC1", "DMA1_Channel1") ? QString() : QStringLiteral("no ADC1 request");
 }
 
 // The Cortex-M0+ design: a labelled output on PC13, USART1 asynchronous with its interrupt raised
@@ -211,8 +233,9 @@ inline QString MakeE033(FormConfiguration &w)
         }
     if (!raised)
         return "no USART1 interrupt";
-    // The converter's request on its channel, with the settings the DMA page gives it.
-    return UseAdcRequestOnChannel1(w);
+    if (!UseRequest(w, "DMA", "ADC1", "DMA1_Channel1"))
+        return "no ADC1 request on DMA1";
+    return QString();
 }
 
 // The op-amp series' design (VN48D240RCT7, VN48D244RCT7): the labelled output pin and USART1 of the
@@ -250,14 +273,8 @@ inline QString MakeOpAmpSeries(FormConfiguration &w)
     if (!Page(w, "ADC1")->ParamPanel())
         return "ADC1 has no parameters";
     Page(w, "ADC1")->ParamPanel()->ParamModefySlot("DMATransferNonCombinedMode", "TRUE", VALUE_NOT_INTEGER, true, true);
-    DMASettingWidget *requests = w.m_dmaPages.first()->RequestTable();
-    requests->AddButtonClickedSlot();
-    requests->TableRequestNameComboBoxChanged("ADC1");
-    bool adcRequest = false;
-    for (const DMARequest *request : w.m_dmaControllers.first()->requests)
-        adcRequest |= request->Name == "ADC1" && request->state == DMARequest::InUse;
-    if (!adcRequest)
-        return "no ADC1 request on the DMA page";
+    if (!UseRequest(w, "DMA", "ADC1", "DMA1_Channel1"))
+        return "no ADC1 request on DMA1";
     ProCheckBox *swd = Page(w, "DEBUG")->ModeCheckBox("SWD");
     if (!swd)
         return "DEBUG";
@@ -321,33 +338,6 @@ inline QString MakeOpAmpAnalog(FormConfiguration &w)
         if (Page(w, page)->GetIPStatus() != IP_CONFIGURED)
             return QString(page) + " is not configured";
     return QString();
-}
-
-// A request of a DMA controller of the window's design on a channel or stream, in use.
-inline bool UseRequest(FormConfiguration &w, const QString &controller, const QString &request, const QString &channel)
-{
-    for (DMAControllerInfo *c : w.m_dmaControllers) {
-        if (c->name != controller)
-            continue;
-        for (DMARequest *r : c->requests)
-            if (r->Name == request) {
-                r->state = DMARequest::InUse;
-                r->channelValue = channel;
-                r->channelName = channel;
-                r->controller = channel.section('_', 0, 0);
-                // The request's own values, as the DMA page takes them when the request is added.
-                for (RefParameter &p : r->parameters) {
-                    if (p.Name == QLatin1String("Instance"))
-                        p.CurrentValue = channel;
-                    else
-                        DMASettingWidget::NarrowByOption(r, p);
-                    if (p.CurrentValue.isEmpty())
-                        p.CurrentValue = p.DefaultValue;
-                }
-                return true;
-            }
-    }
-    return false;
 }
 
 // The C650/C652 design: a labelled output on PC13, USART1 asynchronous with its transmit request

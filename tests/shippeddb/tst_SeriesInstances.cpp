@@ -360,8 +360,8 @@ private slots:
         // C611 and C615 differ in their CAN controller only (nominal phase alone, or both phases).
         for (const char *device : {"VN48C611RBT7", "VN48C611VCT7", "VN48C615RCT7", "VN48C615VET7"})
             QTest::newRow(device) << QString(device).left(8) << device
-                                  << "CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 TMR1 TMR3 TMR4 TMR6 TMR15 TMR16 TMR17 USART1 "
-                                     "USART2 SPI1 SPI2 I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1"
+                                  << system + "ADC1 TMR1 TMR3 TMR4 TMR6 TMR15 TMR16 TMR17 USART1 USART2 SPI1 SPI2 "
+                                              "I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1"
                                   << true;
         // The M/N/FR pair: only "USART4" of the fourth serial interface, USART7 and USART8 by that name;
         // the 100-pin packages add the memory controller's sub-banks 1, 2 and 4.

@@ -3,6 +3,7 @@ converters' shared settings, the comparators "[#cmp<n> function]" and the operat
 "[#op<n> function]", with their declarations and calls. Their emitters fill the bodies; the frame
 and the user-code regions are fixed here."""
 
+from . import cmp
 from .text import block, fill, function_call, function_declaration, function_frame, section
 
 _ADC_COMMON = """\
@@ -169,6 +170,8 @@ def _instances(form):
 
 
 def _config_c(name, form):
+    if name == "CMP1" and form.get("cmp_form") == "blanking":
+        return cmp.blanking_config_c(form)
     if name == "ADC-Common":
         return function_frame("adc_common", "  adc_common_config_type adc_common_struct;\n\n", _ADC_COMMON)
     if name.startswith("CMP") and "OP1" not in _instances(form):

@@ -11,7 +11,8 @@ from .text import block, fill, function_call, function_declaration, function_fra
 
 _PINS = [("out", "ERTC_OUT"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), ("refin1", "ERTC_REFIN1"),
          ("refin2", "ERTC_REFIN2")]
-# The C650/C652 form ("ertc_pins": "af"): the two alternate-function pins and the reference input.
+# The C650/C652 form ("ertc_pins": "af"): the two alternate-function pins and the reference input;
+# a list of signals names a family's own pins (C611/C615, C620).
 _AF_PINS = [("af1", "ERTC_AF1"), ("af2", "ERTC_AF2"), ("refin", "ERTC_REFIN")]
 
 _CLOCK = """\
@@ -100,7 +101,14 @@ def config_c(prefix, form):
     declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
     declarations += block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
-    pins = _AF_PINS if form.get("ertc_pins") == "af" else _PINS
+    pins = form.get("ertc_pins")
+    if pins == "af":
+        pins = _AF_PINS
+    elif pins:
+        # A family's own signals, each block tagged by the signal's name after "ERTC_".
+        pins = [(signal[5:].lower(), signal) for signal in pins]
+    else:
+        pins = _PINS
     body = "".join(block(tag + " pin", pin_sample(signal, form)) for tag, signal in pins)
     body += _CLOCK
     time = "  /* calendar time */\n  ertc_time_set(12, 0, 0, ERTC_AM);\n"

@@ -412,7 +412,9 @@ def _c61x_rows():
                clocks=c61x.C611_CLOCKS, modules=c61x.C611_MODULES, series="VN48C611", timebase=c61x.C611_TIMEBASE,
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_remaps=c61x.C611_DMA_REMAPS,
                adc_form="fail_blocks", usart_form="c611", can_fd=True, can_fd_tag="c615_param", can_irq_named=True,
-               i2c_form="speed", i2c_filter_block="digital", wdt_window=False)
+               i2c_form="speed", i2c_filter_block="digital", wdt_window=False,
+               scfg="dma_remaps", pwc_polarity=(1, 2, 6, 7), ertc_pins=("ERTC_MUX1", "ERTC_REFIN"),
+               cmp_form="blanking")
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
@@ -423,7 +425,8 @@ def _c61x_rows():
                        ("TMR12", "two_channel_break"), ("TMR13", "one_channel_break"),
                        ("TMR14", "one_channel_break")],
                serial=dict(serial, usarts=["USART%d" % n for n in range(1, 9)], cans=["CAN1", "CAN2"]),
-               clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, series="VN48C618", timebase=c61x.C618_TIMEBASE)
+               clocks=c61x.C618_CLOCKS, modules=c61x.C618_MODULES, series="VN48C618", timebase=c61x.C618_TIMEBASE,
+               scfg="mnfr")
     c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1", usb_clock_div=True,
                timers=[("TMR1", "advanced_ch5"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
                        ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break"),
@@ -432,7 +435,7 @@ def _c61x_rows():
                serial=dict(serial, usarts=["USART1", "USART2", "USART3", "USART4"], i2cs=["I2C1", "I2C2"]),
                clocks=c61x.C620_CLOCKS, modules=c61x.C620_MODULES, series="VN48C620", timebase=c61x.C620_TIMEBASE,
                dma="plain", dma_controllers=(1,), adc_form="clock_unit",
-               usart_form="c620")
+               usart_form="c620", ertc_pins=("ERTC_TAMP1", "ERTC_REFIN", "ERTC_OUT"), scfg="c620")
     return {"VN48C611_615": c611, "VN48C618": c618, "VN48V618": row(c618, series="VN48V618"), "VN48C620": c620}
 
 

@@ -47,9 +47,11 @@ _PVM_SPECIAL = """\
 def config_c(prefix, form):
     declarations = block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
     body = ""
-    if form.get("pwc_polarity", False):
-        # Each wake-up pin's edge has its block; there is no third pin.
-        for n in (1, 2, 4, 5, 6, 7):
+    polarity = form.get("pwc_polarity", False)
+    if polarity:
+        # Each wake-up pin's edge has its block; there is no third pin (the C611/C615 form names
+        # its four pins).
+        for n in (polarity if isinstance(polarity, tuple) else (1, 2, 4, 5, 6, 7)):
             body += section("wakeup_pin%d_polarity" % n,
                             "  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_%d, PWC_RISING_EDGE_WAKEUP);\n" % n)
         body += "\n"

@@ -83,9 +83,17 @@ SMALL_MUX_FAMILY = (SYSTEM
 # comparator; each adds its own CAN controller.
 C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
 C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1] + rows("TMR4", "TMR4", "TMR")
-               + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP"))
-# Their converter has the trigger-fail handling and the DMA mode of its own.
-C611_FAMILY = [("ADC1", "ADC", "V2", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in C611_FAMILY]
+               + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP", "V2"))
+# Their converter has the trigger-fail handling and the DMA mode of its own, their system
+# configuration the four DMA remaps beside the PA11 PA12 remap; the CRC unit, the power controller
+# (wake-up pins with their edge) and the external interrupt lines are theirs too.
+C611_FAMILY = [("ADC1", "ADC", "V2", "ADC") if row == ("ADC1", "ADC", "V1", "ADC")
+               else ("SCFG", "SCFG", "V6", "SCFG") if row == ("SCFG", "SCFG", "V2", "SCFG") else row
+               for row in C611_FAMILY]
+C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("WDT", "WDT", "V1", "WDT"))] + rows("CRC", "CRC", "CRC")
+               + C611_FAMILY[C611_FAMILY.index(("WDT", "WDT", "V1", "WDT")):C611_FAMILY.index(("SCFG", "SCFG", "V6", "SCFG"))]
+               + rows("PWC", "PWC", "PWC", "V2") + rows("EXINT", "EXINT", "EXINT")
+               + C611_FAMILY[C611_FAMILY.index(("SCFG", "SCFG", "V6", "SCFG")):])
 
 # Instances of the M/N/FR series (C618, V618): the multiplexed family's, without the infrared
 # transmitter, the full-duplex audio interface, the flash interface, the high-speed USB and the
@@ -97,8 +105,11 @@ MNFR_FAMILY = ([row for row in MUX_FAMILY
                # The memory controller's NOR/PSRAM sub-banks 1, 2 and 4 (no NAND bank).
                + [("XMC_NORFlash-PSRAM-LCD_%d" % n, "XMC%d" % n, "V1", "XMC") for n in (1, 2, 4)])
 MNFR_XMC = " ".join("XMC_NORFlash-PSRAM-LCD_%d" % n for n in (1, 2, 4))
-# Its converter writes 32 ordinary ranks and triggers with an edge.
-MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in MNFR_FAMILY]
+# Its converter writes 32 ordinary ranks and triggers with an edge; its system configuration drives
+# PB8, PB9, PD12 and PD13 strongly.
+MNFR_FAMILY = [("ADC1", "ADC", "V3", "ADC") if row == ("ADC1", "ADC", "V1", "ADC")
+               else ("SCFG", "SCFG", "V7", "SCFG") if row == ("SCFG", "SCFG", "V1", "SCFG") else row
+               for row in MNFR_FAMILY]
 
 # Instances of the op-amp series (D240, D244): two converters beside their common block, the DAC,
 # TMR1 with its break sources, TMR3/TMR4 with input blanking, TMR9 to TMR11, two of each serial
@@ -371,8 +382,8 @@ SERIES = [
            without(MUX_FAMILY, "TMR4 TMR9 TMR10 TMR11 IRTMR USART5 USART6 UART7 UART8 I2SF5 I2C3 QSPI1 "
                                "USB_OTGHS1 ACC SCFG")
            + rows("TMR15", "TMR15", "TMR") + rows("TMR16 TMR17", "TMR16_17", "TMR")
-           # SCFG with the PA11 PA12 remap box.
-           + rows("SCFG", "SCFG", "SCFG", "V2"),
+           # SCFG with the PA11 PA12 remap box and PB8, PB9, PB13 and PB14 driven strongly.
+           + rows("SCFG", "SCFG", "SCFG", "V8"),
            middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C620 series",
                      "Arm Cortex-M4 microcontrollers at up to 96 MHz. The USB clock comes from the PLL through "
@@ -391,7 +402,7 @@ SERIES = [
                       "定时器 TMR1 至 TMR3、TMR6、TMR7 及 TMR13 至 TMR17，增强型实时时钟",
                       "PA11 和 PA12 可替代 PA9 和 PA10"]),
            irqs=SMALL_MUX_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
-           fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7), forms=("mux", "c620")),
     Series("VN48C611", 33, "Mainstream",
            ("Cortex-M4, up to 180 MHz, APB3 bus, CAN with its own clock",
             "Cortex-M4，最高180 MHz，APB3总线，CAN时钟可选"),
@@ -413,7 +424,7 @@ SERIES = [
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
            irqs=C611_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
-           fifth_port="F", forms=("mux", "c61x")),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7), forms=("mux", "c61x")),
     Series("VN48C615", 34, "Mainstream",
            ("Cortex-M4, up to 180 MHz, APB3 bus, CAN FD",
             "Cortex-M4，最高180 MHz，APB3总线，CAN FD"),
@@ -434,7 +445,7 @@ SERIES = [
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR4、TMR6 及 TMR15 至 TMR17",
                       "两个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN FD 接口", "增强型实时时钟"]),
            irqs=C611_FAMILY_IRQS, dma_table=family_mux.ONE_CONTROLLER_DMA_CHANNELS,
-           fifth_port="F", forms=("mux", "c61x")),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7), forms=("mux", "c61x")),
     Series("VN48C618", 18, "Mainstream",
            ("Cortex-M4 with FPU, up to 150 MHz, PLL with M/N/FR factors, peripheral clock selectors",
             "带FPU的Cortex-M4，最高150 MHz，PLL为M/N/FR系数，外设时钟可选"),
@@ -457,7 +468,7 @@ SERIES = [
                      ["最高 1024 KB 闪存和 96 KB SRAM", "HEXT 和 HICK 经各自的分频器进入系统时钟",
                       "时钟输出有八个时钟源和两级分频", "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口",
                       "定时器 TMR1 至 TMR7 及 TMR9 至 TMR14，USB OTG 全速，增强型实时时钟"]),
-           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7), forms=("mux", "mnfr")),
     Series("VN48V618", 29, "Value",
            ("Cortex-M4 with FPU, up to 150 MHz, the C618 design for value designs",
             "带FPU的Cortex-M4，最高150 MHz，超值型C618"),
@@ -478,7 +489,7 @@ SERIES = [
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 带输入分频、倍频和输出分频，二分频后作为系统时钟",
                       "USART1 至 USART3、I2C1 和 ADC 可各自选择时钟",
                       "八个 USART、三个 SPI/I2S、三个 I2C 和两个 CAN 接口", "USB OTG 全速，增强型实时时钟"]),
-           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7)),
+           irqs=MNFR_FAMILY_IRQS, fifth_port="F", wakeup_pins=(1, 2, 6, 7), forms=("mux", "mnfr")),
     Series("VN48C650", 13, "Performance",
            ("Cortex-M4 with FPU, up to 288 MHz, two clock outputs, two USB OTG full-speed ports",
             "带FPU的Cortex-M4，最高288 MHz，两路时钟输出，两个USB OTG全速端口"),

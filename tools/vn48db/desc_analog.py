@@ -6,9 +6,9 @@ The amplifier's four selectors carry the names the page's prompt and status rule
 value the op-amp diagram draws.
 """
 
-from .xmlout import param, mode, submode, refmode, ref_signal, description
+from .xmlout import el, param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, P, P_CH, ANALOG
-from .desc_more import activated, simple, scfg, adc_common as dm_adc_common
+from .desc_more import B, BC, activated, simple, scfg, adc_common as dm_adc_common, cmp as dm_cmp
 
 # Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
 OP_MODES = [
@@ -95,6 +95,49 @@ def scfg_two_remaps(series=None):
     operator.insert(1, mode(name, name, "NRST PF2重映射", [submode(name, name, "NRST PF2重映射")]))
     index = next(i for i, child in enumerate(root) if child.tag == "RefMode" and child.get("Abstract") == "true")
     root.insert(index + 1, refmode(name, name, [], P, P_CH))
+    return root
+
+
+def scfg_dma_remaps(series=None):
+    """The C611/C615 system configuration: the PA11 PA12 remap box and the switches that move the
+    DMA requests of TMR1, I2C1, USART2 and SPI2/I2S2 to their second channels."""
+    name = "PA11 PA12 remap"
+    modes = [mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")]), activated(semaphores=())]
+    remaps = [("TMR1_DMA_RMP", "TMR1 DMA remap", "TMR1 DMA重映射"), ("I2C1_DMA_RMP", "I2C1 DMA remap", "I2C1 DMA重映射"),
+              ("USART2_DMA_RMP", "USART2 DMA remap", "USART2 DMA重映射"),
+              ("SPI2_DMA_RMP", "SPI2/I2S2 DMA remap", "SPI2/I2S2 DMA重映射")]
+    params = [bool_param(key, text, ch, B, BC) for key, text, ch in remaps]
+    return simple(modes, [], params, [key for key, _, _ in remaps])
+
+
+def cmp_blanking(series=None):
+    """The C611/C615 comparator: the shared comparator's selectors and settings, and its blanking by
+    a timer channel, input shift, write protection, the scale bridge of the internal reference, the
+    glitch filter with its pulse counts and the EXINT line of its interrupt."""
+    root = dm_cmp(series)
+    common = root.find("RefMode[@Abstract='true']")
+    on_off = [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]
+    params = [
+        param("BlankSource", "Blanking Source", "消隐源", B, BC, "list", "CMP_BLANKING_NONE",
+              [("CMP_BLANKING_NONE", "None", "无"), ("CMP_BLANKING_TMR1_CH4", "TMR1 CH4", "TMR1 CH4"),
+               ("CMP_BLANKING_TMR3_CH3", "TMR3 CH3", "TMR3 CH3"), ("CMP_BLANKING_TMR15_CH2", "TMR15 CH2", "TMR15 CH2"),
+               ("CMP_BLANKING_TMR16_CH1", "TMR16 CH1", "TMR16 CH1")]),
+        param("InputShift", "Input Shift", "输入移位", B, BC, "list", "DISABLE", on_off),
+        param("WriteProtect", "Write Protect", "写保护", B, BC, "list", "DISABLE", on_off),
+        param("ScaleBrg", "Scale Bridge", "分压桥", B, BC, "list", "CMP_SCAL_BRG_00",
+              [("CMP_SCAL_BRG_00", "Off", "关闭"), ("CMP_SCAL_BRG_10", "Scaler on", "分压器开启"),
+               ("CMP_SCAL_BRG_11", "Scaler and bridge on", "分压器和桥开启")]),
+        param("GlitchFilter", "Glitch Filter", "毛刺滤波", B, BC, "list", "DISABLE", on_off),
+        param("HighPulseCount", "High Pulse Count", "高脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63"),
+        param("LowPulseCount", "Low Pulse Count", "低脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63"),
+        param("Interrupt", "EXINT Line Interrupt", "EXINT线中断", B, BC, "list", "DISABLE", on_off),
+        param("TriggerPolarity", "Trigger Edge", "触发边沿", B, BC, "list", "EXINT_TRIGGER_RISING_EDGE",
+              [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+               ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")]),
+    ]
+    for p in params:
+        root.append(p)
+        common.append(el("Parameter", {"Name": p.get("Name")}))
     return root
 
 

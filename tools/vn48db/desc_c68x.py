@@ -322,9 +322,9 @@ def trng(series=None):
 # ---- PWC, SCFG ---------------------------------------------------------------------------------
 
 def pwc(series=None):
-    """Six wake-up pins, each with the edge that wakes the chip."""
+    """The series' wake-up pins (six on this family), each with the edge that wakes the chip."""
     root = dm.pwc(series)
-    for n in WAKEUP_PINS:
+    for n in (series.wakeup_pins if series else WAKEUP_PINS):
         root.append(param("Wkup%dPolarity" % n, "Wake-Up pin %d Edge" % n, "唤醒引脚%d边沿" % n, B, BC, "list",
                           "PWC_RISING_EDGE_WAKEUP",
                           [("PWC_RISING_EDGE_WAKEUP", "Rising", "上升沿"),

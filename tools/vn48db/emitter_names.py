@@ -16,6 +16,8 @@ reference signals that the feature needs (a timer without a break input has no b
 REMAP, MUX, LATER = "remap", "mux", "later"
 # The C611/C615 family: the multiplexed form and the CAN controller of the FD generation.
 C61X = "c61x"
+# The M/N/FR family (C618/V618) and the C620: the multiplexed form with their own SCFG options.
+MNFR, C620 = "mnfr", "c620"
 # The C680/C681/C683 family: the multiplexed form and the family's own emitters.
 C68X = "c68x"
 # The op-amp pair (D240/D244): the multiplexed form with the break-source timers.
@@ -338,13 +340,22 @@ rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "T
 rule("PWC", "PWC", MUX, pastes=["Wkup2"], needs="PWC_WKUP2")
 rule("PWC", "PWC", MUX, pastes=["Wkup6", "Wkup7"], needs="PWC_WKUP6 PWC_WKUP7")
 rule("PWC", "PWC", (C68X, LATER), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
+rule("PWC", "PWC", C61X, pastes=["Wkup%dPolarity" % n for n in (1, 2, 6, 7)])
 rule("AES", "AES", (C68X, LATER), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
 rule("AES", "TRNG", (C68X, LATER), pastes=["NoiseClockDivider"])
 rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
 rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
-            "PB10 Ultra Strength"])
+            "PB10 Ultra Strength"], unless=(C61X, MNFR, C620))
+# The C611/C615 system configuration: the four DMA remaps (the pin remap is a mode of the page).
+rule("SCFG", "SCFG", (MNFR, C620), pastes=["I2SFullDuplex"], reads=["PVM lock enable", "PB8 Ultra Strength", "PB9 Ultra Strength"])
+rule("SCFG", "SCFG", MNFR, reads=["CPU lock enable", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+rule("SCFG", "SCFG", C620, reads=["PB13 Ultra Strength", "PB14 Ultra Strength"])
+rule("SCFG", "SCFG", C61X, reads=["TMR1_DMA_RMP", "I2C1_DMA_RMP", "USART2_DMA_RMP", "SPI2_DMA_RMP"])
 rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+# The C611/C615 comparator's blanking, scale bridge, glitch filter and EXINT line.
+rule("CMP", "CMP", C61X, pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity"],
+     reads=["GlitchFilter", "InputShift", "WriteProtect", "Interrupt"])
 # The E033 converter's precharge and hardware divider, which its shipped pages do not offer yet.
 rule("ADC", "ADC", (LATER,), reads=["Precharge"])
 rule("HWDIV", "HWDIV", (LATER,), pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
@@ -454,6 +465,11 @@ rule("TMR", "TMR5", (C650, LATER), pastes=["InputRemap_CH4"])
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
                       for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
                                 "CMP2", "CMP2_validity")]
+# The D240/D244 amplifiers: trimming values by hand or by self-calibration; the shipped pages have no
+# switch for the inputs TMR1 toggles yet.
+rule("OP", "OP", BREAK_SOURCES, reads=["User_trimming", "Self_Calibration"],
+     pastes=["PMOS_offset_trimming_value", "NMOS_offset_trimming_value"])
+rule("OP", "OP", (LATER,), reads=["TMR1_Switching_Signal"])
 rule("TMR", "TMR1 TMR9 TMR10_11", BREAK_SOURCES, pastes=["BreakInputFilter"],
      reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("BreakSource_")])
 rule("TMR", "TMR1", BREAK_SOURCES, reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("Break2Source_")])
@@ -532,7 +548,8 @@ rule("SYSTEM", "SYSTEM", BOTH, compares={"Delay_Mode": ["Interrupt", "Polling"],
 rule("WDT", "WDT", BOTH, compares={"Window": ["TRUE"]})
 rule("PWC", "PWC", BOTH, compares={"VoltageMonitoring": ["TRUE"], "InterruptEvent": ["EXINT_LINE_INTERRUPUT"]})
 rule("EXINT", "EXINT", BOTH, compares={"InterruptEvent_%d" % n: ["EXINT_LINE_INTERRUPUT"] for n in range(16)})
-rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]})
+rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]}, unless=(C61X, MNFR, C620))
+rule("SCFG", "SCFG", C61X, compares={"SPI2_DMA_RMP": ["TRUE"]})
 rule("RTC", "RTC", REMAP, compares={"Tamper": ["RTC_TAMPER"], "InterruptAlarm": ["ENABLE"], "InterruptTamper": ["ENABLE"]})
 
 

@@ -320,14 +320,21 @@ void fb_nvic_config(void)
   NVIC_SetPriority(PendSV_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
   NVIC_SetPriority(SysTick_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
   nvic_irq_enable(WWDT_IRQn, 0, 0);
+  nvic_irq_enable(PVM_IRQn, 0, 0);
   nvic_irq_enable(ERTC_TAMP_STAMP_IRQn, 0, 0);
   nvic_irq_enable(ERTC_WKUP_IRQn, 0, 0);
   nvic_irq_enable(CRM_IRQn, 0, 0);
+  nvic_irq_enable(EXINT0_IRQn, 0, 0);
+  nvic_irq_enable(EXINT1_IRQn, 0, 0);
+  nvic_irq_enable(EXINT2_IRQn, 0, 0);
+  nvic_irq_enable(EXINT3_IRQn, 0, 0);
+  nvic_irq_enable(EXINT4_IRQn, 0, 0);
   nvic_irq_enable(ADC1_IRQn, 0, 0);
   nvic_irq_enable(CAN1_TX_IRQn, 0, 0);
   nvic_irq_enable(CAN1_RX_IRQn, 0, 0);
   nvic_irq_enable(CAN1_STAT_IRQn, 0, 0);
   nvic_irq_enable(CAN1_ERR_IRQn, 0, 0);
+  nvic_irq_enable(EXINT9_5_IRQn, 0, 0);
   nvic_irq_enable(TMR1_BRK_OVF_TRG_HALL_IRQn, 0, 0);
   nvic_irq_enable(TMR1_CH_IRQn, 0, 0);
   nvic_irq_enable(TMR3_GLOBAL_IRQn, 0, 0);
@@ -340,6 +347,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(SPI2_IRQn, 0, 0);
   nvic_irq_enable(USART1_IRQn, 0, 0);
   nvic_irq_enable(USART2_IRQn, 0, 0);
+  nvic_irq_enable(EXINT15_10_IRQn, 0, 0);
   nvic_irq_enable(ERTCAlarm_IRQn, 0, 0);
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR15_GLOBAL_IRQn, 0, 0);
@@ -566,6 +574,19 @@ void fb_pwc_init(void)
 
   /* add user code end pwc_init 1 */
 
+[#wakeup_pin1_polarity]
+  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_1, PWC_RISING_EDGE_WAKEUP);
+[/#wakeup_pin1_polarity]
+[#wakeup_pin2_polarity]
+  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_2, PWC_RISING_EDGE_WAKEUP);
+[/#wakeup_pin2_polarity]
+[#wakeup_pin6_polarity]
+  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_6, PWC_RISING_EDGE_WAKEUP);
+[/#wakeup_pin6_polarity]
+[#wakeup_pin7_polarity]
+  pwc_wakeup_pin_polarity_select(PWC_WAKEUP_PIN_7, PWC_RISING_EDGE_WAKEUP);
+[/#wakeup_pin7_polarity]
+
 [#wakeup_pin]
   /* enable the standby wake-up pin */
   pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
@@ -624,31 +645,25 @@ void fb_scfg_init(void)
 
   /* add user code end scfg_init 1 */
 
-  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
+[#pa11_pa12_remap]
+  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);
+[/#pa11_pa12_remap]
 
-[#pvm_lock]
-  scfg_pvm_lock_enable(TRUE);
-[/#pvm_lock]
+[#tmr1_dma_remap]
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_TMR1, TRUE);
+[/#tmr1_dma_remap]
 
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
+[#i2c1_dma_remap]
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_I2C1, TRUE);
+[/#i2c1_dma_remap]
 
-[#cpu_lock]
-  scfg_lockup_enable(TRUE);
-[/#cpu_lock]
+[#usart2_dma_remap]
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_USART2, TRUE);
+[/#usart2_dma_remap]
 
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
-
-[#pb9_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
-[/#pb9_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
+[#spi2_i2s2_dma_remap]
+  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_SPI2_I2S2, TRUE);
+[/#spi2_i2s2_dma_remap]
 
   /* add user code begin scfg_init 2 */
 
@@ -683,8 +698,8 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init 1 */
 
-[#out pin]
-  /* configure the ERTC_OUT pin */
+[#mux1 pin]
+  /* configure the ERTC_MUX1 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -692,10 +707,10 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#out pin]
+[/#mux1 pin]
 
-[#tamp1 pin]
-  /* configure the ERTC_TAMP1 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -703,40 +718,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp1 pin]
-
-[#tamp2 pin]
-  /* configure the ERTC_TAMP2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp2 pin]
-
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin2 pin]
+[/#refin pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);
@@ -4673,18 +4655,148 @@ void fb_cmp1_init(void)
 
   /* add user code end cmp1_init 0 */
 
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
   cmp_init_type cmp_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
 
   /* add user code begin cmp1_init 1 */
 
   /* add user code end cmp1_init 1 */
 
+[#inp0 pin]
+  /* configure the CMP1_INP0 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inp0 pin]
+
+[#inp1 pin]
+  /* configure the CMP1_INP1 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inp1 pin]
+
+[#inp2 pin]
+  /* configure the CMP1_INP2 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inp2 pin]
+
+[#inm4 pin]
+  /* configure the CMP1_INM4 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inm4 pin]
+
+[#inm5 pin]
+  /* configure the CMP1_INM5 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inm5 pin]
+
+[#inm6 pin]
+  /* configure the CMP1_INM6 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inm6 pin]
+
+[#inm7 pin]
+  /* configure the CMP1_INM7 pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#inm7 pin]
+
+[#out pin]
+  /* configure the CMP1_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#out pin]
+
+  /* configure the comparator */
   cmp_default_para_init(&cmp_init_struct);
-  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_PA1;
-  cmp_init_struct.cmp_inverting = CMP_INVERTING_VREFINT;
+  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP0;
+  cmp_init_struct.cmp_inverting = CMP_INVERTING_1_4VREFINT;
   cmp_init_struct.cmp_output = CMP_OUTPUT_NONE;
   cmp_init_struct.cmp_polarity = CMP_POL_NON_INVERTING;
+  cmp_init_struct.cmp_speed = CMP_SPEED_FAST;
+  cmp_init_struct.cmp_hysteresis = CMP_HYSTERESIS_NONE;
   cmp_init(CMP1_SELECTION, &cmp_init_struct);
+
+[#blank source]
+  cmp_blanking_config(CMP_BLANKING_TMR1_CH4);
+[/#blank source]
+
+[#input shift]
+  cmp_input_shift_enable(TRUE);
+[/#input shift]
+
+[#write protect]
+  cmp_write_protect_enable(CMP1_SELECTION);
+[/#write protect]
+
+  cmp_scal_brg_config(CMP_SCAL_BRG_00);
+
+[#glitch filter]
+  cmp_filter_config(0, 0, TRUE);
+[/#glitch filter]
+
+[#interrupt]
+  /* configure the comparator's exint line */
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_19;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
+[/#interrupt]
+
   cmp_enable(CMP1_SELECTION, TRUE);
 
   /* add user code begin cmp1_init 2 */

@@ -680,31 +680,31 @@ void fb_scfg_init(void)
 
   /* add user code end scfg_init 1 */
 
+[#pa11pa12_remap]
+  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);
+[/#pa11pa12_remap]
+
   scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
 
 [#pvm_lock]
   scfg_pvm_lock_enable(TRUE);
 [/#pvm_lock]
 
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
+[#pb13_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB13, TRUE);
+[/#pb13_ultra]
 
-[#cpu_lock]
-  scfg_lockup_enable(TRUE);
-[/#cpu_lock]
+[#pb14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB14, TRUE);
+[/#pb14_ultra]
 
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
+[#pb8_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);
+[/#pb8_ultra]
 
 [#pb9_ultra]
   scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
 [/#pb9_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
 
   /* add user code begin scfg_init 2 */
 
@@ -739,17 +739,6 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init 1 */
 
-[#out pin]
-  /* configure the ERTC_OUT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#out pin]
-
 [#tamp1 pin]
   /* configure the ERTC_TAMP1 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
@@ -761,8 +750,8 @@ void fb_ertc_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#tamp1 pin]
 
-[#tamp2 pin]
-  /* configure the ERTC_TAMP2 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -770,10 +759,10 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp2 pin]
+[/#refin pin]
 
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
+[#out pin]
+  /* configure the ERTC_OUT pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -781,18 +770,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin2 pin]
+[/#out pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);

@@ -764,25 +764,25 @@ void fb_scfg_init(void)
   scfg_pvm_lock_enable(TRUE);
 [/#pvm_lock]
 
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
-
 [#cpu_lock]
   scfg_lockup_enable(TRUE);
 [/#cpu_lock]
 
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
+[#pd13_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD13, TRUE);
+[/#pd13_ultra]
+
+[#pd12_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);
+[/#pd12_ultra]
+
+[#pb8_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);
+[/#pb8_ultra]
 
 [#pb9_ultra]
   scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
 [/#pb9_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
 
   /* add user code begin scfg_init 2 */
 

@@ -259,6 +259,7 @@ const QList<FormRow> &FormRows()
              f.dmaRemapBlocks = C611DmaRemaps();
              f.adc = F::AdcChain::ConvertFailBlocks;
              f.timers = F::TimerForm::Ch4cOwnSteps;
+             f.cmp = F::CmpForm::BlankingFilter;
              f.canFdKinds = {CHIP_C615};
              f.canFdBlockTag = QStringLiteral("c615_param");
              f.canIrqBlocksNamed = true;

@@ -118,6 +118,29 @@ Steps SharedSteps()
     return s;
 }
 
+// A PWC fill step of the multiplexer form's emitter in one of its forms.
+DispatchStep PwcStep(GenerateCode_PWC::Form form)
+{
+    return Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
+        [form](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, form); }));
+}
+
+// The SCFG fill step of a family's own option blocks.
+DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options)
+{
+    return Step<GenerateCode_SCFG>(HandEnabled | HandParams, std::function<bool(GenerateCode_SCFG &, QString &)>(
+        [i2sFullDuplex, options](GenerateCode_SCFG &e, QString &t) {
+            return e.EmitScfgOptionsFunction(t, i2sFullDuplex, options);
+        }));
+}
+
+// The ERTC fill step of a family whose template holds its own pin blocks.
+DispatchStep ErtcPinsStep(const QStringList &pinSignals)
+{
+    return Step<GenerateCode_ERTC>(kSetUp | HandClock, std::function<bool(GenerateCode_ERTC &, QString &)>(
+        [pinSignals](GenerateCode_ERTC &e, QString &t) { return e.EmitErtcPinsFunction(t, pinSignals); }));
+}
+
 Steps C512Steps()
 {
     Steps s = SharedSteps();
@@ -157,8 +180,7 @@ Steps C512Steps()
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
-    s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+    s["GeneratePwcFunctionNoPolarity"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial);
     s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
     s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
     s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
@@ -1936,8 +1958,6 @@ Steps C61xSharedSteps()
     s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
     // TMR1 takes the family's timer form.
     s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
-    s["GenerateScfgFunction"] = OwnFill(HandEnabled | HandParams, {"SCFG"});
-    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit);
     s["GenerateDmaHeaderFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelDefines);
     s["GenerateDmaMainCalls"] = DmaStep(&GenerateCode_DMA::EmitDmaMainChannels);
@@ -1962,8 +1982,6 @@ void AddC611C620Steps(Steps &s)
 {
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
-    s["GenerateErtcFunction"] = OwnFill(kSetUp | HandClock, {"ERTC"});
-    s["GeneratePwcFunction"] = OwnFill(kSetUp, {"PWC"});
     s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
     s["GenerateTmr16Tmr17Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr16Tmr17Function);
 }
@@ -1988,8 +2006,17 @@ Steps C611Steps()
         [](GenerateCode_SPI &e, QString &t) { return IsOneOf(e, {"SPI1", "SPI2"}) && e.EmitSpi1To3(t); }));
     s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, std::function<bool(GenerateCode_I2S &, QString &)>(
         [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
-    s["GenerateCmp1Function"] = Pending(kAllLists, KeepAny("cmp1"));
     s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
+    // CMP1 on the comparator emitter's one-comparator form.
+    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
+    s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPolarity);
+    s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_MUX1", "ERTC_REFIN"});
+    s["GenerateScfgFunction"] = ScfgOptionsStep(false, {{"pa11_pa12_remap", "PA11 PA12 remap"},
+                                                        {"tmr1_dma_remap", "TMR1_DMA_RMP"},
+                                                        {"i2c1_dma_remap", "I2C1_DMA_RMP"},
+                                                        {"usart2_dma_remap", "USART2_DMA_RMP"},
+                                                        {"spi2_i2s2_dma_remap", "SPI2_DMA_RMP"}});
+    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds).
     s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
@@ -2034,8 +2061,14 @@ Steps C618Steps()
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
-    s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
+    s["GeneratePwcFunctionNoPolarity"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial);
+    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pvm_lock", "PVM lock enable"},
+                                                       {"cpu_lock", "CPU lock enable"},
+                                                       {"pd13_ultra", "PD13 Ultra Strength"},
+                                                       {"pd12_ultra", "PD12 Ultra Strength"},
+                                                       {"pb8_ultra", "PB8 Ultra Strength"},
+                                                       {"pb9_ultra", "PB9 Ultra Strength"}});
+    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::C618);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
     s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3AnalogFilter);
@@ -2051,6 +2084,15 @@ Steps C620Steps()
     AddC611C620Steps(s);
     AddC618C620Steps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
+    s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::SixWakeupPinsWithPvmSpecial);
+    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pa11pa12_remap", "PA11 PA12 remap"},
+                                                       {"pvm_lock", "PVM lock enable"},
+                                                       {"pb13_ultra", "PB13 Ultra Strength"},
+                                                       {"pb14_ultra", "PB14 Ultra Strength"},
+                                                       {"pb8_ultra", "PB8 Ultra Strength"},
+                                                       {"pb9_ultra", "PB9 Ultra Strength"}});
+    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
+    s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_TAMP1", "ERTC_REFIN", "ERTC_OUT"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
     // The wake-up line follows the page's own switch on this family.
     s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
