@@ -29,6 +29,19 @@ bool GenerateCode_I2C::EmitI2cFunction(QString &text)
     return served.contains(m_instanceName) && EmitI2cPins(text, true);
 }
 
+bool GenerateCode_I2C::EmitI2c1I2c2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList served = {QStringLiteral("I2C1"), QStringLiteral("I2C2")};
+    return served.contains(m_instanceName) && EmitI2cPinsWith(text, false, true);
+}
+
+bool GenerateCode_I2C::EmitI2c1I2c2FunctionBlock(QString &text)
+{
+    static const QStringList served = {QStringLiteral("I2C1"), QStringLiteral("I2C2")};
+    return served.contains(m_instanceName) && EmitFunctionBlock(text);
+}
+
 bool GenerateCode_I2C::EmitI2c1To3WithClock(QString &text)
 {
     if (m_instanceName != QLatin1String("I2C1"))
@@ -54,9 +67,14 @@ bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
 
 bool GenerateCode_I2C::EmitI2cPins(QString &text, bool withGmux)
 {
+    return EmitI2cPinsWith(text, withGmux, withGmux);
+}
+
+bool GenerateCode_I2C::EmitI2cPinsWith(QString &text, bool withGmux, bool speedChain)
+{
     static const QStringList pins = {QStringLiteral("SCL"), QStringLiteral("SDA"), QStringLiteral("SMBA")};
     return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, pins, withGmux) && (withGmux ? EmitI2cConfig(body) : EmitI2cSettings(body));
+        return ReplaceInstancePinSections(body, pins, withGmux) && (speedChain ? EmitI2cConfig(body) : EmitI2cSettings(body));
     });
 }
 

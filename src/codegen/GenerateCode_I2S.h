@@ -18,6 +18,9 @@ public:
     // I2S1 to I2S4, I2S2 and I2S3 with their extension; the remap section where the form routes by
     // remap groups.
     bool EmitI2s1To4(QString &text);
+    // I2S1 and I2S2 of the multiplexer form (D240/D244, C610); the master-clock pin block goes
+    // when no pin carries MCK.
+    bool EmitI2s1I2s2Function(QString &text);
 
     // ---- fillers of one section (the IP pins stored): pins (CK, SD, WS, MCK, and SDEXT for I2S2
     // and I2S3), the remap section when withGmux, the settings chain and, with withExtension, the

@@ -32,6 +32,22 @@ bool GenerateCode_SPI::EmitSpi1To4(QString &text)
            && EmitSpiPins(text, UsesRemapGroups());
 }
 
+bool GenerateCode_SPI::EmitSpi1Spi2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return servesInstance(m_instanceName, 2) && EmitSpiPinsNoTi(text);
+}
+
+bool GenerateCode_SPI::EmitSpi1Spi2FunctionBlock(QString &text)
+{
+    return servesInstance(m_instanceName, 2) && EmitFunctionBlock(text);
+}
+
+bool GenerateCode_SPI::EmitSpiPinsNoTi(QString &text)
+{
+    return FillSpiFunction(text, false, false);
+}
+
 bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)
 {
     return m_instanceName == QStringLiteral("SPI%1").arg(n) && EmitSpiPins(text, false);
@@ -39,8 +55,13 @@ bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)
 
 bool GenerateCode_SPI::EmitSpiPins(QString &text, bool withGmux)
 {
+    return FillSpiFunction(text, withGmux, !withGmux);
+}
+
+bool GenerateCode_SPI::FillSpiFunction(QString &text, bool withGmux, bool withTi)
+{
     return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, kPins, withGmux) && EmitSpiConfigWith(body, !withGmux);
+        return ReplaceInstancePinSections(body, kPins, withGmux) && EmitSpiConfigWith(body, withTi);
     });
 }
 

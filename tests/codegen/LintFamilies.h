@@ -64,7 +64,8 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                      "TMR4", "TMR5"};
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
-                                     "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG"};
+                                     "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG",
+                                     "ERTC", "SCFG",  "I2S1",       "I2S2"};
     // Every page whose emitter has landed (the I2S, SDIO and OTG ports still stop the run); the
     // larger packages add the memory banks, the C652 its MAC.
     static const QStringList c650 = {
@@ -90,7 +91,7 @@ inline const QList<Family> &GpioAndSystemFamilies()
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C68x", false},
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {}, true, "VN48C68x", false},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
-        // comparators, amplifiers, DAC, CAN, ERTC, SCFG and I2S wait for their emitters.
+        // comparators, amplifiers, DAC and CAN wait for their emitters.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
         {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240},
         {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},

@@ -453,6 +453,16 @@ def _e033_row():
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities")
 
 
+# The C610 folder: the small multiplexer form beside the E033 one, with its own serial-bus and clock
+# sections: I2C of the speed kind, SPI without the TI-mode block, the one-alarm ERTC and the SCFG
+# function with its fixed remap call.
+def _c610_row():
+    r = _e033_row()
+    r.update(series="VN48C610", ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed",
+             system=[s for s in r["system"] if s != "hwdiv"], usart_clock_select=[], i2c_clock_select=[])
+    return r
+
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
     "VN48C512_516": row(C512_FORM),
@@ -467,9 +477,10 @@ FOLDERS = {
     "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
-                        dma_controllers=(1,), adc_form="edges"),
+                        dma_controllers=(1,), adc_form="edges", ertc_pins="out1", scfg="remaps"),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
+    "VN48C610": _c610_row(),
 }
 
 # The firmware library header every template includes.

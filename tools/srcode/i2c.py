@@ -3,7 +3,8 @@
 The two forms drive different I2C blocks: the multiplexer form (C512) sets a digital filter and a
 timing word, a masked second address, SMBus with packet error checking, two time-outs and one DMA
 block per direction; the remap form (C536E) sets duty cycle and clock speed, an unmasked second
-address, SMBus with address resolution and one DMA block for both directions.
+address, SMBus with address resolution and one DMA block for both directions. A multiplexer folder
+whose I2C is the speed kind says "i2c_form": "speed" (C610).
 """
 
 from .text import block, fill, function_frame, interrupt_remarks, pin_sample, section
@@ -74,7 +75,8 @@ def config_c(instance, prefix, form):
         body += block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % I)
     if I in form.get("i2c_clock_select", ()):
         body += "  crm_i2c_clock_select(CRM_%s, CRM_I2C_CLOCK_SOURCE_PCLK);\n\n" % I
-    body += fill(_SPEED if form["remap"] else _TIMING, I=I)
+    speed = form.get("i2c_form", "speed" if form["remap"] else "timing") == "speed"
+    body += fill(_SPEED if speed else _TIMING, I=I)
     body += interrupt_remarks(t, prefix, "i2c_interrupt_enable")
     body += "  i2c_enable(%s, TRUE);\n\n" % I
     declarations = "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"

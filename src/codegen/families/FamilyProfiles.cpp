@@ -1335,7 +1335,7 @@ Steps D240Steps()
 {
     Steps s = SharedSteps();
     // Block keepers of the header, the split header and main.c.
-    s["KeepSpi1Spi2Function"] = KeepInstances({"SPI1", "SPI2"});
+    s["KeepSpi1Spi2Function"] = Step<GenerateCode_SPI>(HandEnabled, &GenerateCode_SPI::EmitSpi1Spi2FunctionBlock);
     s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
     s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2"});
     s["KeepErtcFunction"] = KeepAny("ertc");
@@ -1374,11 +1374,14 @@ Steps D240Steps()
     s["GenerateCan1Function"] = PendingFill(Instances({"CAN1"}));
     s["GenerateCmpFunction"] = PendingFill(Instances({"CMP1", "CMP2"}));
     s["GenerateDacFunction"] = PendingFill(Instances({"DAC"}));
-    s["GenerateErtcFunction"] = PendingFill(Instances({"ERTC"}));
     s["GenerateOpFunction"] = PendingFill(Instances({"OP1", "OP2", "OP3", "OP4"}));
     s["RemoveOpFunction"] = s["GenerateOpFunction"];
-    s["GenerateScfgFunction"] = PendingFill(Instances({"SCFG"}));
-    s["GenerateI2s1I2s2Function"] = PendingFill(Instances({"I2S1", "I2S2"}));
+
+    // The real-time clock (OUT1, TAMP1, TAMP2, REFIN), the system configuration's remaps, locks and
+    // ultra-strength pins, I2S1/I2S2.
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOut1Function);
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgRemapsFunction);
+    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1I2s2Function);
     return s;
 }
 

@@ -1,0 +1,557 @@
+/* add user code begin Header */
+/**
+  **************************************************************************
+  * @file     vn48c610_int.c
+  * @brief    interrupt handlers
+  **************************************************************************
+  */
+/* add user code end Header */
+
+#include "vn48c610_int.h"
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
+
+/* add user code begin private includes */
+
+/* add user code end private includes */
+
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+
+/**
+  * @brief  this function handles NMI_Handler.
+  */
+void NMI_Handler(void)
+{
+  /* add user code begin NonMaskableInt_IRQ 0 */
+
+  /* add user code end NonMaskableInt_IRQ 0 */
+}
+
+/**
+  * @brief  this function handles HardFault_Handler.
+  */
+void HardFault_Handler(void)
+{
+  /* add user code begin HardFault_IRQ 0 */
+
+  /* add user code end HardFault_IRQ 0 */
+  while(1)
+  {
+  }
+}
+
+/**
+  * @brief  this function handles MemManage_Handler.
+  */
+void MemManage_Handler(void)
+{
+  /* add user code begin MemoryManagement_IRQ 0 */
+
+  /* add user code end MemoryManagement_IRQ 0 */
+  while(1)
+  {
+  }
+}
+
+/**
+  * @brief  this function handles BusFault_Handler.
+  */
+void BusFault_Handler(void)
+{
+  /* add user code begin BusFault_IRQ 0 */
+
+  /* add user code end BusFault_IRQ 0 */
+  while(1)
+  {
+  }
+}
+
+/**
+  * @brief  this function handles UsageFault_Handler.
+  */
+void UsageFault_Handler(void)
+{
+  /* add user code begin UsageFault_IRQ 0 */
+
+  /* add user code end UsageFault_IRQ 0 */
+  while(1)
+  {
+  }
+}
+
+[#kernel SVC_Handler]
+[#SVC_Handler]
+/**
+  * @brief  this function handles SVC_Handler.
+  */
+void SVC_Handler(void)
+{
+  /* add user code begin SVCall_IRQ 0 */
+
+  /* add user code end SVCall_IRQ 0 */
+}
+[/#SVC_Handler]
+[/#kernel SVC_Handler]
+
+/**
+  * @brief  this function handles DebugMon_Handler.
+  */
+void DebugMon_Handler(void)
+{
+  /* add user code begin DebugMonitor_IRQ 0 */
+
+  /* add user code end DebugMonitor_IRQ 0 */
+}
+
+[#kernel PendSV_Handler]
+[#PendSV_Handler]
+/**
+  * @brief  this function handles PendSV_Handler.
+  */
+void PendSV_Handler(void)
+{
+  /* add user code begin PendSV_IRQ 0 */
+
+  /* add user code end PendSV_IRQ 0 */
+}
+[/#PendSV_Handler]
+[/#kernel PendSV_Handler]
+
+[#FreeRTOS_extern]
+extern void xPortSysTickHandler(void);
+[/#FreeRTOS_extern]
+
+/**
+  * @brief  this function handles SysTick_Handler.
+  */
+void SysTick_Handler(void)
+{
+  /* add user code begin SysTick_IRQ 0 */
+
+  /* add user code end SysTick_IRQ 0 */
+[#TimeBase_SysTick_Handler]
+  fb_timebase_handler();
+[/#TimeBase_SysTick_Handler]
+[#FreeRTOS_SysTick_Handler]
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  if(xTaskGetSchedulerState() != taskSCHEDULER_NOT_STARTED)
+  {
+#endif
+    xPortSysTickHandler();
+#if (INCLUDE_xTaskGetSchedulerState == 1)
+  }
+#endif
+[/#FreeRTOS_SysTick_Handler]
+}
+
+[#WWDT_IRQHandler]
+/**
+  * @brief  this function handles WWDT handler.
+  */
+void WWDT_IRQHandler(void)
+{
+  /* add user code begin WWDT_IRQ 0 */
+
+  /* add user code end WWDT_IRQ 0 */
+}
+[/#WWDT_IRQHandler]
+
+[#ERTC_TAMP_STAMP_IRQHandler]
+/**
+  * @brief  this function handles ERTC_TAMP_STAMP handler.
+  */
+void ERTC_TAMP_STAMP_IRQHandler(void)
+{
+  /* add user code begin ERTC_TAMP_STAMP_IRQ 0 */
+
+  /* add user code end ERTC_TAMP_STAMP_IRQ 0 */
+}
+[/#ERTC_TAMP_STAMP_IRQHandler]
+
+[#ERTC_WKUP_IRQHandler]
+/**
+  * @brief  this function handles ERTC_WKUP handler.
+  */
+void ERTC_WKUP_IRQHandler(void)
+{
+  /* add user code begin ERTC_WKUP_IRQ 0 */
+
+  /* add user code end ERTC_WKUP_IRQ 0 */
+}
+[/#ERTC_WKUP_IRQHandler]
+
+[#CRM_IRQHandler]
+/**
+  * @brief  this function handles CRM handler.
+  */
+void CRM_IRQHandler(void)
+{
+  /* add user code begin CRM_IRQ 0 */
+
+  /* add user code end CRM_IRQ 0 */
+}
+[/#CRM_IRQHandler]
+
+[#ADC1_IRQHandler]
+/**
+  * @brief  this function handles ADC1 handler.
+  */
+void ADC1_IRQHandler(void)
+{
+  /* add user code begin ADC1_IRQ 0 */
+
+  /* add user code end ADC1_IRQ 0 */
+}
+[/#ADC1_IRQHandler]
+
+[#TMR1_BRK_TMR9_IRQHandler]
+/**
+  * @brief  this function handles TMR1_BRK_TMR9 handler.
+  */
+void TMR1_BRK_TMR9_IRQHandler(void)
+{
+  /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 0 */
+}
+[/#TMR1_BRK_TMR9_IRQHandler]
+
+[#TMR1_OVF_TMR10_IRQHandler]
+/**
+  * @brief  this function handles TMR1_OVF_TMR10 handler.
+  */
+void TMR1_OVF_TMR10_IRQHandler(void)
+{
+  /* add user code begin TMR1_OVF_TMR10_IRQ 0 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 0 */
+[#TimeBase_TMR1_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR1_Handler]
+}
+[/#TMR1_OVF_TMR10_IRQHandler]
+
+[#TMR1_TRG_HALL_TMR11_IRQHandler]
+/**
+  * @brief  this function handles TMR1_TRG_HALL_TMR11 handler.
+  */
+void TMR1_TRG_HALL_TMR11_IRQHandler(void)
+{
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
+}
+[/#TMR1_TRG_HALL_TMR11_IRQHandler]
+
+[#TMR1_CH_IRQHandler]
+/**
+  * @brief  this function handles TMR1_CH handler.
+  */
+void TMR1_CH_IRQHandler(void)
+{
+  /* add user code begin TMR1_CH_IRQ 0 */
+
+  /* add user code end TMR1_CH_IRQ 0 */
+}
+[/#TMR1_CH_IRQHandler]
+
+[#TMR3_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR3_GLOBAL handler.
+  */
+void TMR3_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR3_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 0 */
+[#TimeBase_TMR3_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR3_Handler]
+}
+[/#TMR3_GLOBAL_IRQHandler]
+
+[#I2C1_EVT_IRQHandler]
+/**
+  * @brief  this function handles I2C1_EVT handler.
+  */
+void I2C1_EVT_IRQHandler(void)
+{
+  /* add user code begin I2C1_EVT_IRQ 0 */
+
+  /* add user code end I2C1_EVT_IRQ 0 */
+}
+[/#I2C1_EVT_IRQHandler]
+
+[#I2C1_ERR_IRQHandler]
+/**
+  * @brief  this function handles I2C1_ERR handler.
+  */
+void I2C1_ERR_IRQHandler(void)
+{
+  /* add user code begin I2C1_ERR_IRQ 0 */
+
+  /* add user code end I2C1_ERR_IRQ 0 */
+}
+[/#I2C1_ERR_IRQHandler]
+
+[#I2C2_EVT_IRQHandler]
+/**
+  * @brief  this function handles I2C2_EVT handler.
+  */
+void I2C2_EVT_IRQHandler(void)
+{
+  /* add user code begin I2C2_EVT_IRQ 0 */
+
+  /* add user code end I2C2_EVT_IRQ 0 */
+}
+[/#I2C2_EVT_IRQHandler]
+
+[#I2C2_ERR_IRQHandler]
+/**
+  * @brief  this function handles I2C2_ERR handler.
+  */
+void I2C2_ERR_IRQHandler(void)
+{
+  /* add user code begin I2C2_ERR_IRQ 0 */
+
+  /* add user code end I2C2_ERR_IRQ 0 */
+}
+[/#I2C2_ERR_IRQHandler]
+
+[#SPI1_IRQHandler]
+/**
+  * @brief  this function handles SPI1 handler.
+  */
+void SPI1_IRQHandler(void)
+{
+  /* add user code begin SPI1_IRQ 0 */
+
+  /* add user code end SPI1_IRQ 0 */
+}
+[/#SPI1_IRQHandler]
+
+[#SPI2_IRQHandler]
+/**
+  * @brief  this function handles SPI2 handler.
+  */
+void SPI2_IRQHandler(void)
+{
+  /* add user code begin SPI2_IRQ 0 */
+
+  /* add user code end SPI2_IRQ 0 */
+}
+[/#SPI2_IRQHandler]
+
+[#USART1_IRQHandler]
+/**
+  * @brief  this function handles USART1 handler.
+  */
+void USART1_IRQHandler(void)
+{
+  /* add user code begin USART1_IRQ 0 */
+
+  /* add user code end USART1_IRQ 0 */
+}
+[/#USART1_IRQHandler]
+
+[#USART2_IRQHandler]
+/**
+  * @brief  this function handles USART2 handler.
+  */
+void USART2_IRQHandler(void)
+{
+  /* add user code begin USART2_IRQ 0 */
+
+  /* add user code end USART2_IRQ 0 */
+}
+[/#USART2_IRQHandler]
+
+[#ERTCAlarm_IRQHandler]
+/**
+  * @brief  this function handles ERTCAlarm handler.
+  */
+void ERTCAlarm_IRQHandler(void)
+{
+  /* add user code begin ERTCAlarm_IRQ 0 */
+
+  /* add user code end ERTCAlarm_IRQ 0 */
+}
+[/#ERTCAlarm_IRQHandler]
+
+[#TMR14_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR14_GLOBAL handler.
+  */
+void TMR14_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR14_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR14_GLOBAL_IRQ 0 */
+[#TimeBase_TMR14_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR14_Handler]
+}
+[/#TMR14_GLOBAL_IRQHandler]
+
+[#TMR6_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR6_GLOBAL handler.
+  */
+void TMR6_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR6_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR6_GLOBAL_IRQ 0 */
+[#TimeBase_TMR6_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR6_Handler]
+}
+[/#TMR6_GLOBAL_IRQHandler]
+
+[#DMA1_Channel1_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel1 handler.
+  */
+void DMA1_Channel1_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel1_IRQ 0 */
+
+  /* add user code end DMA1_Channel1_IRQ 0 */
+}
+[/#DMA1_Channel1_IRQHandler]
+
+[#DMA1_Channel2_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel2 handler.
+  */
+void DMA1_Channel2_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel2_IRQ 0 */
+
+  /* add user code end DMA1_Channel2_IRQ 0 */
+}
+[/#DMA1_Channel2_IRQHandler]
+
+[#DMA1_Channel3_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel3 handler.
+  */
+void DMA1_Channel3_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel3_IRQ 0 */
+
+  /* add user code end DMA1_Channel3_IRQ 0 */
+}
+[/#DMA1_Channel3_IRQHandler]
+
+[#DMA1_Channel4_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel4 handler.
+  */
+void DMA1_Channel4_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel4_IRQ 0 */
+
+  /* add user code end DMA1_Channel4_IRQ 0 */
+}
+[/#DMA1_Channel4_IRQHandler]
+
+[#DMA1_Channel5_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel5 handler.
+  */
+void DMA1_Channel5_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel5_IRQ 0 */
+
+  /* add user code end DMA1_Channel5_IRQ 0 */
+}
+[/#DMA1_Channel5_IRQHandler]
+
+[#DMA1_Channel6_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel6 handler.
+  */
+void DMA1_Channel6_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel6_IRQ 0 */
+
+  /* add user code end DMA1_Channel6_IRQ 0 */
+}
+[/#DMA1_Channel6_IRQHandler]
+
+[#DMA1_Channel7_IRQHandler]
+/**
+  * @brief  this function handles DMA1_Channel7 handler.
+  */
+void DMA1_Channel7_IRQHandler(void)
+{
+  /* add user code begin DMA1_Channel7_IRQ 0 */
+
+  /* add user code end DMA1_Channel7_IRQ 0 */
+}
+[/#DMA1_Channel7_IRQHandler]
+
+[#DMA2_Channel1_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel1 handler.
+  */
+void DMA2_Channel1_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel1_IRQ 0 */
+
+  /* add user code end DMA2_Channel1_IRQ 0 */
+}
+[/#DMA2_Channel1_IRQHandler]
+
+[#DMA2_Channel2_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel2 handler.
+  */
+void DMA2_Channel2_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel2_IRQ 0 */
+
+  /* add user code end DMA2_Channel2_IRQ 0 */
+}
+[/#DMA2_Channel2_IRQHandler]
+
+[#DMA2_Channel3_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel3 handler.
+  */
+void DMA2_Channel3_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel3_IRQ 0 */
+
+  /* add user code end DMA2_Channel3_IRQ 0 */
+}
+[/#DMA2_Channel3_IRQHandler]
+
+[#DMA2_Channel4_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel4 handler.
+  */
+void DMA2_Channel4_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel4_IRQ 0 */
+
+  /* add user code end DMA2_Channel4_IRQ 0 */
+}
+[/#DMA2_Channel4_IRQHandler]
+
+[#DMA2_Channel5_IRQHandler]
+/**
+  * @brief  this function handles DMA2_Channel5 handler.
+  */
+void DMA2_Channel5_IRQHandler(void)
+{
+  /* add user code begin DMA2_Channel5_IRQ 0 */
+
+  /* add user code end DMA2_Channel5_IRQ 0 */
+}
+[/#DMA2_Channel5_IRQHandler]
+

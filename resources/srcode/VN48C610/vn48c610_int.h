@@ -1,0 +1,68 @@
+/**
+  **************************************************************************
+  * @file     vn48c610_int.h
+  * @brief    declarations of the interrupt handlers
+  **************************************************************************
+  */
+
+#ifndef __VN48C610_INT_H
+#define __VN48C610_INT_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void Reset_Handler(void);
+void NMI_Handler(void);
+void HardFault_Handler(void);
+void MemManage_Handler(void);
+void BusFault_Handler(void);
+void UsageFault_Handler(void);
+[#kernel SVC_Handler]
+void SVC_Handler(void);
+[/#kernel SVC_Handler]
+void DebugMon_Handler(void);
+[#kernel PendSV_Handler]
+void PendSV_Handler(void);
+[/#kernel PendSV_Handler]
+
+void SysTick_Handler(void);
+void WWDT_IRQHandler(void);
+void ERTC_TAMP_STAMP_IRQHandler(void);
+void ERTC_WKUP_IRQHandler(void);
+void CRM_IRQHandler(void);
+void ADC1_IRQHandler(void);
+void TMR1_BRK_TMR9_IRQHandler(void);
+void TMR1_OVF_TMR10_IRQHandler(void);
+void TMR1_TRG_HALL_TMR11_IRQHandler(void);
+void TMR1_CH_IRQHandler(void);
+void TMR3_GLOBAL_IRQHandler(void);
+void I2C1_EVT_IRQHandler(void);
+void I2C1_ERR_IRQHandler(void);
+void I2C2_EVT_IRQHandler(void);
+void I2C2_ERR_IRQHandler(void);
+void SPI1_IRQHandler(void);
+void SPI2_IRQHandler(void);
+void USART1_IRQHandler(void);
+void USART2_IRQHandler(void);
+void ERTCAlarm_IRQHandler(void);
+void TMR14_GLOBAL_IRQHandler(void);
+void TMR6_GLOBAL_IRQHandler(void);
+void DMA1_Channel1_IRQHandler(void);
+void DMA1_Channel2_IRQHandler(void);
+void DMA1_Channel3_IRQHandler(void);
+void DMA1_Channel4_IRQHandler(void);
+void DMA1_Channel5_IRQHandler(void);
+void DMA1_Channel6_IRQHandler(void);
+void DMA1_Channel7_IRQHandler(void);
+void DMA2_Channel1_IRQHandler(void);
+void DMA2_Channel2_IRQHandler(void);
+void DMA2_Channel3_IRQHandler(void);
+void DMA2_Channel4_IRQHandler(void);
+void DMA2_Channel5_IRQHandler(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
