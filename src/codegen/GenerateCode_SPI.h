@@ -32,13 +32,14 @@ public:
     bool EmitSpi2Pins(QString &t) { return EmitSpiPinsOf(t, 2); }
     bool EmitSpi3Pins(QString &t) { return EmitSpiPinsOf(t, 3); }
 
-    // ---- chain, on the function body; withTi also settles "[#interface protocol]".
-    bool EmitSpiConfigWith(QString &text, bool withTi);
+    // ---- chain, on the function body; withTi also settles "[#interface protocol]";
+    // divisionMasterOnly leaves a slave's clock division as the template writes it (C610).
+    bool EmitSpiConfigWith(QString &text, bool withTi, bool divisionMasterOnly = false);
     bool EmitSpiConfig(QString &t) { return EmitSpiConfigWith(t, true); }
     bool EmitSpiConfigNoTi(QString &t) { return EmitSpiConfigWith(t, false); }
 
     // ---- steps
-    bool EmitSpiInitStruct(QString &text);
+    bool EmitSpiInitStruct(QString &text, bool divisionMasterOnly = false);
     bool EmitSpiSoftwareCsSlave(QString &text);
     bool EmitSpiHardwareCsMaster(QString &text);
     bool EmitSpiCrc(QString &text);
@@ -47,5 +48,5 @@ public:
 private:
     // The filler of SPI<n> of the multiplexer families, for the instance of that number only.
     bool EmitSpiPinsOf(QString &text, int n);
-    bool FillSpiFunction(QString &text, bool withGmux, bool withTi);
+    bool FillSpiFunction(QString &text, bool withGmux, bool withTi, bool divisionMasterOnly = false);
 };

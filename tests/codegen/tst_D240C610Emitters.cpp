@@ -287,12 +287,12 @@ private slots:
             d.AddSignalPin("I2C2_" + pin, "GPIO_MUX_4");
         QString text = functionOf(CHIP_C610, "i2c2");
         const Values values = {{"I2C_Mode", "I2C_Fast"}, {"DutyCycle", "I2C_FSMODE_DUTY_16_9"}, {"ClockSpeed1", "400000"},
-                               {"AddressingMode", "I2C_ADDRESS_MODE_7BIT"}, {"OwnAddress", "0x10"}};
+                               {"AddressingMode", "I2C_ADDRESS_MODE_7BIT"}, {"OwnAddress", "16"}};
         QVERIFY(MakeEmitter<GenerateCode_I2C>(CHIP_C610, "I2C2", values, &d)->EmitI2c1I2c2Function(text));
         QVERIFY(text.contains("  i2c_init(I2C2, I2C_FSMODE_DUTY_16_9, 400000);\n"));
-        QVERIFY(text.contains("  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x20);\n"));
+        QVERIFY(text.contains("  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 32);\n"));
         for (const QString &pin : {"SCL", "SDA", "SMBA"})
-            QCOMPARE(text.contains("configure the I2C2_" + pin + " pin"), pins.contains(pin));
+            QCOMPARE(text.contains("configure the " + pin + " pin"), pins.contains(pin));
         QVERIFY(!text.contains("[#") && !text.contains("i2c_timeout"));
     }
 
@@ -364,8 +364,8 @@ private slots:
                                {"DataFormat", "I2S_DATA_24BIT_CHANNEL_32BIT"}, {"AudioFreq", "I2S_AUDIO_FREQUENCY_44_1K"},
                                {"CPOL", "I2S_CLOCK_POLARITY_HIGH"}};
         QVERIFY(MakeEmitter<GenerateCode_I2S>(kind, instance, values, &d)->EmitI2s1I2s2Function(text));
-        QCOMPARE(text.contains("configure the " + instance + "_MCK pin"), mck);
-        QVERIFY(text.contains("configure the " + instance + "_CK pin"));
+        QCOMPARE(text.contains("configure the MCK pin"), mck);
+        QVERIFY(text.contains("configure the CK pin"));
         QVERIFY(text.contains("  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_44_1K;\n"));
         QVERIFY(!text.contains("[#"));
     }
