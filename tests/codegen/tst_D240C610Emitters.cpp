@@ -7,11 +7,13 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
+#include "codegen/GenerateCode_All.h"
 #include "codegen/GenerateCode_ERTC.h"
 #include "codegen/GenerateCode_I2C.h"
 #include "codegen/GenerateCode_I2S.h"
 #include "codegen/GenerateCode_SCFG.h"
 #include "codegen/GenerateCode_SPI.h"
+#include "codegen/families/FamilyGenerators.h"
 
 #include <QTest>
 
@@ -269,6 +271,37 @@ private slots:
             QCOMPARE(text, before);
             QVERIFY2(detail.contains("\"HourFormat\""), qPrintable(detail));
         }
+    }
+
+    // The D244 walk runs the ERTC, SCFG and I2S steps; an emptied "HourFormat" stops it there, named.
+    void d244WalkFillsOrNamesHourFormat_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("12-hour mode") << "ERTC_HOUR_MODE_12";
+        QTest::newRow("emptied by hand") << "";
+    }
+    void d244WalkFillsOrNamesHourFormat()
+    {
+        QFETCH(QString, format);
+        Values values = d240Ertc();
+        values.insert("HourFormat", format);
+        std::unique_ptr<GenerateCode_All> g(CreateFamilyGenerator(CHIP_D244));
+        g->SetIpList({Page("ERTC", "ERTC", true, Params(values)),
+                      Page("SCFG", "SCFG", true, Params({{"CPU lock enable", "TRUE"}})), Page("I2S2", "I2S", true)});
+        const ClockView clock = ertcClock(CHIP_D244);
+        g->SetPLLConfig(&clock);
+        QString source = ShippedTemplates::Read(CHIP_D244, "_fb_config.c");
+        if (format.isEmpty()) {
+            QVERIFY(!g->GenerateFbConfigCIPs(source));
+            QCOMPARE(g->Failure().step, QString("GenerateErtcFunction (ERTC): empty \"HourFormat\""));
+            return;
+        }
+        QVERIFY2(g->GenerateFbConfigCIPs(source), qPrintable(g->Failure().step));
+        QVERIFY(source.contains("  ertc_hour_mode_set(ERTC_HOUR_MODE_12);\n"));
+        const int scfg = source.indexOf("void fb_scfg_init(void)");
+        QVERIFY(scfg >= 0);
+        QCOMPARE(scfgCalls(source.mid(scfg, source.indexOf("\n}\n", scfg) - scfg)), QStringList{"scfg_lockup_enable(TRUE);"});
+        QVERIFY(source.contains("void fb_i2s2_init(void)") && !source.contains("[#i2s2 function]"));
     }
 
     // ---- I2C, I2S
