@@ -203,6 +203,17 @@ FAMILIES = {
                     "wwdt", "xmc"],
         "series": ["VN48C680", "VN48C681", "VN48C683"],
     },
+    # The small multiplexed Cortex-M4 series beside the E033: the comparator, no hardware divider.
+    "VN48C610": {
+        "code": "c610",
+        "core": "cm4",
+        "cpu": "cortex-m4",
+        "crm_group": "VN48_CRM_PLL_MODE",
+        "boards": ["c610"],
+        "modules": ["adc", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+                    "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
+        "series": ["VN48C610"],
+    },
     "VN48E033": {
         "code": "e033",
         "core": "cm0plus",
