@@ -16,6 +16,19 @@ const QStringList &pinSignals()
     return names;
 }
 
+const QStringList &out1PinSignals()
+{
+    static const QStringList names = {QStringLiteral("ERTC_OUT1"), QStringLiteral("ERTC_TAMP1"),
+                                      QStringLiteral("ERTC_TAMP2"), QStringLiteral("ERTC_REFIN")};
+    return names;
+}
+
+const QStringList &oneAlarmPinSignals()
+{
+    static const QStringList names = {QStringLiteral("ERTC_TAMP1"), QStringLiteral("ERTC_REFIN")};
+    return names;
+}
+
 const QStringList &afPinSignals()
 {
     static const QStringList names = {QStringLiteral("ERTC_AF1"), QStringLiteral("ERTC_AF2"),
@@ -38,6 +51,19 @@ QString GenerateCode_ERTC::ErtcClockSource() const
     if (source == QLatin1String("CRM_ERTC_CLOCK_HEXT_DIV"))
         return PLLConfig()->Model().GetERTCHextDiv();
     return source;
+}
+
+bool GenerateCode_ERTC::RequireAlarmHours(const QString &suffix, QString *hours)
+{
+    *hours = Hours(suffix);
+    if (!hours->isEmpty())
+        return true;
+    // An empty hours argument leaves "ertc_alarm_set(ERTC_ALA, 1, , 0, 0, ERTC_AM);".
+    const QString format = GetParamValue(QStringLiteral("HourFormat"));
+    if (format == QLatin1String("ERTC_HOUR_MODE_24") || format == QLatin1String("ERTC_HOUR_MODE_12"))
+        return RequireParam(QStringLiteral("Hours") + format.mid(format.size() - 3) + suffix, hours);
+    SetFailureDetail(QStringLiteral("\"HourFormat\" is \"") + format + QStringLiteral("\", no hours for the alarm"));
+    return false;
 }
 
 QString GenerateCode_ERTC::Hours(const QString &suffix) const
@@ -72,18 +98,30 @@ bool GenerateCode_ERTC::EmitErtcPinsFunction(QString &text, const QStringList &p
     return FillErtcFunction(text, pinSignals);
 }
 
-bool GenerateCode_ERTC::FillErtcFunction(QString &text, const QStringList &pinSignals)
+bool GenerateCode_ERTC::EmitErtcOut1Function(QString &text)
 {
-    return FillFunctionSection(text, [this, &pinSignals](QString &body) {
+    m_ipPins = GetIPPins(m_pinList);
+    return FillErtcFunction(text, out1PinSignals());
+}
+
+bool GenerateCode_ERTC::EmitErtcOneAlarmFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillErtcFunction(text, oneAlarmPinSignals(), true);
+}
+
+bool GenerateCode_ERTC::FillErtcFunction(QString &text, const QStringList &pinSignals, bool oneAlarm)
+{
+    return FillFunctionSection(text, [this, &pinSignals, oneAlarm](QString &body) {
         if (!ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_default_para_init"), true)
-            || !EmitErtcExintInit(body))
+            || !(oneAlarm ? EmitErtcExintStruct(body) : EmitErtcExintInit(body)))
             return false;
         for (const QString &signal : pinSignals) {
             if (!ReplacePinSectionShared(signal, signal.mid(5).toLower(), body))
                 return false;
         }
-        return EmitErtcConfig(body);
+        return oneAlarm ? EmitErtcSettings(body) : EmitErtcConfig(body);
     }, QStringLiteral("ertc function"));
 }
 
@@ -92,6 +130,21 @@ bool GenerateCode_ERTC::EmitErtcConfig(QString &body)
     return EmitErtcClockAndPrescaler(body) && EmitErtcCalenderTime(body) && EmitErtcCalenderDate(body)
            && EmitErtcAlarmA(body) && EmitErtcAlarmB(body) && EmitErtcWakeupTimer(body) && EmitErtcTimestamp(body)
            && EmitErtcTamper(body) && EmitErtcCalibration(body) && EmitErtcReferenceClock(body);
+}
+
+bool GenerateCode_ERTC::EmitErtcSettings(QString &body)
+{
+    return EmitErtcClockSelect(body) && EmitErtcCalenderTime(body) && EmitErtcCalenderDate(body)
+           && EmitErtcSingleAlarm(body) && EmitErtcTimestampEdgeOnly(body) && EmitErtcTamper1Only(body)
+           && EmitErtcCalibration(body) && EmitErtcReferenceClock(body);
+}
+
+bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
+{
+    bool used = false;
+    for (const char *param : {"InterruptAlarmA", "InterruptTamper1", "InterruptTimestamp"})
+        used = used || GetParamValue(QLatin1String(param)) == kEnable;
+    return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
 }
 
 bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
@@ -103,11 +156,15 @@ bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
     return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
 }
 
-bool GenerateCode_ERTC::EmitErtcClockAndPrescaler(QString &body)
+bool GenerateCode_ERTC::EmitErtcClockWith(QString &body, bool hextByDivider)
 {
-    return RewriteCall(body, QStringLiteral("crm_ertc_clock_select"), QStringLiteral("X"), {ErtcClockSource()})
-           && RewriteCall(body, QStringLiteral("ertc_hour_mode_set"), QStringLiteral("X"),
-                          {GetParamValue(QStringLiteral("HourFormat"))})
+    QString format;
+    if (!RequireParam(QStringLiteral("HourFormat"), &format))
+        return false;
+    const QString source =
+        hextByDivider ? ErtcClockSource() : (PLLConfig() ? PLLConfig()->Model().GetERTCClockSource() : QString());
+    return RewriteCall(body, QStringLiteral("crm_ertc_clock_select"), QStringLiteral("X"), {source})
+           && RewriteCall(body, QStringLiteral("ertc_hour_mode_set"), QStringLiteral("X"), {format})
            && RewriteCall(body, QStringLiteral("ertc_divider_set"), QStringLiteral("X, X"),
                           {GetParamValue(QStringLiteral("AsynchPrediv")), GetParamValue(QStringLiteral("SynchPrediv"))});
 }
@@ -158,9 +215,8 @@ bool GenerateCode_ERTC::EmitErtcAlarm(QString &body, QChar alarm)
     });
 }
 
-QString GenerateCode_ERTC::AlarmMask(QChar alarm) const
+QString GenerateCode_ERTC::AlarmMaskOf(const QString &x) const
 {
-    const QString x = QStringLiteral("_") + alarm;
     QString mask;
     for (const char *field : {"AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes"}) {
         const QString value = GetParamValue(QLatin1String(field) + x);
@@ -181,14 +237,61 @@ QString GenerateCode_ERTC::AlarmMask(QChar alarm) const
 bool GenerateCode_ERTC::EmitErtcAlarmSettings(QString &block, QChar alarm)
 {
     const QString x = QStringLiteral("_") + alarm;
-    auto p = [&](const char *name) { return GetParamValue(QLatin1String(name) + x); };
-    return RewriteCall(block, QStringLiteral("ertc_alarm_mask_set"), QStringLiteral("<a>, X"), {AlarmMask(alarm)})
+    return EmitErtcAlarmSettingsWith(block, x, x);
+}
+
+bool GenerateCode_ERTC::EmitErtcAlarmSettingsWith(QString &block, const QString &maskSuffix, const QString &timeSuffix)
+{
+    auto mask = [&](const char *name) { return GetParamValue(QLatin1String(name) + maskSuffix); };
+    auto time = [&](const char *name) { return GetParamValue(QLatin1String(name) + timeSuffix); };
+    QString hours;
+    if (!RequireAlarmHours(timeSuffix, &hours))
+        return false;
+    return RewriteCall(block, QStringLiteral("ertc_alarm_mask_set"), QStringLiteral("<a>, X"), {AlarmMaskOf(maskSuffix)})
            && RewriteCall(block, QStringLiteral("ertc_alarm_week_date_select"), QStringLiteral("<a>, X"),
-                          {p("AlarmDateWeekDaySel")})
+                          {mask("AlarmDateWeekDaySel")})
            && RewriteCall(block, QStringLiteral("ertc_alarm_set"), QStringLiteral("<a>, X, X, X, X, X"),
-                          {p("AlarmDateWeekDay"), Hours(x), p("Minutes"), p("Seconds"), p("TimeFormat")})
+                          {mask("AlarmDateWeekDay"), hours, time("Minutes"), time("Seconds"), time("TimeFormat")})
            && RewriteCall(block, QStringLiteral("ertc_alarm_sub_second_set"), QStringLiteral("<a>, X, X"),
-                          {p("SubSeconds"), p("AlarmSubSecondMask")});
+                          {time("SubSeconds"), mask("AlarmSubSecondMask")});
+}
+
+bool GenerateCode_ERTC::EmitErtcSingleAlarm(QString &body)
+{
+    const bool used = GetParamValue(QStringLiteral("Alarm")) == QLatin1String("ERTC_ALARM_A");
+    return FillOrRemoveSection(body, QStringLiteral("alarm a"), used, [this](QString &block) {
+        return EmitErtcSingleAlarmTime(block) && EmitErtcSingleAlarmOutput(block)
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptAlarmA")));
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcSingleAlarmOutput(QString &block)
+{
+    const QString polarity = GetParamValue(QStringLiteral("OutPutPolarity"));
+    return FillOrRemoveSection(block, QStringLiteral("output"), !polarity.isEmpty(), [&](QString &output) {
+        return RewriteCall(output, QStringLiteral("ertc_output_set"), QStringLiteral("<a>, X, X"),
+                           {polarity, GetParamValue(QStringLiteral("OutPutType"))});
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcTimestampEdgeOnly(QString &body)
+{
+    const QString edge = GetParamValue(QStringLiteral("TimeStampEdge"));
+    return FillOrRemoveSection(body, QStringLiteral("timestamp"), !edge.isEmpty(), [&](QString &block) {
+        return RewriteCall(block, QStringLiteral("ertc_timestamp_valid_edge_set"), QStringLiteral("X"), {edge})
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTimestamp")));
+    });
+}
+
+bool GenerateCode_ERTC::EmitErtcTamper1Only(QString &body)
+{
+    const bool used = GetParamValue(QStringLiteral("Tamper_1")) == QLatin1String("ERTC_TAMPER_1");
+    return FillOrRemoveSection(body, QStringLiteral("tamper"), used, [this](QString &block) {
+        QString edge;
+        return EmitErtcTamperSettings(block) && RequireParam(QStringLiteral("Trigger_1"), &edge)
+               && RewriteCall(block, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"), {edge})
+               && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTamper1")));
+    });
 }
 
 bool GenerateCode_ERTC::EmitErtcOutput(QString &block, const QString &param, const QString &source)

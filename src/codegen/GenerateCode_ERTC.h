@@ -20,11 +20,24 @@ public:
     // A family's own pin signals, each with its "[#<signal after ERTC_, lower case> pin]" block
     // (C611/C615: MUX1 and REFIN; C620: TAMP1, REFIN and OUT); the settings are the same.
     bool EmitErtcPinsFunction(QString &text, const QStringList &pinSignals);
+    // The D240/D244 form: the pins OUT1, TAMP1, TAMP2 and REFIN; the settings are the same.
+    bool EmitErtcOut1Function(QString &text);
+    // The one-alarm form (C610): the pins TAMP1 and REFIN; alarm A under names without "_A" for its
+    // mask, date and sub-second mask, no alarm B, no wake-up timer, the time stamp by its edge,
+    // tamper input 1 only (EmitErtcSettings).
+    bool EmitErtcOneAlarmFunction(QString &text);
     bool EmitErtcConfig(QString &body);
+    bool EmitErtcSettings(QString &body);
 
     // ---- steps on the function body
     bool EmitErtcExintInit(QString &body);
-    bool EmitErtcClockAndPrescaler(QString &body);
+    // One-alarm form: the EXINT declaration for alarm A, tamper 1 or time-stamp interrupts.
+    bool EmitErtcExintStruct(QString &body);
+    // Clock source, hour mode and prescalers; hextByDivider writes a HEXT source as its divider
+    // macro. An empty "HourFormat" fails, named: "ertc_hour_mode_set();" cannot compile.
+    bool EmitErtcClockWith(QString &body, bool hextByDivider);
+    bool EmitErtcClockAndPrescaler(QString &body) { return EmitErtcClockWith(body, true); }
+    bool EmitErtcClockSelect(QString &body) { return EmitErtcClockWith(body, false); }
     bool EmitErtcCalenderTime(QString &body);
     // "[#ertc_daylight_set]": the call from DayLightSaving and StoreOperation, or one empty line for
     // "ERTC_DST_NONE".
@@ -36,10 +49,25 @@ public:
     bool EmitErtcAlarmA(QString &body) { return EmitErtcAlarm(body, QLatin1Char('A')); }
     bool EmitErtcAlarmB(QString &body) { return EmitErtcAlarm(body, QLatin1Char('B')); }
     bool EmitErtcAlarmSettings(QString &block, QChar alarm);
+    // The four alarm calls with the mask, date and sub-second mask names ending in maskSuffix and
+    // the time names in timeSuffix. A kept alarm without hours fails, naming "HourFormat" when it
+    // is neither hour mode, else the empty hours parameter.
+    bool EmitErtcAlarmSettingsWith(QString &block, const QString &maskSuffix, const QString &timeSuffix);
+    // One-alarm form: "[#alarm a]" kept for "Alarm" "ERTC_ALARM_A", with its calls, its output
+    // (kept while "OutPutPolarity" has a value) and its interrupt ("InterruptAlarmA").
+    bool EmitErtcSingleAlarm(QString &body);
+    bool EmitErtcSingleAlarmTime(QString &block) { return EmitErtcAlarmSettingsWith(block, QString(), QStringLiteral("_A")); }
+    bool EmitErtcSingleAlarmOutput(QString &block);
+    // One-alarm form: "[#timestamp]" kept while "TimeStampEdge" has a value, edge call and interrupt.
+    bool EmitErtcTimestampEdgeOnly(QString &body);
+    // One-alarm form: "[#tamper]" kept for "Tamper_1" "ERTC_TAMPER_1": the settings, the edge of
+    // input 1 and "InterruptTamper1".
+    bool EmitErtcTamper1Only(QString &body);
     bool EmitErtcAlarmASettings(QString &block) { return EmitErtcAlarmSettings(block, QLatin1Char('A')); }
     bool EmitErtcAlarmBSettings(QString &block) { return EmitErtcAlarmSettings(block, QLatin1Char('B')); }
     // The "<hours> | <minutes>..." mask of an alarm; "ERTC_ALARM_MASK_NONE" when nothing is masked.
-    QString AlarmMask(QChar alarm) const;
+    QString AlarmMask(QChar alarm) const { return AlarmMaskOf(QStringLiteral("_") + alarm); }
+    QString AlarmMaskOf(const QString &suffix) const;
     // "[#output]" of a block: kept with ertc_output_set(<source>, OutPutPolarity, OutPutType) when
     // param holds source, removed otherwise.
     bool EmitErtcOutput(QString &block, const QString &param, const QString &source);
@@ -61,9 +89,10 @@ public:
 
 private:
     QString Hours(const QString &suffix) const;
+    bool RequireAlarmHours(const QString &suffix, QString *hours);
     // Declarations and default init stay when one of the pins is assigned; then one pin block per
-    // signal ("<signal without ERTC_> pin"), and the settings.
-    bool FillErtcFunction(QString &text, const QStringList &pinSignals);
+    // signal ("<signal without ERTC_> pin"), and the settings (oneAlarm: the one-alarm chain).
+    bool FillErtcFunction(QString &text, const QStringList &pinSignals, bool oneAlarm = false);
 };
 
 // "[#interrupt]" of a block kept when the named parameter is "ENABLE"; false when absent.

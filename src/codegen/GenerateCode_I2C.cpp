@@ -29,6 +29,19 @@ bool GenerateCode_I2C::EmitI2cFunction(QString &text)
     return served.contains(m_instanceName) && EmitI2cPins(text, true);
 }
 
+bool GenerateCode_I2C::EmitI2c1I2c2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    static const QStringList served = {QStringLiteral("I2C1"), QStringLiteral("I2C2")};
+    return served.contains(m_instanceName) && EmitI2cPinsWith(text, false, true);
+}
+
+bool GenerateCode_I2C::EmitI2c1I2c2FunctionBlock(QString &text)
+{
+    static const QStringList served = {QStringLiteral("I2C1"), QStringLiteral("I2C2")};
+    return served.contains(m_instanceName) && EmitFunctionBlock(text);
+}
+
 bool GenerateCode_I2C::EmitI2c1To3WithClock(QString &text)
 {
     if (m_instanceName != QLatin1String("I2C1"))
@@ -70,6 +83,11 @@ bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
 bool GenerateCode_I2C::EmitI2cPins(QString &text, bool withGmux)
 {
     return FillPinsAndChain(text, withGmux, withGmux ? &C::EmitI2cConfig : &C::EmitI2cSettings);
+}
+
+bool GenerateCode_I2C::EmitI2cPinsWith(QString &text, bool withGmux, bool speedChain)
+{
+    return FillPinsAndChain(text, withGmux, speedChain ? &C::EmitI2cConfig : &C::EmitI2cSettings);
 }
 
 bool GenerateCode_I2C::FillPinsAndChain(QString &text, bool withGmux, Step chain)

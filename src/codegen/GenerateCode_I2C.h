@@ -22,6 +22,11 @@ public:
     // ---- entries: store the IP pins and fill I2C1 to I2C3; another name gives false.
     bool EmitI2c1To3(QString &text);      // multiplexer families, timing chain
     bool EmitI2cFunction(QString &text);  // remap families: remap section, speed chain
+    // I2C1 and I2C2 of the multiplexer form with the speed chain (C610).
+    bool EmitI2c1I2c2Function(QString &text);
+    // Keeps or drops "[#i2c1 function]" / "[#i2c2 function]" by the enabled flag; another
+    // instance gives false and leaves the text alone.
+    bool EmitI2c1I2c2FunctionBlock(QString &text);
     // The timing chain with I2C1's clock selector first (E033); I2C2 and I2C3 as EmitI2c1To3.
     bool EmitI2c1To3WithClock(QString &text);
     // The C611/C615 (I2C1, I2C2) and C618/V618 (I2C1 to I2C3) entries; another name gives false
@@ -33,6 +38,8 @@ public:
     bool EmitI2cClockSelect(QString &text);
     // The filler (the IP pins stored): SCL, SDA and SMBA pins, the remap section when withGmux, the chain.
     bool EmitI2cPins(QString &text, bool withGmux);
+    // The same with the chain chosen apart from the pin form (speed: EmitI2cConfig).
+    bool EmitI2cPinsWith(QString &text, bool withGmux, bool speedChain);
 
     // ---- chains, on the function body
     bool EmitI2cSettings(QString &text);  // timing form

@@ -39,6 +39,12 @@ bool GenerateCode_I2S::EmitI2s1To3(QString &text)
     return servesInstance(m_instanceName, 3) && EmitI2sPins(text, false, false);
 }
 
+bool GenerateCode_I2S::EmitI2s1I2s2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return servesInstance(m_instanceName, 2) && EmitI2sPins(text, false, false);
+}
+
 bool GenerateCode_I2S::EmitI2s1To4(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);

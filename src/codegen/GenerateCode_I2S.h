@@ -20,6 +20,9 @@ public:
     bool EmitI2s1To4(QString &text);
     // I2S1 to I2S4 whose section carries the SDEXT pin but no full-duplex settings (C650/C652).
     bool EmitI2s1To4PinsOnlyExtension(QString &text);
+    // I2S1 and I2S2 of the multiplexer form (D240/D244, C610); the master-clock pin block goes
+    // when no pin carries MCK.
+    bool EmitI2s1I2s2Function(QString &text);
 
     // ---- fillers of one section (the IP pins stored): pins (CK, SD, WS, MCK, and SDEXT for I2S2
     // and I2S3), the remap section when withGmux, the settings chain and, with withExtension, the

@@ -35,6 +35,19 @@ bool GenerateCode_SCFG::EmitScfgOptionsFunction(QString &text, bool i2sFullDuple
     }, QStringLiteral("scfg function"));
 }
 
+bool GenerateCode_SCFG::EmitScfgRemapsFunction(QString &text)
+{
+    return FillFunctionSection(text, [this](QString &body) {
+        return EmitScfgPa11Pa12Remap(body) && EmitScfgNrstPf2Remap(body) && EmitPvmLock(body) && EmitScfgCpuLock(body)
+               && EmitScfgPa11Ultra(body) && EmitScfgPa12Ultra(body) && EmitScfgPb8Ultra(body) && EmitScfgPb9Ultra(body);
+    }, QStringLiteral("scfg function"));
+}
+
+bool GenerateCode_SCFG::EmitScfgAsWrittenFunction(QString &text)
+{
+    return FillFunctionSection(text, [](QString &) { return true; }, QStringLiteral("scfg function"));
+}
+
 bool GenerateCode_SCFG::EmitScfgUltraPinsFunction(QString &text)
 {
     return FillFunctionSection(text, [this](QString &body) { return EmitScfgUltraPins(body); },

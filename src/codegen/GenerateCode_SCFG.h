@@ -23,6 +23,11 @@ public:
     // I2S full-duplex call where the family has it, then each block kept by its switch "TRUE"; a
     // missing block or call fails.
     bool EmitScfgOptionsFunction(QString &text, bool i2sFullDuplex, const Options &options);
+    // The D240/D244 form: the PA11 PA12 and NRST PF2 remaps, the PVM and CPU locks and the
+    // ultra-strength drive of PA11, PA12, PB8 and PB9, in that order.
+    bool EmitScfgRemapsFunction(QString &text);
+    // The C610 form: the function as the template writes it (its fixed remap call), or removed.
+    bool EmitScfgAsWrittenFunction(QString &text);
 
     bool EmitScfgUltraPinsFunction(QString &text);
     // The nine switches in template order, PF15 first; the first missing section fails.
@@ -45,4 +50,7 @@ public:
     bool EmitPd15UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd15_ultra"), QStringLiteral("PD15 Ultra Strength")); }
     bool EmitPd14UltraStrength(QString &b) { return EmitScfgOption(b, QStringLiteral("pd14_ultra"), QStringLiteral("PD14 Ultra Strength")); }
     bool EmitScfgPa11Pa12Remap(QString &b) { return EmitScfgOption(b, QStringLiteral("pa11pa12_remap"), QStringLiteral("PA11 PA12 remap")); }
+    bool EmitScfgNrstPf2Remap(QString &b) { return EmitScfgOption(b, QStringLiteral("nrstpf2_remap"), QStringLiteral("NRST PF2 remap")); }
+    bool EmitScfgPa11Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pa11_ultra"), QStringLiteral("PA11 Ultra Strength")); }
+    bool EmitScfgPa12Ultra(QString &b) { return EmitScfgOption(b, QStringLiteral("pa12_ultra"), QStringLiteral("PA12 Ultra Strength")); }
 };

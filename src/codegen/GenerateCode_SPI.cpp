@@ -32,6 +32,22 @@ bool GenerateCode_SPI::EmitSpi1To4(QString &text)
            && EmitSpiPins(text, UsesRemapGroups());
 }
 
+bool GenerateCode_SPI::EmitSpi1Spi2Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return servesInstance(m_instanceName, 2) && EmitSpiPinsNoTi(text);
+}
+
+bool GenerateCode_SPI::EmitSpi1Spi2FunctionBlock(QString &text)
+{
+    return servesInstance(m_instanceName, 2) && EmitFunctionBlock(text);
+}
+
+bool GenerateCode_SPI::EmitSpiPinsNoTi(QString &text)
+{
+    return FillSpiFunction(text, false, false, true);
+}
+
 bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)
 {
     return m_instanceName == QStringLiteral("SPI%1").arg(n) && EmitSpiPins(text, false);
@@ -39,28 +55,35 @@ bool GenerateCode_SPI::EmitSpiPinsOf(QString &text, int n)
 
 bool GenerateCode_SPI::EmitSpiPins(QString &text, bool withGmux)
 {
+    return FillSpiFunction(text, withGmux, !withGmux);
+}
+
+bool GenerateCode_SPI::FillSpiFunction(QString &text, bool withGmux, bool withTi, bool divisionMasterOnly)
+{
     return FillFunctionSection(text, [&](QString &body) {
-        return ReplaceInstancePinSections(body, kPins, withGmux) && EmitSpiConfigWith(body, !withGmux);
+        return ReplaceInstancePinSections(body, kPins, withGmux) && EmitSpiConfigWith(body, withTi, divisionMasterOnly);
     });
 }
 
-bool GenerateCode_SPI::EmitSpiConfigWith(QString &text, bool withTi)
+bool GenerateCode_SPI::EmitSpiConfigWith(QString &text, bool withTi, bool divisionMasterOnly)
 {
-    return EmitSpiInitStruct(text) && EmitSpiSoftwareCsSlave(text) && EmitSpiHardwareCsMaster(text)
+    return EmitSpiInitStruct(text, divisionMasterOnly) && EmitSpiSoftwareCsSlave(text) && EmitSpiHardwareCsMaster(text)
            && EmitSpiCrc(text) && EmitSpiI2sDma(text) && (!withTi || EmitSpiTiMode(text))
            && ReplaceInterruptRemarksSection(text, m_instanceName);
 }
 
-bool GenerateCode_SPI::EmitSpiInitStruct(QString &text)
+bool GenerateCode_SPI::EmitSpiInitStruct(QString &text, bool divisionMasterOnly)
 {
     auto param = [this](const char *name) { return GetParamValue(QLatin1String(name)); };
+    const bool division = !divisionMasterOnly || param("Mode") == QLatin1String("SPI_MODE_MASTER");
     return RewriteField(text, kInitStruct, QStringLiteral("transmission_mode"), param("TransmissionMode"), FieldSpaced)
            && RewriteField(text, kInitStruct, QStringLiteral("master_slave_mode"), param("Mode"))
            && RewriteField(text, kInitStruct, QStringLiteral("frame_bit_num"), param("DataSize"))
            && RewriteField(text, kInitStruct, QStringLiteral("first_bit_transmission"), param("FirstBit"))
            // The division line takes the blank lines after it along.
-           && RewriteField(text, kInitStruct, QStringLiteral("mclk_freq_division"), param("ClkDivision"),
-                           FieldSemicolonRequired | FieldTakesLineEnd)
+           && (!division
+               || RewriteField(text, kInitStruct, QStringLiteral("mclk_freq_division"), param("ClkDivision"),
+                               FieldSemicolonRequired | FieldTakesLineEnd))
            && RewriteField(text, kInitStruct, QStringLiteral("clock_polarity"), param("CLKPolarity"))
            && RewriteField(text, kInitStruct, QStringLiteral("clock_phase"), param("CLKPhase"))
            && RewriteFieldIfSet(text, kInitStruct, QStringLiteral("cs_mode_selection"), param("VirtualCS"));

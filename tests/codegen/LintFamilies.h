@@ -101,7 +101,8 @@ inline const QList<Family> &GpioAndSystemFamilies()
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
                                      "TMR6", "TMR7",  "TMR9",       "TMR10",  "TMR11",  "I2C1", "I2C2",  "SPI1",
                                      "SPI2", "IRTMR", "EXINT",      "PWC",    "CRC",    "WDT",  "WWDT", "DEBUG",
-                                     "CMP1", "CMP2",  "OP1",        "OP2",    "OP3",    "OP4",  "DAC",  "CAN1"};
+                                     "CMP1", "CMP2",  "OP1",        "OP2",    "OP3",    "OP4",  "DAC",  "CAN1",
+                                     "ERTC", "SCFG",  "I2S1",       "I2S2"};
     // OP1 calibrates itself, OP2 takes fixed trimming values; CAN1 with two filters and DAC OUT1.
     static const QStringList d240Settings = {"OP1.User_trimming=TRUE",  "OP1.Self_Calibration=TRUE",
                                              "OP2.User_trimming=TRUE",  "OP2.Self_Calibration=FALSE",
@@ -127,8 +128,7 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                      "TMR16", "TMR17", "WDT", "WWDT", "DEBUG"};
     static const QList<Family> families = {
         {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, c610},
-        // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15. Its
-        // ERTC, SCFG and I2S wait for their emitters.
+        // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
         {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
         {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},

@@ -785,7 +785,8 @@ private slots:
         QTest::newRow("EXINT") << page("EXINT", "EXINT") << "fb_exint_config();";
         QTest::newRow("TMR1") << page("TMR1", "TMR1") << "fb_tmr1_init();";
         QTest::newRow("TMR8") << page("TMR8", "TMR8") << "fb_tmr8_init();";
-        QTest::newRow("ERTC") << page("ERTC", "ERTC") << "fb_ertc_init();";
+        // The page always holds its hour mode; an empty one is refused, named.
+        QTest::newRow("ERTC") << page("ERTC", "ERTC", {{"HourFormat", "ERTC_HOUR_MODE_24"}}) << "fb_ertc_init();";
         QTest::newRow("PWC") << page("PWC", "PWC", {{"VoltageMonitoring", "TRUE"}}) << "fb_pwc_init();";
         QTest::newRow("I2S2") << page("I2S2", "I2S") << "fb_i2s2_init();";
         QTest::newRow("SCFG") << page("SCFG", "SCFG") << "fb_scfg_init();";

@@ -159,7 +159,7 @@ private slots:
                "  /* calendar date */\n  ertc_date_set(24, 6, 9, 7);\n";
         QTest::newRow("no daylight saving leaves one empty line")
             << "ERTC_HOUR_MODE_24" << "ERTC_DST_NONE" << "  ertc_time_set(15, 30, 45, ERTC_AM);\n\n  /* calendar date */\n";
-        QTest::newRow("no hour mode: no time, no date") << "" << "ERTC_DST_NONE" << QString();
+        QTest::newRow("neither hour mode: no time, no date") << "ERTC_HOUR_MODE_X" << "ERTC_DST_NONE" << QString();
     }
     void ertcCalendar()
     {

@@ -24,12 +24,14 @@ typedef enum {
   SCFG_ULTRA_DRIVEN_PB3 = 0x00,
   SCFG_ULTRA_DRIVEN_PB9 = 0x01,
   SCFG_ULTRA_DRIVEN_PB10 = 0x02,
-  /* the strongly driven pins of the C618/V618 and C620 */
+  /* the strongly driven pins of the C618/V618, C620 and D240/D244 */
   SCFG_ULTRA_DRIVEN_PB8 = 0x03,
   SCFG_ULTRA_DRIVEN_PD12 = 0x04,
   SCFG_ULTRA_DRIVEN_PD13 = 0x05,
   SCFG_ULTRA_DRIVEN_PB13 = 0x06,
-  SCFG_ULTRA_DRIVEN_PB14 = 0x07
+  SCFG_ULTRA_DRIVEN_PB14 = 0x07,
+  SCFG_ULTRA_DRIVEN_PA11 = 0x08,
+  SCFG_ULTRA_DRIVEN_PA12 = 0x09
 } scfg_ultra_driven_pins_type;
 
 /* The DMA requests that reach a second channel through their remap (C611, C615). */
@@ -49,5 +51,8 @@ void scfg_lockup_enable(confirm_state new_state);
 void scfg_pins_ultra_driven_enable(scfg_ultra_driven_pins_type value, confirm_state new_state);
 typedef enum { SCFG_PA11PA12_NO_REMAP, SCFG_PA11PA12_TO_PA9PA10 } scfg_pa11pa12_remap_type;
 void scfg_pa11pa12_pin_remap(scfg_pa11pa12_remap_type remap);
+/* The reset input on PF2 (D240, D244). */
+typedef enum { SCFG_NRST_RMP_NRST, SCFG_NRST_RMP_PF2 } scfg_nrst_rmp_type;
+void scfg_nrst_rmp_config(scfg_nrst_rmp_type remap);
 
 #endif

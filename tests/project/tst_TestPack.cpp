@@ -205,8 +205,8 @@ private slots:
         }
         // Every series whose projects the program writes has its pack.
         checked.sort();
-        QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C570", "VN48C574", "VN48C610", "VN48C611",
-                                       "VN48C615", "VN48C618", "VN48C620", "VN48C650", "VN48C652", "VN48C680",
+        QCOMPARE(checked, QStringList({"VN48C512", "VN48C516", "VN48C536E", "VN48C539", "VN48C570", "VN48C574", "VN48C610",
+                                       "VN48C611", "VN48C615", "VN48C618", "VN48C620", "VN48C650", "VN48C652", "VN48C680",
                                        "VN48C681", "VN48C683", "VN48C697", "VN48D240", "VN48D244",
                                        "VN48E033", "VN48RX574", "VN48V536E", "VN48V618"}));
     }

@@ -14,6 +14,12 @@ _PINS = [("out", "ERTC_OUT"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), 
 # The C650/C652 form ("ertc_pins": "af"): the two alternate-function pins and the reference input;
 # a list of signals names a family's own pins (C611/C615, C620).
 _AF_PINS = [("af1", "ERTC_AF1"), ("af2", "ERTC_AF2"), ("refin", "ERTC_REFIN")]
+# The D240/D244 form ("ertc_pins": "out1"): one output, two tamper inputs, one reference input.
+_OUT1_PINS = [("out1", "ERTC_OUT1"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), ("refin", "ERTC_REFIN")]
+# The one-alarm form ("ertc_pins": "one_alarm", C610): tamper input 1 and the reference input, alarm
+# A alone, no wake-up timer, the time stamp by its edge, tamper input 1 only.
+_ONE_ALARM_PINS = [("tamp1", "ERTC_TAMP1"), ("refin", "ERTC_REFIN")]
+_PIN_ROWS = {"af": _AF_PINS, "out1": _OUT1_PINS, "one_alarm": _ONE_ALARM_PINS}
 
 _CLOCK = """\
   /* battery-powered domain, ertc clock and prescalers */
@@ -67,6 +73,22 @@ def _wakeup(prefix):
     return block("wakeup timer", body) + user_region("ertc_init wakeup_timer", "  ") + "\n"
 
 
+def _timestamp_edge(prefix):
+    body = "  /* time stamp */\n"
+    body += "  ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);\n"
+    body += _interrupt(prefix, "21", "ERTC_TS_INT", "TAMP_STAMP_IRQHandler")
+    body += "  ertc_timestamp_enable(TRUE);\n"
+    return block("timestamp", body) + user_region("ertc_init timestamp", "  ") + "\n"
+
+
+def _tamper1(prefix):
+    body = _TAMPER_SETTINGS
+    body += "  ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);\n"
+    body += _interrupt(prefix, "21", "ERTC_TP_INT", "TAMP_STAMP_IRQHandler")
+    body += "  ertc_tamper_enable(ERTC_TAMPER_1, TRUE);\n"
+    return block("tamper", body) + user_region("ertc_init tamper", "  ") + "\n"
+
+
 def _timestamp(prefix):
     body = "  /* time stamp */\n"
     body += "  ertc_timestamp_pin_select(ERTC_PIN_PC13);\n"
@@ -102,8 +124,8 @@ def config_c(prefix, form):
     declarations += block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
     pins = form.get("ertc_pins")
-    if pins == "af":
-        pins = _AF_PINS
+    if pins in _PIN_ROWS:
+        pins = _PIN_ROWS[pins]
     elif pins:
         # A family's own signals, each block tagged by the signal's name after "ERTC_".
         pins = [(signal[5:].lower(), signal) for signal in pins]
@@ -115,8 +137,11 @@ def config_c(prefix, form):
     time += section("ertc_daylight_set", "  ertc_daylight_set(ERTC_DST_ADD_1H, ERTC_DST_SAVE_1);\n")
     body += block("calender time", time)
     body += block("calender date", "  /* calendar date */\n  ertc_date_set(21, 5, 1, 5);\n")
-    body += _alarm(prefix, "A") + _alarm(prefix, "B")
-    body += _wakeup(prefix) + _timestamp(prefix) + _tamper(prefix)
+    if form.get("ertc_pins") == "one_alarm":
+        body += _alarm(prefix, "A") + _timestamp_edge(prefix) + _tamper1(prefix)
+    else:
+        body += _alarm(prefix, "A") + _alarm(prefix, "B")
+        body += _wakeup(prefix) + _timestamp(prefix) + _tamper(prefix)
     # Kept as its bare body: the blank line after the block is part of it.
     body += block("calibration", "  /* calibration output */\n  ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);\n"
                                  "  ertc_cal_output_enable(TRUE);\n\n")

@@ -474,7 +474,8 @@ def _c610_row():
                clocks=c61x.C610_CLOCKS, modules=c61x.C610_MODULES, series="VN48C610", timebase=c61x.C610_TIMEBASE,
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
-               adc_form="part_line", usart_form="c610", cmp_function="cmp")
+               adc_form="part_line", usart_form="c610", cmp_function="cmp",
+               ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed")
 
 
 # One row per template folder (the family name of the chip kinds).
@@ -492,7 +493,8 @@ FOLDERS = {
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
-                        can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF")),
+                        can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF"),
+                        ertc_pins="out1", scfg="remaps"),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
     "VN48C610": _c610_row(),

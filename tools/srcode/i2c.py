@@ -78,7 +78,7 @@ def config_c(instance, prefix, form):
     filters = form.get("i2c_filter_block")
     digital = block("digital_filter", "  i2c_digital_filter_value_set(%s, 0);\n" % I) if filters == "digital" else ""
     analog = block("analog filter enable", "  i2c_analog_filter_enable(%s, TRUE);\n" % I) if filters == "analog" else ""
-    speed = form["remap"] or form.get("i2c_form") == "speed"
+    speed = form.get("i2c_form", "speed" if form["remap"] else "timing") == "speed"
     body += fill(_SPEED if speed else _TIMING, I=I, digital=digital, analog=analog)
     body += interrupt_remarks(t, prefix, "i2c_interrupt_enable")
     body += "  i2c_enable(%s, TRUE);\n\n" % I

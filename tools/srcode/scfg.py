@@ -1,7 +1,8 @@
 """SCFG section of the multiplexer form: "[#scfg function]" with the I2S full-duplex pairing and
 one option block per lock and ultra-strength pin, its declaration and call. The C650/C652 form
 ("scfg": "ultra_pins") has only the ultra-strength switches of its nine pins; the C611/C615 form
-("scfg": "dma_remaps") the PA11 PA12 remap and four DMA remaps."""
+("scfg": "dma_remaps") the PA11 PA12 remap and four DMA remaps, the D240/D244 form ("remaps") its two
+remaps, two locks and four ultra-strength pins, and the C610 form ("as_written") one fixed remap call."""
 
 from .text import block, function_call, function_declaration, function_frame
 
@@ -19,6 +20,18 @@ _OPTIONS = [
 # remap) in template order.
 _DMA_REMAPS = [("tmr1_dma_remap", "TMR1"), ("i2c1_dma_remap", "I2C1"), ("usart2_dma_remap", "USART2"),
                ("spi2_i2s2_dma_remap", "SPI2_I2S2")]
+
+# The D240/D244 form ("scfg": "remaps"): the two remaps, two locks and four ultra-strength pins.
+_REMAPS = [
+    ("pa11pa12_remap", "scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);"),
+    ("nrstpf2_remap", "scfg_nrst_rmp_config(SCFG_NRST_RMP_PF2);"),
+    ("pvm_lock", "scfg_pvm_lock_enable(TRUE);"),
+    ("cpu_lock", "scfg_lockup_enable(TRUE);"),
+    ("pa11_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PA11, TRUE);"),
+    ("pa12_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PA12, TRUE);"),
+    ("pb8_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);"),
+    ("pb9_ultra", "scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);"),
+]
 
 # The nine ultra-strength pins of the C650/C652 form, in template order.
 _ULTRA_PINS = ["PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3"]
@@ -53,6 +66,11 @@ def config_c(prefix, form):
                              "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_%s, TRUE);\n" % pin)
                        for pin in _ULTRA_PINS)
         return function_frame("scfg", "", body)
+    if form.get("scfg") == "remaps":
+        return function_frame("scfg", "", "".join(block(tag, "  %s\n" % call) for tag, call in _REMAPS))
+    if form.get("scfg") == "as_written":
+        # The C610 form: one fixed remap call, no option blocks.
+        return function_frame("scfg", "", "  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_NO_REMAP);\n\n")
     body = "  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);\n\n"
     if form.get("scfg") == "pa11pa12":
         # PA11 and PA12 stand in for PA9 and PA10.

@@ -3,7 +3,8 @@ are the plain ones of text.py.
 
 An I2S instance drives the SPI block of its number ("SPI2" in the function of I2S2). The remap
 form gives I2S2 and I2S3 the full-duplex extension block (I2S2EXT, I2S3EXT) and every instance a
-remap section; the multiplexer form has neither, and only it has the TI-mode block of SPI.
+remap section; the multiplexer form has neither, and only it has the TI-mode block of SPI (unless
+its row says "spi_ti": False, as the C610 one does).
 """
 
 from .text import block, fill, function_frame, interrupt_remarks, pin_sample, section
@@ -119,7 +120,7 @@ def spi_config_c(instance, prefix, form):
     S, t = instance, instance.lower()
     body = _pins(["SCK", "MISO", "MOSI", "CS"], form, S)
     body += fill(_SPI_INIT + _DMA, S=S)
-    if not form["remap"]:
+    if form.get("spi_ti", not form["remap"]):
         body += section("interface protocol", "  spi_ti_mode_enable(%s, TRUE);\n" % S)
     body += interrupt_remarks(t, prefix, "spi_i2s_interrupt_enable")
     body += "  spi_enable(%s, TRUE);\n\n" % S

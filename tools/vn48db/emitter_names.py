@@ -356,6 +356,8 @@ rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Str
 # The C611/C615 comparator's blanking, scale bridge, glitch filter and EXINT line.
 rule("CMP", "CMP", C61X, pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity"],
      reads=["GlitchFilter", "InputShift", "WriteProtect", "Interrupt"])
+# The D240/D244 remaps and ultra-strength pins, which its shipped page does not offer yet.
+rule("SCFG", "SCFG", (LATER,), reads=["NRST PF2 remap", "PA11 Ultra Strength", "PA12 Ultra Strength"])
 # The E033 converter's precharge and hardware divider, which its shipped pages do not offer yet.
 rule("ADC", "ADC", (LATER,), reads=["Precharge"])
 rule("HWDIV", "HWDIV", (LATER,), pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
@@ -384,6 +386,11 @@ rule("ERTC", "ERTC", MUX,
                "OutPut_Alarm_B": ["ERTC_OUTPUT_ALARM_B"], "OutPut_Wakeup": ["ERTC_OUTPUT_WAKEUP"],
                "Tamper_1": ["ERTC_TAMPER_1"], "Tamper_2": ["ERTC_TAMPER_2"], "RefClockDetection": ["ENABLE"],
                "HourFormat": ["ERTC_HOUR_MODE_24", "ERTC_HOUR_MODE_12"], "DayLightSaving": ["ERTC_DST_NONE"]})
+# The one-alarm ERTC (C610): alarm A by "Alarm", its mask, date and sub-second mask without "_A",
+# tamper input 1's interrupt.
+rule("ERTC", "ERTC", (LATER,), reads=["Alarm", "InterruptTamper1"]
+     + ["AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes", "AlarmMaskSeconds", "AlarmDateWeekDaySel",
+        "AlarmDateWeekDay", "AlarmSubSecondMask"], compares={"Alarm": ["ERTC_ALARM_A"]})
 _EMAC_ROWS = ["_PHY_address", "_Control_register", "_Status_register", "_Specified_status_register", "_PHY_reset_bit",
               "_Enable_AUTO_Negotiation_bit", "_Enable_loopback_bit", "_Link_status_bit", "_Auto_negotiation_complete_bit",
               "_PHY_Duplex_status", "_PHY_Speed_tatus"]

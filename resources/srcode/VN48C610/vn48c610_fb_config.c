@@ -612,31 +612,7 @@ void fb_scfg_init(void)
 
   /* add user code end scfg_init 1 */
 
-  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
-
-[#pvm_lock]
-  scfg_pvm_lock_enable(TRUE);
-[/#pvm_lock]
-
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
-
-[#cpu_lock]
-  scfg_lockup_enable(TRUE);
-[/#cpu_lock]
-
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
-
-[#pb9_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
-[/#pb9_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
+  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_NO_REMAP);
 
   /* add user code begin scfg_init 2 */
 
@@ -671,17 +647,6 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init 1 */
 
-[#out pin]
-  /* configure the ERTC_OUT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#out pin]
-
 [#tamp1 pin]
   /* configure the ERTC_TAMP1 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
@@ -693,8 +658,8 @@ void fb_ertc_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#tamp1 pin]
 
-[#tamp2 pin]
-  /* configure the ERTC_TAMP2 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -702,29 +667,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#tamp2 pin]
-
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin2 pin]
+[/#refin pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);
@@ -774,59 +717,8 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init alarm_a */
 
-[#alarm b]
-  /* alarm b */
-  ertc_alarm_mask_set(ERTC_ALB, ERTC_ALARM_MASK_NONE);
-  ertc_alarm_week_date_select(ERTC_ALB, ERTC_SLECT_DATE);
-  ertc_alarm_set(ERTC_ALB, 1, 0, 0, 0, ERTC_AM);
-  ertc_alarm_sub_second_set(ERTC_ALB, 0, ERTC_ALARM_SBS_MASK_ALL);
-[#output]
-  ertc_output_set(ERTC_OUTPUT_ALARM_B, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
-[/#output]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_17;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_ALB_INT, TRUE);
-  /* add the user's interrupt handler code into ERTCAlarm_IRQHandler() in the vn48c610_int.c file */
-[/#interrupt]
-  ertc_alarm_enable(ERTC_ALB, TRUE);
-[/#alarm b]
-
-  /* add user code begin ertc_init alarm_b */
-
-  /* add user code end ertc_init alarm_b */
-
-[#wakeup timer]
-  /* wake-up timer */
-  ertc_wakeup_clock_set(ERTC_WAT_CLK_ERTCCLK_DIV16);
-  ertc_wakeup_counter_set(0);
-[#output]
-  ertc_output_set(ERTC_OUTPUT_WAKEUP, ERTC_OUTPUT_POLARITY_HIGH, ERTC_OUTPUT_TYPE_PUSH_PULL);
-[/#output]
-[#interrupt]
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_22;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-  ertc_interrupt_enable(ERTC_WAT_INT, TRUE);
-  /* add the user's interrupt handler code into ERTC_WKUP_IRQHandler() in the vn48c610_int.c file */
-[/#interrupt]
-  ertc_wakeup_enable(TRUE);
-[/#wakeup timer]
-
-  /* add user code begin ertc_init wakeup_timer */
-
-  /* add user code end ertc_init wakeup_timer */
-
 [#timestamp]
   /* time stamp */
-  ertc_timestamp_pin_select(ERTC_PIN_PC13);
   ertc_timestamp_valid_edge_set(ERTC_TIMESTAMP_EDGE_RISING);
 [#interrupt]
   exint_default_para_init(&exint_init_struct);
@@ -852,13 +744,7 @@ void fb_ertc_init(void)
   ertc_tamper_precharge_set(ERTC_TAMPER_PR_1_ERTCCLK);
   ertc_tamper_pull_up_enable(TRUE);
   ertc_tamper_timestamp_enable(FALSE);
-[#tamper 1]
-  ertc_tamper_1_pin_select(ERTC_PIN_PC13);
   ertc_tamper_valid_edge_set(ERTC_TAMPER_1, ERTC_TAMPER_EDGE_RISING);
-[/#tamper 1]
-[#tamper 2]
-  ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_RISING);
-[/#tamper 2]
 [#interrupt]
   exint_default_para_init(&exint_init_struct);
   exint_init_struct.line_enable = TRUE;
@@ -869,12 +755,7 @@ void fb_ertc_init(void)
   ertc_interrupt_enable(ERTC_TP_INT, TRUE);
   /* add the user's interrupt handler code into TAMP_STAMP_IRQHandler() in the vn48c610_int.c file */
 [/#interrupt]
-[#tamper 1 enable]
   ertc_tamper_enable(ERTC_TAMPER_1, TRUE);
-[/#tamper 1 enable]
-[#tamper 2 enable]
-  ertc_tamper_enable(ERTC_TAMPER_2, TRUE);
-[/#tamper 2 enable]
 [/#tamper]
 
   /* add user code begin ertc_init tamper */
@@ -3258,9 +3139,6 @@ void fb_spi1_init(void)
 [#dma receiver]
   spi_i2s_dma_receiver_enable(SPI1, TRUE);
 [/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI1, TRUE);
-[/#interface protocol]
 [#interrupt remarks]
   /**
    * Users need to configure spi1 interrupt functions according to the actual application.
@@ -3371,9 +3249,6 @@ void fb_spi2_init(void)
 [#dma receiver]
   spi_i2s_dma_receiver_enable(SPI2, TRUE);
 [/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI2, TRUE);
-[/#interface protocol]
 [#interrupt remarks]
   /**
    * Users need to configure spi2 interrupt functions according to the actual application.
@@ -3651,34 +3526,26 @@ void fb_i2c1_init(void)
 [/#smba pin]
 
   /* configure param */
-  i2c_init(I2C1, 0x00, 0x30607EE2);
+  i2c_init(I2C1, I2C_FSMODE_DUTY_2_1, 100000);
   i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C1, TRUE);
+  i2c_ack_enable(I2C1, TRUE);
+  i2c_clock_stretch_enable(I2C1, FALSE);
   i2c_general_call_enable(I2C1, FALSE);
 
 [#dual address enable]
-  i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_set(I2C1, 0x6A);
   i2c_own_address2_enable(I2C1, TRUE);
 [/#dual address enable]
 [#smbus enable]
-  i2c_smbus_enable(I2C1, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C1, FALSE);
+  i2c_smbus_mode_set(I2C1, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C1, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C1, TRUE);
 [/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C1, 0x0);
-  i2c_ext_timeout_enable(I2C1, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C1, 0x0);
-  i2c_timeout_detcet_set(I2C1, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C1, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C1, TRUE);
+[/#i2c dma enable]
 [#interrupt remarks]
   /**
    * Users need to configure i2c1 interrupt functions according to the actual application.
@@ -3749,34 +3616,26 @@ void fb_i2c2_init(void)
 [/#smba pin]
 
   /* configure param */
-  i2c_init(I2C2, 0x00, 0x30607EE2);
+  i2c_init(I2C2, I2C_FSMODE_DUTY_2_1, 100000);
   i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C2, TRUE);
+  i2c_ack_enable(I2C2, TRUE);
+  i2c_clock_stretch_enable(I2C2, FALSE);
   i2c_general_call_enable(I2C2, FALSE);
 
 [#dual address enable]
-  i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_set(I2C2, 0x6A);
   i2c_own_address2_enable(I2C2, TRUE);
 [/#dual address enable]
 [#smbus enable]
-  i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C2, FALSE);
+  i2c_smbus_mode_set(I2C2, I2C_SMBUS_MODE_DEVICE);
+[#smbus arp enable]
+  i2c_arp_mode_enable(I2C2, TRUE);
+[/#smbus arp enable]
+  i2c_smbus_enable(I2C2, TRUE);
 [/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C2, 0x0);
-  i2c_ext_timeout_enable(I2C2, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C2, 0x0);
-  i2c_timeout_detcet_set(I2C2, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C2, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
+[#i2c dma enable]
+  i2c_dma_enable(I2C2, TRUE);
+[/#i2c dma enable]
 [#interrupt remarks]
   /**
    * Users need to configure i2c2 interrupt functions according to the actual application.

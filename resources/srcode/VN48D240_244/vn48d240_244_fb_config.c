@@ -672,31 +672,37 @@ void fb_scfg_init(void)
 
   /* add user code end scfg_init 1 */
 
-  scfg_i2s_full_duplex_config(SCFG_FULL_DUPLEX_I2S_NONE);
+[#pa11pa12_remap]
+  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);
+[/#pa11pa12_remap]
+
+[#nrstpf2_remap]
+  scfg_nrst_rmp_config(SCFG_NRST_RMP_PF2);
+[/#nrstpf2_remap]
 
 [#pvm_lock]
   scfg_pvm_lock_enable(TRUE);
 [/#pvm_lock]
 
-[#sram_lock]
-  scfg_sram_operr_lock_enable(TRUE);
-[/#sram_lock]
-
 [#cpu_lock]
   scfg_lockup_enable(TRUE);
 [/#cpu_lock]
 
-[#pb3_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB3, TRUE);
-[/#pb3_ultra]
+[#pa11_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PA11, TRUE);
+[/#pa11_ultra]
+
+[#pa12_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PA12, TRUE);
+[/#pa12_ultra]
+
+[#pb8_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);
+[/#pb8_ultra]
 
 [#pb9_ultra]
   scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);
 [/#pb9_ultra]
-
-[#pb10_ultra]
-  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
-[/#pb10_ultra]
 
   /* add user code begin scfg_init 2 */
 
@@ -731,8 +737,8 @@ void fb_ertc_init(void)
 
   /* add user code end ertc_init 1 */
 
-[#out pin]
-  /* configure the ERTC_OUT pin */
+[#out1 pin]
+  /* configure the ERTC_OUT1 pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -740,7 +746,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#out pin]
+[/#out1 pin]
 
 [#tamp1 pin]
   /* configure the ERTC_TAMP1 pin */
@@ -764,8 +770,8 @@ void fb_ertc_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#tamp2 pin]
 
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -773,18 +779,7 @@ void fb_ertc_init(void)
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#refin2 pin]
+[/#refin pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);

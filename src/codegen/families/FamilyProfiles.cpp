@@ -1358,7 +1358,7 @@ Steps D240Steps()
 {
     Steps s = SharedSteps();
     // Block keepers of the header, the split header and main.c.
-    s["KeepSpi1Spi2Function"] = KeepInstances({"SPI1", "SPI2"});
+    s["KeepSpi1Spi2Function"] = Step<GenerateCode_SPI>(HandEnabled, &GenerateCode_SPI::EmitSpi1Spi2FunctionBlock);
     s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
     s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2"});
     s["KeepErtcFunction"] = KeepAny("ertc");
@@ -1398,11 +1398,11 @@ Steps D240Steps()
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
     s["GenerateOpFunction"] = Step<GenerateCode_OP>(kAllLists, &GenerateCode_OP::EmitOpFunction);
     s["RemoveOpFunction"] = s["GenerateOpFunction"];
-
-    // Fill steps whose emitters come next: complete Remove forms, enabled pages stop the run.
-    s["GenerateErtcFunction"] = PendingFill(Instances({"ERTC"}));
-    s["GenerateScfgFunction"] = PendingFill(Instances({"SCFG"}));
-    s["GenerateI2s1I2s2Function"] = PendingFill(Instances({"I2S1", "I2S2"}));
+    // The real-time clock (OUT1, TAMP1, TAMP2, REFIN), the system configuration's remaps, locks and
+    // ultra-strength pins, I2S1/I2S2.
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOut1Function);
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgRemapsFunction);
+    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1I2s2Function);
     return s;
 }
 
@@ -2653,16 +2653,18 @@ Steps C610Steps()
     s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
     s["GenerateTmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr14Function);
 
-    // The emitters of the serial buses, the calendar, the comparator and the system configuration
-    // come with their own work: a disabled page or an absent instance loses its blocks, an enabled
-    // page stops the run naming the step.
-    s["GenerateSpi1Spi2Function"] = OwnFill(kAllLists, {"SPI1", "SPI2"});
+    // The serial buses, the one-alarm calendar and the system configuration as the template writes it.
+    s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1Spi2Function);
     s["RemoveSpi1Spi2Function"] = s["GenerateSpi1Spi2Function"];
-    s["GenerateI2s1I2s2Function"] = OwnFill(kAllLists, {"I2S1", "I2S2"});
+    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1I2s2Function);
     s["RemoveI2s1I2s2Function"] = s["GenerateI2s1I2s2Function"];
-    s["GenerateCmp1Function"] = Pending(kSetUp | HandClock, KeepAny("cmp1"));
-    s["GenerateScfgFunction"] = OwnFill(HandEnabled, {"SCFG"});
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2Function);
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOneAlarmFunction);
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgAsWrittenFunction);
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
+    // The comparator's emitter comes with its own work: a disabled page loses its blocks, an enabled
+    // page stops the run naming the step.
+    s["GenerateCmp1Function"] = Pending(kSetUp | HandClock, KeepAny("cmp1"));
     return s;
 }
 
