@@ -1,15 +1,17 @@
 // Code generation of a big design, headless, as the generator runs it: VN48C539VGT7 with every
 // peripheral page on, FreeRTOS, the USB device CDC class and lwIP under the kernel, each run into a
-// new folder; beside it `cp -r` of the same output. Then the same device with nothing enabled, and the
+// new folder; beside it `cp -r` of the same output. Then the same device with nothing enabled, the big
+// design generated as a press of "Code view" generates it (a scratch folder written in place), and the
 // big design regenerated in place with 1, 2 and 4 MB of user code in main.c beside a copy of that
 // main.c (a copy runs at the speed of the disk cache whatever the compiler made of this program).
 // Each case runs its program and its baseline in turn; the figure is the median of the pair ratios
 // with their spread.
-// Usage: bench_generate_big [--runs N]
+// Usage: bench_generate_big [--runs N] [--user-code-only MB]
 
 #include "../tests/codegen/ShippedDesign.h"
 #include "BenchTable.h"
 #include "codegen/GenerateCode_All.h"
+#include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "codegen/middleware/lwip/GenerateCode_LWIP.h"
 #include "services/AppPaths.h"
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -122,6 +125,17 @@ int main(int argc, char **argv)
     bool ok = true;
     const QString first = work.filePath(QStringLiteral("first"));
     ok = Generate(big, first, true);
+    // One regeneration with that many MB of user code and nothing else, for an instruction count:
+    //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='GenerateCode_All::Generate*'
+    //       build/bench/bench_generate_big --user-code-only 4
+    const int only = arguments.indexOf(QStringLiteral("--user-code-only"));
+    if (only >= 0) {
+        const QString folder = work.filePath(QStringLiteral("only"));
+        ok = ok && CopyTree(first, folder)
+             && FillMainLoop(folder + QStringLiteral("/src/main.c"), arguments.value(only + 1).toInt());
+        ok = ok && Generate(big, folder, true);
+        return ok ? 0 : 1;
+    }
     const bench::Paired whole = bench::PairedRuns(
         runs, [&] { ok = Generate(big, work.filePath(QStringLiteral("big%1").arg(n++)), true) && ok; },
         [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
@@ -132,12 +146,34 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
     }
+    // What a press of "Code view" generates: the same run into a scratch folder, each file written in
+    // place instead of through a save file.
+    const bench::Paired scratch = bench::PairedRuns(
+        runs,
+        [&] {
+            const ScratchWrites writes(true);
+            ok = Generate(big, work.filePath(QStringLiteral("view%1").arg(n++)), true) && ok;
+        },
+        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    if (!ok) {
+        std::fprintf(stderr, "the design could not be generated\n");
+        return 1;
+    }
     bench::PairedHeader("Big design (VN48C539VGT7, all pages, FreeRTOS, USB CDC, lwIP)", "cp -r of its output");
     bench::PairedRow(QStringLiteral("all on, middlewares"), whole);
     bench::PairedRow(QStringLiteral("nothing enabled"), nothing);
+    bench::PairedRow(QStringLiteral("code view's generation"), scratch);
 
     bench::PairedHeader("Regeneration in place with user code in main.c", "copy of that main.c");
+    // Beside the wall time, the processor time of the generation (this thread): under load the wall
+    // time waits for the disk and the scheduler, the processor time only for the work.
+    const auto threadCpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
     double zeroMs = 0;
+    double zeroCpuMs = 0;
     for (const int megabytes : {0, 1, 2, 4}) {
         const QString folder = work.filePath(QStringLiteral("user%1").arg(megabytes));
         if (!CopyTree(first, folder) || !FillMainLoop(folder + QStringLiteral("/src/main.c"), megabytes)) {
@@ -145,17 +181,28 @@ int main(int argc, char **argv)
             return 1;
         }
         const QString main = folder + QStringLiteral("/src/main.c");
+        QVector<double> cpu;
         const bench::Paired regenerate = bench::PairedRuns(
-            runs, [&] { ok = Generate(big, folder, true) && ok; },
+            runs,
+            [&] {
+                const double before = threadCpuMs();
+                ok = Generate(big, folder, true) && ok;
+                cpu << threadCpuMs() - before;
+            },
             [&] {
                 const QString copy = work.filePath(QStringLiteral("main%1.c").arg(n++));
                 ok = QFile::copy(main, copy) && ok;
             });
-        if (megabytes == 0)
+        const double cpuMs = bench::Median(cpu);
+        if (megabytes == 0) {
             zeroMs = regenerate.programMs;
+            zeroCpuMs = cpuMs;
+        }
         bench::PairedRow(QStringLiteral("%1 MB").arg(megabytes), regenerate);
+        std::printf("%-24s %11.3f ms processor time\n", "", cpuMs);
         if (megabytes > 0)
-            std::printf("%-24s %11.3f ms per MB\n", "  added", (regenerate.programMs - zeroMs) / megabytes);
+            std::printf("%-24s %11.3f ms per MB, %.3f ms of processor time\n", "  added",
+                        (regenerate.programMs - zeroMs) / megabytes, (cpuMs - zeroCpuMs) / megabytes);
     }
     return ok ? 0 : 1;
 }

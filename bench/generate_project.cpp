@@ -13,7 +13,7 @@
 #include "output/project/ProjectTables.h"
 #include "services/AppPaths.h"
 #include "services/ForgeResources.h"
-#include "services/Network.h"
+#include "services/NetworkFetch.h"
 #include "widgets/CustomLineEdit.h"
 
 #include <QApplication>
@@ -82,7 +82,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ForgeResources::init();
-    Network::setLoopbackOnly(true);
+    NetworkFetch::setLoopbackOnly(true);
+    NetworkFetch::setHelperProgram(QStringLiteral(FORGE_BIN_DIR "/VN48ForgeFetch"));
     QStringList arguments = app.arguments().mid(1);
     const int runs = bench::TakeRuns(arguments, 5);
     if (arguments.isEmpty()) {

@@ -6925,4 +6925,15 @@ The following condition must be met:
             <translation>Can not support apb3clk greater than</translation>
         </message>
     </context>
+    <context>
+        <name>NetworkFetch</name>
+        <message>
+            <source>the download helper could not be started</source>
+            <translation>the download helper could not be started</translation>
+        </message>
+        <message>
+            <source>the download helper ended without a result</source>
+            <translation>the download helper ended without a result</translation>
+        </message>
+    </context>
 </TS>

@@ -6919,4 +6919,15 @@ The following condition must be met:
             <translation>apb3clk不能大于</translation>
         </message>
     </context>
+    <context>
+        <name>NetworkFetch</name>
+        <message>
+            <source>the download helper could not be started</source>
+            <translation>下载助手程序无法启动</translation>
+        </message>
+        <message>
+            <source>the download helper ended without a result</source>
+            <translation>下载助手程序未给出结果就已结束</translation>
+        </message>
+    </context>
 </TS>

@@ -454,8 +454,5 @@ private:
     // When the loading dialog was last updated.
     QElapsedTimer m_progressShown;
     static const int ProgressInterval = 50;   // ms
-    // Heap room made ready before a design is built: about what a 100-pin design takes at once
-    // (more would only add to the peak memory).
-    static constexpr std::size_t DesignHeapRoom = 9u << 20;
     QList<PinFunctionChange> m_splitGroupChanges;   // of the opening in progress
 };

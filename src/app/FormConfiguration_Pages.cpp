@@ -17,7 +17,6 @@
 #include "pages/system/NVIC_Configuration.h"
 #include "pinview/ChipView.h"
 #include "services/ForgeResources.h"
-#include "services/HeapReserve.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,8 +36,6 @@
 void FormConfiguration::InitDesign(QString series, QString deviceName, QString package,
                                    QProgressDialog *loading, int progressBase, DesignRecordsAhead *records)
 {
-    // A design's pages and records take about this much of the heap at once.
-    HeapReserve::Prepare(DesignHeapRoom, HeapReserve::Populate::InBackground);
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     // The device's records are read on another thread (from now on, unless the caller started

@@ -4,7 +4,6 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
-#include "services/HeapReserve.h"
 #include "services/OnDemandLibrary.h"
 #include "chipdb/UiLanguage.h"
 
@@ -72,8 +71,6 @@ void ProgramStart::SetApplicationAttributes()
 
 ProgramStart::ProgramStart()
 {
-    // About what the start page takes of the heap (more would only add to its peak memory).
-    HeapReserve::Prepare(3u << 20, HeapReserve::Populate::InBackground);
     // The font database below asks fontconfig for its configuration: it waits for the loading.
     if (FontConfigLoading().valid())
         FontConfigLoading().wait();

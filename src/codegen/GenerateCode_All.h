@@ -400,6 +400,7 @@ protected:
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
     QString m_mainFile;             // main.c as written in this run
     QString m_heldMainFile;         // main.c held in memory until FinishMainFile
+    int m_mainDroppedAt = 0;        // where main.c's dropped user code goes in m_droppedUserCode
     const FamilyProfile *m_profile = nullptr;
     QString m_currentFile;
     GenerationFailure m_failure;

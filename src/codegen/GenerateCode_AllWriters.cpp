@@ -126,7 +126,12 @@ bool GenerateCode_All::ReleaseMainFile()
         return true;
     const QString path = m_heldMainFile;
     m_heldMainFile.clear();
-    return ReleaseHeldFile(path);
+    // The main file's dropped code stands where its writer would have put it.
+    QList<DroppedUserCode> lost;
+    const bool released = ReleaseHeldFile(path, &lost);
+    for (int i = 0; i < lost.size(); ++i)
+        m_droppedUserCode.insert(qMin(m_mainDroppedAt + i, m_droppedUserCode.size()), lost.at(i));
+    return released;
 }
 
 bool GenerateCode_All::FinishMainFile()
@@ -315,12 +320,16 @@ bool GenerateCode_All::WriteMainC(QString srcDir)
     RemoveBlankLinesBeforeBrace(text);
     const QString path = srcDir + QLatin1Char('/') + file;
     // The SYSTEM and middleware steps edit main.c in place after this writer: it stays in memory
-    // until the last pass over it, and is written once.
+    // until the last pass over it, and is written once, the user's code merged into it then.
     if (m_heldMainFile.isEmpty() && QFileInfo(srcDir).isWritable()) {
         HoldFile(path);
         m_heldMainFile = path;
     }
-    if (!Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write")))
+    m_mainDroppedAt = m_droppedUserCode.size();
+    const bool written = m_heldMainFile == path
+                             ? WriteHeldGeneratedFile(path, text, m_keepUserCode)
+                             : WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode);
+    if (!Checked(written, QStringLiteral("write")))
         return false;
     m_mainFile = path;
     return true;

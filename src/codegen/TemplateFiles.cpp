@@ -52,6 +52,10 @@ struct HeldFile {
     bool exists = false;
     bool written = false;
     bool crlf = false;  // a line of the text ends in CRLF
+    // Set by WriteHeldGeneratedFile: the file as it stood when held, whose user code the text
+    // takes when the hold ends.
+    bool mergeOnRelease = false;
+    QString before;
 };
 
 QHash<QString, HeldFile> &heldFiles()
@@ -129,6 +133,16 @@ bool SaveText(const QString &path, const QString &text)
     held->written = true;
     return true;
 }
+// The user code of old (the file at path as it stands) into text; what finds no place goes to the
+// side file first (while it cannot be written, the old file keeps the code) and into lost.
+bool CarryUserCode(const QString &path, const QString &old, QString &text, QList<DroppedUserCode> *lost)
+{
+    MergeUserCode(old, text, lost);
+    const QString name = QFileInfo(path).fileName();
+    for (DroppedUserCode &d : *lost)
+        d.file = name;
+    return WriteUserCodeSideFile(path, *lost);
+}
 } // namespace
 
 void HoldFile(const QString &path)
@@ -143,10 +157,31 @@ void HoldFile(const QString &path)
     heldFiles().insert(path, held);
 }
 
-bool ReleaseHeldFile(const QString &path)
+bool WriteHeldGeneratedFile(const QString &path, const QString &text, bool keepUserCode)
 {
-    const HeldFile held = heldFiles().take(path);
-    return !held.written || WriteBytes(path, held.text.toLatin1());
+    const auto held = heldFiles().find(path);
+    if (held == heldFiles().end())
+        return false;
+    if (keepUserCode && held->exists && !held->mergeOnRelease) {
+        held->mergeOnRelease = true;
+        held->before = held->text;
+    }
+    return SaveText(path, text);
+}
+
+bool ReleaseHeldFile(const QString &path, QList<DroppedUserCode> *dropped)
+{
+    HeldFile held = heldFiles().take(path);
+    if (!held.written)
+        return true;
+    if (held.mergeOnRelease) {
+        QList<DroppedUserCode> lost;
+        if (!CarryUserCode(path, held.before, held.text, &lost))
+            return false;
+        if (dropped)
+            dropped->append(lost);
+    }
+    return WriteBytes(path, held.text.toLatin1());
 }
 
 ScratchWrites::ScratchWrites(bool scratch) : m_before(scratchWrites())
@@ -214,15 +249,8 @@ bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QL
     QList<DroppedUserCode> lost;
     QString old;
     // Read as it stands: the regions come back byte for byte and the file keeps its line ends.
-    if (keepUserCode && ReadLatin1FileAsItStands(path, &old)) {
-        MergeUserCode(old, text, &lost);
-        const QString name = QFileInfo(path).fileName();
-        for (DroppedUserCode &d : lost)
-            d.file = name;
-        // The side file first: while it cannot be written, the old file keeps the code.
-        if (!WriteUserCodeSideFile(path, lost))
-            return false;
-    }
+    if (keepUserCode && ReadLatin1FileAsItStands(path, &old) && !CarryUserCode(path, old, text, &lost))
+        return false;
     if (dropped)
         dropped->append(lost);
     return SaveText(path, text);

@@ -24,7 +24,15 @@ bool WriteLatin1File(const QString &path, const QString &text);
 // file's bytes in memory, as they would stand on disk; ReleaseHeldFile writes them once (when
 // written) and ends the hold. A run keeps main.c so while its later steps edit it in place.
 void HoldFile(const QString &path);
-bool ReleaseHeldFile(const QString &path);
+// Writes the generated text of a held file. With keepUserCode, the user code of the file as it
+// stood when held goes into the text only when the hold ends, in one merge over the finished text:
+// the steps between edit the generated text alone, whatever the size of the user's code.
+// False when path is not held.
+bool WriteHeldGeneratedFile(const QString &path, const QString &text, bool keepUserCode);
+// Merges the user code (see above; what finds no place goes to the side file first and is
+// appended to dropped with the file's name) and writes the file when written. False when the
+// side file or the file cannot be written.
+bool ReleaseHeldFile(const QString &path, QList<DroppedUserCode> *dropped = nullptr);
 // While one lives, the generated-file functions of its thread write a scratch folder (the code
 // view's): each file straight in place, not through a save file that waits for the disk to hold it.
 // A failed or short write still fails.

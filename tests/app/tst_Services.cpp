@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "services/FirstPaintPages.h"
-#include "services/HeapReserve.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -24,7 +23,6 @@
 #include <memory>
 #include <vector>
 
-#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -102,30 +100,6 @@ class TestServices : public QObject
 {
     Q_OBJECT
 private slots:
-    // The heap room's pages are in memory before anything uses them (a design's building would
-    // otherwise fault them in one by one), and the room stays at the top of the heap when blocks
-    // made in it are freed again.
-    void heapRoomIsMappedBeforeItIsUsed()
-    {
-        constexpr std::size_t asked = 8u << 20;
-        const std::size_t room = HeapReserve::Prepare(asked, HeapReserve::Populate::Now);
-        if (room == 0)
-            QSKIP("the heap here is not the C library's brk heap");
-        QCOMPARE(room, asked);
-        const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
-        const auto roomStart = [&] { return static_cast<const char *>(sbrk(0)) - room; };
-        QCOMPARE(PagesOf(roomStart(), room).resident, room / page);
-        {
-            std::vector<std::unique_ptr<char[]>> blocks;
-            for (int i = 0; i < 96; ++i) {
-                blocks.emplace_back(new char[64 * 1024]);
-                std::memset(blocks.back().get(), 1, 64 * 1024);
-            }
-        }
-        QVERIFY(mallinfo2().keepcost >= room);
-        QCOMPARE(PagesOf(roomStart(), room).resident, room / page);
-    }
-
     void pathsFollowTheProgramFolder()
     {
         TempProgramDir dir;

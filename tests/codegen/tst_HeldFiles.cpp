@@ -95,6 +95,71 @@ private slots:
         QCOMPARE(bytesOf(scratchHeld), bytesOf(plain));
     }
 
+    // A held generated file takes the user's code once, when the hold ends: the steps between edit
+    // the generated text alone (however much code the user wrote), and the file comes out as the
+    // merge-first way wrote it, except that code of a region a later step removes is no longer lost
+    // without a word but goes to the side file.
+    void userCodeJoinsAHeldFileWhenReleased_data()
+    {
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::addColumn<QString>("generated");
+        QTest::addColumn<bool>("sameAsMergedFirst");
+        QTest::addColumn<QStringList>("dropped");
+        const QString regions = "int a;\n/* add user code begin 1 */\n/* add user code end 1 */\nSTEP\n";
+        const QString gone = "[#gone]\n/* add user code begin 2 */\n/* add user code end 2 */\n[/#gone]\n";
+        QTest::newRow("LF file")
+            << QByteArray("int a;\n/* add user code begin 1 */\nmine();\n/* add user code end 1 */\n") << regions
+            << true << QStringList();
+        QTest::newRow("CRLF file")
+            << QByteArray("int a;\r\n/* add user code begin 1 */\r\nmine();\r\n/* add user code end 1 */\r\nold\r\n")
+            << regions << true << QStringList();
+        QTest::newRow("no file yet") << QByteArray() << regions << true << QStringList();
+        QTest::newRow("region a later step removes")
+            << QByteArray("/* add user code begin 2 */\nmine();\n/* add user code end 2 */\n") << gone + regions
+            << false << QStringList{"held.c: 2"};
+    }
+    void userCodeJoinsAHeldFileWhenReleased()
+    {
+        QFETCH(QByteArray, onDisk);
+        QFETCH(QString, generated);
+        QFETCH(bool, sameAsMergedFirst);
+        QFETCH(QStringList, dropped);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString plain = dir.filePath("plain.c");
+        const QString held = dir.filePath("held.c");
+        for (const QString &path : {plain, held}) {
+            QFile f(path);
+            if (!onDisk.isEmpty())
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(onDisk) == onDisk.size());
+        }
+        bool userCodeSeen = false;
+        const auto step = [&](QString &text) {
+            userCodeSeen = userCodeSeen || text.contains("mine();");
+            text.replace("STEP\n", "step();\n");
+            const int from = text.indexOf("[#gone]");
+            if (from >= 0)
+                text.remove(from, text.indexOf("[/#gone]\n") + 9 - from);
+            return true;
+        };
+        QVERIFY(WriteGeneratedFile(plain, generated, true));
+        QVERIFY(UpdateFileInPlace(plain, step));
+        userCodeSeen = false;
+        HoldFile(held);
+        QVERIFY(WriteHeldGeneratedFile(held, generated, true));
+        QVERIFY(UpdateFileInPlace(held, step));
+        QVERIFY(!userCodeSeen);
+        QList<DroppedUserCode> lost;
+        QVERIFY(ReleaseHeldFile(held, &lost));
+        QCOMPARE(DroppedRegionNames(lost), dropped);
+        QCOMPARE(QFile::exists(UserCodeSideFilePath(held)), !dropped.isEmpty());
+        if (sameAsMergedFirst)
+            QCOMPARE(bytesOf(held), bytesOf(plain));
+        QVERIFY(bytesOf(held).contains("step();"));
+        if (onDisk.contains("begin 1"))
+            QVERIFY(bytesOf(held).contains("mine();"));
+    }
+
     // In a scratch folder as through a save file: a file that cannot be made is a failed write.
     void scratchWriteFailsWhereASaveFileWould()
     {

@@ -2,7 +2,7 @@
 
 #include "chipdb/ChipDatabaseReader.h"
 #include "services/AppPaths.h"
-#include "services/Network.h"
+#include "services/NetworkFetch.h"
 
 #include <QFile>
 #include <QProcess>
@@ -81,12 +81,12 @@ const TestCertificates &TestCertificates::instance()
 
 TrustTestCa::TrustTestCa()
 {
-    Network::setExtraCaCertificates({TestCertificates::instance().ca});
+    NetworkFetch::setExtraCaCertificates(TestCertificates::instance().ca.toPem());
 }
 
 TrustTestCa::~TrustTestCa()
 {
-    Network::setExtraCaCertificates({});
+    NetworkFetch::setExtraCaCertificates({});
 }
 
 TestHttpsServer::TestHttpsServer(bool trusted) : m_trusted(trusted) {}

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "services/ForgeResources.h"
-#include "services/Network.h"
+#include "services/NetworkFetch.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -77,7 +77,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ForgeResources::init();
     // Version checks run after every new design: none of them leaves the machine.
-    Network::setLoopbackOnly(true);
+    NetworkFetch::setLoopbackOnly(true);
+    NetworkFetch::setHelperProgram(QStringLiteral(FORGE_OUTPUT_DIR "/VN48ForgeFetch"));
 
     QStringList args = app.arguments();
     const int entries = args.indexOf("-ctest-entries");

@@ -2,27 +2,27 @@
 
 #include "ProgressDialog.h"
 #include "services/MessageService.h"
-#include "services/Network.h"
 #include "services/SafeFileName.h"
 
-#include <QAuthenticator>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
-#include <QTimer>
 
 HttpsDownload::HttpsDownload(QWidget *progressParent)
-    : m_progressParent(progressParent), m_network(new Network(this)), m_loop(new QEventLoop(this)),
-      m_answerDeadline(new QTimer(this))
+    : m_progressParent(progressParent), m_fetch(new NetworkFetch(this)), m_loop(new QEventLoop(this))
 {
-    m_answerDeadline->setSingleShot(true);
-    m_answerDeadline->setInterval(AnswerDeadlineMs);
-    connect(m_answerDeadline, &QTimer::timeout, this, &HttpsDownload::AnswerOverdue);
-    connect(m_network->manager(), &QNetworkAccessManager::authenticationRequired, this,
-            &HttpsDownload::slotAuthenticationRequired);
-    connect(m_network->manager(), &QNetworkAccessManager::sslErrors, this, &HttpsDownload::sslErrors);
+    connect(m_fetch, &NetworkFetch::addressStarted, this, [this](const QUrl &address) {
+        m_address = address;
+        if (m_progress)
+            m_progress->ShowAddress(address);
+    });
+    connect(m_fetch, &NetworkFetch::totalAnnounced, this, [this](qint64 total) {
+        m_total = total;
+        ShowProgress();
+    });
+    connect(m_fetch, &NetworkFetch::dataArrived, this, &HttpsDownload::DataArrived);
+    connect(m_fetch, &NetworkFetch::sslErrors, this, &HttpsDownload::sslErrors);
+    connect(m_fetch, &NetworkFetch::ended, this, &HttpsDownload::Ended);
 }
 
 HttpsDownload::~HttpsDownload()
@@ -47,7 +47,7 @@ QUrl HttpsDownload::CheckedAddress(const QString &url)
 {
     const QString trimmed = url.trimmed();
     const QUrl address = trimmed.isEmpty() ? QUrl() : QUrl::fromUserInput(trimmed);
-    if (!Network::isSecureAddress(address)) {
+    if (!NetworkFetch::isSecureAddress(address)) {
         InvalidAddress(url);
         return QUrl();
     }
@@ -110,11 +110,12 @@ bool HttpsDownload::Transfer(const QUrl &address, const QString &path, qint64 ex
     if (!m_file)
         return false;
     m_path = path;
+    m_address = address;
     m_expectedSize = expectedSize;
     m_received = 0;
+    m_total = -1;
     m_tooLarge = false;
-    m_redirects = 0;
-    m_sslFailed = false;
+    m_aborted = false;
     m_writeFailed = false;
     m_result = false;
     if (showMessages) {
@@ -125,33 +126,16 @@ bool HttpsDownload::Transfer(const QUrl &address, const QString &path, qint64 ex
         connect(m_progress, &QProgressDialog::canceled, this, &HttpsDownload::cancelDownload);
         m_progress->show();
     }
-    StartRequest(address);
-    if (m_reply)
-        m_loop->exec();
+    m_fetch->start(address, SizeLimit(expectedSize));
+    m_loop->exec();
     ProgressDlgHide();
     return m_result;
 }
 
-void HttpsDownload::StartRequest(const QUrl &address)
+void HttpsDownload::ShowProgress()
 {
-    m_address = address;
-    m_aborted = false;
-    m_overdue = false;
-    m_reply = m_network->get(address);
-    if (!m_reply) {
-        Unreachable(tr("no connection is allowed to it"));
-        return;
-    }
-    // Offline, a name lookup or a connection may hang for long: the server must answer in time.
-    m_answerDeadline->start();
-    connect(m_reply, &QNetworkReply::encrypted, m_answerDeadline, &QTimer::stop);
-    connect(m_reply, &QNetworkReply::metaDataChanged, m_answerDeadline, &QTimer::stop);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpsDownload::httpFinished);
-    connect(m_reply, &QIODevice::readyRead, this, &HttpsDownload::httpReadyRead);
-    if (m_progress) {
-        m_progress->ShowAddress(address);
-        connect(m_reply, &QNetworkReply::downloadProgress, m_progress.data(), &ProgressDialog::networkReplyProgress);
-    }
+    if (m_progress)
+        m_progress->networkReplyProgress(m_received, m_total);
 }
 
 qint64 HttpsDownload::SizeLimit(qint64 expectedSize)
@@ -159,12 +143,12 @@ qint64 HttpsDownload::SizeLimit(qint64 expectedSize)
     return expectedSize > 0 ? expectedSize + expectedSize / 100 + DeclaredSizeMargin : UndeclaredSizeCeiling;
 }
 
-void HttpsDownload::httpReadyRead()
+void HttpsDownload::DataArrived(const QByteArray &data)
 {
-    if (!m_file || !m_reply)
+    if (!m_file || m_aborted)
         return;
-    const QByteArray data = m_reply->readAll();
     m_received += data.size();
+    // The helper keeps to the limit too; this side does not rely on it.
     if (m_received > SizeLimit(m_expectedSize)) {
         m_tooLarge = true;
         cancelDownload();
@@ -173,7 +157,9 @@ void HttpsDownload::httpReadyRead()
     if (m_file->write(data) < 0) {
         m_writeFailed = true;
         cancelDownload();
+        return;
     }
+    ShowProgress();
 }
 
 void HttpsDownload::Finish(bool result)
@@ -187,10 +173,6 @@ void HttpsDownload::Finish(bool result)
         }
         delete m_file;
         m_file = nullptr;
-    }
-    if (m_reply) {
-        m_reply->deleteLater();
-        m_reply = nullptr;
     }
     m_result = result;
     m_loop->quit();
@@ -212,97 +194,56 @@ void HttpsDownload::Unreachable(const QString &reason)
     Finish(false);
 }
 
-void HttpsDownload::AnswerOverdue()
+void HttpsDownload::Ended(NetworkFetch::End end, const QString &text)
 {
-    if (!m_reply)
-        return;
-    m_overdue = true;
-    m_reply->abort();
-}
-
-namespace {
-// Errors that say the server was never reached.
-bool NotReached(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
-void HttpsDownload::httpFinished()
-{
-    QNetworkReply *reply = m_reply;
-    if (!reply)
-        return;
-    m_answerDeadline->stop();
-    if (m_overdue) {
-        Unreachable(tr("no answer within %1 seconds").arg(AnswerDeadlineMs / 1000));
-        return;
-    }
-    if (m_aborted) {
+    using End = NetworkFetch::End;
+    if (m_tooLarge || end == End::TooLarge) {
         ProgressDlgHide();
-        if (m_tooLarge)
-            ShowError(tr("Download failed: ") + tr("the server sent more than %1 bytes").arg(SizeLimit(m_expectedSize)));
-        else if (m_writeFailed)
-            ShowError(tr("Unable to save the file ") + m_path);
+        ShowError(tr("Download failed: ") + tr("the server sent more than %1 bytes").arg(SizeLimit(m_expectedSize)));
         Finish(false);
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
-        // The SSL error box has said why already.
-        if (m_sslFailed)
-            Finish(false);
-        else if (NotReached(reply->error()))
-            Unreachable(reply->errorString());
-        else
-            Fail(reply->errorString());
+    if (m_writeFailed) {
+        ProgressDlgHide();
+        ShowError(tr("Unable to save the file ") + m_path);
+        Finish(false);
         return;
     }
-    const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    if (!target.isValid()) {
-        httpReadyRead();
+    switch (end) {
+    case End::Done:
         Finish(true);
         return;
-    }
-    const QUrl next = m_address.resolved(target);
-    if (++m_redirects > MaxRedirects) {
-        Fail(tr("too many redirections"));
-        return;
-    }
-    if (!Network::isSecureAddress(next)) {
-        Fail(tr("the address is not https: %1").arg(next.toDisplayString()));
-        return;
-    }
-    reply->deleteLater();
-    m_reply = nullptr;
-    // The redirection's own body is not the file.
-    m_received = 0;
-    delete m_file;
-    m_file = OpenFileForWrite(m_path);
-    if (!m_file) {
+    case End::Cancelled:
+    case End::SslFailed: // the SSL error box has said why already
         Finish(false);
         return;
+    case End::Refused:
+        Unreachable(tr("no connection is allowed to it"));
+        return;
+    case End::Overdue:
+        Unreachable(tr("no answer within %1 seconds").arg(AnswerDeadlineMs / 1000));
+        return;
+    case End::Unreachable:
+    case End::HelperFailed:
+        Unreachable(text);
+        return;
+    case End::Redirects:
+        Fail(tr("too many redirections"));
+        return;
+    case End::Insecure:
+        Fail(tr("the address is not https: %1").arg(text));
+        return;
+    case End::Failed:
+    case End::TooLarge:
+        Fail(text);
+        return;
     }
-    StartRequest(next);
 }
 
 void HttpsDownload::cancelDownload()
 {
     m_aborted = true;
-    if (m_reply)
-        m_reply->abort();
+    m_fetch->cancel();
 }
 
 void HttpsDownload::ProgressDlgHide()
@@ -314,18 +255,9 @@ void HttpsDownload::ProgressDlgHide()
     }
 }
 
-void HttpsDownload::slotAuthenticationRequired(QNetworkReply *, QAuthenticator *)
-{
-    // No credentials are supplied: a server that asks for them fails the transfer.
-}
-
-void HttpsDownload::sslErrors(QNetworkReply *, const QList<QSslError> &errors)
+void HttpsDownload::sslErrors(const QStringList &texts)
 {
     // The errors are never ignored: the transfer ends with them.
-    m_sslFailed = true;
-    QStringList texts;
-    for (const QSslError &error : errors)
-        texts << error.errorString();
     if (!showMessages)
         return;
     ProgressDlgHide();

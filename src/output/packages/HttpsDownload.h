@@ -3,18 +3,17 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSslError>
 #include <QUrl>
 
-class Network;
+#include "services/FetchProtocol.h"
+#include "services/NetworkFetch.h"
+
 class ProgressDialog;
-class QAuthenticator;
 class QEventLoop;
-class QNetworkReply;
 class QSaveFile;
 class QWidget;
 
-// Fetches one file over verified HTTPS into a local file and returns when the transfer has
+// Fetches one file over verified HTTPS (through the fetch helper) into a local file and returns when the transfer has
 // ended (a nested event loop runs meanwhile). The file is written under a temporary name and
 // takes the target's name only once it is complete, so a failed or cancelled transfer leaves
 // whatever was there before. With showMessages on, a progress dialog accompanies the transfer
@@ -34,9 +33,9 @@ public:
 
     bool showMessages = false;
     // Redirections followed in one transfer, each to an https address.
-    static constexpr int MaxRedirects = 5;
+    static constexpr int MaxRedirects = FetchProtocol::MaxRedirects;
     // A server that has not finished its secure handshake by then counts as unreachable.
-    static constexpr int AnswerDeadlineMs = 6000;
+    static constexpr int AnswerDeadlineMs = FetchProtocol::AnswerDeadlineMs;
     // What one transfer may bring: an index or a description (no size declared) never more than
     // the ceiling, a declared file never more than its size and the margin.
     static constexpr qint64 UndeclaredSizeCeiling = 4 * 1024 * 1024;
@@ -47,11 +46,10 @@ public slots:
     void cancelDownload();
 
 private slots:
-    void httpFinished();
-    void httpReadyRead();
-    void slotAuthenticationRequired(QNetworkReply *reply, QAuthenticator *authenticator);
+    void Ended(NetworkFetch::End end, const QString &text);
+    void DataArrived(const QByteArray &data);
     void ProgressDlgHide();
-    void sslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void sslErrors(const QStringList &texts);
 
 private:
     // The address of `url` (blanks around it dropped); invalid (with the message shown) when it
@@ -60,31 +58,26 @@ private:
     void InvalidAddress(const QString &url);
     bool MayReplace(const QString &path);
     bool Transfer(const QUrl &address, const QString &path, qint64 expectedSize);
-    void StartRequest(const QUrl &address);
+    void ShowProgress();
     QSaveFile *OpenFileForWrite(const QString &fileName);
     void Fail(const QString &reason);
     // The transfer ends with the message that the server cannot be reached.
     void Unreachable(const QString &reason);
-    void AnswerOverdue();
     void Finish(bool result);
     void ShowError(const QString &text);
 
     QWidget *m_progressParent;
-    Network *m_network;
+    NetworkFetch *m_fetch;
     QEventLoop *m_loop;
     QPointer<ProgressDialog> m_progress;
     QUrl m_address;
-    QNetworkReply *m_reply = nullptr;
     QSaveFile *m_file = nullptr;
     QString m_path;
     qint64 m_expectedSize = 0;
     qint64 m_received = 0;
+    qint64 m_total = -1;
     bool m_tooLarge = false;
-    int m_redirects = 0;
     bool m_aborted = false;
-    bool m_overdue = false;
-    class QTimer *m_answerDeadline;
-    bool m_sslFailed = false;
     bool m_writeFailed = false;
     bool m_result = false;
 };

@@ -3,7 +3,7 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "output/project/ProjectTables.h"
 #include "services/AppPaths.h"
-#include "services/Network.h"
+#include "services/NetworkFetch.h"
 #include "services/SafeFileName.h"
 
 #include <QDir>
@@ -169,7 +169,7 @@ bool ReadBspIndex(const QString &indexPath, const QString &releaseName, const QS
             found.url = object.value(QStringLiteral("url")).toString();
             found.sizeBytes = IndexSizeBytes(object.value(QStringLiteral("size")).toString());
             if (!IsSafeFileName(releaseName) || !IsSafeFileName(found.version)
-                || !Network::isSecureAddress(QUrl(found.url.trimmed())))
+                || !NetworkFetch::isSecureAddress(QUrl(found.url.trimmed())))
                 return false;
             *release = found;
             return true;

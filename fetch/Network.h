@@ -9,7 +9,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-// The program's one way onto the network: HTTPS GET requests whose server certificate is
+// The helper's one way onto the network: HTTPS GET requests whose server certificate is
 // verified against the system's authorities (and, in tests, the ones added here), over the
 // secure protocol versions only. Redirections are not followed here; the caller decides.
 class Network : public QObject
@@ -30,11 +30,9 @@ public:
     // Authorities trusted beside the system's (tests serve files with a CA of their own);
     // an empty list restores the system's alone.
     static void setExtraCaCertificates(const QList<QSslCertificate> &certificates);
-    // Loads and sets up the TLS library on a pool thread while a design is built, so that the
-    // version check after the window is on the screen does not do it on the main thread.
-    static void PrepareTls();
     // Tests turn this on so that nothing they run reaches beyond this machine.
     static void setLoopbackOnly(bool on);
+    static bool isAllowedHost(const QUrl &url);
 
 private:
     QNetworkAccessManager *m_manager;

@@ -4,7 +4,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSslSocket>
-#include <QThreadPool>
 
 namespace {
 QList<QSslCertificate> &extraAuthorities()
@@ -42,16 +41,6 @@ QSslConfiguration Network::tlsConfiguration()
     return tls;
 }
 
-void Network::PrepareTls()
-{
-    // Both calls load and initialise under the library's own lock; a request made meanwhile waits
-    // for the same work instead of doing it again.
-    QThreadPool::globalInstance()->start([] {
-        if (QSslSocket::supportsSsl())
-            (void)QSslConfiguration::defaultConfiguration();
-    });
-}
-
 void Network::setExtraCaCertificates(const QList<QSslCertificate> &certificates)
 {
     extraAuthorities() = certificates;
@@ -62,11 +51,16 @@ void Network::setLoopbackOnly(bool on)
     loopbackOnly() = on;
 }
 
+bool Network::isAllowedHost(const QUrl &url)
+{
+    return !loopbackOnly() || url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost");
+}
+
 QNetworkReply *Network::get(const QUrl &url)
 {
     if (!isSecureAddress(url))
         return nullptr;
-    if (loopbackOnly() && url.host() != QLatin1String("127.0.0.1") && url.host() != QLatin1String("localhost"))
+    if (!isAllowedHost(url))
         return nullptr;
     QNetworkRequest request(url);
     request.setSslConfiguration(tlsConfiguration());
