@@ -70,9 +70,10 @@ struct FamilyForm {
     enum class TimerForm { Classic, BreakSources, Ch4cOwnSteps, BreakFilter, InputRemaps, SwitchSelect };
 
     // The comparator section: CMP1 and CMP2 with their remap, timer output and input shift or
-    // double mode (C574/RX574), or CMP1 alone with eight pin blocks, blanking, scale bridge and
-    // glitch filter (C611/C615).
-    enum class CmpForm { RemapPair, BlankingFilter };
+    // double mode (C574/RX574), CMP1 alone with eight pin blocks, blanking, scale bridge and
+    // glitch filter (C611/C615), or (op-amp family) each comparator's own pins with blanking and the
+    // glitch filter.
+    enum class CmpForm { RemapPair, BlankingFilter, BlankingAndFilter };
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
@@ -112,10 +113,6 @@ struct FamilyForm {
     // reference voltage and the output's route, both beside the GPIO structure sections.
     enum class DacForm { WaveAndBuffer, ReferenceAndRoute };
     DacForm dac = DacForm::WaveAndBuffer;
-    // The comparators: the remap families' output routed to a timer with input shift or double
-    // mode, or (op-amp family) each comparator's own pins with blanking and the glitch filter.
-    enum class CmpForm { RemapOutput, BlankingAndFilter };
-    CmpForm cmp = CmpForm::RemapOutput;
     UsbLayout usb = UsbLayout::None;
     // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two
     // converters' sections hold, and whether the first converter selects the combine mode.

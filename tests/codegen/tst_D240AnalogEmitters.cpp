@@ -346,7 +346,7 @@ private slots:
     {
         Design d;
         AnalogPin(d, 5, "DAC_OUT2");
-        ShippedDesigns::Design::SetUpRequest(d.AddRequest("DAC1_DAC2", "DMA1_Channel3"));
+        ShippedDesigns::Design::SetUpRequest(d.AddRequest("DAC1_DAC2", "DMA1_Channel3"), "DMA1_Channel3");
         d.AddInterrupt("TMR6_DAC_GLOBAL_IRQn", "TMR6_DAC_GLOBAL_IRQHandler", true);
         QString text = SourceSection("dac function");
         QVERIFY(MakeEmitter<GenerateCode_DAC>(CHIP_D244, "DAC", DacValues(), &d)->EmitDacFunction(text));
