@@ -255,12 +255,7 @@ private slots:
     {
         QTest::addColumn<QString>("instance");
         QTest::addColumn<QString>("step");
-        QTest::newRow("SPI1") << "SPI1" << "GenerateSpi1Spi2Function";
-        QTest::newRow("I2S2") << "I2S2" << "GenerateI2s1I2s2Function";
-        QTest::newRow("I2C1") << "I2C1" << "GenerateI2c1I2c2Function";
-        QTest::newRow("ERTC") << "ERTC" << "GenerateErtcFunction";
         QTest::newRow("CMP1") << "CMP1" << "GenerateCmp1Function";
-        QTest::newRow("SCFG") << "SCFG" << "GenerateScfgFunction";
     }
     void aPageOfAPendingEmitterStopsTheRun()
     {

@@ -1176,14 +1176,15 @@ private slots:
             << int(CHIP_C620) << "PWC" << "GeneratePwcFunction" << QStringList{} << Values{} << "fb_pwc_init"
             << QStringList{} << QStringList{};
         QTest::newRow("C611 ERTC REFIN alone")
-            << int(CHIP_C611) << "ERTC" << "GenerateErtcFunction" << QStringList{"REFIN"} << Values{}
+            << int(CHIP_C611) << "ERTC" << "GenerateErtcFunction" << QStringList{"REFIN"}
+            << Values{{"HourFormat", "ERTC_HOUR_MODE_24"}}
             << "fb_ertc_init"
             << QStringList{"  gpio_init_type gpio_init_struct;\n", "  gpio_default_para_init(&gpio_init_struct);\n",
                            "/* configure the ERTC_REFIN pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_1;"}
             << QStringList{"ERTC_MUX1", "exint_init_type", "ERTC_TAMP1", "[#"};
         QTest::newRow("C620 ERTC wake-up interrupt alone")
             << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << QStringList{}
-            << Values{{"InterruptWakeupTimer", "ENABLE"}} << "fb_ertc_init"
+            << Values{{"InterruptWakeupTimer", "ENABLE"}, {"HourFormat", "ERTC_HOUR_MODE_24"}} << "fb_ertc_init"
             << QStringList{"  exint_init_type exint_init_struct;\n"}
             << QStringList{"gpio_init_type", "ERTC_TAMP1 pin", "ERTC_REFIN pin", "ERTC_OUT pin"};
         QTest::newRow("C611 CMP1 without pins, blanking or interrupt")

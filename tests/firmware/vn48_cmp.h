@@ -46,13 +46,12 @@ typedef enum {
     CMP_BLANKING_TMR3_CH4, CMP_BLANKING_TMR15_CH2, CMP_BLANKING_TMR16_CH1
 } cmp_blanking_type;
 typedef enum { CMP_SCAL_BRG_00, CMP_SCAL_BRG_10, CMP_SCAL_BRG_11 } cmp_scal_brg_type;
-#if defined(VN48_CRM_PLL_MN)
-void cmp_blanking_config(cmp_sel_type cmp_sel, cmp_blanking_type blank_sel);
-void cmp_filter_config(cmp_sel_type cmp_sel, uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
-#else
-void cmp_blanking_config(cmp_blanking_type blank_sel);
+/* One stand-in serves both driver forms, whose first argument differs: the calls keep their own
+   argument lists and reach one variadic function each. */
+void cmp_blanking_config_any(int first, ...);
+void cmp_filter_config_any(int first, ...);
+#define cmp_blanking_config(...) cmp_blanking_config_any(__VA_ARGS__)
+#define cmp_filter_config(...) cmp_filter_config_any(__VA_ARGS__)
 void cmp_scal_brg_config(cmp_scal_brg_type scal_brg);
-void cmp_filter_config(uint16_t high_pulse_cnt, uint16_t low_pulse_cnt, confirm_state new_state);
-#endif
 
 #endif
