@@ -158,6 +158,8 @@ QList<QStringList> BuildCommands(int toolchain)
 class TestFullDesignBuild : public QObject
 {
     Q_OBJECT
+    // Each data row builds a whole project: CTest runs them side by side.
+    Q_CLASSINFO("CTest", "per row")
     std::unique_ptr<TempProgramDir> m_dir;
     QTemporaryDir m_packDir;
     std::map<QString, QString> m_packs;

@@ -121,8 +121,8 @@ bool InsertIntoRegion(const QString &path, const QString &region, const QString 
 class TestGeneratedProject : public QObject
 {
     Q_OBJECT
-    // Each function is slow on its own: CTest runs them side by side.
-    Q_CLASSINFO("CTest", "per function")
+    // Each data row is slow on its own: CTest runs them side by side.
+    Q_CLASSINFO("CTest", "per row")
     TempProgramDir *m_dir = nullptr;
     QString m_repo;
 
