@@ -83,7 +83,13 @@ bool GenerateCode_USB_OTG::FillUsbFunction(QString &text, const QString &tag, co
 
 bool GenerateCode_USB_OTG::EmitUsbClockSource(QString &text)
 {
-    return RewriteCall(text, QStringLiteral("crm_usb_clock_source_select"), QStringLiteral("X"), {UsbClockSource()});
+    const QString call = QStringLiteral("crm_usb_clock_source_select");
+    const QString source = UsbClockSource();
+    // A core page on while no USB middleware runs leaves the tree without a USB clock: the
+    // template's source stays, as a call without its argument would not compile.
+    if (source.isEmpty())
+        return FirstMatch(text, CallPattern(call, QStringLiteral("X")), nullptr);
+    return RewriteCall(text, call, QStringLiteral("X"), {source});
 }
 
 bool GenerateCode_USB_OTG::EmitUsbClockSourceAndDivider(QString &text)

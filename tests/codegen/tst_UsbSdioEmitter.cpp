@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Fixtures;
@@ -117,6 +118,22 @@ private slots:
         QVERIFY(!text.contains("configure the SOF pin") && !text.contains("configure the OE pin"));
         QCOMPARE(text.contains("exint_init_type exint_init_struct;"), wakeup);
         QCOMPARE(text.contains("exint_init(&exint_init_struct);"), wakeup);
+    }
+
+    // A core page on while no USB middleware runs: the tree has no USB clock and the template's
+    // source call stays whole (an empty argument would not compile).
+    void otgWithoutUsbClockKeepsTheTemplateSource()
+    {
+        Design d;
+        ClockTreeModel model(CHIP_C512);
+        model.usbEnabled = false;
+        const ClockView clock(model);
+        QString text = functionOf(CHIP_C512, "usb_otgfs1 function");
+        auto usb = emitter<GenerateCode_USB_OTG>(CHIP_C512, "USB_OTGFS1", d);
+        usb->SetPLLConfig(&clock);
+        QVERIFY(usb->EmitUsbOtgFs1Function(text));
+        QVERIFY2(!text.contains("crm_usb_clock_source_select()"), qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("crm_usb_clock_source_select\\(CRM_USB_CLOCK_SOURCE_\\w+\\);")));
     }
 
     // The two full-speed ports of the C650/C652: each port's section, the clock source with the
