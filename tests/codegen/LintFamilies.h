@@ -28,8 +28,6 @@ struct Family {
     // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM (a
     // family of the first table with such a list runs that design too).
     QStringList landedPages;
-    // All on but these pages, whose emitters are still to come.
-    QStringList offPages;
     // Settings of those pages ("<instance>.<parameter>=<value>") beside their defaults.
     QStringList landedSettings;
 };
@@ -129,8 +127,8 @@ inline const QList<Family> &GpioAndSystemFamilies()
     static const QList<Family> families = {
         {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, c610},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
-        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
-        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, {}, d240Settings},
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
         {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},
         {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc},
         {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc + QStringList{"EMAC"}},

@@ -177,10 +177,6 @@ private slots:
         const bool oneCore = family->hostSettings.value(0).startsWith("USB_HOST_FS1_");
         if (allOn) {
             design.AllOn();
-            for (const QString &instance : family->offPages) {
-                QVERIFY2(design.Page(instance), qPrintable(instance));
-                design.Page(instance)->Enabled = false;
-            }
             if (otg && !(oneCore && !usbClass.isEmpty()))
                 QVERIFY(design.AddUsedMidPage("USB_HOST", family->hostSettings));
         }

@@ -180,8 +180,7 @@ class TestFullDesignBuild : public QObject
         QTest::addColumn<QString>("series");
         QTest::addColumn<int>("toolchain");
         for (const Family &f : Families())
-            // A family with pages still off has no full design yet.
-            for (int t : f.offPages.isEmpty() ? toolchains : QList<int>())
+            for (int t : toolchains)
                 QTest::newRow(qPrintable(f.series + " " + ToolchainFolderName(t))) << f.series << t;
     }
 

@@ -1331,12 +1331,6 @@ WriterPasses CommonPasses(bool xmcPinFunction)
 
 // ---- D240/D244 ---------------------------------------------------------------------------------------------
 
-// A fill step whose emitter comes with a later step of the family (see Pending).
-DispatchStep PendingFill(const BlockKeeper &keeper)
-{
-    return Pending(HandEnabled, Keeper(keeper));
-}
-
 // The analog blocks of the family: "ADC-Common" is "[#adc_common function]".
 const BlockKeeper &D240AdcKeeper()
 {
@@ -1880,13 +1874,6 @@ DispatchStep SwoDebugBlock()
             return ReplaceSection(t, QStringLiteral("debug function"),
                                   e.IsEnabled() && e.GetParamValue(QStringLiteral("SWO")) == QLatin1String("ENABLE"));
         }));
-}
-
-// A fill step of the family's own emitters, which come next: the lists its emitter will take, and a
-// complete remove form over the instances' function blocks.
-DispatchStep OwnFill(unsigned lists, const QStringList &instances)
-{
-    return Pending(lists, Keeper(Instances(instances)));
 }
 
 // The host of a family's DMA step: it hands the shared DMA emitter the requests in use, the channel
