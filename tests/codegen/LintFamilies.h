@@ -52,6 +52,15 @@ inline const QStringList &C618LandedPages()
     return pages;
 }
 
+// Every C610 page with GPIO and SYSTEM: the shipped device has no PWC, CRC, EXINT or IRTMR page.
+inline const QStringList &C610Pages()
+{
+    static const QStringList pages = {"ADC1", "USART1", "USART2", "TMR1", "TMR3",  "TMR6", "TMR14", "TMR15",
+                                      "TMR16", "TMR17", "SPI1", "SPI2", "I2S1", "I2S2", "I2C1", "I2C2",
+                                      "WDT",  "WWDT",  "ERTC", "SCFG", "CMP1", "DEBUG"};
+    return pages;
+}
+
 inline const QList<Family> &Families()
 {
     static const QList<Family> families = {
@@ -77,6 +86,7 @@ inline const QList<Family> &Families()
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
         // All on; the 100-pin C618 with its memory banks, the 64-pin V618 without. One OTG core on
         // the C618/V618 and C620, in the host role.
+        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, C610Pages()},
         {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
         {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
@@ -120,12 +130,7 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                     "XMC_NANDFlash_1",                   "XMC_NANDFlash_2",
                                     "XMC_PCCard",                        "XMC_SDRAM_1",
                                     "XMC_SDRAM_2"};
-    // The C610 pages of the landed emitters (its serial buses, calendar, comparator and SCFG wait for
-    // theirs); the shipped device has no PWC, CRC, EXINT or IRTMR page.
-    static const QStringList c610 = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR6", "TMR14", "TMR15",
-                                     "TMR16", "TMR17", "WDT", "WWDT", "DEBUG"};
     static const QList<Family> families = {
-        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, c610},
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
         {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},

@@ -249,26 +249,54 @@ private slots:
         QVERIFY(!run.files.contains("src/main.c"));
     }
 
-    // The serial-bus, calendar, comparator and system-configuration emitters are still to come: an
-    // enabled page of theirs stops the run naming the step and writes no configuration source.
-    void aPageOfAPendingEmitterStopsTheRun_data()
+    // The comparator's one function, fb_cmp_init: blanking, glitch filter and EXINT line by the page;
+    // its output pin filled, the inputs without a pin gone; main.c and the header follow the page.
+    void comparatorFillsItsFunction_data()
     {
-        QTest::addColumn<QString>("instance");
-        QTest::addColumn<QString>("step");
-        QTest::newRow("CMP1") << "CMP1" << "GenerateCmp1Function";
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("defaults") << QStringList()
+                                  << QStringList{"cmp_init(CMP1_SELECTION, &cmp_init_struct);",
+                                                 "gpio_init_struct.gpio_pins = GPIO_PINS_6;", "cmp_scal_brg_config("}
+                                  << QStringList{"cmp_blanking_config", "cmp_filter_config", "exint_init_type",
+                                                 "exint_init(", "configure the CMP1_INP0 pin", "cmp_input_shift_enable",
+                                                 "cmp_write_protect_enable"};
+        QTest::newRow("blanking, filter, interrupt")
+            << QStringList{"CMP1.BlankSource=CMP_BLANKING_TMR3_CH3", "CMP1.GlitchFilter=ENABLE", "CMP1.HighPulseCount=3",
+                           "CMP1.LowPulseCount=5", "CMP1.Interrupt=ENABLE",
+                           "CMP1.TriggerPolarity=EXINT_TRIGGER_FALLING_EDGE", "CMP1.WriteProtect=ENABLE"}
+            << QStringList{"cmp_blanking_config(CMP_BLANKING_TMR3_CH3);", "cmp_filter_config(3, 5, TRUE);",
+                           "exint_init_type exint_init_struct;",
+                           "exint_init_struct.line_polarity = EXINT_TRIGGER_FALLING_EDGE;",
+                           "cmp_write_protect_enable(CMP1_SELECTION);"}
+            << QStringList{"CMP_BLANKING_NONE"};
     }
-    void aPageOfAPendingEmitterStopsTheRun()
+    void comparatorFillsItsFunction()
     {
-        QFETCH(QString, instance);
-        QFETCH(QString, step);
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
         QTemporaryDir out;
         const Run run = Generate(out.path(), kSeries, kDevice, [&](Design &d) {
-            QVERIFY(d.Page(instance));
-            Enable(d, {instance});
+            Enable(d, {"CMP1"});
+            Apply(d, settings);
+            d.AddPin("PA6", "CMP1_OUT");
         });
-        QVERIFY(!run.ok);
-        QVERIFY2(run.failure.step.contains(step) && run.failure.step.contains(instance), qPrintable(run.failure.step));
-        QVERIFY(!run.files.contains(kSource));
+        QVERIFY2(run.ok, qPrintable(Failure(run)));
+        const QString body = FunctionBody(run.Text(kSource), "fb_cmp_init");
+        QVERIFY(!body.isEmpty());
+        for (const QString &line : present)
+            QVERIFY2(body.contains(line), qPrintable(line));
+        for (const QString &line : absent)
+            QVERIFY2(!body.contains(line), qPrintable(line));
+        QVERIFY(!run.Text(kSource).contains("[#"));
+        QVERIFY(run.Text(kHeader).contains("void fb_cmp_init(void);"));
+        QVERIFY(run.Text("src/main.c").contains("fb_cmp_init();"));
+        const FirmwareCompile::Result compiled =
+            FirmwareCompile::CompileC("#define VN48_CRM_PLL_MODE\n" + run.Text(kSource), {{"vn48c610_fb_config.h", run.Text(kHeader)},
+                                                          {"vn48c610_conf.h", run.Text("inc/vn48c610_conf.h")}});
+        QVERIFY2(compiled.ok, qPrintable(compiled.output));
     }
 
     // Split mode: two timers of one group share a file pair in page order; no group file includes

@@ -474,7 +474,7 @@ def _c610_row():
                clocks=c61x.C610_CLOCKS, modules=c61x.C610_MODULES, series="VN48C610", timebase=c61x.C610_TIMEBASE,
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
-               adc_form="part_line", usart_form="c610", cmp_function="cmp",
+               adc_form="part_line", usart_form="c610", cmp_function="cmp", cmp_form="blanking",
                ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed")
 
 

@@ -304,7 +304,7 @@ SERIES = [
             "Cortex-M4，最高120 MHz，PLL可灵活分频倍频，精简外设"),
            120, "mux",
            [device("VN48C610RBT7", 64, 128, 32), device("VN48C610VCT7", 100, 256, 48)],
-           SMALL_MUX_FAMILY + rows("CMP1", "CMP", "CMP"),
+           SMALL_MUX_FAMILY + rows("CMP1", "CMP", "CMP", "V2"),
            middlewares=(_FREERTOS,),
            help_text=help_text("VN48C610 series",
                      "Arm Cortex-M4 microcontrollers at up to 120 MHz with a compact set of peripherals. The PLL "

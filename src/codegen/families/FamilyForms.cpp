@@ -251,6 +251,7 @@ const QList<FormRow> &FormRows()
              f.dmaRemapBlocks = C610DmaRemaps();
              f.adc = F::AdcChain::PartitionLine;
              f.timers = F::TimerForm::SwitchSelect;
+             f.cmp = F::CmpForm::BlankingFilter;
          })},
         {{CHIP_C611, CHIP_C615}, Form([](F &f) {
              f.timeBase = &C611TimeBase();

@@ -1034,18 +1034,6 @@ DispatchStep KeepSections(const QStringList &instances, const QHash<QString, QSt
     return Keeper(keeper);
 }
 
-// A fill step whose emitter is still to come: a disabled page (or an absent instance) loses its
-// blocks through the complete remove form; an enabled one fails, naming the step, instead of
-// leaving the template's sample code in the project.
-DispatchStep Pending(unsigned lists, DispatchStep remove)
-{
-    DispatchStep step = remove;
-    step.lists = lists;
-    const auto entry = remove.entry;
-    step.entry = [entry](GenerateCode_IP &e, QString &t) { return !e.IsEnabled() && entry(e, t); };
-    return step;
-}
-
 Steps C68xSteps()
 {
     Steps s = SharedSteps();
@@ -1938,6 +1926,9 @@ Steps C61xSharedSteps()
     s["KeepScfgFunctionSection"] = s["KeepScfgFunction"];
     // Keeps I2C1 and I2C2 and fails for any other instance.
     s["KeepI2c1I2c2Function"] = Keeper(Instances({"I2C1", "I2C2"}));
+    // The C610 and C611/C615 comparator (CMP1) on the emitter's one-comparator form.
+    s["KeepCmp1Function"] = KeepAny("cmp1");
+    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
@@ -1979,7 +1970,6 @@ Steps C611Steps()
     AddC611C620Steps(s);
     s["KeepSpi1Spi2Function"] = KeepInstances({"SPI1", "SPI2"});
     s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
-    s["KeepCmp1Function"] = KeepAny("cmp1");
     s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
     s["KeepTmr6Function"] = KeepInstances({"TMR6"});
     s["KeepCan1Function"] = KeepInstances({"CAN1"});
@@ -1994,8 +1984,6 @@ Steps C611Steps()
     s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, std::function<bool(GenerateCode_I2S &, QString &)>(
         [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
     s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
-    // CMP1 on the comparator emitter's one-comparator form.
-    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPolarity);
     s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_MUX1", "ERTC_REFIN"});
     s["GenerateScfgFunction"] = ScfgOptionsStep(false, {{"pa11_pa12_remap", "PA11 PA12 remap"},
@@ -2620,7 +2608,6 @@ Steps C610Steps()
     s["RemoveSpi1Spi2FunctionBlock"] = s["KeepSpi1Spi2Function"];
     s["KeepI2s1I2s2Function"] = Keeper(Instances({"I2S1", "I2S2"}));
     s["RemoveI2s1I2s2FunctionBlock"] = s["KeepI2s1I2s2Function"];
-    s["KeepCmp1Function"] = KeepAny("cmp1");
     s["KeepTmr3Function"] = Keeper(Instances({"TMR3"}));
     s["KeepTmr6Function"] = Keeper(Instances({"TMR6"}));
     s["KeepTmr14Function"] = Step<GenerateCode_TMR>(HandEnabled, &GenerateCode_TMR::EmitTmr14FunctionBlock);
@@ -2649,9 +2636,6 @@ Steps C610Steps()
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOneAlarmFunction);
     s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgAsWrittenFunction);
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
-    // The comparator's emitter comes with its own work: a disabled page loses its blocks, an enabled
-    // page stops the run naming the step.
-    s["GenerateCmp1Function"] = Pending(kSetUp | HandClock, KeepAny("cmp1"));
     return s;
 }
 
