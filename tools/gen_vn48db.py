@@ -56,7 +56,7 @@ DESCRIPTIONS = {
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
     ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("SCFG", "V6"): da.scfg_dma_remaps, ("CMP", "V2"): da.cmp_blanking, ("SCFG", "V7"): lambda s: dm.scfg(s, ultra=("PB8", "PB9", "PD12", "PD13")),
-    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14")), ("CMP1", "V1"): dm.cmp, ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
+    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14")), ("CMP1", "V1"): lambda s: dm.cmp(s, inm="CMP_INVERTING_INM0"), ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)

@@ -75,6 +75,17 @@ private slots:
         d.choose("CMP1", "Non-inverting input", "INP");
         d.choose("CMP1", "Inverting input", "VREFINT_1_4");
         QCOMPARE(d.page("CMP1")->GetIPStatus(), IP_CONFIGURED);
+        // The chosen inputs reach the parameters the code is written from.
+        const auto value = [&](const QString &name) {
+            for (OneParamWidget *row : d.page("CMP1")->ParamPanel()->ParamRows())
+                if (row->GetRefParameter().Name == name)
+                    return row->GetRefParameter().CurrentValue;
+            return QString("(no row)");
+        };
+        QCOMPARE(value("NonInvertingInput"), QString("CMP_NON_INVERTING_INP0"));
+        QCOMPARE(value("InvertingInput"), QString("CMP_INVERTING_1_4VREFINT"));
+        d.choose("CMP1", "Inverting input", "VREFINT_1_2");
+        QCOMPARE(value("InvertingInput"), QString("CMP_INVERTING_1_2VREFINT"));
         // The converters' common block starts on a divider their 35 MHz clock allows at 180 MHz
         // (HCLK / 4 was refused as soon as the block was turned on).
         d.check("ADC-Common", "Activated");

@@ -275,9 +275,10 @@ def dac(series=None):
 
 # ---- comparator ---------------------------------------------------------------------
 
-def cmp(series=None):
+def cmp(series=None, inm="CMP_INVERTING_INM4"):
     """A comparator: two selectors, the non-inverting input (its pin) and the inverting input (its
-    pin or a fraction of the internal reference), and its output on a pin."""
+    pin or a fraction of the internal reference), and its output on a pin. `inm` is the driver's
+    name of the input the INM pin is (the first inverting input the comparator has)."""
     sig = [ref_signal("INP", ANALOG), ref_signal("INM", ANALOG), ref_signal("OUT", OUT_PP)]
     modes = [
         mode("Non-inverting input", "Non-inverting Input", "同相输入",
@@ -290,7 +291,18 @@ def cmp(series=None):
               submode("VREFINT", "VREFINT", "VREFINT")]),
         mode("Output", "Output", "输出", [submode("OUT", "External output", "外部输出", [("OUT", None)])]),
     ]
+    # The chosen inputs, as the driver names them: set by the modes, shown but not edited.
+    non_inverting = [("INP", "CMP_NON_INVERTING_INP0", "INP pin", "INP引脚")]
+    inverting = [("INM", inm, "INM pin", "INM引脚"),
+                 ("VREFINT_1_4", "CMP_INVERTING_1_4VREFINT", "1/4 VREFINT", "1/4 VREFINT"),
+                 ("VREFINT_1_2", "CMP_INVERTING_1_2VREFINT", "1/2 VREFINT", "1/2 VREFINT"),
+                 ("VREFINT_3_4", "CMP_INVERTING_3_4VREFINT", "3/4 VREFINT", "3/4 VREFINT"),
+                 ("VREFINT", "CMP_INVERTING_VREFINT", "VREFINT", "VREFINT")]
     params = [
+        param("NonInvertingInput", "Non-inverting Input", "同相输入", B, BC, "list", "CMP_NON_INVERTING_INP0",
+              [(v, en, ch) for _, v, en, ch in non_inverting], enable="false"),
+        param("InvertingInput", "Inverting Input", "反相输入", B, BC, "list", "CMP_INVERTING_1_4VREFINT",
+              [(v, en, ch) for _, v, en, ch in inverting], enable="false"),
         param("Speed", "Speed", "速度", B, BC, "list", "CMP_SPEED_FAST",
               [("CMP_SPEED_FAST", "Fast", "快速"), ("CMP_SPEED_MEDIUM", "Medium", "中速"),
                ("CMP_SPEED_SLOW", "Slow", "低速"), ("CMP_SPEED_ULTRALOW", "Ultra Low", "超低速")]),
@@ -300,7 +312,9 @@ def cmp(series=None):
               [("CMP_HYSTERESIS_NONE", "None", "无"), ("CMP_HYSTERESIS_LOW", "Low", "低"),
                ("CMP_HYSTERESIS_MEDIUM", "Medium", "中"), ("CMP_HYSTERESIS_HIGH", "High", "高")]),
     ]
-    return simple(modes, sig, params, ["Speed", "Polarity", "Hysteresis"])
+    chosen = ([refmode(name, "Non-inverting input", [("NonInvertingInput", [v])], P, P_CH) for name, v, _, _ in non_inverting]
+              + [refmode(name, "Inverting input", [("InvertingInput", [v])], P, P_CH) for name, v, _, _ in inverting])
+    return simple(modes, sig, params, ["Speed", "Polarity", "Hysteresis"], chosen)
 
 
 # ---- SDIO ---------------------------------------------------------------------------

@@ -251,6 +251,8 @@ rule("DAC", "DAC", BOTH,
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
 # The start-of-frame source of the C650/C652 form; no shipped description has it yet.
 rule("ACC", "ACC", (C650, LATER), pastes=["SOF_Select"])
+# The inputs the comparator's modes choose.
+rule("CMP", "CMP", BOTH + (LATER,), pastes=["NonInvertingInput", "InvertingInput"])
 rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity", "Output"],
      compares={"WriteProtect": ["ENABLE"], "InputShift": ["ENABLE"], "DoubleComparatorMode": ["ENABLE"]})
 
