@@ -13,7 +13,7 @@
 // The baseline is a bare Qt window with a check box and a combo box, toggled in turn with each edit
 // and measured the same way; the ratio is the median of the pair ratios of first paint, with its
 // spread. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); offscreen without a display.
-//   bench_interaction [--runs N]
+//   bench_interaction [--runs N] [--only TITLE]
 
 #include "BenchTable.h"
 #include "ShownWindow.h"
@@ -23,6 +23,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "clock/pages/VN48MCUPLL.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "design/DevicePinInfo.h"
 #include "output/codeview/FormCodeView.h"
@@ -183,6 +184,12 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const int runs = bench::TakeRuns(arguments, 9);
+    // "--only TITLE": the edits whose title starts so, without the first showings (for an
+    // instruction count under callgrind, with --toggle-collect on the edit's own call).
+    QString only;
+    const int onlyAt = arguments.indexOf(QStringLiteral("--only"));
+    if (onlyAt >= 0 && onlyAt + 1 < arguments.size())
+        only = arguments.at(onlyAt + 1);
     const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                                  ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
                                  : qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -210,8 +217,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no design window\n");
         return 2;
     }
-    // The clock page's first tick and the other late work of New are over before the first edit.
+    // The clock page's first tick and the other late work of New (the clock drawing's widgets
+    // placed in idle time) are over before the first edit, as for a user who looks first.
     Measure(w, [] {});
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 3000 && !(w->m_clockConfig->Page() && w->m_clockConfig->Page()->WidgetsPlaced()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
     BareWindow bare;
     if (!bench::ShowUntilPainted(&bare.window))
@@ -290,8 +302,11 @@ int main(int argc, char **argv)
         {"peripheral page (SPI2)", [w] { w->GetSelectIPName(QStringLiteral("SPI2")); }},
         {"code view, first press", [w] { w->CodeView_PushButton_Clicked(); }},
     };
-    header("first showing (once)");
+    if (only.isEmpty())
+        header("first showing (once)");
     for (const auto &showing : firstShowings) {
+        if (!only.isEmpty())
+            break;
         const Outcome o = Measure(w, showing.second);
         const Outcome b = Measure(&bare.window, [&bare] { bare.check->toggle(); });
         const double ratio = b.firstPaintMs > 0 ? o.firstPaintMs / b.firstPaintMs : 0.0;
@@ -302,6 +317,8 @@ int main(int argc, char **argv)
 
     header("edit (median)");
     for (const Edit &e : edits) {
+        if (!only.isEmpty() && !QString::fromLatin1(e.title).startsWith(only))
+            continue;
         if (!e.prepare()) {
             std::printf("%-24s cannot run\n", e.title);
             continue;

@@ -16,16 +16,31 @@ QStringList NamesOf(const QString &signal)
     return names;
 }
 
-QByteArray StateOf(const MCUPinsBaseInfo &pin)
+// A 64-bit digest of the pin's functions (state, signal, mode, label, pad, holds): two 32-bit
+// hashes with their own seeds. Built on every change told to the pages, so it allocates nothing.
+quint64 StateOf(const MCUPinsBaseInfo &pin)
 {
-    QByteArray state = pin.PinName.toUtf8();
+    uint low = qHash(pin.PinName, 0x9e3779b9u), high = qHash(pin.PinName, 0x85ebca6bu);
+    const auto mix = [&](const QString &text) {
+        low = low * 31u + qHash(text, 0x9e3779b9u);
+        high = high * 37u + qHash(text, 0x85ebca6bu);
+    };
+    const auto mixNumber = [&](uint n) {
+        low = low * 31u + n;
+        high = high * 37u + (n ^ 0x5bd1e995u);
+    };
     for (const PinFunctionInfo &function : pin.FunctionList) {
-        state += '\x1f' + QByteArray::number(function.State) + '\x1e' + function.Func.toUtf8() + '\x1e'
-                 + function.IOMode.toUtf8() + '\x1e' + function.UserLabel.toUtf8() + '\x1e' + function.InPin.toUtf8()
-                 + '\x1e' + function.TMRHolders.join(QLatin1Char(',')).toUtf8() + '\x1e'
-                 + (function.TMRHeld ? '1' : '0') + (function.Multi ? '1' : '0');
+        mixNumber(uint(function.State));
+        mix(function.Func);
+        mix(function.IOMode);
+        mix(function.UserLabel);
+        mix(function.InPin);
+        mixNumber(uint(function.TMRHolders.size()));
+        for (const QString &holder : function.TMRHolders)
+            mix(holder);
+        mixNumber((function.TMRHeld ? 1u : 0u) | (function.Multi ? 2u : 0u));
     }
-    return state;
+    return (quint64(high) << 32) | low;
 }
 
 } // namespace
@@ -46,7 +61,7 @@ void SignalPageIndex::AddPage(const QString &page, const QStringList &signalName
 
 bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages)
 {
-    QVector<QByteArray> states;
+    QVector<quint64> states;
     states.reserve(pins.pinsList.size());
     for (const MCUPinsBaseInfo &pin : pins.pinsList)
         states.append(StateOf(pin));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -25,5 +24,5 @@ public:
 
 private:
     QHash<QString, QSet<QString>> m_pagesBySignal;
-    QVector<QByteArray> m_pinStates;   // one per record of the pin list
+    QVector<quint64> m_pinStates;   // a digest per record of the pin list
 };

@@ -491,6 +491,26 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
+    // Left alone after the page's first tick, its widgets go on the drawing in idle time, a slice
+    // at a time, whether the page was made by the tick or earlier by a query; the first showing
+    // then finds them placed.
+    void pageWidgetsArePlacedInIdleTime()
+    {
+        VN48PLLConfig byTick, byQuery;
+        byTick.SetMCU(CHIP_C536E);
+        byQuery.SetMCU(CHIP_C536E);
+        QVERIFY(byQuery.Page() && !byQuery.Page()->WidgetsPlaced());
+        QTest::qWait(VN48MCUPLL::TickMs / 2);
+        QVERIFY(!byQuery.Page()->WidgetsPlaced());
+        QTRY_VERIFY_WITH_TIMEOUT(byTick.HasPage() && byTick.Page()->WidgetsPlaced(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(byQuery.Page()->WidgetsPlaced(), 5000);
+        VN48PLLConfig shown;
+        shown.SetMCU(CHIP_C536E);
+        shown.Page()->PlaceWidgets();
+        QCOMPARE(ProxyCount(byTick.Page()), ProxyCount(shown.Page()));
+        QCOMPARE(ProxyCount(byQuery.Page()), ProxyCount(shown.Page()));
+    }
+
     // The same design whether the clock view was shown before the changes, after them or never:
     // the saved element, the clock code, the peripheral clocks, the notifications and what the
     // page shows once seen.

@@ -7,6 +7,7 @@
 #include "widgets/WidgetStyles.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGraphicsPathItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,23 +124,44 @@ void VN48MCUPLL::showEvent(QShowEvent *event)
 
 void VN48MCUPLL::PlaceWidgets()
 {
+    PlaceWaitingWidgets(-1);
+}
+
+bool VN48MCUPLL::PlaceWaitingWidgets(qint64 budgetNs)
+{
     if (WidgetsPlaced())
-        return;
-    const QVector<Placement> waiting = pending;
-    pending.clear();
-    // Styled on their shelves first, in the order they were built, as they would have been had
-    // they not waited.
-    for (const Placement &p : waiting)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    // In the order they were built: the drawing stacks and tabs through them as before. Each is
+    // styled on its shelf first, as it would have been had it not waited.
+    while (!pending.isEmpty()) {
+        if (budgetNs >= 0 && clock.nsecsElapsed() > budgetNs)
+            return false;
+        const Placement p = pending.takeFirst();
         WidgetStyles::PolishDeferred(p.widget);
-    // In the order they were built: the drawing stacks and tabs through them as before.
-    for (const Placement &p : waiting)
         PutInScene(p.widget, p.x, p.y, p.z, nullptr);
+    }
     delete shelf;
     shelf = nullptr;
     delete styledShelf;
     styledShelf = nullptr;
     if (popupsWaiting)
         BuildPopups();
+    return true;
+}
+
+void VN48MCUPLL::PlaceWidgetsInIdleTime()
+{
+    if (WidgetsPlaced() || idlePlacing)
+        return;
+    idlePlacing = true;
+    // A few milliseconds at each turn of the event loop: input and paints go between them.
+    QTimer::singleShot(0, this, [this] {
+        idlePlacing = false;
+        if (!PlaceWaitingWidgets(IdleSliceNs))
+            PlaceWidgetsInIdleTime();
+    });
 }
 
 // ---- drawing ------------------------------------------------------------------------------------

@@ -198,6 +198,9 @@ public:
     // Puts the widgets of the page's tables on the drawing; done once, when the page is first
     // shown or an outside caller asks for one of them.
     void PlaceWidgets();
+    // The same in slices of idle time, so that a first showing later finds them placed (on X11
+    // each embedded widget asks the display server for a window of its own).
+    void PlaceWidgetsInIdleTime();
     // False while the tables' widgets wait, unplaced, for the page to be shown.
     bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
     // Every text the page translates in its own context: the tables' and the page's own.
@@ -528,6 +531,10 @@ private:
     // The row being built gets a style sheet of its own: its label or line edit goes on the styled shelf.
     bool nextStyled = false;
     bool building = false;
+    bool idlePlacing = false;
+    static constexpr qint64 IdleSliceNs = 8'000'000;
+    // Places waiting widgets for up to the budget (all when negative); true once all are placed.
+    bool PlaceWaitingWidgets(qint64 budgetNs);
     bool popupsWaiting = false;
     QVector<Placement> pending;
     // Each placed widget's holder in the scene.

@@ -281,11 +281,14 @@ void VN48PLLConfig::SetMCU(int kind)
     pagePending = PageKindOf(kind) != nullptr;
     if (pagePending)
         QTimer::singleShot(VN48MCUPLL::TickMs, this, [this] {
-            if (!pagePending)
-                return;
-            MakePendingPage();
-            // The first tick of a page made with the design: the pages hear of its clocks now.
-            PublishPendingChanges();
+            if (pagePending) {
+                MakePendingPage();
+                // The first tick of a page made with the design: the pages hear of its clocks now.
+                PublishPendingChanges();
+            }
+            // Made now or earlier for a query, its drawing's widgets are placed in idle time.
+            if (VN48MCUPLL *current = CurrentPage())
+                current->PlaceWidgetsInIdleTime();
         });
 }
 
