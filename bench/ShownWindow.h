@@ -21,17 +21,23 @@ namespace bench {
 // window of it was painted.
 constexpr const char *ShownFileVariable = "FORGE_BENCH_SHOWN_FILE";
 
-// Appends the monotonic clock's time in nanoseconds to that file, when there is one.
-inline void NoteShown()
+// The monotonic clock in nanoseconds.
+inline qint64 MonotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Appends the time (the monotonic clock's, in nanoseconds) to that file, when there is one.
+inline void NoteShown(qint64 at)
 {
     const QByteArray path = qgetenv(ShownFileVariable);
     if (path.isEmpty())
         return;
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
     QFile file(QString::fromLocal8Bit(path));
     if (file.open(QIODevice::Append))
-        file.write(QByteArray::number(qint64(now.tv_sec) * 1000000000 + now.tv_nsec) + '\n');
+        file.write(QByteArray::number(at) + '\n');
 }
 
 // Notes the first paint of any widget in a window the test accepts (the window may not exist yet
@@ -45,24 +51,35 @@ public:
         qApp->installEventFilter(this);
     }
     ~PaintWatch() override { qApp->removeEventFilter(this); }
+    void Stop() { m_done = true; }
 
     bool painted = false;
+    // When the last widget of the window's first paint began to paint: work that runs between
+    // that paint and the end of the wait (a timer due at the same turn) is not the window's.
+    qint64 paintedAt = 0;
     QEventLoop loop;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()
-            && m_isWindow(static_cast<QWidget *>(watched)->window())) {
-            painted = true;
-            // Quit after this paint has been handled, not before.
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_isWindow(static_cast<QWidget *>(watched)->window()) && !m_done) {
+            paintedAt = MonotonicNs();
+            if (!painted) {
+                painted = true;
+                // Quit after this paint has been handled, not before.
+                QTimer::singleShot(0, &loop, [this] {
+                    m_done = true;
+                    loop.quit();
+                });
+            }
         }
         return false;
     }
 
 private:
     std::function<bool(QWidget *)> m_isWindow;
+    bool m_done = false;
 };
 
 // Runs work, then the event loop until a window that isWindow accepts has been painted; false after
@@ -76,9 +93,10 @@ inline bool RunUntilPainted(const std::function<bool(QWidget *)> &isWindow, cons
         QTimer::singleShot(timeoutMs, &watch.loop, &QEventLoop::quit);
         watch.loop.exec();
     }
+    watch.Stop();
     QCoreApplication::processEvents();
     if (watch.painted)
-        NoteShown();
+        NoteShown(watch.paintedAt);
     return watch.painted;
 }
 
