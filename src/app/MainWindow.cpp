@@ -366,7 +366,7 @@ void MainWindow::OpenDesignSequence(const QString &given)
     if (!opened)
         return;
     design->show();
-    hide();
+    LeaveForDesign();
     design->UpdateRecentDesigns(path);
     design->AdoptDesignPath(path);
 }
@@ -503,8 +503,16 @@ void MainWindow::NewDesign_PushButton_Clicked()
     DesignRecordsAhead records(m_chooser->SerialName(), device, m_chooser->PackageName());
     DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName(),
                                    &records);
-    hide();
+    LeaveForDesign();
     m_busy = false;
+}
+
+void MainWindow::LeaveForDesign()
+{
+    hide();
+    // The start page is not shown again in this run: its native window and the pixels behind it
+    // go before the design window's first paint needs as many of its own.
+    destroy(true, false);
 }
 
 void MainWindow::Get_ENCH_ToTXT_PushButton_Clicked()

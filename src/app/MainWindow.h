@@ -59,6 +59,8 @@ public slots:
     void DeleteSelectedDesignItem();
 
 private:
+    // Hides the start page for the design window and frees its window.
+    void LeaveForDesign();
     QLayout *CreateHeader();
     QLayout *CreateLanguageRow();
     QLayout *CreateContentColumn();

@@ -15,6 +15,10 @@
 
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // Fontconfig's configuration and font list, loaded on a helper thread while the application
 // object is made (the platform plugin that asks for them is loaded by it): it is the largest
@@ -62,6 +66,13 @@ void ProgramStart::LoadFontsAhead()
 
 void ProgramStart::SetApplicationAttributes()
 {
+#ifdef __GLIBC__
+    // One heap for every thread: the threads that read the device and its descriptions hand
+    // their records to the window, and memory freed in a heap of their own would stay out of the
+    // window's reach (about 1.7 MB more at the peak of a New). They run briefly and rarely at
+    // once, so sharing the heap's lock costs nothing measurable.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the

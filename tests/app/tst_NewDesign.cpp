@@ -74,6 +74,9 @@ private slots:
         FormConfiguration *design = window.DesignWindow();
         QVERIFY(design->isVisible());
         QVERIFY(!window.isVisible());
+        // The start page's window and pixels are gone; the design window keeps its own.
+        QVERIFY(!window.windowHandle());
+        QVERIFY(design->windowHandle());
         QCOMPARE(design->windowTitle(), QString("VN48 Forge Board V1.2.00"));
         QCOMPARE(design->m_deviceLabel->text(), QString("  VN48C536EVGT7  "));
         QCOMPARE(design->m_series, QString("VN48C536E"));
