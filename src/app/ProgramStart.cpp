@@ -69,8 +69,8 @@ void ProgramStart::SetApplicationAttributes()
 #ifdef __GLIBC__
     // One heap for every thread: the threads that read the device and its descriptions hand
     // their records to the window, and memory freed in a heap of their own would stay out of the
-    // window's reach (about 1.7 MB more at the peak of a New). They run briefly and rarely at
-    // once, so sharing the heap's lock costs nothing measurable.
+    // window's reach (about 1.7 MB more at the peak of a New). Sharing the heap's lock while they
+    // read costs a New about 5 % of its time.
     mallopt(M_ARENA_MAX, 1);
 #endif
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
