@@ -22,11 +22,8 @@ struct Family {
     bool lwip = false;
     // The test pack of its projects, as tools/make_firmware_pack.py names the family.
     QString packFamily;
-    // Its designs are also generated in split mode (a family whose split writer is still to come
-    // has none).
-    bool split = true;
-    // A family of the second table: the pages of its landed emitters, on with GPIO and SYSTEM (a
-    // family of the first table with such a list runs that design too).
+    // A family of the second table: the pages its design turns on beside GPIO and SYSTEM (a family
+    // of the first table with such a list runs that design too).
     QStringList landedPages;
     // Settings of those pages ("<instance>.<parameter>=<value>") beside their defaults.
     QStringList landedSettings;
@@ -86,24 +83,24 @@ inline const QList<Family> &Families()
         {"VN48C683", "VN48C683VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, true, "VN48C68x"},
         // All on; the 100-pin C618 with its memory banks, the 64-pin V618 without. One OTG core on
         // the C618/V618 and C620, in the host role.
-        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", true, C610Pages()},
-        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
-        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", true, C611LandedPages()},
+        {"VN48C610", "VN48C610VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C610", C610Pages()},
+        {"VN48C611", "VN48C611VCT7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", C611LandedPages()},
+        {"VN48C615", "VN48C615VET7", "VN48_CRM_PLL_MODE", {}, false, "VN48C611_615", C611LandedPages()},
         {"VN48C620", "VN48C620VCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
-         true, C620LandedPages()},
+         C620LandedPages()},
         {"VN48C620", "VN48C620RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C620",
-         true, C620LandedPages()},
-        {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C618", true,
+         C620LandedPages()},
+        {"VN48C618", "VN48C618VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C618",
          C618LandedPages()},
-        {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48V618", true,
+        {"VN48V618", "VN48V618RCT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48V618",
          C618LandedPages()},
     };
     return families;
 }
 
-// Families whose own emitters are still to come: their lint designs have every page off, or GPIO
-// outputs, the SYSTEM time base and the pages of the emitters landed so far on; the emitter steps
-// move them to the table above.
+// Families whose lint designs have every page off, or GPIO outputs, the SYSTEM time base and the
+// pages listed on (with the settings the generic all-on recipe cannot give them, such as the
+// amplifiers' trimming and the CAN filters).
 inline const QList<Family> &GpioAndSystemFamilies()
 {
     static const QStringList d240 = {"ADC1", "ADC2",  "ADC-Common", "USART1", "USART2", "TMR1", "TMR3",  "TMR4",
@@ -117,7 +114,7 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                              "OP2.PMOS_offset_trimming_value=5", "CAN1.Filter_Num=2",
                                              "CAN1.Filter_0_Enable=TRUE", "CAN1.Filter_1_Enable=TRUE",
                                              "DAC.Enable_OUT1=TRUE"};
-    // Every page whose emitter has landed; the larger packages add the memory banks, the C652 its MAC.
+    // Every page; the larger packages add the memory banks, the C652 its MAC.
     static const QStringList c650 = {
         "ADC1",   "ADC2",   "ADC3",   "ADC-Common", "DAC",   "TMR1",  "TMR2",  "TMR3",  "TMR4",   "TMR5",  "TMR6",
         "TMR7",   "TMR8",   "TMR9",   "TMR10",      "TMR11", "TMR12", "TMR13", "TMR14", "TMR20",  "IRTMR", "USART1",
@@ -132,11 +129,11 @@ inline const QList<Family> &GpioAndSystemFamilies()
                                     "XMC_SDRAM_2"};
     static const QList<Family> families = {
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
-        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
-        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", true, d240, d240Settings},
-        {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650},
-        {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc},
-        {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", true, c650 + xmc + QStringList{"EMAC"}},
+        {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", d240, d240Settings},
+        {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", d240, d240Settings},
+        {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650},
+        {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650 + xmc},
+        {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650 + xmc + QStringList{"EMAC"}},
     };
     return families;
 }

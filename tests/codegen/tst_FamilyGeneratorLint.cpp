@@ -90,8 +90,6 @@ private slots:
         }
         for (const LintFamilies::Family &f : LintFamilies::GpioAndSystemFamilies()) {
             for (const bool split : {false, true}) {
-                if (split && !f.split)
-                    continue;
                 const QString mode = split ? " split" : "";
                 QTest::newRow(qPrintable(f.device + " all off" + mode)) << f.series << f.device << false << split << ""
                                                                        << false;

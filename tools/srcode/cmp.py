@@ -31,22 +31,9 @@ _EXINT = """\
 """
 
 
-# The one-comparator form of the C611/C615 (analog "CMP1", "cmp_form": "blanking"): eight pin blocks,
+# The one-comparator form of the C610 and C611/C615 (analog "CMP1", "cmp_form": "blanking"): eight pin blocks,
 # the blanking source, the scale bridge of the internal reference and the glitch filter.
 _BLANKING_PINS = ["inp0", "inp1", "inp2", "inm4", "inm5", "inm6", "inm7", "out"]
-
-_BLANKING_INIT = """\
-  /* configure the comparator */
-  cmp_default_para_init(&cmp_init_struct);
-  cmp_init_struct.cmp_non_inverting = CMP_NON_INVERTING_INP0;
-  cmp_init_struct.cmp_inverting = CMP_INVERTING_1_4VREFINT;
-  cmp_init_struct.cmp_output = CMP_OUTPUT_NONE;
-  cmp_init_struct.cmp_polarity = CMP_POL_NON_INVERTING;
-  cmp_init_struct.cmp_speed = CMP_SPEED_FAST;
-  cmp_init_struct.cmp_hysteresis = CMP_HYSTERESIS_NONE;
-  cmp_init(CMP1_SELECTION, &cmp_init_struct);
-
-"""
 
 
 def blanking_config_c(form):
@@ -57,7 +44,7 @@ def blanking_config_c(form):
     declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
     body = "".join(block(tag + " pin", pin_sample("CMP1_%s" % tag.upper(), dict(form, drive="GPIO_DRIVE_STRENGTH_MODERATE")))
                    for tag in _BLANKING_PINS)
-    body += _BLANKING_INIT
+    body += fill(_INIT, N="1")
     body += block("blank source", "  cmp_blanking_config(CMP_BLANKING_TMR1_CH4);\n")
     body += block("input shift", "  cmp_input_shift_enable(TRUE);\n")
     body += block("write protect", "  cmp_write_protect_enable(CMP1_SELECTION);\n")
