@@ -297,6 +297,9 @@ def prototypes(header_text):
     ('proto', text) for a function declaration, ('var', text) for an extern object."""
     out = []
     statement = ""
+    # Comments go first, whole: the second line of a block comment would otherwise start a statement
+    # and swallow the declaration after it.
+    header_text = re.sub(r"/\*.*?\*/", "", header_text, flags=re.S)
     for line in header_text.split("\n"):
         stripped = line.strip()
         if not statement and re.match(r"#\s*(if|ifdef|ifndef|elif|else|endif)\b", stripped):

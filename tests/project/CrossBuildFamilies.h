@@ -121,10 +121,12 @@ inline const QList<Family> &Families()
          "IRAM(0x20000000-0x20003FFF) IROM(0x08000000-0x801FFFF)",
          "/VN48E033xB(_FLASH\\.ld|\\.icf)(\\n|$)"},
         // The C610: printf on USART1, TMR1 counting the time base by its interrupt, the converter on
-        // DMA channel 1 through the channel's remap-free path, split into group files.
+        // DMA channel 1 through the channel's remap-free path, the comparator blanked and filtered,
+        // split into group files.
         {"VN48C610", "VN48C610VCT7", "LQFP100", "VN48C610", "V2.0.1", &FixtureDesign::MakeC610,
-         {"main", "usart_init", "tmr_base_init", "adc_base_config", "fb_dma1_channel1_init", "fb_system_clock_config"},
-         {"gpio", "usart", "tmr", "adc", "dma"},
+         {"main", "usart_init", "tmr_base_init", "adc_base_config", "fb_dma1_channel1_init", "fb_system_clock_config",
+          "fb_cmp_init", "cmp_init"},
+         {"gpio", "usart", "tmr", "adc", "dma", "cmp"},
          "i2c",
          48,
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",

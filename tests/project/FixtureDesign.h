@@ -391,6 +391,18 @@ inline QString MakeC610(FormConfiguration &w)
     system->ParamModefySlot("UART_Printf", "USART1", VALUE_NOT_INTEGER, true, true);
     system->ParamModefySlot("Delay_Mode", "Interrupt", VALUE_NOT_INTEGER, true, true);
     QCoreApplication::processEvents();
+    // The comparator against half the reference, blanked by TMR1 channel 4, its glitch filter on.
+    IP_ModeAndConfiguration *cmp = Page(w, "CMP1");
+    if (!cmp || !Choose(cmp->ModeComboBox("Non-inverting input"), "INP")
+        || !Choose(cmp->ModeComboBox("Inverting input"), "VREFINT_1_2"))
+        return "CMP1";
+    for (const auto &setting : {std::make_pair("BlankSource", "CMP_BLANKING_TMR1_CH4"),
+                                std::make_pair("GlitchFilter", "ENABLE")}) {
+        cmp->ParamPanel()->ParamModefySlot(setting.first, setting.second, VALUE_NOT_INTEGER, true, true);
+        QCoreApplication::processEvents();
+    }
+    if (cmp->GetIPStatus() != IP_CONFIGURED)
+        return "CMP1 is not configured";
     return UseAdcRequestOnChannel1(w);
 }
 
