@@ -382,7 +382,7 @@ void FormConfiguration::NewVersionOnlineCheck()
     }
     // Nor before the window shown is on the screen: the check sets the network up first, which
     // would hold its first paint back.
-    if (isVisible() && !(windowHandle() && windowHandle()->isExposed())) {
+    if (IdleSteps::AwaitsFirstPaint(this)) {
         QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
         return;
     }

@@ -67,6 +67,9 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
 void FormConfiguration::PrepareHiddenPages()
 {
     m_idleSteps->Clear();
+    // A new window is painted first: the steps are work for after it is on the screen.
+    if (!isVisible())
+        m_idleSteps->HoldUntilPainted(this);
     // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time.
     if (m_nvicPage) {
         const QPointer<NVIC_Configuration> nvic = m_nvicPage;

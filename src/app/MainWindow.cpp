@@ -17,6 +17,7 @@
 #include "design/RecentDesigns.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomCommandLinkButton.h"
+#include "widgets/IdleSteps.h"
 #include "widgets/CustomQTextBrowser.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
@@ -535,8 +536,9 @@ void MainWindow::HandleTimeout()
     // wait with it. The timer goes on and the check runs once that is done.
     if (m_busy)
         return;
-    // Nor before the start page shown is on the screen: the check sets up the network first.
-    if (isVisible() && !(windowHandle() && windowHandle()->isExposed()))
+    // Nor before the start page or the design window shown is on the screen: the check sets up
+    // the network first.
+    if (IdleSteps::AwaitsFirstPaint(this) || (m_designWindow && IdleSteps::AwaitsFirstPaint(m_designWindow.get())))
         return;
     // Nor while the design window's check waits on the server: its answer serves this one.
     if (m_versionAnswer.IsPending())

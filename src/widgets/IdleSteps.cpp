@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -20,8 +21,43 @@ IdleSteps::IdleSteps(QObject *parent) : QObject(parent)
 void IdleSteps::Add(const Step &step)
 {
     m_steps.append(step);
-    if (!m_timer.isActive())
+    if (!m_timer.isActive() && !IsHeld())
         m_timer.start(0);
+}
+
+void IdleSteps::HoldUntilPainted(QWidget *window)
+{
+    if (!window || IsHeld())
+        return;
+    m_heldBy = window;
+    m_timer.stop();
+    // The paint may reach any widget of the window first (opaque children take the whole area).
+    qApp->installEventFilter(this);
+}
+
+bool IdleSteps::AwaitsFirstPaint(const QWidget *window)
+{
+    return window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed());
+}
+
+void IdleSteps::Release()
+{
+    qApp->removeEventFilter(this);
+    m_heldBy = nullptr;
+    // A zero timer started during the paint fires after it.
+    if (!m_steps.isEmpty())
+        m_timer.start(0);
+}
+
+bool IdleSteps::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        return false;
+    // A window not shown yet can be painted for a late expose of an earlier native window.
+    const QWidget *window = static_cast<QWidget *>(watched)->window();
+    if (!m_heldBy || (window == m_heldBy && window->isVisible()))
+        Release();
+    return false;
 }
 
 void IdleSteps::Clear()
@@ -43,7 +79,7 @@ void IdleSteps::RunAll()
 
 void IdleSteps::RunOne()
 {
-    if (m_steps.isEmpty())
+    if (m_steps.isEmpty() || IsHeld())
         return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         m_timer.start(BusyRetryMs);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -23,16 +24,28 @@ public:
     bool IsEmpty() const { return m_steps.isEmpty(); }
     // Every step to its end, now.
     void RunAll();
+    // No step runs before a widget of window has been painted: work added while a window is made
+    // must not delay its first paint (a zero timer can come before the paint on some platforms).
+    void HoldUntilPainted(QWidget *window);
+    bool IsHeld() const { return m_heldBy != nullptr; }
+    // Shown but not yet on the screen: work that can wait (a network check) waits for its first
+    // paint, which comes with the exposure.
+    static bool AwaitsFirstPaint(const QWidget *window);
 
     // Polishes the widgets below root that are not yet, `perStep` at a time, children before their
     // parents (each polish takes its widget's subtree, so no step grows); done when root is shown,
     // as its showing polishes what is left.
     static Step PolishBelow(QWidget *root, int perStep);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void RunOne();
+    void Release();
 
     QTimer m_timer;
+    QPointer<QWidget> m_heldBy;
     QList<Step> m_steps;
     int m_clears = 0;
 };

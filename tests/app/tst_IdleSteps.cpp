@@ -1,5 +1,5 @@
 // Work done while the user does nothing: steps in turn, each repeated while it has more to do,
-// none while a dialog holds the user; a widget tree polished a few widgets at a time.
+// none while a dialog holds the user nor before a new window's first paint; a widget tree polished a few widgets at a time.
 #include "TestRegistry.h"
 #include "widgets/IdleSteps.h"
 
@@ -61,6 +61,44 @@ private slots:
         steps.Add([&] { return ++calls < 4; });
         steps.RunAll();
         QCOMPARE(calls, 4);
+    }
+
+    // Held for a window: nothing runs before one of its widgets has been painted, even when the
+    // paint reaches only a child that covers the window; then the steps run as before.
+    void heldUntilTheWindowIsPainted()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *cover = new QWidget(&window);
+        cover->setAutoFillBackground(true);
+        layout->addWidget(cover);
+        window.resize(200, 100);
+        QWidget other;
+        other.resize(200, 100);
+
+        IdleSteps steps;
+        steps.HoldUntilPainted(&window);
+        QStringList ran;
+        steps.Add([&] {
+            ran << QString("painted %1").arg(window.isVisible());
+            return false;
+        });
+        other.show();   // another window's paint does not count
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QTest::qWait(50);
+        QVERIFY(ran.isEmpty());
+        QVERIFY(steps.IsHeld());
+
+        window.show();
+        QTRY_COMPARE(ran, QStringList{"painted 1"});
+        QVERIFY(!steps.IsHeld());
+        steps.Add([&] {
+            ran << "next";
+            return false;
+        });
+        QTRY_VERIFY(steps.IsEmpty());
+        QCOMPARE(ran.last(), QString("next"));
     }
 
     void polishesAHiddenTreeInSteps()
