@@ -4,15 +4,28 @@
 
 using namespace WidgetStyles;
 
-CustomComboBox2::CustomComboBox2(QWidget *parent)
+namespace {
+ComboLook NormalLook()
+{
+    return {"0px", Blue, "black", "6px", ItemView::None, Arrow::Hidden, false, Tail::Transparent};
+}
+} // namespace
+
+QString CustomComboBox2::SharedSheet()
+{
+    return ComboShared(NormalLook());
+}
+
+CustomComboBox2::CustomComboBox2(QWidget *parent, bool ownRulesOnly)
     : KitComboBox(parent, false)
+    , m_ownRulesOnly(ownRulesOnly)
 {
     applyLook(Look::Normal);
 }
 
 void CustomComboBox2::applyLook(Look look)
 {
-    ComboLook sheet{"0px", Blue, "black", "6px", ItemView::None, Arrow::Hidden, false, Tail::Transparent};
+    ComboLook sheet = NormalLook();
     if (look == Look::Focused) {
         sheet.text = FocusText;
         sheet.tail = Tail::OpenWhite;
@@ -21,5 +34,5 @@ void CustomComboBox2::applyLook(Look look)
     } else if (look == Look::Disabled) {
         sheet.border = sheet.text = Gray;
     }
-    setStyleSheet(Combo(sheet));
+    setStyleSheet(m_ownRulesOnly ? ComboOwn(sheet) : Combo(sheet));
 }

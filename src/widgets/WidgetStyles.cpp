@@ -33,11 +33,29 @@ QFont KitFont()
     return Arial(10, 0);
 }
 
-QString Combo(const ComboLook &look)
+namespace {
+// The rules of a combo box's sheet that follow its state: its frame and text, and the last rule.
+QString ComboOwnRules(const ComboLook &look)
 {
     QString sheet = QStringLiteral("QComboBox{border-style: outset; border-width: %1; border-color: %2;color:%3;"
                                    "border-radius:%4;padding:1px 2px;}")
                         .arg(look.width, look.border, look.text, look.radius);
+    switch (look.tail) {
+    case Tail::Transparent:
+        sheet += "QComboBox{background:transparent;}";
+        break;
+    case Tail::OpenWhite:
+        sheet += "QComboBox::drop-down:open{background-color:white;}";
+        break;
+    case Tail::None:
+        break;
+    }
+    return sheet;
+}
+
+QString ComboSharedRules(const ComboLook &look)
+{
+    QString sheet;
     switch (look.view) {
     case ItemView::Gray:
         sheet += "QAbstractItemView{border: 1px solid gray; selection-background-color: gray; padding-top: 4px;"
@@ -76,17 +94,45 @@ QString Combo(const ComboLook &look)
              "QComboBox QAbstractScrollArea QScrollBar::handle:hover{background:rgb(139, 207, 215);}"
              "QComboBox QAbstractScrollArea QScrollBar::sub-line{background:transparent;}"
              "QComboBox QAbstractScrollArea QScrollBar::add-line{background:transparent;}";
-    switch (look.tail) {
-    case Tail::Transparent:
-        sheet += "QComboBox{background:transparent;}";
-        break;
-    case Tail::OpenWhite:
-        sheet += "QComboBox::drop-down:open{background-color:white;}";
-        break;
-    case Tail::None:
-        break;
-    }
     return sheet;
+}
+
+QString BuildCombo(const ComboLook &look)
+{
+    // The state's first rule, the shared rules, then the state's last rule.
+    const QString own = ComboOwnRules(look);
+    const int firstEnd = own.indexOf(QLatin1Char('}')) + 1;
+    return own.left(firstEnd) + ComboSharedRules(look) + own.mid(firstEnd);
+}
+
+// Each look's text made once and shared, instead of a copy of its few kilobytes per box.
+QString CachedSheet(const ComboLook &look, int part, QString (*build)(const ComboLook &))
+{
+    static QHash<QString, QString> sheets;
+    const QString key = QString::number(part) + QLatin1Char('|') + look.width + QLatin1Char('|') + look.border
+                        + QLatin1Char('|') + look.text + QLatin1Char('|') + look.radius + QLatin1Char('|')
+                        + QString::number(int(look.view)) + QString::number(int(look.arrow))
+                        + QString::number(int(look.toolTip)) + QString::number(int(look.tail));
+    auto found = sheets.constFind(key);
+    if (found == sheets.constEnd())
+        found = sheets.insert(key, build(look));
+    return found.value();
+}
+} // namespace
+
+QString Combo(const ComboLook &look)
+{
+    return CachedSheet(look, 0, BuildCombo);
+}
+
+QString ComboOwn(const ComboLook &look)
+{
+    return CachedSheet(look, 1, ComboOwnRules);
+}
+
+QString ComboShared(const ComboLook &look)
+{
+    return CachedSheet(look, 2, ComboSharedRules);
 }
 
 QString LineEdit(const QString &width, const QString &border, const QString &text)

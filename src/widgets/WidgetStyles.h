@@ -45,6 +45,11 @@ QFont Arial(int points, int weight = -1);
 QFont KitFont();
 
 QString Combo(const ComboLook &look);
+// Combo split in two: the rules that follow the box's state (frame, text, last rule), and the rest,
+// the same for every state. Many boxes of one look share one parse of the rest when an ancestor
+// holds it and each box only its own part; the cascade gives each box what Combo gives it.
+QString ComboOwn(const ComboLook &look);
+QString ComboShared(const ComboLook &look);
 QString LineEdit(const QString &width, const QString &border, const QString &text);
 QString Menu();
 // The blue push button of the dialogs (darker while pressed).

@@ -209,6 +209,39 @@ private slots:
         QCOMPARE(w->styleSheet(), sheet);
     }
 
+    // A table's boxes keep only their state's rules, the rest held once by the table's viewport:
+    // the parent carries the shared rules and each box in every state looks as with its whole sheet.
+    void tableBoxesShareTheRulesOfEveryState_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("own");
+        QTest::newRow("normal") << "" << frame("0px", Blue, "black", "6px") + X1;
+        QTest::newRow("focus in") << "in" << frame("0px", Blue, Focus, "6px") + X2;
+        QTest::newRow("enabled") << "enable" << frame("0px", Blue, Focus, "6px") + X1;
+        QTest::newRow("disabled") << "disable" << frame("0px", "gray", "gray", "6px") + X1;
+    }
+    void tableBoxesShareTheRulesOfEveryState()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QString, own);
+        QCOMPARE(CustomComboBox2::SharedSheet(), DropDown + A2 + ScrollBars);
+
+        const auto paint = [&steps](bool shared) {
+            QWidget viewport;
+            viewport.setStyleSheet(shared ? CustomComboBox2::SharedSheet() : QString());
+            auto *box = new CustomComboBox2(&viewport, shared);
+            box->addItems({"0", "15"});
+            box->setGeometry(0, 0, 90, 30);
+            run(box, steps);
+            return std::make_pair(box->grab().toImage(), box->styleSheet());
+        };
+        const auto whole = paint(false);
+        const auto split = paint(true);
+        QCOMPARE(split.second, own);
+        QVERIFY(whole.second != own);
+        QCOMPARE(split.first, whole.first);
+    }
+
     void everyWidgetStartsInArialTen_data()
     {
         QTest::addColumn<QString>("kind");

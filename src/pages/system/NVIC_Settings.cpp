@@ -165,6 +165,8 @@ void NVIC_Settings::SetUpTable()
     // The cells' check boxes and name tool tips take their looks from here: one sheet for the
     // table rather than one per cell widget.
     m_table->setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
+    // The priority boxes' rules that do not change with their state, parsed once for all rows.
+    m_table->viewport()->setStyleSheet(CustomComboBox2::SharedSheet());
 }
 
 void NVIC_Settings::ApplyColumns()
@@ -209,7 +211,7 @@ QWidget *NVIC_Settings::MakeCheckCell(bool checked, bool enabled, int row, QChec
 
 CustomComboBox2 *NVIC_Settings::MakeCombo(int row)
 {
-    auto *combo = new CustomComboBox2(m_table->viewport());
+    auto *combo = new CustomComboBox2(m_table->viewport(), true);
     combo->setProperty(RowProperty, row);
     return combo;
 }
