@@ -140,6 +140,31 @@ private slots:
         QVERIFY(ChipDatabaseReader::ReadAllMcuNames().isEmpty());
     }
 
+    // The device lists the start page read serve later asks, until the catalogue file changes.
+    void deviceListsFollowTheCatalogueFile()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QString catalogue = dir.file("VN48DB/MCUList.xml");
+        ChipDatabaseReader::ReadProductLines();
+        const QList<McuInfo> before = ChipDatabaseReader::ReadMcuList("VN48C536E");
+        QCOMPARE(before.size(), 3);
+
+        QFile file(catalogue);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const QByteArray name = before.first().Name.toUtf8();
+        QVERIFY(text.contains("\"" + name + "\""));
+        text.replace("\"" + name + "\"", "\"" + name + "X\"");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        const QList<McuInfo> after = ChipDatabaseReader::ReadMcuList("VN48C536E");
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.first().Name, before.first().Name + "X");
+    }
+
     // A scope opened before the program folder changes reads the catalogue of the new folder.
     void scopeFollowsTheProgramFolder()
     {

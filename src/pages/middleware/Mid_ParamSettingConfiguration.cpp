@@ -48,7 +48,16 @@ Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName,
     connect(m_checkTimer, &QTimer::timeout, this, &Mid_ParamSettingConfiguration::HandleTimeout);
     m_checkTimer->start(100);
     if (m_midName == QLatin1String("FREERTOS"))
-        m_mcuSramSize = GetMcuSramSize(serialName, mcuName);
+        m_mcuName = mcuName;
+    else
+        m_mcuSramSize = 0;
+}
+
+int Mid_ParamSettingConfiguration::GetMcuSramSizeValue() const
+{
+    if (m_mcuSramSize < 0)
+        m_mcuSramSize = GetMcuSramSize(m_serialName, m_mcuName);
+    return m_mcuSramSize;
 }
 
 int Mid_ParamSettingConfiguration::SramTextToBytes(const QString &sram)

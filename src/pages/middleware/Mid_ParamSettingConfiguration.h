@@ -42,7 +42,8 @@ public:
     QList<RefParameter> GetOtherIPParamList() const { return m_otherIPParamList; }
     QList<RefParameter> GetOtherMidParamList() const { return m_otherMidParamList; }
     int GetTaskNameMinLength() const { return m_taskNameMinLength; }
-    int GetMcuSramSizeValue() const { return m_mcuSramSize; }
+    // Read from the catalogue when first asked: a New would parse the whole catalogue for it.
+    int GetMcuSramSizeValue() const;
     bool IsCheckPending() const { return m_checkPending; }
     QStringList ParamValueSnapshot() const { return m_paramValueSnapshot; }
 
@@ -157,7 +158,8 @@ private:
     QString m_lastParamValue;
     int m_taskNameMinLength = 1;
     QString m_sentInterruptPriority;
-    int m_mcuSramSize = 0;
+    QString m_mcuName;
+    mutable int m_mcuSramSize = -1;   // not read yet
     QList<RefParameter> m_otherMidParamList;
     QList<RefParameter> m_otherIPParamList;
 };

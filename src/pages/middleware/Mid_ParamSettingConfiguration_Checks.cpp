@@ -311,7 +311,7 @@ void Mid_ParamSettingConfiguration::RunLwipRules()
 
 void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
 {
-    const QString sram = QString::number(m_mcuSramSize);
+    const QString sram = QString::number(GetMcuSramSizeValue());
     if (RefParameter *parameter = FindParam(QStringLiteral("MCU_SRAM_SIZE"))) {
         parameter->Min = sram;
         parameter->Max = sram;
