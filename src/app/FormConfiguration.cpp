@@ -192,7 +192,7 @@ void FormConfiguration::CreateActions()
         if (!spec.shortcut.isEmpty())
             action->setShortcut(spec.shortcut);
         if (spec.icon)
-            action->setIcon(QIcon(spec.icon));
+            action->setIcon(ForgeResources::Icon(QLatin1String(spec.icon)));
         if (spec.slot)
             connect(action, SIGNAL(triggered()), this, spec.slot);
         *spec.action = action;
@@ -206,8 +206,8 @@ void FormConfiguration::SetLanguageMarks(bool english)
 {
     m_englishAction->setChecked(english);
     m_chineseAction->setChecked(!english);
-    m_englishAction->setIcon(QIcon(english ? ":/image/icon_EN02.png" : ":/image/icon_EN01.png"));
-    m_chineseAction->setIcon(QIcon(english ? ":/image/icon_ZH01.png" : ":/image/icon_ZH02.png"));
+    m_englishAction->setIcon(ForgeResources::Icon(english ? ":/image/icon_EN02.png" : ":/image/icon_EN01.png"));
+    m_chineseAction->setIcon(ForgeResources::Icon(english ? ":/image/icon_ZH01.png" : ":/image/icon_ZH02.png"));
 }
 
 void FormConfiguration::CreateMenuBar()

@@ -128,6 +128,8 @@ public:
     QString GetSeriesName() const { return m_series; }
     // Queues the building of pages that are slow to show the first time, for idle time.
     void PrepareHiddenPages();
+    // Reads the loading dialog's picture ahead, in idle time before a New or an open.
+    static void PrepareLoadingDialogPicture();
     void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
                     int progressBase, DesignRecordsAhead *records = nullptr);
     void ClearDesign();

@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QPixmap>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QSplitter>
@@ -174,6 +175,13 @@ void FormConfiguration::ProgressStep(QProgressDialog *dialog)
     dialog->setValue(value);
     QApplication::processEvents();
     m_progressShown.start();
+}
+
+void FormConfiguration::PrepareLoadingDialogPicture()
+{
+    // A style sheet's picture is loaded through the pixmap cache: one in it is not read again.
+    const QPixmap picture(QStringLiteral(":/image/PPT cover.png"));
+    Q_UNUSED(picture)
 }
 
 void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)

@@ -103,6 +103,14 @@ MainWindow::MainWindow(QWidget *parent)
         connect(m_versionCheckTimer, &QTimer::timeout, this, &MainWindow::HandleTimeout);
         m_versionCheckTimer->start(100);
     }
+    // Once the start page is on the screen, the picture of the design's loading dialog is read
+    // into Qt's pixmap cache, where the dialog's style sheet finds it at New.
+    auto *idle = new IdleSteps(this);
+    idle->HoldUntilPainted(this);
+    idle->Add([] {
+        FormConfiguration::PrepareLoadingDialogPicture();
+        return false;
+    });
     m_busy = false;
 }
 

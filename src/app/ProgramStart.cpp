@@ -44,6 +44,7 @@ void LoadImagePlugins()
     QBuffer buffer(&signature);
     buffer.open(QIODevice::ReadOnly);
     QImageReader(&buffer).canRead();
+    ForgeResources::ReadIconsAhead();
 }
 
 void LoadFontConfig()

@@ -1,4 +1,5 @@
 #include "ChipView.h"
+#include "services/ForgeResources.h"
 #include "widgets/CustomLineEdit1.h"
 #include "widgets/MeasuredComboBox.h"
 #include "widgets/WidgetStyles.h"
@@ -181,7 +182,7 @@ void ChipView::BuildPackageToolBars(QWidget *bar)
 {
     const QFont actionFont(QStringLiteral("Arial"), 11, 0);
     auto makeAction = [&](const char *icon, void (ChipView::*slot)()) {
-        auto *action = new QAction(QIcon(QLatin1String(icon)), QString(), this);
+        auto *action = new QAction(ForgeResources::Icon(QLatin1String(icon)), QString(), this);
         action->setFont(actionFont);
         connect(action, &QAction::triggered, this, slot);
         return action;

@@ -1,6 +1,11 @@
 #include "ForgeResources.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPixmap>
 #include <QtGlobal>
 
 static void initForgeResourceFiles()
@@ -30,4 +35,60 @@ QIcon ForgeResources::AppIcon()
         });
     }
     return *icon;
+}
+
+namespace {
+// The tool bar pictures of the design window, in the order it makes them.
+const char *const IconsAhead[] = {
+    ":/image/icon_EN01.png",    ":/image/icon_EN02.png",      ":/image/icon_ZH01.png",   ":/image/icon_ZH02.png",
+    ":/image/generate_code.png", ":/image/icon_home.png",     ":/image/icon_return.png", ":/image/icon_zoomin.png",
+    ":/image/icon_zoomreset.png", ":/image/icon_zoomout.png", ":/image/icon-search.png", ":/image/rotate1.png",
+    ":/image/rotate2.png",
+};
+
+QMutex imagesAheadMutex;
+QHash<QString, QImage> &ImagesAhead()
+{
+    static QHash<QString, QImage> images;
+    return images;
+}
+} // namespace
+
+void ForgeResources::ReadIconsAhead()
+{
+    for (const char *path : IconsAhead) {
+        const QImage image(QString::fromLatin1(path));
+        if (image.isNull())
+            continue;
+        const QMutexLocker lock(&imagesAheadMutex);
+        ImagesAhead().insert(QString::fromLatin1(path), image);
+    }
+}
+
+QIcon ForgeResources::Icon(const QString &path)
+{
+    static QHash<QString, QIcon> *icons = nullptr;
+    if (!icons) {
+        icons = new QHash<QString, QIcon>;
+        // Gone with the application object, as the window icon.
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+    }
+    const auto found = icons->constFind(path);
+    if (found != icons->constEnd())
+        return found.value();
+    QImage ahead;
+    {
+        const QMutexLocker lock(&imagesAheadMutex);
+        ahead = ImagesAhead().take(path);
+    }
+    QIcon icon;
+    if (ahead.isNull())
+        icon = QIcon(path);
+    else
+        icon.addPixmap(QPixmap::fromImage(ahead));
+    icons->insert(path, icon);
+    return icon;
 }

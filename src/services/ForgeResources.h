@@ -12,4 +12,9 @@ constexpr const char *AppIconPath = ":/image/VarnexIcon.ico";
 // That icon, read from its file once for the whole run (every window of the program shows it;
 // each reading decodes all the sizes the file holds). For the GUI thread.
 QIcon AppIcon();
+// An icon of the program's pictures, read from its file once for the whole run. For the GUI thread.
+QIcon Icon(const QString &path);
+// Decodes the pictures the design window's tool bars show first, for Icon to take: called on a
+// helper thread while the start page is shown, so that New decodes none of them.
+void ReadIconsAhead();
 }

@@ -1,4 +1,5 @@
 #include "VN48PLLConfig.h"
+#include "services/ForgeResources.h"
 
 #include "StandInClockPage.h"
 #include "VN48C512PLL.h"
@@ -193,7 +194,7 @@ void VN48PLLConfig::CreateToolBar()
     QFont font(QStringLiteral("Arial"), 11);
     font.setWeight(0);
     const auto action = [&font](const QString &text, const char *icon) {
-        auto *a = new QAction(QIcon(QLatin1String(icon)), text);
+        auto *a = new QAction(ForgeResources::Icon(QLatin1String(icon)), text);
         a->setFont(font);
         return a;
     };
