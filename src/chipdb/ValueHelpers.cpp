@@ -245,6 +245,19 @@ QHash<QString, QString> ReadDesignFileValues(QString path, QString section, cons
     return values;
 }
 
+QHash<QString, QString> ReadDesignFileSection(QString path, QString section)
+{
+    QHash<QString, QString> values;
+    QDomDocument doc;
+    if (!LoadXmlDocument(path, &doc))
+        return values;
+    const QDomElement sectionElement = FirstChildElementNamed(doc.documentElement(), section);
+    for (QDomElement e = sectionElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        if (!values.contains(e.tagName()))
+            values.insert(e.tagName(), e.text());
+    return values;
+}
+
 bool HasVisibleParameter(QList<RefParameter> parameters)
 {
     for (const RefParameter &parameter : parameters) {

@@ -74,6 +74,9 @@ private:
 QString ReadDesignFileValue(QString path, QString section, QString key);
 // The same for several keys with one read of the file; a missing key maps to an empty text.
 QHash<QString, QString> ReadDesignFileValues(QString path, QString section, const QStringList &keys);
+// The text of every element in the section, by name (the first of each name); empty when the file or
+// the section cannot be read.
+QHash<QString, QString> ReadDesignFileSection(QString path, QString section);
 
 // Whether some parameter of the list is shown; false for an empty list.
 bool HasVisibleParameter(QList<RefParameter> parameters);

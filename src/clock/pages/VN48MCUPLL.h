@@ -95,8 +95,10 @@ public:
     virtual void LoadClockConfig(QString designFilePath)
     {
         if (spec)
-            LoadFromDesign(designFilePath);
+            LoadFromValues(ReadClockElement(designFilePath));
     }
+    // The values of a design file's clock element, by key, read in one pass over the file.
+    static QHash<QString, QString> ReadClockElement(const QString &designFilePath);
     // The one writer of a page's element: its settings in the order of its tables.
     virtual bool SaveClockConfig(QString /*seriesName*/, QXmlStreamWriter *writer)
     {
@@ -297,7 +299,7 @@ protected:
     bool RunChecks();
     bool SaveSettings(QXmlStreamWriter *writer) const;
     // False when the element holds none of the page's keys: the defaults then stand.
-    bool LoadSettings(const QString &path);
+    bool LoadSettings(const QHash<QString, QString> &values);
     void ApplyDefaults(const clockspec::Span<const char *> &order, bool reset);
     // Shows the value in the setting's widget (a text input shows `text` when given) and stores
     // what the chosen item stands for in the model.
@@ -340,7 +342,7 @@ protected:
     // The peripheral's flag in the model, its selector's part enabled, then its selector's slot.
     void SetPeripheralClockEnabled(const char *peripheral, bool enable);
     void ResetToDefaults();
-    void LoadFromDesign(const QString &designFilePath);
+    void LoadFromValues(const QHash<QString, QString> &values);
     void RetranslatePage();
     // Before the display is written: false when the page corrected an input and showed again.
     virtual bool BeforeDisplay() { return true; }

@@ -724,7 +724,12 @@ void VN48MCUPLL::ApplyFactorSetting(const Setting &setting, double value, const 
     edit->setText(QLatin1Char(factor->prefix) + shown);
 }
 
-bool VN48MCUPLL::LoadSettings(const QString &path)
+QHash<QString, QString> VN48MCUPLL::ReadClockElement(const QString &designFilePath)
+{
+    return ReadDesignFileSection(designFilePath, QLatin1String(ElementName));
+}
+
+bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
 {
     QHash<QString, QString> texts;
     bool any = false;
@@ -733,7 +738,7 @@ bool VN48MCUPLL::LoadSettings(const QString &path)
         // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
         if (!setting || spec->Lacks(setting->control))
             continue;
-        const QString text = ReadDesignFileValue(path, QLatin1String(ElementName), QLatin1String(key));
+        const QString text = values.value(QLatin1String(key));
         texts.insert(QLatin1String(key), text);
         any = any || !text.trimmed().isEmpty();
     }

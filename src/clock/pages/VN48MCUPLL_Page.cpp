@@ -121,9 +121,9 @@ void VN48MCUPLL::ResetToDefaults()
     RecomputeAndShow();
 }
 
-void VN48MCUPLL::LoadFromDesign(const QString &designFilePath)
+void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
-    if (!LoadSettings(designFilePath))
+    if (!LoadSettings(values))
         return;
     UpdateEnabledParts();
     UpdateRtcDisplay();
