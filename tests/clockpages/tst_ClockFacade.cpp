@@ -284,6 +284,30 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
     }
 
+    // A design opened before the page is made: its element is read at once and the page, made
+    // when first asked for (a file gone meanwhile changes nothing) or at its tick, holds it.
+    void loadWaitsForThePageWithTheFileRead()
+    {
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        const QString file = ClockFile(dir, "<hext>8.000000</hext><ahbdiv>2</ahbdiv>");
+        facade.LoadClockConfig(file, "VN48C536E");
+        QVERIFY(!facade.findChild<VN48MCUPLL *>());
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
+        QVERIFY(facade.findChild<VN48MCUPLL *>());
+
+        VN48PLLConfig ticked;
+        ticked.SetMCU(CHIP_C536E);
+        ticked.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><ahbdiv>2</ahbdiv>"), "VN48C536E");
+        QVERIFY(!ticked.findChild<VN48MCUPLL *>());
+        QTRY_VERIFY(ticked.findChild<VN48MCUPLL *>());
+        QCOMPARE(ticked.findChild<VN48MCUPLL *>()->Model().ahbDiv, 2);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('|')));
+    }
+
     void chipChangeReplacesThePage()
     {
         RecordingMessageService messages;
@@ -723,8 +747,8 @@ private slots:
         facade.LoadClockConfig(file, "VN48C536E");
         facade.LoadClockConfig(file, "VN48C536E");
         QVERIFY(messages.messages.isEmpty());
-        QTest::qWait(1);
-        QCOMPARE(messages.messages.size(), 1);
+        // Named once the page is made (at its first tick at the latest).
+        QTRY_COMPARE(messages.messages.size(), 1);
         QVERIFY(messages.texts().first().contains("hext: \"abc\""));
         QCOMPARE(facade.GetHextClock(), 8.0);
         QCOMPARE(facade.GetClockModel()->ahbDiv, 4);
@@ -758,8 +782,9 @@ private slots:
 
         FormConfiguration w;
         QVERIFY(w.OpenDesign(dir.file("bad.VFBP"), false));
-        QTest::qWait(1);
-        QVERIFY2(messages.messages.size() == 1, qPrintable(messages.texts().join('|')));
+        QTRY_VERIFY2(messages.messages.size() == 1, qPrintable(messages.texts().join('|')));
+        QTest::qWait(20);
+        QCOMPARE(messages.messages.size(), 1);
         QVERIFY(messages.texts().first().contains("\"abc\""));
         QCOMPARE(w.m_clockConfig->GetHextClock(), 8.0);
         QCOMPARE(w.m_clockConfig->GetClockModel()->ahbDiv, 2);

@@ -99,6 +99,12 @@ public:
     }
     // The values of a design file's clock element, by key, read in one pass over the file.
     static QHash<QString, QString> ReadClockElement(const QString &designFilePath);
+    // LoadClockConfig with the element read before (a page made after the design was opened).
+    void LoadClockValues(const QHash<QString, QString> &values)
+    {
+        if (spec)
+            LoadFromValues(values);
+    }
     // The one writer of a page's element: its settings in the order of its tables.
     virtual bool SaveClockConfig(QString /*seriesName*/, QXmlStreamWriter *writer)
     {

@@ -380,26 +380,42 @@ void VN48PLLConfig::LoadClockConfig(QString designFilePath, QString series)
     }
     chipKind = found->kind;
     toolBarBox->show();
+    // A page still to be made reads the element now and takes its values when it is made (for a
+    // query, a save, its showing or its first tick): an opened design is on the screen without
+    // waiting for its clock drawing, and a value the page cannot take is named when it is made.
+    if (pagePending && found->make) {
+        const QHash<QString, QString> values = VN48MCUPLL::ReadClockElement(designFilePath);
+        Relay(Op::Any, [this, values](VN48MCUPLL *current) {
+            current->LoadClockValues(values);
+            TakeLoadNotes(current);
+        });
+        return;
+    }
     if (VN48MCUPLL *current = CurrentPage()) {
         current->LoadClockConfig(designFilePath);
-        bool added = false;
-        for (const VN48MCUPLL::LoadNote &note : current->TakeLoadNotes()) {
-            bool known = false;
-            for (const QList<VN48MCUPLL::LoadNote> *notes : {&loadNotes, &shownNotes})
-                for (const VN48MCUPLL::LoadNote &seen : *notes)
-                    known = known || (seen.key == note.key && seen.text == note.text);
-            if (!known) {
-                loadNotes.append(note);
-                added = true;
-            }
-        }
-        // The window loads the clock twice while opening a design: one message, after opening.
-        if (added && !loadNotesShowing) {
-            loadNotesShowing = true;
-            QTimer::singleShot(0, this, SLOT(ShowLoadNotes()));
-        }
+        TakeLoadNotes(current);
     }
     ZoomReset();
+}
+
+void VN48PLLConfig::TakeLoadNotes(VN48MCUPLL *current)
+{
+    bool added = false;
+    for (const VN48MCUPLL::LoadNote &note : current->TakeLoadNotes()) {
+        bool known = false;
+        for (const QList<VN48MCUPLL::LoadNote> *notes : {&loadNotes, &shownNotes})
+            for (const VN48MCUPLL::LoadNote &seen : *notes)
+                known = known || (seen.key == note.key && seen.text == note.text);
+        if (!known) {
+            loadNotes.append(note);
+            added = true;
+        }
+    }
+    // The window loads the clock twice while opening a design: one message, after opening.
+    if (added && !loadNotesShowing) {
+        loadNotesShowing = true;
+        QTimer::singleShot(0, this, SLOT(ShowLoadNotes()));
+    }
 }
 
 void VN48PLLConfig::ShowLoadNotes()

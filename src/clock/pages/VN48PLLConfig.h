@@ -158,6 +158,8 @@ private:
     // Applies a state relay to the page when its kind offers the operation; a page still to be
     // made hears it, in turn with the others, when it is made.
     void Relay(Op op, std::function<void(VN48MCUPLL *)> apply);
+    // Keeps the page's new load notes for the one message after opening.
+    void TakeLoadNotes(VN48MCUPLL *current);
     struct HeldRelay {
         Op op;
         std::function<void(VN48MCUPLL *)> apply;
