@@ -31,7 +31,8 @@ std::future<void> &FontConfigLoading()
 
 // Qt asks every image-format plugin whether it reads a picture before its own readers do, so the
 // first picture the start page loads (even a PNG) loads them all, with their libraries: they are
-// loaded here on a helper thread while the start page is built.
+// loaded here on a helper thread while the start page is built, which then decodes the design
+// window's first tool bar icons.
 std::future<void> &ImagePluginLoading()
 {
     static std::future<void> loading;

@@ -38,7 +38,7 @@ QIcon ForgeResources::AppIcon()
 }
 
 namespace {
-// The tool bar pictures of the design window, in the order it makes them.
+// The tool bar pictures the design window shows first.
 const char *const IconsAhead[] = {
     ":/image/icon_EN01.png",    ":/image/icon_EN02.png",      ":/image/icon_ZH01.png",   ":/image/icon_ZH02.png",
     ":/image/generate_code.png", ":/image/icon_home.png",     ":/image/icon_return.png", ":/image/icon_zoomin.png",
