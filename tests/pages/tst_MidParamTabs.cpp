@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -210,6 +211,23 @@ private slots:
         page->SearchLineEdit()->setText(text);
         page->QueryEditingFinished();
         QCOMPARE(page->ParamTabWidget()->currentIndex(), tab);
+    }
+
+    // No timer ticks while nothing changes; a change runs the check pass once, a tenth of a second later.
+    void aChangeStartsTheCheckPass()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
+        Mid_ParamSettingConfiguration *config = page->ParamConfig();
+        QTRY_VERIFY(!config->IsCheckPending());
+        auto *timer = config->findChild<QTimer *>("ParamCheckTimer");
+        QVERIFY(timer);
+        QVERIFY(!timer->isActive());
+        config->ParamModefySlot("configUSE_TIMERS", "0", VALUE_NOT_INTEGER, true, true);
+        QVERIFY(config->IsCheckPending());
+        QVERIFY(timer->isActive());
+        QTRY_VERIFY(!config->IsCheckPending());
+        QCOMPARE(config->GetParamByName("INCLUDE_xTimerPendFunctionCall").PossibleValues.size(), 1);
+        QVERIFY(!timer->isActive());
     }
 
     void changeInARowGoesThroughTheModel()

@@ -44,9 +44,12 @@ Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName,
                                                              XmlElementNode description)
     : m_serialName(serialName), m_midName(midName), m_midDescription(description)
 {
+    // The check pass runs a tenth of a second after a change, not on a timer that ticks for ever.
     m_checkTimer = new QTimer(this);
+    m_checkTimer->setObjectName(QStringLiteral("ParamCheckTimer"));
+    m_checkTimer->setSingleShot(true);
+    m_checkTimer->setInterval(100);
     connect(m_checkTimer, &QTimer::timeout, this, &Mid_ParamSettingConfiguration::HandleTimeout);
-    m_checkTimer->start(100);
     if (m_midName == QLatin1String("FREERTOS"))
         m_mcuName = mcuName;
     else
@@ -363,8 +366,11 @@ void Mid_ParamSettingConfiguration::ParamModefySlot(QString paramName, QString p
     }
     m_lastParamName = paramName;
     m_lastParamValue = paramValue;
-    if (reload)
+    if (reload) {
         m_checkPending = true;
+        if (!m_checkTimer->isActive())
+            m_checkTimer->start();
+    }
 }
 
 double Mid_ParamSettingConfiguration::SystemClockMHz() const

@@ -8,6 +8,8 @@
 #include "pages/middleware/UsbFifoRules.h"
 #include "pages/peripheral/ParamValueChecks.h"
 
+#include <QTimer>
+
 namespace {
 
 bool IsDigitsOnly(const QString &text)
@@ -212,8 +214,13 @@ void Mid_ParamSettingConfiguration::RestoreInvalidValues()
 
 void Mid_ParamSettingConfiguration::HandleTimeout()
 {
-    if (!m_checkPending || m_checking)
+    if (!m_checkPending)
         return;
+    if (m_checking) {
+        // A pass is on (a rule's message box): this one follows it.
+        m_checkTimer->start();
+        return;
+    }
     // A rule's message box runs a nested event loop while the pass is on: the guard keeps its
     // ticks from starting a second pass.
     m_checking = true;
