@@ -15,9 +15,6 @@
 
 #include <future>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 // Fontconfig's configuration and font list, loaded on a helper thread while the application
@@ -68,13 +65,9 @@ void ProgramStart::LoadFontsAhead()
 
 void ProgramStart::SetApplicationAttributes()
 {
-#ifdef __GLIBC__
-    // One heap for every thread: the threads that read the device and its descriptions hand
-    // their records to the window, and memory freed in a heap of their own would stay out of the
-    // window's reach (about 1.7 MB more at the peak of a New). Sharing the heap's lock while they
-    // read costs a New about 5 % of its time.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    // The heaps are the C library's own, one per thread that allocates at once: the threads that
+    // read the device and its descriptions while the window is built would otherwise wait for the
+    // window's heap lock (a tenth of a New's time, for about 2 MB more at its peak).
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the

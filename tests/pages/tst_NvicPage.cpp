@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -47,6 +48,29 @@ NvicInterruptInfo *Row(const QList<NvicInterruptInfo *> &records, const QString 
         if (record->displayName == name)
             return record;
     return nullptr;
+}
+
+// Whether the enable boxes of the table's rows come in row order in the focus chain.
+bool TabOrderRunsDownTheRows(NVIC_Settings *settings, int rows)
+{
+    QHash<QWidget *, int> rowOfBox;
+    for (int row = 0; row < rows; ++row)
+        rowOfBox.insert(settings->EnableCheckBox(row), row);
+    // From the window, where the chain starts.
+    QList<int> order;
+    QWidget *const start = settings->window();
+    QWidget *w = start;
+    do {
+        if (rowOfBox.contains(w))
+            order.append(rowOfBox.value(w));
+        w = w->nextInFocusChain();
+    } while (w != start);
+    QList<int> expected;
+    for (int row = 0; row < rows; ++row)
+        expected.append(row);
+    if (order != expected)
+        qWarning() << "focus order" << order;
+    return order == expected;
 }
 
 // The NVIC page of a series on a fixture description, over its own records.
@@ -540,6 +564,77 @@ private slots:
         QVERIFY(table && table->isVisible());
         QCOMPARE(table->rowCount(), p.records.size());
         QCOMPARE(p.page->findChildren<CustomComboBox2 *>().size(), 2 * p.records.size());
+    }
+
+    // A table longer than the screen makes the widgets of the rows in view; the rest come as they
+    // are scrolled to or asked for, showing the records as they are then, in the Tab order of
+    // rows built top to bottom.
+    void rowsAreMadeAsTheyComeIntoView()
+    {
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
+            const NvicInterruptInfo model = *records.last();
+            for (int i = 0; i < 150; ++i) {
+                auto *record = new NvicInterruptInfo(model);
+                record->name = record->displayName = QString("EXTRA%1_IRQ").arg(i);
+                records.append(record);
+            }
+        });
+        const int rows = p.records.size();
+        p.page->resize(900, 500);
+        p.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.page.get()));
+        auto *table = p.page->findChild<QTableWidget *>();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), rows);
+        const int built = p.page->findChildren<CustomComboBox2 *>().size() / 2;
+        QVERIFY2(built > 0 && built < rows, qPrintable(QString::number(built)));
+        QVERIFY(table->cellWidget(0, 1));
+        QVERIFY(!table->cellWidget(rows - 1, 1));
+
+        // A record changed while its row is out of sight shows when the row is made.
+        NvicInterruptInfo *last = p.records.last();
+        last->available = true;
+        last->enableEditable = true;
+        last->enabled = true;
+        p.table()->RefreshTable();
+        table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+        QWidget *cell = table->cellWidget(rows - 1, 1);
+        QVERIFY(cell);
+        auto *box = cell->findChild<QCheckBox *>();
+        QVERIFY(box && box->isChecked() && box->isEnabled());
+        box->click();
+        QVERIFY(!last->enabled);
+
+        // The table's accessor makes every row; the Tab order runs down the rows.
+        QTableWidget *all = p.table()->Table();
+        for (int row = 0; row < rows; ++row)
+            QVERIFY2(all->cellWidget(row, 1), qPrintable(QString::number(row)));
+        QVERIFY(TabOrderRunsDownTheRows(p.table(), rows));
+    }
+
+    void rowsFirstMadeBelowKeepTheTabOrder()
+    {
+        // Only rows far down are in view at first: the enabled ones, with the filter on them.
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
+            for (NvicInterruptInfo *record : records)
+                record->enabled = false;
+            const NvicInterruptInfo model = *records.last();
+            for (int i = 0; i < 60; ++i) {
+                auto *record = new NvicInterruptInfo(model);
+                record->name = record->displayName = QString("EXTRA%1_IRQ").arg(i);
+                record->available = record->enableEditable = true;
+                record->enabled = i >= 50;
+                records.append(record);
+            }
+        });
+        const int rows = p.records.size();
+        p.table()->SetShowType(1);
+        p.page->show();
+        auto *table = p.page->findChild<QTableWidget *>();
+        QVERIFY(table && !table->cellWidget(0, 1) && table->cellWidget(rows - 1, 1));
+        p.table()->SetShowType(2);
+        p.table()->Table();
+        QVERIFY(TabOrderRunsDownTheRows(p.table(), rows));
     }
 
     void tabTableWaitsForTheFirstShow()

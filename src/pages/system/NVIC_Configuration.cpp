@@ -413,7 +413,7 @@ void NVIC_Configuration::BuildWhileHidden()
         return;
     WidgetStyles::PolishDeferred(this);
     WidgetStyles::NoticeStyleSheetsOnce(this);
-    m_table->Table();
+    m_table->BuildRowsInView();
 }
 
 void NVIC_Configuration::ShowPage()

@@ -8,6 +8,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -167,6 +169,7 @@ void NVIC_Settings::SetUpTable()
     m_table->setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
     // The priority boxes' rules that do not change with their state, parsed once for all rows.
     m_table->viewport()->setStyleSheet(CustomComboBox2::SharedSheet());
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this, &NVIC_Settings::BuildVisibleRows);
 }
 
 void NVIC_Settings::ApplyColumns()
@@ -226,31 +229,66 @@ int NVIC_Settings::RowOf(QObject *widget) const
 
 QTableWidget *NVIC_Settings::Table() const
 {
-    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    auto *self = const_cast<NVIC_Settings *>(this);
+    self->EnsureBuilt();
+    // Whoever takes the table itself may look at any of its cells.
+    if (m_pageMode && m_table)
+        for (int row = 0; row < m_enableBoxes.size(); ++row)
+            self->BuildRow(row);
     return m_table;
+}
+
+void NVIC_Settings::BuildRowsInView()
+{
+    EnsureBuilt();
+    BuildVisibleRows();
+}
+
+void NVIC_Settings::BuildVisibleRows()
+{
+    if (!m_pageMode || !m_table)
+        return;
+    // The rows a screen can show from the top of the view: the view is not laid out while the
+    // page is hidden, and is hardly ever taller than the screen.
+    const QScreen *screen = window()->screen();
+    const int height = qMax(m_table->viewport()->height(), screen ? screen->availableGeometry().height() : 1080);
+    int wanted = height / qMax(1, m_table->verticalHeader()->defaultSectionSize()) + 2;
+    for (int row = qMax(0, m_table->rowAt(0)); row < m_enableBoxes.size() && wanted > 0; ++row) {
+        if (m_table->isRowHidden(row))
+            continue;
+        BuildRow(row);
+        --wanted;
+    }
+}
+
+void NVIC_Settings::EnsureRow(int row)
+{
+    EnsureBuilt();
+    if (m_pageMode && m_table)
+        BuildRow(row);
 }
 
 QCheckBox *NVIC_Settings::EnableCheckBox(int row) const
 {
-    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    const_cast<NVIC_Settings *>(this)->EnsureRow(row);
     return m_pageMode ? m_enableBoxes.value(row) : m_tabBoxes.value(row);
 }
 
 QCheckBox *NVIC_Settings::FreeRTOSCheckBox(int row) const
 {
-    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    const_cast<NVIC_Settings *>(this)->EnsureRow(row);
     return m_freeRtosBoxes.value(row);
 }
 
 CustomComboBox2 *NVIC_Settings::PreemptionComboBox(int row) const
 {
-    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    const_cast<NVIC_Settings *>(this)->EnsureRow(row);
     return m_pageMode ? m_preemptionCombos.value(row) : m_tabPreemptionDisplays.value(row);
 }
 
 CustomComboBox2 *NVIC_Settings::SubComboBox(int row) const
 {
-    const_cast<NVIC_Settings *>(this)->EnsureBuilt();
+    const_cast<NVIC_Settings *>(this)->EnsureRow(row);
     return m_pageMode ? m_subCombos.value(row) : m_tabSubDisplays.value(row);
 }
 
@@ -269,53 +307,87 @@ void NVIC_Settings::BuildTable()
     BuildPageRows();
     ApplyColumns();
     m_table->show();
+    BuildVisibleRows();
 }
 
 void NVIC_Settings::BuildPageRows()
 {
     // Dropping the rows deletes their cell widgets.
     m_table->setRowCount(0);
-    m_nameLabels.clear();
-    m_enableBoxes.clear();
-    m_freeRtosBoxes.clear();
-    m_preemptionCombos.clear();
-    m_subCombos.clear();
-
     m_table->setRowCount(m_pageRowCount);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A row's widgets are made when it comes into view (or is asked for): a table of a hundred
+    // interrupts is mostly out of sight, and each row is seven styled widgets.
+    m_nameLabels = QList<QLabel *>();
+    m_enableBoxes = QList<QCheckBox *>();
+    m_freeRtosBoxes = QList<QCheckBox *>();
+    m_preemptionCombos = QList<CustomComboBox2 *>();
+    m_subCombos = QList<CustomComboBox2 *>();
     for (int i = 0; i < m_pageRowCount; ++i) {
-        NvicInterruptInfo *record = m_records.at(i);
-        QLabel *label = MakeNameLabel(record);
-        m_table->setCellWidget(i, NameColumn, label);
-        m_nameLabels.append(label);
-
-        QCheckBox *enable = nullptr;
-        m_table->setCellWidget(i, EnableColumn,
-                               MakeCheckCell(record->enabled, record->available && record->enableEditable, i, &enable));
-        connect(enable, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICEnable_CheckBox_Changed);
-        m_enableBoxes.append(enable);
-
-        // The combos get their items from RefreshTable, once the page has set the ranges.
-        CustomComboBox2 *preemption = MakeCombo(i);
-        preemption->setEnabled(record->available && record->preemptionEditable);
-        connect(preemption, QOverload<int>::of(&QComboBox::activated), this,
-                &NVIC_Settings::PreemptionPriority_ComboBox_activated);
-        m_table->setCellWidget(i, PreemptionColumn, preemption);
-        m_preemptionCombos.append(preemption);
-
-        CustomComboBox2 *sub = MakeCombo(i);
-        sub->setEnabled(record->available && record->subEditable);
-        connect(sub, QOverload<int>::of(&QComboBox::activated), this, &NVIC_Settings::SubPriority_ComboBox_activated);
-        m_table->setCellWidget(i, SubColumn, sub);
-        m_subCombos.append(sub);
-
-        QCheckBox *rtos = nullptr;
-        m_table->setCellWidget(
-            i, FreeRTOSColumn,
-            MakeCheckCell(record->usesFreeRTOS, record->available && record->freeRTOSEditable, i, &rtos));
-        connect(rtos, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed);
-        m_freeRtosBoxes.append(rtos);
+        m_nameLabels.append(nullptr);
+        m_enableBoxes.append(nullptr);
+        m_freeRtosBoxes.append(nullptr);
+        m_preemptionCombos.append(nullptr);
+        m_subCombos.append(nullptr);
     }
+}
+
+void NVIC_Settings::BuildRow(int i)
+{
+    if (i < 0 || i >= m_enableBoxes.size() || m_enableBoxes.at(i) || i >= m_records.size())
+        return;
+    NvicInterruptInfo *record = m_records.at(i);
+    QLabel *label = MakeNameLabel(record);
+    m_table->setCellWidget(i, NameColumn, label);
+    m_nameLabels[i] = label;
+
+    QCheckBox *enable = nullptr;
+    QWidget *enableCell = MakeCheckCell(record->enabled, record->available && record->enableEditable, i, &enable);
+    m_table->setCellWidget(i, EnableColumn, enableCell);
+    connect(enable, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICEnable_CheckBox_Changed);
+    m_enableBoxes[i] = enable;
+
+    CustomComboBox2 *preemption = MakeCombo(i);
+    connect(preemption, QOverload<int>::of(&QComboBox::activated), this,
+            &NVIC_Settings::PreemptionPriority_ComboBox_activated);
+    m_table->setCellWidget(i, PreemptionColumn, preemption);
+    m_preemptionCombos[i] = preemption;
+
+    CustomComboBox2 *sub = MakeCombo(i);
+    connect(sub, QOverload<int>::of(&QComboBox::activated), this, &NVIC_Settings::SubPriority_ComboBox_activated);
+    m_table->setCellWidget(i, SubColumn, sub);
+    m_subCombos[i] = sub;
+
+    QCheckBox *rtos = nullptr;
+    QWidget *rtosCell =
+        MakeCheckCell(record->usesFreeRTOS, record->available && record->freeRTOSEditable, i, &rtos);
+    m_table->setCellWidget(i, FreeRTOSColumn, rtosCell);
+    connect(rtos, &QCheckBox::stateChanged, this, &NVIC_Settings::NVICFREERTOSFuncEnable_CheckBox_Changed);
+    m_freeRtosBoxes[i] = rtos;
+
+    // In the Tab order after the row above, as rows built top to bottom would be.
+    // Only widgets that take focus can be placed in the chain; the labels and cells need not be.
+    QWidget *before = nullptr;
+    for (int j = i - 1; j >= 0 && !before; --j)
+        before = m_freeRtosBoxes.at(j);
+    for (int j = i + 1; j < m_enableBoxes.size() && !before; ++j) {
+        if (!m_enableBoxes.at(j))
+            continue;
+        // The last widget ahead of the row below that takes focus.
+        QWidget *first = m_enableBoxes.at(j);
+        for (QWidget *w = first->previousInFocusChain(); w != first; w = w->previousInFocusChain())
+            if (w->focusPolicy() != Qt::NoFocus && w != enable && w != preemption && w != sub && w != rtos) {
+                before = w;
+                break;
+            }
+        break;
+    }
+    if (before) {
+        QWidget *const chain[] = {before, enable, preemption, sub, rtos};
+        for (int k = 1; k < 5; ++k)
+            QWidget::setTabOrder(chain[k - 1], chain[k]);
+    }
+    ShowPageRow(i);
 }
 
 void NVIC_Settings::SetPriorityLimits(int preemptionMax, int preemptionMin, int subMax, int subMin)
@@ -486,28 +558,32 @@ void NVIC_Settings::RefreshTable()
 void NVIC_Settings::ShowPageRows()
 {
     const int rows = qMin(m_table->rowCount(), m_records.size());
-    for (int i = 0; i < rows; ++i) {
-        NvicInterruptInfo *record = m_records.at(i);
-        if (QLabel *label = m_nameLabels.value(i))
-            label->setEnabled(record->available);
-        if (QCheckBox *box = m_enableBoxes.value(i)) {
-            box->setEnabled(record->available && record->enableEditable);
-            box->setChecked(record->enabled);
-        }
-        if (CustomComboBox2 *combo = m_preemptionCombos.value(i)) {
-            FillPreemptionCombo(combo, record);
-            SetComboEnabled(combo, record->available && record->preemptionEditable);
-        }
-        if (CustomComboBox2 *combo = m_subCombos.value(i)) {
-            FillSubCombo(combo, record);
-            SetComboEnabled(combo, record->available && record->subEditable);
-        }
-        if (QCheckBox *box = m_freeRtosBoxes.value(i)) {
-            box->setEnabled(record->available && record->freeRTOSEditable);
-            const bool blocked = box->blockSignals(true);
-            box->setChecked(record->usesFreeRTOS);
-            box->blockSignals(blocked);
-        }
+    for (int i = 0; i < rows; ++i)
+        ShowPageRow(i);
+}
+
+void NVIC_Settings::ShowPageRow(int i)
+{
+    NvicInterruptInfo *record = m_records.at(i);
+    if (QLabel *label = m_nameLabels.value(i))
+        label->setEnabled(record->available);
+    if (QCheckBox *box = m_enableBoxes.value(i)) {
+        box->setEnabled(record->available && record->enableEditable);
+        box->setChecked(record->enabled);
+    }
+    if (CustomComboBox2 *combo = m_preemptionCombos.value(i)) {
+        FillPreemptionCombo(combo, record);
+        SetComboEnabled(combo, record->available && record->preemptionEditable);
+    }
+    if (CustomComboBox2 *combo = m_subCombos.value(i)) {
+        FillSubCombo(combo, record);
+        SetComboEnabled(combo, record->available && record->subEditable);
+    }
+    if (QCheckBox *box = m_freeRtosBoxes.value(i)) {
+        box->setEnabled(record->available && record->freeRTOSEditable);
+        const bool blocked = box->blockSignals(true);
+        box->setChecked(record->usesFreeRTOS);
+        box->blockSignals(blocked);
     }
 }
 
@@ -533,6 +609,8 @@ void NVIC_Settings::ShowRowFilter()
             hidden = !record->enabled;
         m_table->setRowHidden(i, hidden);
     }
+    // Rows the filter brought into view.
+    BuildVisibleRows();
 }
 
 void NVIC_Settings::RaiseToFreeRTOSMinimum(NvicInterruptInfo *record)
@@ -602,6 +680,8 @@ void NVIC_Settings::RetranslateUi()
         return;
     m_table->setHorizontalHeaderLabels(m_captions);
     for (QLabel *label : qAsConst(m_nameLabels)) {
+        if (!label)
+            continue;
         for (const NvicInterruptInfo *record : qAsConst(m_records)) {
             if (record->name != label->text() && record->nameCH != label->text())
                 continue;

@@ -70,8 +70,12 @@ public:
     void UpdateIPStatus(QString ipName, IPSTATUS status);
 
     // --- state, for the page and the tests ---
-    // The accessors of inner widgets build the table first.
+    // The accessors of inner widgets build the table first; the table's accessor builds all of
+    // the NVIC page's rows, a row's accessors build that row.
     QTableWidget *Table() const;
+    // Builds the table and the rows a screen shows from the top of its view; the others are built
+    // as they come into view.
+    void BuildRowsInView();
     // Whether the table exists yet; a hidden tab's rows may still wait for its next show.
     bool IsBuilt() const { return m_table != nullptr; }
     QString OwnerName() const { return m_ownerName; }
@@ -109,7 +113,11 @@ private:
     void SetUpTable();
     void ApplyColumns();
     void BuildPageRows();
+    void BuildRow(int row);
+    void BuildVisibleRows();
+    void EnsureRow(int row);
     void ShowPageRows();
+    void ShowPageRow(int row);
     void ShowRowFilter();
     // Brings a record's priorities within its ranges, as the combos of its row list them.
     static void KeepPrioritiesInRange(NvicInterruptInfo *record);
