@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
 #include "services/OnDemandLibrary.h"
+#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QApplication>
@@ -77,6 +78,8 @@ void ProgramStart::SetApplicationAttributes()
 
 ProgramStart::ProgramStart()
 {
+    // The start page lists the catalogue's devices: it is parsed on a helper thread meanwhile.
+    ChipDatabaseReader::ReadCatalogueAhead();
     // The font database below asks fontconfig for its configuration: it waits for the loading.
     if (FontConfigLoading().valid())
         FontConfigLoading().wait();

@@ -21,6 +21,9 @@
 #include <QVector>
 
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <system_error>
 
 namespace {
 
@@ -550,13 +553,69 @@ ChipDatabaseReader::CatalogueScope::~CatalogueScope()
     catalogueParse = nullptr;
 }
 
+namespace {
+// A parse of the catalogue started ahead, with the file's state when it started.
+struct CatalogueAhead {
+    QString path;
+    QDateTime modified;
+    qint64 size = -1;
+    std::future<QDomDocument> document;
+};
+QMutex catalogueAheadMutex;
+std::unique_ptr<CatalogueAhead> &CatalogueAheadSlot()
+{
+    static std::unique_ptr<CatalogueAhead> slot;
+    return slot;
+}
+
+// The document parsed ahead, when it is of this file and the file has not changed since.
+bool TakeCatalogueAhead(const QString &path, QDomDocument *doc)
+{
+    std::unique_ptr<CatalogueAhead> ahead;
+    {
+        const QMutexLocker lock(&catalogueAheadMutex);
+        if (!CatalogueAheadSlot() || CatalogueAheadSlot()->path != path)
+            return false;
+        ahead = std::move(CatalogueAheadSlot());
+    }
+    const QDomDocument parsed = ahead->document.get();
+    const QFileInfo file(path);
+    if (file.lastModified() != ahead->modified || file.size() != ahead->size)
+        return false;
+    *doc = parsed;
+    return true;
+}
+} // namespace
+
+void ChipDatabaseReader::ReadCatalogueAhead()
+{
+    const QString path = AppPaths::catalogueFile();
+    const QFileInfo file(path);
+    auto ahead = std::make_unique<CatalogueAhead>();
+    ahead->path = path;
+    ahead->modified = file.lastModified();
+    ahead->size = file.size();
+    try {
+        ahead->document = std::async(std::launch::async, [path] {
+            QDomDocument doc;
+            LoadXmlDocument(path, &doc);
+            return doc;
+        });
+    } catch (const std::system_error &) {
+        return; // no thread to be had: the reader parses it when asked
+    }
+    const QMutexLocker lock(&catalogueAheadMutex);
+    CatalogueAheadSlot() = std::move(ahead);
+}
+
 QDomDocument ChipDatabaseReader::CatalogueDocument()
 {
     const QString path = AppPaths::catalogueFile();
     if (catalogueParse && catalogueParse->path == path)
         return catalogueParse->document;
     QDomDocument doc;
-    LoadXmlDocument(path, &doc);
+    if (!TakeCatalogueAhead(path, &doc))
+        LoadXmlDocument(path, &doc);
     if (catalogueParse) {
         catalogueParse->path = path;
         catalogueParse->document = doc;

@@ -40,6 +40,9 @@ public:
     };
     // The catalogue's document: the scope's one when a scope is open on this thread.
     static QDomDocument CatalogueDocument();
+    // Starts parsing the catalogue on a helper thread; the next parse of it that a reader would
+    // make takes that one instead, when the file is still as it was when the parse started.
+    static void ReadCatalogueAhead();
     // The document of a device file; empty when it cannot be read.
     static QDomDocument DeviceDocument(QString devicePath);
     // The element tree of a device file, far cheaper to build than its document; empty when it

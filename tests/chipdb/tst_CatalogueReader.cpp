@@ -7,6 +7,16 @@
 #include <QTest>
 
 namespace {
+// The first device of a series as the product lines list it.
+QString FirstDeviceOf(const QList<ProductLineInfo> &lines, const QString &serial)
+{
+    for (const ProductLineInfo &line : lines)
+        for (const SerialInfo &s : line.SerialList)
+            if (s.Serial == serial)
+                return s.McuList.value(0).Name;
+    return QString();
+}
+
 QStringList SerialNames(const QList<SerialInfo> &list)
 {
     QStringList names;
@@ -163,6 +173,35 @@ private slots:
         const QList<McuInfo> after = ChipDatabaseReader::ReadMcuList("VN48C536E");
         QCOMPARE(after.size(), 3);
         QCOMPARE(after.first().Name, before.first().Name + "X");
+    }
+
+    // A parse started ahead serves the next reader, unless the file changed after it started or
+    // the reader asks for another program folder's catalogue.
+    void aheadParseServesOnlyAnUnchangedFile()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
+        const QString catalogue = dir.file("VN48DB/MCUList.xml");
+        const QString first = ChipDatabaseReader::ReadMcuList("VN48C536E").value(0).Name;
+        QVERIFY(!first.isEmpty());
+
+        ChipDatabaseReader::ReadCatalogueAhead();
+        QCOMPARE(FirstDeviceOf(ChipDatabaseReader::ReadProductLines(), "VN48C536E"), first);
+
+        ChipDatabaseReader::ReadCatalogueAhead();
+        QFile file(catalogue);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        text.replace("\"" + first.toUtf8() + "\"", "\"" + first.toUtf8() + "X\"");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        QCOMPARE(FirstDeviceOf(ChipDatabaseReader::ReadProductLines(), "VN48C536E"), first + "X");
+
+        ChipDatabaseReader::ReadCatalogueAhead();
+        TempProgramDir empty;
+        QVERIFY(ChipDatabaseReader::ReadProductLines().isEmpty());
     }
 
     // A scope opened before the program folder changes reads the catalogue of the new folder.

@@ -37,7 +37,14 @@ struct Window {
     {
         w.GetSelectIPName(name);
         QWidget *page = windowsteps::Page(w, name);
-        QTest::qWait(50);
+        // Until the window is on the screen and the page keeps its size: a loaded machine can
+        // take longer than any fixed wait to lay the window out.
+        QTest::qWaitForWindowExposed(&w);
+        QSize size;
+        for (int i = 0; i < 100 && (size != page->size() || i < 3); ++i) {
+            size = page->size();
+            QTest::qWait(20);
+        }
         return page->grab().toImage();
     }
 
