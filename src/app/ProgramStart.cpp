@@ -16,7 +16,6 @@
 
 #include <future>
 
-
 namespace {
 // Fontconfig's configuration and font list, loaded on a helper thread while the application
 // object is made (the platform plugin that asks for them is loaded by it): it is the largest

@@ -50,6 +50,17 @@ NvicInterruptInfo *Row(const QList<NvicInterruptInfo *> &records, const QString 
     return nullptr;
 }
 
+// Copies of the last record under names of their own, for a table longer than the screen.
+void AddRows(QList<NvicInterruptInfo *> &records, int count)
+{
+    const NvicInterruptInfo model = *records.last();
+    for (int i = 0; i < count; ++i) {
+        auto *record = new NvicInterruptInfo(model);
+        record->name = record->displayName = QString("EXTRA%1_IRQ").arg(i);
+        records.append(record);
+    }
+}
+
 // Whether the enable boxes of the table's rows come in row order in the focus chain.
 bool TabOrderRunsDownTheRows(NVIC_Settings *settings, int rows)
 {
@@ -571,14 +582,7 @@ private slots:
     // rows built top to bottom.
     void rowsAreMadeAsTheyComeIntoView()
     {
-        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
-            const NvicInterruptInfo model = *records.last();
-            for (int i = 0; i < 150; ++i) {
-                auto *record = new NvicInterruptInfo(model);
-                record->name = record->displayName = QString("EXTRA%1_IRQ").arg(i);
-                records.append(record);
-            }
-        });
+        Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) { AddRows(records, 150); });
         const int rows = p.records.size();
         p.page->resize(900, 500);
         p.page->show();
@@ -618,13 +622,11 @@ private slots:
         Page p("VN48C539", QString(), [](QList<NvicInterruptInfo *> &records) {
             for (NvicInterruptInfo *record : records)
                 record->enabled = false;
-            const NvicInterruptInfo model = *records.last();
+            AddRows(records, 60);
             for (int i = 0; i < 60; ++i) {
-                auto *record = new NvicInterruptInfo(model);
-                record->name = record->displayName = QString("EXTRA%1_IRQ").arg(i);
+                NvicInterruptInfo *record = records.at(records.size() - 60 + i);
                 record->available = record->enableEditable = true;
                 record->enabled = i >= 50;
-                records.append(record);
             }
         });
         const int rows = p.records.size();
