@@ -4,6 +4,7 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "services/ForgeResources.h"
+#include "services/HeapPages.h"
 #include "services/OnDemandLibrary.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
@@ -65,9 +66,11 @@ void ProgramStart::LoadFontsAhead()
 
 void ProgramStart::SetApplicationAttributes()
 {
-    // The heaps are the C library's own, one per thread that allocates at once: the threads that
-    // read the device and its descriptions while the window is built would otherwise wait for the
-    // window's heap lock (a tenth of a New's time, for about 2 MB more at its peak).
+    // The start page and a 100-pin design take about 12 MB of the main heap at once: large pages
+    // for most of it, not all, as a last large page mostly empty adds to the peak memory. (The
+    // threads that read a device keep heaps of their own: sharing the window's, they waited for
+    // its lock, a tenth of a New's time.)
+    HeapPages::UseLargePages(10u << 20);
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the

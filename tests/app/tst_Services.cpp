@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "services/FirstPaintPages.h"
+#include "services/HeapPages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,9 @@
 #include <memory>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +47,41 @@ Residency PagesOf(const char *from, std::size_t length)
         return {pages.size(), 0};
     return {pages.size(),
             std::size_t(std::count_if(pages.begin(), pages.end(), [](unsigned char p) { return p & 1; }))};
+}
+
+// The flags of the mapping that holds an address, as /proc lists them ("hg": large pages advised).
+QStringList MappingFlags(std::uintptr_t address)
+{
+    QFile maps("/proc/self/smaps");
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inside = false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        // A mapping's line starts with its range, FROM-TO in hex; its fields' lines with a name.
+        const int dash = line.indexOf('-');
+        const int space = line.indexOf(' ');
+        if (dash > 0 && space > dash && !line.left(dash).contains(':')) {
+            const std::uintptr_t from = line.left(dash).toULongLong(nullptr, 16);
+            const std::uintptr_t to = line.mid(dash + 1, space - dash - 1).toULongLong(nullptr, 16);
+            inside = from <= address && address < to;
+        } else if (inside && line.startsWith("VmFlags:")) {
+            return QString::fromLatin1(line.mid(8)).split(' ', Qt::SkipEmptyParts);
+        }
+    }
+    return {};
+}
+
+// Runs a check in a child process, so that what it does to the heap stays out of this one.
+// The child's exit code names the first failed step; 0 is a pass.
+int InChild(int (*check)())
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(check());
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 // What a window's backing store holds when the window's first expose reaches it.
@@ -249,6 +287,38 @@ private slots:
         const QImage plain = FirstPaint(false);
         QVERIFY(!plain.isNull());
         QCOMPARE(FirstPaint(true), plain);
+    }
+
+    // The heap gets its room at once, advised for large pages, and keeps it: freeing what was
+    // taken gives back nothing of the room, and a text of a few megabytes comes from the heap.
+    void theHeapKeepsItsLargePageRoom()
+    {
+        if (!QFile::exists("/sys/kernel/mm/transparent_hugepage/enabled"))
+            QSKIP("this kernel has no large pages for the heap");
+        const int failed = InChild([]() -> int {
+            constexpr std::size_t Room = 8u << 20;
+            const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+            const std::size_t advised = HeapPages::UseLargePages(Room);
+            const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0));
+            if (advised < Room - (4u << 20) || top < before + Room)
+                return 1;
+            const std::uintptr_t middle = before + Room / 2;
+            if (!MappingFlags(middle).contains("hg"))
+                return 2;
+            std::vector<void *> blocks;
+            for (int i = 0; i < 4000; ++i)
+                blocks.push_back(malloc(2000 + i % 7 * 300));
+            for (void *block : blocks)
+                free(block);
+            if (mallinfo2().keepcost < Room || !MappingFlags(middle).contains("hg"))
+                return 3;
+            void *text = malloc(5u << 20);
+            const auto at = reinterpret_cast<std::uintptr_t>(text);
+            const bool fromHeap = at >= before && at < reinterpret_cast<std::uintptr_t>(sbrk(0));
+            free(text);
+            return fromHeap ? 0 : 4;
+        });
+        QCOMPARE(failed, 0);
     }
 
     void embeddedResourcesArePresent()
