@@ -12,6 +12,7 @@
 // program never draws with OpenGL, and the bare program would otherwise load the system's driver
 // with its first window.
 //   bench_windows [--runs N] [scenario ...]
+//   bench_windows --child makebig FOLDER FILE   writes the big design (see MakeBigDesign) to FILE
 
 #include "BenchTable.h"
 #include "ChildProcess.h"
@@ -21,6 +22,10 @@
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "design/DevicePinInfo.h"
 #include "services/AppPaths.h"
 #include "widgets/CustomComboBox1.h"
@@ -47,7 +52,13 @@ bool IsDesignWindow(QWidget *window)
 bool NewDesign(ProgramStart &start, const QString &device)
 {
     DeviceChooser *chooser = start.Window().Chooser();
-    const int index = chooser->Device_ComboBox->findText(device);
+    int index = chooser->Device_ComboBox->findText(device);
+    // Another series: chosen first, as a user would.
+    for (int s = 0; index < 0 && s < chooser->MCUSerial_ComboBox->count(); ++s)
+        if (device.startsWith(chooser->MCUSerial_ComboBox->itemText(s))) {
+            chooser->MCUSerial_ComboBox->setCurrentIndex(s);
+            index = chooser->Device_ComboBox->findText(device);
+        }
     if (index < 0)
         return false;
     chooser->Device_ComboBox->setCurrentIndex(index);
@@ -69,6 +80,42 @@ int MakeDesign(ProgramStart &start, const QString &device, const QString &path)
                 function.State = 1;
                 break;
             }
+    return design->WriteDesignFile(path) ? 0 : 3;
+}
+
+// The big design of the generation figures as a user makes it in the window: VN48C539VGT7, each
+// peripheral page's modes on (each selector set to its first choice that the pins still allow,
+// each switch on), FreeRTOS, the USB device CDC class and lwIP; saved to a design file.
+int MakeBigDesign(ProgramStart &start, const QString &path)
+{
+    if (!NewDesign(start, QStringLiteral("VN48C539VGT7")))
+        return 2;
+    FormConfiguration *design = start.Window().DesignWindow();
+    for (IP_ModeAndConfiguration *page : design->m_ipPages) {
+        for (ProComboBox *box : page->GetComboBoxList()) {
+            if (box->currentIndex() > 0 || !box->isEnabled())
+                continue;
+            for (int i = 1; i < box->count(); ++i)
+                if (box->IsItemAvailable(i)) {
+                    box->setCurrentIndex(i);
+                    break;
+                }
+        }
+        for (ProCheckBox *check : page->GetCheckBoxList())
+            if (check->isEnabled())
+                check->setChecked(true);
+    }
+    for (Mid_ModeAndConfiguration *page : design->m_midPages) {
+        if (page->GetName() == QLatin1String("USB_DEVICE")) {
+            ProComboBox *usbClass = page->GetComboBoxList().value(0);
+            if (usbClass)
+                usbClass->setCurrentIndex(usbClass->findText(QStringLiteral("Communication Device Class")));
+        } else if (page->GetName() == QLatin1String("FREERTOS") || page->GetName() == QLatin1String("LWIP")) {
+            for (ProCheckBox *check : page->GetCheckBoxList())
+                check->setChecked(true);
+        }
+    }
+    QApplication::processEvents();
     return design->WriteDesignFile(path) ? 0 : 3;
 }
 
@@ -102,6 +149,8 @@ int RunScenario(ProgramStart &start, const QStringList &arguments)
         return NewDesign(start, arguments.value(2)) ? 0 : 2;
     if (what == "makedesign")
         return MakeDesign(start, arguments.value(2), arguments.value(3));
+    if (what == "makebig")
+        return MakeBigDesign(start, arguments.value(2));
     if (what == "open" || what == "opensave") {
         const QString path = arguments.value(2);
         if (!bench::RunUntilPainted(IsDesignWindow, [&] { start.Window().OpenDesignFromCommandLine(path); }))

@@ -274,6 +274,26 @@ private slots:
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
     }
 
+    // The big design of the generation figures as the window saved it (VN48C539VGT7 with every
+    // peripheral page's modes on, FreeRTOS, the USB device CDC class and lwIP; made with
+    // `bench_windows --child makebig FOLDER FILE`, then opened and saved once, which puts the
+    // parameters a mode brings where an opening puts them): opened, it is taken without a word,
+    // and saved again it writes the same bytes.
+    void theBigDesignOpensAsSaved()
+    {
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        const QString file = dir.file("big.VFBP");
+        const QString original = ReadText(DesignFixture("big_design.VFBP")).replace("@DIR@", dir.path());
+        QVERIFY(WriteText(file, original.toUtf8()));
+
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(file, false));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        QVERIFY(w.WriteDesignFile(file));
+        QCOMPARE(ReadText(file), original);
+    }
+
     // Defaults the file keeps are not cleared and chosen again (that withdrew and granted their
     // semaphores, each time making every page that hears of them check all its options against
     // the pins): beyond what New costs, a page is refreshed by the one broadcast after the pins
