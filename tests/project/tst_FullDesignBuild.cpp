@@ -305,6 +305,41 @@ private slots:
         QCOMPARE(SourcesBelow(project + "/project"), first);
     }
 
+    // One peripheral on with its pins, the SYSTEM and DEBUG pages as a new design has them: the
+    // project lists that peripheral's driver and not the neighbours it shares a clock or a
+    // register block with, and still links (the test pack once defined SDIO in the USB stub and
+    // the window watchdog in the watchdog's).
+    void aPeripheralAloneLinks_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<QString>("function");
+        QTest::newRow("SDIO1") << "SDIO1" << QStringList{"SDIO1_CK", "SDIO1_CMD", "SDIO1_D0"} << "sdio_clock_config";
+        QTest::newRow("WWDT") << "WWDT" << QStringList{} << "wwdt_counter_set";
+    }
+    void aPeripheralAloneLinks()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
+        QFETCH(QString, instance);
+        QFETCH(QStringList, pins);
+        QFETCH(QString, function);
+        const Family f = FamilyOf("VN48C539");
+        ShippedDesigns::Design d;
+        QVERIFY(d.Load(f.series, f.device));
+        for (const char *page : {"DEBUG", "SYSTEM"})
+            d.Page(page)->Enabled = true;
+        QVERIFY2(d.Page(instance), qPrintable(instance));
+        d.Page(instance)->Enabled = true;
+        for (const QString &signal : pins)
+            QVERIFY2(d.AddPinOf(signal), qPrintable(signal));
+        for (const char *signal : {"DEBUG_JTMS_SWDIO", "DEBUG_JTCK_SWCLK"})
+            QVERIFY2(d.AddPinOf(signal), signal);
+        d.SetParam("DEBUG", "DEBUG", "SWD");
+        QTemporaryDir dir;
+        buildAndLink(d, f, ToolchainMakefile, true, dir.filePath("Alone"), {"main", function});
+    }
+
 private:
     // The C files and headers of the generated code's folders, by path.
     static QMap<QString, QByteArray> SourcesBelow(const QString &root)
