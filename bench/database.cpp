@@ -6,6 +6,7 @@
 
 #include "BenchTable.h"
 
+#include "app/ProgramStart.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "design/DevicePinInfo.h"
 #include "services/AppPaths.h"
@@ -49,6 +50,8 @@ QStringList Files(const QString &dir)
 
 int main(int argc, char **argv)
 {
+    // The heap as the program has it.
+    ProgramStart::PrepareHeap();
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     int runs = 10;

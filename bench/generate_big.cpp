@@ -10,6 +10,7 @@
 
 #include "../tests/codegen/ShippedDesign.h"
 #include "BenchTable.h"
+#include "app/ProgramStart.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
@@ -102,6 +103,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program has it.
+    ProgramStart::PrepareHeap();
     QApplication app(argc, argv);
     ForgeResources::init();
     QStringList arguments = app.arguments();

@@ -5,6 +5,7 @@
 
 #include "../tests/project/FixtureDesign.h"
 #include "BenchTable.h"
+#include "app/ProgramStart.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "design/DesignSnapshot.h"
@@ -80,6 +81,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program has it.
+    ProgramStart::PrepareHeap();
     QApplication app(argc, argv);
     ForgeResources::init();
     NetworkFetch::setLoopbackOnly(true);

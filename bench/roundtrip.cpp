@@ -6,6 +6,7 @@
 #include "BenchTable.h"
 
 #include "app/FormConfiguration.h"
+#include "app/ProgramStart.h"
 #include "design/DevicePinInfo.h"
 #include "services/AppPaths.h"
 #include "services/ForgeResources.h"
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The heap as the program has it.
+    ProgramStart::PrepareHeap();
     QApplication app(argc, argv);
     ForgeResources::init();
     const QStringList arguments = app.arguments();

@@ -4,6 +4,7 @@
 // the text alone, the ratio stays flat as the file grows.
 
 #include "BenchTable.h"
+#include "app/ProgramStart.h"
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
@@ -83,6 +84,8 @@ QString sizeText(int count, const char *what, int chars)
 
 int main(int argc, char **argv)
 {
+    // The heap as the program has it.
+    ProgramStart::PrepareHeap();
     QCoreApplication app(argc, argv);
     const int counts[] = {10, 100, 1000};
 

@@ -22,11 +22,11 @@
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
 #include "app/ProgramStart.h"
+#include "design/DevicePinInfo.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
-#include "design/DevicePinInfo.h"
 #include "services/AppPaths.h"
 #include "widgets/CustomComboBox1.h"
 

@@ -64,13 +64,18 @@ void ProgramStart::LoadFontsAhead()
         FontConfigLoading() = std::async(std::launch::async, LoadFontConfig);
 }
 
-void ProgramStart::SetApplicationAttributes()
+void ProgramStart::PrepareHeap()
 {
     // The start page and a 100-pin design take about 12 MB of the main heap at once: large pages
     // for most of it, not all, as a last large page mostly empty adds to the peak memory. (The
     // threads that read a device keep heaps of their own: sharing the window's, they waited for
     // its lock, a tenth of a New's time.)
     HeapPages::UseLargePages(10u << 20);
+}
+
+void ProgramStart::SetApplicationAttributes()
+{
+    PrepareHeap();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     // Nothing here draws with OpenGL: plain raster windows spare every start the loading of the

@@ -12,8 +12,11 @@ class MainWindow;
 class ProgramStart
 {
 public:
-    // Before the application object exists.
+    // Before the application object exists (it prepares the heap too).
     static void SetApplicationAttributes();
+    // The heap as the program sets it up, before other threads allocate; for programs that run
+    // the program's work without its windows (the benchmarks), so that they measure it alike.
+    static void PrepareHeap();
     // Before the application object exists: the system's font configuration starts loading on a
     // helper thread; the constructor below waits for it before it asks for fonts.
     static void LoadFontsAhead();
