@@ -1,11 +1,30 @@
 #include "SaveFileWhole.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
 namespace {
+
+// A file that does not exist yet has no old bytes to keep whole: it is written in place, without
+// the save file's flush to the disk and rename (a new project's hundreds of files waited on them).
+// A short write removes the partial file. Taken: the path is there by the time it is opened
+// (it then goes the save file's way).
+enum class NewFile { Taken, Written, Failed };
+NewFile WriteNewFile(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered | mode))
+        return QFileInfo::exists(path) ? NewFile::Taken : NewFile::Failed;
+    const bool whole = file.write(bytes) == bytes.size();
+    file.close();
+    if (whole && file.error() == QFileDevice::NoError)
+        return NewFile::Written;
+    file.remove();
+    return NewFile::Failed;
+}
 
 bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
 {
@@ -13,6 +32,11 @@ bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return false;
+    if (!existing.exists() && !existing.isSymLink()) {
+        const NewFile written = WriteNewFile(path, bytes, mode);
+        if (written != NewFile::Taken)
+            return written == NewFile::Written;
+    }
     QSaveFile file(path);
     // Unbuffered: a short write (disk full, size limit) shows in the count. A buffered one is
     // flushed by commit, which does not notice that only part of it reached the disk.

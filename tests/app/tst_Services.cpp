@@ -17,6 +17,7 @@
 
 #include "services/FirstPaintPages.h"
 #include "services/HeapPages.h"
+#include "services/SaveFileWhole.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,9 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -69,6 +72,12 @@ QStringList MappingFlags(std::uintptr_t address)
         }
     }
     return {};
+}
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs a check in a child process, so that what it does to the heap stays out of this one.
@@ -317,6 +326,40 @@ private slots:
             const bool fromHeap = at >= before && at < reinterpret_cast<std::uintptr_t>(sbrk(0));
             free(text);
             return fromHeap ? 0 : 4;
+        });
+        QCOMPARE(failed, 0);
+    }
+
+    // A file saved whole: new or replaced, it holds the bytes and nothing else is left in its
+    // folder; a save the disk cuts short (a file size limit here) leaves no new file and the old
+    // file whole.
+    void aFileIsSavedWholeOrNotAtAll()
+    {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath("fresh.c");
+        const QString old = dir.filePath("old.c");
+        QVERIFY(SaveFileWhole(old, "int old;\n"));
+        QVERIFY(SaveFileWhole(fresh, "int fresh;\n"));
+        QVERIFY(SaveFileWhole(old, "int replaced;\n"));
+        QCOMPARE(ReadBytes(fresh), QByteArray("int fresh;\n"));
+        QCOMPARE(ReadBytes(old), QByteArray("int replaced;\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fresh.c", "old.c"}));
+        QVERIFY(!SaveFileWhole(dir.filePath("no/such/folder/x.c"), "x"));
+        QVERIFY(!QFileInfo::exists(dir.filePath("no")));
+
+        static QString folder;
+        folder = dir.path();
+        const int failed = InChild([]() -> int {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return 1;
+            const QByteArray big(10000, 'x');
+            if (SaveFileWhole(folder + "/cut.c", big) || QFileInfo::exists(folder + "/cut.c"))
+                return 2;
+            if (SaveFileWhole(folder + "/old.c", big) || ReadBytes(folder + "/old.c") != "int replaced;\n")
+                return 3;
+            return QDir(folder).entryList(QDir::Files | QDir::Hidden).size() == 2 ? 0 : 4;
         });
         QCOMPARE(failed, 0);
     }
