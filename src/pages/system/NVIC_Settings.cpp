@@ -318,18 +318,16 @@ void NVIC_Settings::BuildPageRows()
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     // A row's widgets are made when it comes into view (or is asked for): a table of a hundred
     // interrupts is mostly out of sight, and each row is seven styled widgets.
-    m_nameLabels = QList<QLabel *>();
-    m_enableBoxes = QList<QCheckBox *>();
-    m_freeRtosBoxes = QList<QCheckBox *>();
-    m_preemptionCombos = QList<CustomComboBox2 *>();
-    m_subCombos = QList<CustomComboBox2 *>();
-    for (int i = 0; i < m_pageRowCount; ++i) {
-        m_nameLabels.append(nullptr);
-        m_enableBoxes.append(nullptr);
-        m_freeRtosBoxes.append(nullptr);
-        m_preemptionCombos.append(nullptr);
-        m_subCombos.append(nullptr);
-    }
+    const auto noneYet = [this](auto &widgets) {
+        widgets.clear();
+        for (int i = 0; i < m_pageRowCount; ++i)
+            widgets.append(nullptr);
+    };
+    noneYet(m_nameLabels);
+    noneYet(m_enableBoxes);
+    noneYet(m_freeRtosBoxes);
+    noneYet(m_preemptionCombos);
+    noneYet(m_subCombos);
 }
 
 void NVIC_Settings::BuildRow(int i)
