@@ -314,8 +314,12 @@ private slots:
         QTest::addColumn<QString>("instance");
         QTest::addColumn<QStringList>("pins");
         QTest::addColumn<QString>("function");
-        QTest::newRow("SDIO1") << "SDIO1" << QStringList{"SDIO1_CK", "SDIO1_CMD", "SDIO1_D0"} << "sdio_clock_config";
-        QTest::newRow("WWDT") << "WWDT" << QStringList{} << "wwdt_counter_set";
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("neighbour");
+        QTest::newRow("SDIO1") << "SDIO1" << QStringList{"SDIO1_CK", "SDIO1_CMD", "SDIO1_D0"} << "sdio_clock_config"
+                               << "vn48c536e_539_sdio" << "vn48c536e_539_usb";
+        QTest::newRow("WWDT") << "WWDT" << QStringList{} << "wwdt_counter_set" << "vn48c536e_539_wwdt"
+                              << "vn48c536e_539_wdt";
     }
     void aPeripheralAloneLinks()
     {
@@ -324,6 +328,8 @@ private slots:
         QFETCH(QString, instance);
         QFETCH(QStringList, pins);
         QFETCH(QString, function);
+        QFETCH(QString, driver);
+        QFETCH(QString, neighbour);
         const Family f = FamilyOf("VN48C539");
         ShippedDesigns::Design d;
         QVERIFY(d.Load(f.series, f.device));
@@ -336,6 +342,9 @@ private slots:
         for (const char *signal : {"DEBUG_JTMS_SWDIO", "DEBUG_JTCK_SWCLK"})
             QVERIFY2(d.AddPinOf(signal), signal);
         d.SetParam("DEBUG", "DEBUG", "SWD");
+        const QStringList used = ListsOf(d, ToolchainMakefile, true).usedDrivers;
+        QVERIFY2(used.contains(driver), qPrintable(used.join(' ')));
+        QVERIFY2(!used.contains(neighbour), qPrintable(used.join(' ')));
         QTemporaryDir dir;
         buildAndLink(d, f, ToolchainMakefile, true, dir.filePath("Alone"), {"main", function});
     }
