@@ -878,8 +878,8 @@ bool GenerateCode_All::RunUsbGenerator(QString incDir, QString srcDir, const IpP
     // (SOF) signal has a pin, whatever the lists hold.
     QList<QPair<QString, QString>> pinSwitches;
     const bool fs1Fs2 = Form().usb == FamilyForm::UsbLayout::TwoFullSpeedPorts;
-    for (const QString core : {QStringLiteral("FS1"), fs1Fs2 ? QStringLiteral("FS2") : QStringLiteral("HS1")})
-        for (const QString what : {QStringLiteral("VBUS"), QStringLiteral("SOF")})
+    for (const QString &core : {QStringLiteral("FS1"), fs1Fs2 ? QStringLiteral("FS2") : QStringLiteral("HS1")})
+        for (const QString &what : {QStringLiteral("VBUS"), QStringLiteral("SOF")})
             pinSwitches.append({QStringLiteral("USB_%1_%2").arg(core, what),
                                 HasPinSignal(QStringLiteral("USB_OTG%1_%2").arg(core, what)) ? QStringLiteral("TRUE")
                                                                                               : QStringLiteral("FALSE")});

@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(used, expected);
         QCOMPARE(all.first(), QString("vn48c68x_crm"));
         QCOMPARE(all.last(), QString("vn48c68x_trng"));
-        QCOMPARE(all.toSet().size(), 28);
+        QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 28);
     }
 
     void projectLists()
