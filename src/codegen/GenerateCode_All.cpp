@@ -107,6 +107,7 @@ bool GenerateCode_All::Generate(QString outputPath)
         return false;
     }
     const ScratchWrites writes(m_scratchOutput);
+    const RunWrites run;
     QDir dir(outputPath);
     // The message of a folder that cannot be made goes to the user through the window, which shows
     // it on the GUI thread once the run has reported.

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QFileInfo>
 
 #include <cstring>
@@ -91,15 +92,43 @@ bool &scratchWrites()
     return scratch;
 }
 
-// Text mode as a save file writes it, so the bytes are the same either way.
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+// The files the living RunWrites of this thread made; none outside a run.
+QSet<QString> *&runMadeFiles()
 {
-    if (!scratchWrites())
-        return SaveFileWhole(path, bytes);
+    static thread_local QSet<QString> *made = nullptr;
+    return made;
+}
+
+// Text mode as a save file writes it, so the bytes are the same either way. A short write fails; with
+// removeCut the file cut short goes too.
+bool WriteInPlace(const QString &path, const QByteArray &bytes, bool removeCut)
+{
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered))
         return false;
-    return file.write(bytes) == bytes.size();
+    if (file.write(bytes) == bytes.size())
+        return true;
+    if (removeCut)
+        file.remove();
+    return false;
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    if (scratchWrites())
+        return WriteInPlace(path, bytes, false);
+    // A file the run made holds nothing but what the run wrote: written again in place, it does not
+    // wait for the disk as a save file does (the interrupt file is written once per middleware).
+    QSet<QString> *made = runMadeFiles();
+    if (made && made->contains(path))
+        return WriteInPlace(path, bytes, true);
+    const QFileInfo before(path);
+    const bool makes = made && !before.exists() && !before.isSymLink();
+    if (!SaveFileWhole(path, bytes))
+        return false;
+    if (makes)
+        made->insert(path);
+    return true;
 }
 
 // Every character fits in Latin-1; four at a time.
@@ -192,6 +221,16 @@ ScratchWrites::ScratchWrites(bool scratch) : m_before(scratchWrites())
 ScratchWrites::~ScratchWrites()
 {
     scratchWrites() = m_before;
+}
+
+RunWrites::RunWrites() : m_before(runMadeFiles())
+{
+    runMadeFiles() = &m_made;
+}
+
+RunWrites::~RunWrites()
+{
+    runMadeFiles() = m_before;
 }
 
 bool ReadLatin1File(const QString &path, QString *text)

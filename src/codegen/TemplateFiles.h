@@ -5,6 +5,7 @@
 #include "text/UserCodeMerge.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +47,22 @@ public:
 
 private:
     bool m_before;
+};
+// While one lives, a file that its thread's generated-file functions made (it was not there before
+// their first write of it) is written again in place, not through a save file: nothing in it is the
+// user's to keep whole. A rewrite cut short (disk full) fails and removes the file. A file that was
+// there before goes through a save file at every write.
+class RunWrites
+{
+public:
+    RunWrites();
+    ~RunWrites();
+    RunWrites(const RunWrites &) = delete;
+    RunWrites &operator=(const RunWrites &) = delete;
+
+private:
+    QSet<QString> m_made;
+    QSet<QString> *m_before;
 };
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);

@@ -1,12 +1,21 @@
 // A file a run holds in memory (main.c while the later steps edit it) reads and writes as the file on
 // the disk would: the same text read back after each write and the same bytes at the end. So does a
-// file of a scratch folder (the code view's), written in place instead of through a save file.
+// file of a scratch folder (the code view's), written in place instead of through a save file, and a
+// file a run made itself and writes again.
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -158,6 +167,77 @@ private slots:
         QVERIFY(bytesOf(held).contains("step();"));
         if (onDisk.contains("begin 1"))
             QVERIFY(bytesOf(held).contains("mine();"));
+    }
+
+    // A run writes a file it made itself again in place (the same file, no save file waiting on the
+    // disk); a file that was there before the run, and any file outside a run, is replaced through a
+    // save file at every write. Told apart by a handle opened before the write: it reads the new
+    // bytes of the same file, and the old bytes of a file replaced. The bytes are the same either way.
+    void aRunRewritesOnlyItsOwnFilesInPlace()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString old = dir.filePath("old.c");
+        const QString made = dir.filePath("made.c");
+        QVERIFY(WriteLatin1File(old, "int old;\n"));
+        const auto sameFileAfter = [](const QString &path, const std::function<bool()> &write) {
+            QFile before(path);
+            if (!before.open(QIODevice::ReadOnly) || !write())
+                return false;
+            return before.readAll() == bytesOf(path);
+        };
+        {
+            const RunWrites run;
+            QVERIFY(WriteGeneratedFile(made, "int a;\n", true));
+            QVERIFY(sameFileAfter(made, [&] {
+                return UpdateFileInPlace(made, [](QString &t) {
+                    t += "int b;\n";
+                    return true;
+                });
+            }));
+            QVERIFY(sameFileAfter(made, [&] { return WriteLatin1File(made, "int a;\nint b;\nint c;\n"); }));
+            QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old2;\n"); }));
+            QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old3;\n"); }));
+        }
+        QCOMPARE(bytesOf(made), QByteArray("int a;\nint b;\nint c;\n"));
+        QCOMPARE(bytesOf(old), QByteArray("int old3;\n"));
+        QVERIFY(!sameFileAfter(made, [&] { return WriteLatin1File(made, "int d;\n"); }));
+        // Nothing else is left in the folder (no save file's leftovers).
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"made.c", "old.c"}));
+    }
+
+    // A rewrite in place that the disk cuts short (a file size limit here) fails and leaves no half
+    // file; a file that was there before the run keeps its old bytes.
+    void aRunsRewriteCutShortFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString old = dir.filePath("old.c");
+        QVERIFY(WriteLatin1File(old, "int old;\n"));
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(1);
+            const QString path = QFile::decodeName(folder);
+            const QString big(10000, QLatin1Char('x'));
+            const RunWrites run;
+            if (!WriteLatin1File(path + "/made.c", "int a;\n"))
+                _exit(2);
+            if (WriteLatin1File(path + "/made.c", big) || QFile::exists(path + "/made.c"))
+                _exit(3);
+            if (WriteLatin1File(path + "/old.c", big) || bytesOf(path + "/old.c") != "int old;\n")
+                _exit(4);
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.c"}));
     }
 
     // In a scratch folder as through a save file: a file that cannot be made is a failed write.
