@@ -80,7 +80,7 @@ bool FormConfiguration::WriteDesignFile(QString path)
         before = m_projectSetting->CurrentProjectPlace();
         m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
     }
-    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage}, DesignPins(),
+    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
                                            BuildDesignSavers())) {
         if (newPlace)
             m_projectSetting->ShowProjectPlace(before);
@@ -197,7 +197,7 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
 
 bool FormConfiguration::CheckDesignFile(QString series, QString deviceName, QString package)
 {
-    return DesignFileReader::CheckDesignFile({series, deviceName, package});
+    return DesignFileReader::CheckDesignFile({series, deviceName, package, QString()});
 }
 
 bool FormConfiguration::ReadPinInfo(QString path, QList<PinInfoRecord> &records)

@@ -228,6 +228,7 @@ void ChipView::BuildSearchBox(QWidget *bar)
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
+    m_searchWords = words;
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
     auto *completer = new QCompleter(m_searchBox->model(), this);
@@ -244,11 +245,17 @@ void ChipView::RebuildSearchList()
 {
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
+    // Most pin changes change no word (only a label in use is one): refilling the box, its model and
+    // its completer then took a quarter of a pin choice.
+    if (words == m_searchWords)
+        return;
+    m_searchWords = words;
     // Refilling the list must not replace what the user typed with its first word.
     const QString typed = m_searchBox->currentText();
     m_searchBox->clear();
-    m_searchBox->insertItems(0, words);
+    // The room first: the box drops the items beyond its old maximum (a new label's word was lost).
     m_searchBox->setMaxCount(words.size());
+    m_searchBox->insertItems(0, words);
     m_searchBox->setCurrentIndex(-1);
     m_searchBox->setEditText(typed);
 }

@@ -190,5 +190,7 @@ private:
     QToolBar *m_searchToolBar = nullptr;
     QAction *m_searchAction = nullptr;
     QComboBox *m_searchBox = nullptr;
+    // The words the search box lists, sorted.
+    QStringList m_searchWords;
     QString lastQueryIPName;
 };
