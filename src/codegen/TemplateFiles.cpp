@@ -113,13 +113,16 @@ bool WriteInPlace(const QString &path, const QByteArray &bytes, bool removeCut)
     return false;
 }
 
-bool WriteBytes(const QString &path, const QByteArray &bytes)
+// usersCode: the bytes are the user's own code (a side file of code that found no place), which a
+// rewrite cut short must not take with it.
+bool WriteBytes(const QString &path, const QByteArray &bytes, bool usersCode = false)
 {
     if (scratchWrites())
         return WriteInPlace(path, bytes, false);
-    // A file the run made holds nothing but what the run wrote: written again in place, it does not
-    // wait for the disk as a save file does (the interrupt file is written once per middleware).
-    QSet<QString> *made = runMadeFiles();
+    // A generated file the run made holds nothing but what the run wrote: written again in place, it
+    // does not wait for the disk as a save file does (the interrupt file is written once per
+    // middleware).
+    QSet<QString> *made = usersCode ? nullptr : runMadeFiles();
     if (made && made->contains(path))
         return WriteInPlace(path, bytes, true);
     const QFileInfo before(path);
@@ -280,7 +283,7 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
         side += piece;
         added = true;
     }
-    return !added || WriteBytes(sidePath, side.toLatin1());
+    return !added || WriteBytes(sidePath, side.toLatin1(), true);
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)

@@ -48,10 +48,10 @@ public:
 private:
     bool m_before;
 };
-// While one lives, a file that its thread's generated-file functions made (it was not there before
-// their first write of it) is written again in place, not through a save file: nothing in it is the
-// user's to keep whole. A rewrite cut short (disk full) fails and removes the file. A file that was
-// there before goes through a save file at every write.
+// While one lives, a generated file that its thread's generated-file functions made (it was not there
+// before their first write of it) is written again in place, not through a save file: nothing in it
+// is the user's to keep whole. A rewrite cut short (disk full) fails and removes the file. A file
+// that was there before, and a side file of the user's code, go through a save file at every write.
 class RunWrites
 {
 public:

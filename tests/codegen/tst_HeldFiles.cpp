@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,12 +199,22 @@ private slots:
             QVERIFY(sameFileAfter(made, [&] { return WriteLatin1File(made, "int a;\nint b;\nint c;\n"); }));
             QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old2;\n"); }));
             QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old3;\n"); }));
+            // The side file holds the user's code: replaced whole even when the run made it.
+            DroppedUserCode first;
+            first.name = "1";
+            first.text = "mine();\n";
+            DroppedUserCode second = first;
+            second.name = "2";
+            QVERIFY(WriteUserCodeSideFile(made, {first}));
+            QVERIFY(!sameFileAfter(UserCodeSideFilePath(made), [&] { return WriteUserCodeSideFile(made, {second}); }));
+            QVERIFY(bytesOf(UserCodeSideFilePath(made)).contains("1"));
         }
         QCOMPARE(bytesOf(made), QByteArray("int a;\nint b;\nint c;\n"));
         QCOMPARE(bytesOf(old), QByteArray("int old3;\n"));
         QVERIFY(!sameFileAfter(made, [&] { return WriteLatin1File(made, "int d;\n"); }));
         // Nothing else is left in the folder (no save file's leftovers).
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"made.c", "old.c"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"made.c", QFileInfo(UserCodeSideFilePath(made)).fileName(), "old.c"}));
     }
 
     // A rewrite in place that the disk cuts short (a file size limit here) fails and leaves no half
