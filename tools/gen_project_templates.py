@@ -5,7 +5,8 @@ tools/project_templates/<toolchain>/ and the series table below.
 
 The sources hold @NAME@ fields that the tables fill per series and toolchain, and blocks
 between a line "@FOR NAME@" and a line "@END NAME@" that are written once per entry of a list
-(CONFIG: the build configurations or targets, DRIVER: the family's driver modules), with @NAME@
+(CONFIG: the build configurations or targets, DRIVER: the family's driver modules, PROJECT_DRIVER:
+those of them whose source lies in the project), with @NAME@
 set to the entry. The generated files are committed; the build copies them beside the program.
 
     python3 tools/gen_project_templates.py           write the templates
@@ -284,38 +285,42 @@ SERIES = {
 DRIVERS = {
     "c68x": ["acc", "adc", "aes", "can", "crc", "crm", "dac", "debug", "dma", "emac", "ertc", "exint", "flash", "gpio",
              "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "trng", "usart", "usb", "wdt", "wwdt", "xmc"],
-    "c536e_539": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-                  "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "v536e": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-              "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c536e_539": ["acc", "adc", "bpr", "can", "crc", "crm", "dac", "debug", "dma", "emac", "exint", "flash", "gpio",
+                  "i2c", "misc", "pwc", "rtc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
+    "v536e": ["acc", "adc", "bpr", "can", "crc", "crm", "dac", "debug", "dma", "emac", "exint", "flash", "gpio", "i2c",
+              "misc", "pwc", "rtc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
     "c512_516": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
                  "pwc", "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "c570": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-             "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c570": ["acc", "adc", "bpr", "can", "crc", "crm", "debug", "dma", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+             "rtc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "c574": ["adc", "can", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
              "pwc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "c610": ["adc", "cmp", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc", "scfg",
+    "c610": ["adc", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc", "scfg",
              "spi", "tmr", "usart", "wdt", "wwdt"],
-    "c611_615": ["adc", "can", "cmp", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-                 "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
+    "c611_615": ["adc", "can", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+                 "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
     "d240_244": ["adc", "can", "cmp", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c",
                  "misc", "op", "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
-    "e033": ["adc", "can", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc", "scfg",
-             "spi", "tmr", "usart", "wdt", "wwdt"],
+    "e033": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "hwdiv", "i2c", "misc",
+             "pwc", "scfg", "spi", "tmr", "usart", "wdt", "wwdt"],
     "rx574": ["adc", "can", "cmp", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
               "pwc", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "c620": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
+    "c620": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
              "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "c618": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-             "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
-    "v618": ["adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
-             "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
+    "c618": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+             "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
+    "v618": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc",
+             "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
     "c697": ["acc", "adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio", "i2c", "misc", "pwc",
              "qspi", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"],
     "c650_652": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "dvp", "edma", "emac", "ertc", "exint",
                  "flash", "gpio", "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt",
                  "wwdt", "xmc"],
 }
+
+# The driver modules of a family whose source the generator writes into the project (its "rtc.c"): listed
+# with the project's own sources, so that a new project keeps them when the design uses them.
+PROJECT_DRIVERS = {"c536e_539": ["rtc"], "v536e": ["rtc"], "c570": ["rtc"]}
 
 CONFIGS = ["Debug", "Release"]
 
@@ -359,6 +364,8 @@ def loop_entries(name, values):
         return CONFIGS
     if name == "DRIVER":
         return DRIVERS[values["FAMILY_CODE"]]
+    if name == "PROJECT_DRIVER":
+        return PROJECT_DRIVERS.get(values["FAMILY_CODE"], [])
     raise SystemExit("unknown block @FOR %s@" % name)
 
 

@@ -22,8 +22,8 @@ inline QString ShippedTemplates(const QString &series = QStringLiteral("VN48C536
 // The driver modules of the test pack's VN48C536E_539 family, as its driver headers name them.
 inline QStringList PackModules()
 {
-    return {"adc", "can", "crc", "crm", "debug", "dma", "ertc", "exint", "flash", "gpio",
-            "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt"};
+    return {"acc", "adc", "bpr", "can", "crc", "crm", "dac", "debug", "dma", "emac", "ertc", "exint", "flash", "gpio",
+            "i2c", "misc", "pwc", "rtc", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"};
 }
 
 // The same as the generators name them.

@@ -181,7 +181,8 @@ private slots:
         fresh.setContent(xml);
         EclipseWriter::PruneEclipseDriverLinks(fresh, m);
         EclipseWriter::RemoveGeneratedFileLinks(fresh, m);
-        QCOMPARE(LinkNames(fresh), QStringList({"user/main.c", "firmware/vn48c536e_539_gpio.c", "user/rtc.c"}));
+        // rtc.c is a driver module of the pack that this design does not use.
+        QCOMPARE(LinkNames(fresh), QStringList({"user/main.c", "firmware/vn48c536e_539_gpio.c"}));
 
         m.allDriverModules << "rtc";
         m.usedDriverModules = QStringList{"vn48c536e_539_gpio", "rtc"};
@@ -353,7 +354,8 @@ private slots:
         QCOMPARE(IarWriter::GetIarOptionState(ewp, "IlinkIcfFile"),
                  QString("$TOOLKIT_DIR$\\config\\linker\\VarnexSemi\\VN48C536ExG.icf"));
         QCOMPARE(IarWriter::GetIarOptionState(ewp, "GFPUDeviceSlave"), QString("VN48C536EVGT7_v2\tVarnexSemi -VN48C536EVGT7"));
-        QCOMPARE(GroupFiles(ewp, "firmware").size(), 20);
+        // The template's whole driver list, the family's 25 drivers.
+        QCOMPARE(GroupFiles(ewp, "firmware").size(), 25);
     }
 
     void aFlashSizeOfNoneTouchesNoFile_data()

@@ -1,17 +1,66 @@
 #include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/GenerateCode_All.h"
+#include "codegen/families/FamilyGenerators.h"
 #include "output/project/ProjectTables.h"
 #include "output/project/ProjectXmlDocument.h"
 #include "services/AppPaths.h"
 #include "ProjectFixtures.h"
 
+#include <QDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The tables around the project settings and the project writer, on the tables' own values.
 class TestProjectTables : public QObject
 {
     Q_OBJECT
 private slots:
+    // A new project keeps, of its template's driver files, those the design uses (nothing adds one
+    // the template lacks): the IDE templates of every series list each driver of its family, as the
+    // generator names them, and no other; and the driver source the generator writes into the
+    // project (rtc.c) with the project's own sources.
+    void templatesListTheFamilysDrivers()
+    {
+        const QString root = QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB/projectTemplate";
+        const QRegularExpression driver(QStringLiteral("drivers[/\\\\]src[/\\\\](\\w+)\\.c"));
+        const QStringList series = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(series.size() >= 20);
+        for (const QString &name : series) {
+            const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(ChipKindFromSeries(name)));
+            QVERIFY2(generator, qPrintable(name));
+            QSet<QString> expected;
+            QStringList projectSources;  // a plain entry is a source the generator writes (rtc.c)
+            for (const QString &module : generator->GetDriverFileList()) {
+                if (module.contains(QLatin1Char('_')))
+                    expected << module.toLower();
+                else
+                    projectSources << module;
+            }
+            for (const QString &file : {QStringLiteral("VN48_IDE/.project"), QStringLiteral("Eclipse_gcc/.project"),
+                                        QStringLiteral("IAR_V8.2/template.ewp"), QStringLiteral("MDK_V5/template.uvprojx")}) {
+                QFile f(root + QLatin1Char('/') + name + QLatin1Char('/') + file);
+                QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+                const QString text = QString::fromUtf8(f.readAll());
+                const bool listsRtc = text.contains(QLatin1String("src/rtc.c")) || text.contains(QLatin1String("src\\rtc.c"));
+                QVERIFY2(listsRtc == projectSources.contains(QLatin1String("rtc")), qPrintable(name + QLatin1Char('/') + file));
+                QSet<QString> listed;
+                auto found = driver.globalMatch(text);
+                while (found.hasNext())
+                    listed << found.next().captured(1).toLower();
+                QVERIFY2(listed == expected,
+                         qPrintable(name + QLatin1Char('/') + file + QStringLiteral(": lacks ")
+                                    + QStringList((expected - listed).values()).join(QLatin1Char(' '))
+                                    + QStringLiteral("; has besides ")
+                                    + QStringList((listed - expected).values()).join(QLatin1Char(' '))));
+            }
+        }
+    }
+
     void flashAndRamFromThePid_data()
     {
         QTest::addColumn<int>("code");
