@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -27,9 +28,6 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -78,19 +76,6 @@ QByteArray ReadBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs a check in a child process, so that what it does to the heap stays out of this one.
-// The child's exit code names the first failed step; 0 is a pass.
-int InChild(int (*check)())
-{
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(check());
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 // What a window's backing store holds when the window's first expose reaches it.
@@ -350,9 +335,7 @@ private slots:
         static QString folder;
         folder = dir.path();
         const int failed = InChild([]() -> int {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            if (!LimitFileSize(4096))
                 return 1;
             const QByteArray big(10000, 'x');
             if (SaveFileWhole(folder + "/cut.c", big) || QFileInfo::exists(folder + "/cut.c"))

@@ -2,6 +2,7 @@
 // the disk would: the same text read back after each write and the same bytes at the end. So does a
 // file of a scratch folder (the code view's), written in place instead of through a save file, and a
 // file a run made itself and writes again.
+#include "ChildProcess.h"
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 
@@ -12,11 +13,6 @@
 #include <QTest>
 
 #include <functional>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -223,31 +219,23 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString old = dir.filePath("old.c");
-        QVERIFY(WriteLatin1File(old, "int old;\n"));
-        const QByteArray folder = QFile::encodeName(dir.path());
-        const pid_t child = fork();
-        if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                _exit(1);
-            const QString path = QFile::decodeName(folder);
+        static QString folder;
+        folder = dir.path();
+        QVERIFY(WriteLatin1File(folder + "/old.c", "int old;\n"));
+        const int failed = InChild([]() -> int {
+            if (!LimitFileSize(4096))
+                return 1;
             const QString big(10000, QLatin1Char('x'));
             const RunWrites run;
-            if (!WriteLatin1File(path + "/made.c", "int a;\n"))
-                _exit(2);
-            if (WriteLatin1File(path + "/made.c", big) || QFile::exists(path + "/made.c"))
-                _exit(3);
-            if (WriteLatin1File(path + "/old.c", big) || bytesOf(path + "/old.c") != "int old;\n")
-                _exit(4);
-            _exit(0);
-        }
-        QVERIFY(child > 0);
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+            if (!WriteLatin1File(folder + "/made.c", "int a;\n"))
+                return 2;
+            if (WriteLatin1File(folder + "/made.c", big) || QFile::exists(folder + "/made.c"))
+                return 3;
+            if (WriteLatin1File(folder + "/old.c", big) || bytesOf(folder + "/old.c") != "int old;\n")
+                return 4;
+            return 0;
+        });
+        QCOMPARE(failed, 0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.c"}));
     }
 
