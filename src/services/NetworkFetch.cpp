@@ -1,10 +1,11 @@
 #include "NetworkFetch.h"
 
 #include "FetchProtocol.h"
+#include "SpawnedProcess.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <memory>
 
@@ -82,7 +83,7 @@ QString NetworkFetch::helperProgram()
 
 bool NetworkFetch::isRunning() const
 {
-    return m_process && m_process->state() != QProcess::NotRunning;
+    return m_process && m_process->isRunning();
 }
 
 void NetworkFetch::start(const QUrl &url, qint64 limit)
@@ -108,21 +109,25 @@ void NetworkFetch::start(const QUrl &url, qint64 limit)
         args << QStringLiteral("--loopback-only");
     args << QStringLiteral("--") << url.toString(QUrl::FullyEncoded);
 
-    m_process = new QProcess(this);
-    connect(m_process, &QProcess::readyReadStandardOutput, this,
+    ++m_run;
+    m_process = new SpawnedProcess(this);
+    connect(m_process, &SpawnedProcess::readyReadStandardOutput, this,
             [this] {
                 const QByteArray data = m_process->readAllStandardOutput();
                 if (!m_cancelled)
                     emit dataArrived(data);
             });
-    connect(m_process, &QProcess::readyReadStandardError, this, [this] { ReadErrorLines(false); });
-    connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &NetworkFetch::Exited);
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            Conclude(m_cancelled ? End::Cancelled : End::HelperFailed, tr("the download helper could not be started"));
-    });
+    connect(m_process, &SpawnedProcess::readyReadStandardError, this, [this] { ReadErrorLines(false); });
+    connect(m_process, &SpawnedProcess::finished, this, &NetworkFetch::Exited);
     // Its input stays open while it runs: the helper ends when it closes.
-    m_process->start(helperProgram(), args, QIODevice::ReadWrite);
+    if (!m_process->start(helperProgram(), args)) {
+        // Told from the event loop, as every other end is: the caller waits for it there.
+        QTimer::singleShot(0, this, [this, run = m_run] {
+            if (run == m_run)
+                Conclude(m_cancelled ? End::Cancelled : End::HelperFailed,
+                         tr("the download helper could not be started"));
+        });
+    }
 }
 
 void NetworkFetch::cancel()
@@ -183,7 +188,7 @@ void NetworkFetch::Exited()
     ReadErrorLines(true);
     if (m_cancelled)
         return Conclude(End::Cancelled, QString());
-    const bool clean = m_process->exitStatus() == QProcess::NormalExit;
+    const bool clean = !m_process->crashed();
     if (!m_hasEnd || !clean || (m_end == End::Done) != (m_process->exitCode() == 0))
         return Conclude(End::HelperFailed, tr("the download helper ended without a result"));
     Conclude(m_end, m_endText);

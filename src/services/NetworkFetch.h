@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QUrl>
 
-class QProcess;
+class SpawnedProcess;
 
 // The program's one way onto the network: one verified HTTPS GET, run by the fetch helper in a
 // process of its own (see FetchProtocol.h), so that the TLS library and the network stack are
@@ -63,7 +63,8 @@ private:
     void Exited();
     void Conclude(End end, const QString &text);
 
-    QProcess *m_process = nullptr;
+    SpawnedProcess *m_process = nullptr;
+    int m_run = 0; // counts the starts: a late word of an earlier one is not this one's
     QByteArray m_errorText;
     QStringList m_ssl;
     bool m_hasEnd = false;

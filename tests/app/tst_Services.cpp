@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
+#include <QDirIterator>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include "services/FirstPaintPages.h"
 #include "services/HeapPages.h"
 #include "services/SaveFileWhole.h"
+#include "services/SpawnedProcess.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,6 +31,8 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +75,26 @@ QStringList MappingFlags(std::uintptr_t address)
         }
     }
     return {};
+}
+
+// Children of this process running a program of that name, ended but not collected included.
+int ChildrenOfThisProcess(const QByteArray &name)
+{
+    int count = 0;
+    const QByteArray parent = QByteArray::number(qint64(getpid()));
+    QDirIterator processes("/proc", QDir::Dirs | QDir::NoDotAndDotDot);
+    while (processes.hasNext()) {
+        QFile stat(processes.next() + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...
+        const QByteArray line = stat.readAll();
+        const int close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.mid(line.indexOf('(') + 1, close - line.indexOf('(') - 1) == name && rest.value(1) == parent)
+            ++count;
+    }
+    return count;
 }
 
 QByteArray ReadBytes(const QString &path)
@@ -343,6 +368,96 @@ private slots:
             if (SaveFileWhole(folder + "/old.c", big) || ReadBytes(folder + "/old.c") != "int replaced;\n")
                 return 3;
             return QDir(folder).entryList(QDir::Files | QDir::Hidden).size() == 2 ? 0 : 4;
+        });
+        QCOMPARE(failed, 0);
+    }
+
+    void aSpawnedProgramIsHeard_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QByteArray>("error");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("crashed");
+        QTest::newRow("both streams, exit code") << "printf out; printf err >&2; exit 3" << QByteArray("out")
+                                                 << QByteArray("err") << 3 << false;
+        QTest::newRow("a megabyte, all before the end") << "head -c 1000000 /dev/zero; exit 0"
+                                                        << QByteArray(1000000, '\0') << QByteArray() << 0 << false;
+        QTest::newRow("killed") << "printf partial; kill -9 $$" << QByteArray("partial") << QByteArray() << -1 << true;
+    }
+    // What a program writes reaches its stream whole and in order, before its end is told.
+    void aSpawnedProgramIsHeard()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, output);
+        QFETCH(QByteArray, error);
+        QFETCH(int, exitCode);
+        QFETCH(bool, crashed);
+        SpawnedProcess process;
+        QByteArray heard, heardError;
+        connect(&process, &SpawnedProcess::readyReadStandardOutput, [&] { heard += process.readAllStandardOutput(); });
+        connect(&process, &SpawnedProcess::readyReadStandardError,
+                [&] { heardError += process.readAllStandardError(); });
+        QSignalSpy finished(&process, &SpawnedProcess::finished);
+        QVERIFY(process.start("/bin/sh", {"-c", script}));
+        QVERIFY(process.isRunning());
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!process.isRunning());
+        QCOMPARE(heard.size(), output.size());
+        QCOMPARE(heard, output);
+        QCOMPARE(heardError, error);
+        QCOMPARE(process.crashed(), crashed);
+        if (!crashed)
+            QCOMPARE(process.exitCode(), exitCode);
+    }
+
+    // A program that cannot be run is refused at once; one that waits on its input runs until it
+    // is killed, and one still running when its owner goes is killed and collected (no zombie).
+    void aSpawnedProgramEndsWithItsOwner()
+    {
+        SpawnedProcess missing;
+        QVERIFY(!missing.start("/nonexistent/program", {}));
+        QVERIFY(!missing.isRunning());
+
+        SpawnedProcess reader;
+        QSignalSpy finished(&reader, &SpawnedProcess::finished);
+        QVERIFY(reader.start("/bin/cat", {}));
+        QTest::qWait(100);
+        QVERIFY(reader.isRunning());
+        QVERIFY(finished.isEmpty());
+        reader.kill();
+        QVERIFY(finished.wait(10000));
+        QVERIFY(reader.crashed());
+
+        {
+            SpawnedProcess left;
+            QVERIFY(left.start("/bin/cat", {}));
+            QVERIFY(left.waitForFinished(50) == false);
+        }
+        QCOMPARE(ChildrenOfThisProcess("cat"), 0);
+    }
+
+    // Starting a program copies nothing of this process: the pages it had are written afterwards
+    // without a fault each (a fork would have made every one of them copy-on-write).
+    void startingAProgramCopiesNothingOfThisProcess()
+    {
+        const int failed = InChild([]() -> int {
+            constexpr std::size_t Size = 32u << 20;
+            const std::size_t pages = Size / std::size_t(sysconf(_SC_PAGESIZE));
+            auto *memory = static_cast<char *>(mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+            if (memory == MAP_FAILED)
+                return 1;
+            madvise(memory, Size, MADV_NOHUGEPAGE);
+            std::memset(memory, 1, Size);
+            SpawnedProcess process;
+            if (!process.start("/bin/true", {}) || !process.waitForFinished(10000) || process.exitCode() != 0)
+                return 2;
+            rusage before {}, after {};
+            getrusage(RUSAGE_SELF, &before);
+            std::memset(memory, 2, Size);
+            getrusage(RUSAGE_SELF, &after);
+            return std::size_t(after.ru_minflt - before.ru_minflt) < pages / 8 ? 0 : 3;
         });
         QCOMPARE(failed, 0);
     }
