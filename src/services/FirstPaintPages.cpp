@@ -8,12 +8,30 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <QPlatformSurfaceEvent>
+
+#include <thread>
 
 namespace FirstPaintPages {
 
 namespace {
+// Maps the pixels' pages and reads one byte of each, so that the first paint writes to pages the
+// process has already touched: on a virtual machine the first touch of a page from user space
+// costs about 5 microseconds more even when the kernel has mapped it (a maximised window: 6-7 ms).
+void TouchPages(const uchar *from, std::size_t length)
+{
+    PagePopulate::Map(const_cast<uchar *>(from), length);
+    const std::size_t page = 4096;
+    unsigned sum = 0;
+    for (std::size_t at = 0; at < length; at += page)
+        sum += static_cast<const volatile uchar *>(from)[at];
+    (void)sum;
+}
+
 // Waits for the window's native window (made when it is first shown), then for its first expose,
-// which is what paints it first; gone after that.
+// which is what paints it first; gone after that. From the show on, the pixels are prepared on a
+// helper thread while this one goes on with the window's layout; the expose waits for it, as does
+// anything that could free the pixels before (a hide, the native window's end, the watcher's end).
 class Watcher : public QObject
 {
 public:
@@ -23,46 +41,78 @@ public:
     {
         if (QWindow *handle = window->windowHandle())
             handle->installEventFilter(this);
-        else
-            window->installEventFilter(this);
+        window->installEventFilter(this);
     }
+    ~Watcher() override { Join(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show) {
-            m_window->removeEventFilter(this);
-            if (QWindow *handle = m_window->windowHandle())
-                handle->installEventFilter(this);
-            else
-                deleteLater();
-        } else if (watched != m_window && event->type() == QEvent::Expose
-                   && static_cast<QWindow *>(watched)->isExposed()) {
+        if (watched == m_window) {
+            if (event->type() == QEvent::Show) {
+                if (QWindow *handle = m_window->windowHandle()) {
+                    handle->removeEventFilter(this);
+                    handle->installEventFilter(this);
+                    PreparePixels();
+                } else {
+                    m_window->removeEventFilter(this);
+                    deleteLater();
+                }
+            } else if (event->type() == QEvent::Hide) {
+                Join();
+            }
+        } else if (event->type() == QEvent::PlatformSurface
+                   && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+                          == QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+            Join();
+        } else if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            MapPixels();
+            if (m_window)
+                m_window->removeEventFilter(this);
+            Join();
+            // The size may have changed since the show (a window manager's own size).
+            if (const QImage *pixels = Pixels(); pixels && pixels->constBits() != m_prepared)
+                PagePopulate::Map(const_cast<uchar *>(pixels->constBits()), std::size_t(pixels->sizeInBytes()));
             deleteLater();
         }
         return false;
     }
 
 private:
-    void MapPixels()
+    // The window's backing store at the size the first paint gives it.
+    const QImage *Pixels()
     {
         QBackingStore *store = m_window ? m_window->backingStore() : nullptr;
         if (!store)
-            return;
-        // The size the first paint gives the store, and no other.
+            return nullptr;
         const QSize size = m_window->size();
         if (store->size() != size)
             store->resize(size);
         QPaintDevice *device = store->paintDevice();
         if (!device || device->devType() != QInternal::Image)
+            return nullptr;
+        return static_cast<const QImage *>(device);
+    }
+
+    void PreparePixels()
+    {
+        Join();
+        const QImage *pixels = Pixels();
+        if (!pixels || pixels->sizeInBytes() <= 0)
             return;
-        const QImage *pixels = static_cast<const QImage *>(device);
-        PagePopulate::Map(const_cast<uchar *>(pixels->constBits()), std::size_t(pixels->sizeInBytes()));
+        m_prepared = pixels->constBits();
+        m_touching = std::thread(TouchPages, m_prepared, std::size_t(pixels->sizeInBytes()));
+    }
+
+    void Join()
+    {
+        if (m_touching.joinable())
+            m_touching.join();
     }
 
     QPointer<QWidget> m_window;
+    std::thread m_touching;
+    const uchar *m_prepared = nullptr;
 };
 } // namespace
 

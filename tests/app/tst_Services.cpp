@@ -340,6 +340,30 @@ private slots:
         QCOMPARE(failed, 0);
     }
 
+    // The pixels are prepared on a helper thread from the show on: a window hidden or gone before
+    // its first paint waits for it, and nothing touches the freed pixels.
+    void aWindowGoneBeforeItsFirstPaintLeavesNothingBehind()
+    {
+        for (int i = 0; i < 20; ++i) {
+            auto window = std::make_unique<QWidget>();
+            window->resize(1400, 900);
+            FirstPaintPages::Prepare(window.get());
+            window->show();
+            if (i % 2)
+                window->hide();
+            window.reset();
+        }
+        QWidget window;
+        window.resize(1400, 900);
+        AtFirstExpose probe(&window);
+        FirstPaintPages::Prepare(&window);
+        window.show();
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(probe.residency.resident, probe.residency.pages);
+    }
+
     // A file saved whole: new or replaced, it holds the bytes and nothing else is left in its
     // folder; a save the disk cuts short (a file size limit here) leaves no new file and the old
     // file whole.
