@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QPlatformSurfaceEvent>
@@ -29,8 +30,8 @@ void TouchPages(const uchar *from, std::size_t length)
 }
 
 // Waits for the window's native window (made when it is first shown), then for its first expose,
-// which is what paints it first; gone after that. From the show on, the pixels are prepared on a
-// helper thread while this one goes on with the window's layout; the expose waits for it, as does
+// which is what paints it first; gone after that. From just after the show on, the pixels are
+// prepared on a helper thread while this one goes on with the window's layout; the expose waits for it, as does
 // anything that could free the pixels before (a hide, the native window's end, the watcher's end).
 class Watcher : public QObject
 {
@@ -53,7 +54,12 @@ protected:
                 if (QWindow *handle = m_window->windowHandle()) {
                     handle->removeEventFilter(this);
                     handle->installEventFilter(this);
-                    PreparePixels();
+                    // Once the work that showed the window is done: a window it closes after the
+                    // show (the start page, for the design window) frees its own pixels first.
+                    QTimer::singleShot(0, this, [this] {
+                        if (!m_exposed && m_window && m_window->isVisible())
+                            PreparePixels();
+                    });
                 } else {
                     m_window->removeEventFilter(this);
                     deleteLater();
@@ -69,6 +75,7 @@ protected:
             watched->removeEventFilter(this);
             if (m_window)
                 m_window->removeEventFilter(this);
+            m_exposed = true;
             Join();
             // The size may have changed since the show (a window manager's own size).
             if (const QImage *pixels = Pixels(); pixels && pixels->constBits() != m_prepared)
@@ -113,6 +120,7 @@ private:
     QPointer<QWidget> m_window;
     std::thread m_touching;
     const uchar *m_prepared = nullptr;
+    bool m_exposed = false;
 };
 } // namespace
 

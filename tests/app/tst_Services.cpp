@@ -344,11 +344,18 @@ private slots:
     // its first paint waits for it, and nothing touches the freed pixels.
     void aWindowGoneBeforeItsFirstPaintLeavesNothingBehind()
     {
+        // An expose held back, as a display server's comes after the show's own work.
+        struct HoldExpose : QObject {
+            bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Expose; }
+        } hold;
         for (int i = 0; i < 20; ++i) {
             auto window = std::make_unique<QWidget>();
             window->resize(1400, 900);
             FirstPaintPages::Prepare(window.get());
             window->show();
+            window->windowHandle()->installEventFilter(&hold);
+            // The preparation starts once the work that showed the window is done.
+            QCoreApplication::processEvents();
             if (i % 2)
                 window->hide();
             window.reset();
