@@ -31,8 +31,9 @@ void TouchPages(const uchar *from, std::size_t length)
 
 // Waits for the window's native window (made when it is first shown), then for its first expose,
 // which is what paints it first; gone after that. From just after the show on, the pixels are
-// prepared on a helper thread while this one goes on with the window's layout; the expose waits for it, as does
-// anything that could free the pixels before (a hide, the native window's end, the watcher's end).
+// prepared on a helper thread while this one goes on with the window's layout; the expose waits
+// for it, as does anything that could free the pixels before (a hide, the native window's end,
+// the watcher's end).
 class Watcher : public QObject
 {
 public:
