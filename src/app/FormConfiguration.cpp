@@ -64,7 +64,8 @@ FormConfiguration::FormConfiguration(QWidget *parent) : QWidget(parent)
     setWindowIcon(ForgeResources::AppIcon());
     setStyleSheet("background-color: rgb(255, 255, 255);");
     setWindowTitle(QStringLiteral("VN48 Forge Board ") + QStringLiteral("V1.2.00"));
-    FirstPaintPages::Prepare(this);
+    // Its layout after the show leaves time to prepare its pixels meanwhile.
+    FirstPaintPages::Prepare(this, FirstPaintPages::When::WhileShowing);
 
     // The content is laid out inside its scroll area from the start: moved there finished, its
     // whole tree would be gone through once more.

@@ -30,16 +30,17 @@ void TouchPages(const uchar *from, std::size_t length)
 }
 
 // Waits for the window's native window (made when it is first shown), then for its first expose,
-// which is what paints it first; gone after that. From just after the show on, the pixels are
-// prepared on a helper thread while this one goes on with the window's layout; the expose waits
-// for it, as does anything that could free the pixels before (a hide, the native window's end,
-// the watcher's end).
+// which is what paints it first; gone after that. Ahead, from just after the show on, the pixels
+// are prepared on a helper thread while this one goes on with the window's layout; the expose
+// waits for it, as does anything that could free the pixels before (a hide, the native window's
+// end, the watcher's end).
 class Watcher : public QObject
 {
 public:
-    explicit Watcher(QWidget *window)
+    Watcher(QWidget *window, When when)
         : QObject(window)
         , m_window(window)
+        , m_ahead(when == When::WhileShowing)
     {
         if (QWindow *handle = window->windowHandle())
             handle->installEventFilter(this);
@@ -55,6 +56,8 @@ protected:
                 if (QWindow *handle = m_window->windowHandle()) {
                     handle->removeEventFilter(this);
                     handle->installEventFilter(this);
+                    if (!m_ahead)
+                        return false;
                     // Once the work that showed the window is done: a window it closes after the
                     // show (the start page, for the design window) frees its own pixels first.
                     QTimer::singleShot(0, this, [this] {
@@ -121,14 +124,15 @@ private:
     QPointer<QWidget> m_window;
     std::thread m_touching;
     const uchar *m_prepared = nullptr;
+    bool m_ahead;
     bool m_exposed = false;
 };
 } // namespace
 
-void Prepare(QWidget *window)
+void Prepare(QWidget *window, When when)
 {
     if (window && window->isWindow())
-        new Watcher(window);
+        new Watcher(window, when);
 }
 
 } // namespace FirstPaintPages

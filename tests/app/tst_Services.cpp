@@ -351,7 +351,7 @@ private slots:
         for (int i = 0; i < 20; ++i) {
             auto window = std::make_unique<QWidget>();
             window->resize(1400, 900);
-            FirstPaintPages::Prepare(window.get());
+            FirstPaintPages::Prepare(window.get(), FirstPaintPages::When::WhileShowing);
             window->show();
             window->windowHandle()->installEventFilter(&hold);
             // The preparation starts once the work that showed the window is done.
@@ -363,7 +363,7 @@ private slots:
         QWidget window;
         window.resize(1400, 900);
         AtFirstExpose probe(&window);
-        FirstPaintPages::Prepare(&window);
+        FirstPaintPages::Prepare(&window, FirstPaintPages::When::WhileShowing);
         window.show();
         window.hide();
         window.show();
