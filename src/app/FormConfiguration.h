@@ -411,9 +411,9 @@ private:
     void SetLanguageMarks(bool english);
     void SwitchView(View view);
 
-    // The pages of the design, counted on the loading dialog shown already (closed and deleted
-    // at the end when it is the function's own).
-    void CreateAllPages(QProgressDialog *dialog, bool ownDialog);
+    // The tree, the package view and the pages of the design, the pages counted on the loading
+    // dialog: the caller's, or one of its own (closed and deleted at the end) when none is given.
+    void CreateAllPages(QProgressDialog *loading, int progressBase);
     // Hidden, into the page container's layout and the page list; one step of the dialog.
     void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);

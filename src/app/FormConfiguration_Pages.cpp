@@ -40,20 +40,15 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     // The device's records are read on another thread (from now on, unless the caller started
-    // that earlier) while the loading dialog is shown here: the two share nothing but the number
-    // of the dialog's steps, set once the records are in (its bar shows none done either way).
+    // that earlier) while the clock page is chosen here.
     std::optional<DesignRecordsAhead> readHere;
     if (!records || !records->IsFor(series, deviceName, package))
         records = &readHere.emplace(series, deviceName, package);
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);
-    QProgressDialog *dialog = loading ? loading : new QProgressDialog;
-    SetUpLoadingDialog(dialog, 1);
     records->MoveInto(&m_design);
     m_design.FinishInit();
-    const int entries = m_peripheralList.size() + m_middlewareList.size();
-    dialog->setRange(0, loading ? progressBase + 2 * entries : entries + 3);
-    CreateAllPages(dialog, !loading);
+    CreateAllPages(loading, progressBase);
 
     m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
     connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
@@ -208,7 +203,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
+void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
@@ -227,6 +222,12 @@ void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
     m_chipView->setContentsMargins(0, 0, 5, 0);
     Wire(this, SIGNAL(QueryIPSignal_ToChipView(QString)), m_chipView, SLOT(ReceiveQueryIPSignal(QString)));
 
+    // Shown after the tree and the package view are made, not before: on X11 the showing of a
+    // window waits until the display server has taken in all that was sent before, as the start
+    // page's pixels just after its first paint, and that wait is better spent making them.
+    const int entries = m_peripheralList.size() + m_middlewareList.size();
+    QProgressDialog *dialog = loading ? loading : new QProgressDialog;
+    SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
     m_progressValue = 0;
     m_progressShown.start();
 
@@ -384,7 +385,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *dialog, bool ownDialog)
 
     Wire(m_resetAction, SIGNAL(triggered()), this, SLOT(AllConfigReset()));
 
-    if (ownDialog) {
+    if (!loading) {
         dialog->close();
         delete dialog;
     }

@@ -594,9 +594,8 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
-    // The loading dialog is on the screen before the design's pages and package view are made,
-    // while the device's records are still read, its bar at none done; its steps are counted
-    // once the records are in.
+    // The loading dialog is on the screen after the tree and the package view are made and before
+    // any page, its bar at none done and its steps already counted.
     void loadingDialogShowsBeforeThePagesAreMade()
     {
         TempProgramDir dir;
@@ -615,21 +614,27 @@ private slots:
                 return false;
             }
         } firstPaint;
+        bool treeAndPackageMade = false;
         bool pagesMade = true;
+        int maximum = -1;
         QString bar;
         QProgressBar *progress = dialog.findChild<QProgressBar *>();
         firstPaint.seen = [&] {
-            pagesMade = w.m_chipView || w.m_peripheralsConfig || !w.m_ipPages.isEmpty();
+            treeAndPackageMade = w.m_chipView && w.m_peripheralsConfig;
+            pagesMade = !w.m_ipPages.isEmpty() || !w.m_midPages.isEmpty() || w.m_gpioPage || w.m_nvicPage;
+            maximum = dialog.maximum();
             bar = progress->text();
         };
         progress->installEventFilter(&firstPaint);
         w.InitDesign("VN48C536E", "DEV1", "LQFP", &dialog, 7);
+        QVERIFY(treeAndPackageMade);
         QVERIFY(!pagesMade);
         QCOMPARE(bar, QString("0%"));
         const int entries = w.m_peripheralList.size() + w.m_middlewareList.size();
         QVERIFY(entries > 0);
+        QCOMPARE(maximum, 7 + 2 * entries);
         QCOMPARE(dialog.maximum(), 7 + 2 * entries);
-        QVERIFY(w.m_chipView && !w.m_ipPages.isEmpty());
+        QVERIFY(!w.m_ipPages.isEmpty());
     }
 
     // Building a design shows no window but the loading dialog (a part made outside its layout
