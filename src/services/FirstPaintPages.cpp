@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QPlatformSurfaceEvent>
+#include <QScreen>
 
 #include <thread>
 
@@ -90,13 +91,27 @@ protected:
     }
 
 private:
+    // The size the window's first paint will have. A maximised window gets the screen's available
+    // area less its frame, often only after the work that showed it (the platform's geometry
+    // change comes later): pixels prepared at the size it had before would be made again at its
+    // first paint, the two sets held together for a moment where the new ones are made first.
+    QSize ExpectedSize() const
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (!m_exposed && handle && m_window->isMaximized()) {
+            if (const QScreen *screen = handle->screen())
+                return screen->availableGeometry().size().shrunkBy(handle->frameMargins());
+        }
+        return m_window->size();
+    }
+
     // The window's backing store at the size the first paint gives it.
     const QImage *Pixels()
     {
         QBackingStore *store = m_window ? m_window->backingStore() : nullptr;
         if (!store)
             return nullptr;
-        const QSize size = m_window->size();
+        const QSize size = ExpectedSize();
         if (store->size() != size)
             store->resize(size);
         QPaintDevice *device = store->paintDevice();

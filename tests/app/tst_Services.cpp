@@ -371,6 +371,27 @@ private slots:
         QCOMPARE(probe.residency.resident, probe.residency.pages);
     }
 
+    // A maximised window is given its size by the platform only after its show: its pixels are
+    // prepared at the size of its first paint, not at the one it had before (made twice, the two
+    // sets were held together for a moment).
+    void aMaximisedWindowsPixelsArePreparedAtTheSizeItIsPainted()
+    {
+        struct HoldExpose : QObject {
+            bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Expose; }
+        } hold;
+        QWidget window;
+        window.resize(320, 240);
+        window.setWindowState(Qt::WindowMaximized);
+        FirstPaintPages::Prepare(&window, FirstPaintPages::When::WhileShowing);
+        window.show();
+        window.windowHandle()->installEventFilter(&hold);
+        // The preparation and the platform's size, in either order.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(window.size() != QSize(320, 240));
+        QCOMPARE(window.backingStore()->size(), window.size());
+    }
+
     // A file saved whole: new or replaced, it holds the bytes and nothing else is left in its
     // folder; a save the disk cuts short (a file size limit here) leaves no new file and the old
     // file whole.
