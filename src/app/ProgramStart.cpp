@@ -87,12 +87,14 @@ ProgramStart::ProgramStart()
 {
     // The start page lists the catalogue's devices: it is parsed on a helper thread meanwhile.
     ChipDatabaseReader::ReadCatalogueAhead();
-    // The font database below asks fontconfig for its configuration: it waits for the loading.
-    if (FontConfigLoading().valid())
-        FontConfigLoading().wait();
+    // The image plugins load while fontconfig ends its loading: the window icon below is the
+    // first picture read, and it would wait for them.
     ForgeResources::init();
     if (!ImagePluginLoading().valid())
         ImagePluginLoading() = std::async(std::launch::async, LoadImagePlugins);
+    // The font database below asks fontconfig for its configuration: it waits for the loading.
+    if (FontConfigLoading().valid())
+        FontConfigLoading().wait();
     // The bundled font is a copy of DejaVu Sans: registered only where the system lacks that family,
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that
     // cannot be registered leaves the system fonts.
