@@ -40,15 +40,16 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     // The device file and the descriptions that every page reads are parsed once.
     XmlReadScope once;
     // The device's records are read on another thread (from now on, unless the caller started
-    // that earlier) while the clock page is chosen here.
+    // that earlier) while the clock page is chosen here; its system tables, on the thread that
+    // reads the pages' descriptions ahead, while the tree and the package view are made.
     std::optional<DesignRecordsAhead> readHere;
     if (!records || !records->IsFor(series, deviceName, package))
         records = &readHere.emplace(series, deviceName, package);
     m_deviceLabel->setText("  " + deviceName + "  ");
     SelectClockPage(series);
-    records->MoveInto(&m_design);
-    m_design.FinishInit();
-    CreateAllPages(loading, progressBase);
+    records->MoveDeviceInto(&m_design);
+    m_design.FinishInit(records->SystemTablesReading());
+    CreateAllPages(loading, progressBase, records);
 
     m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
     connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
@@ -203,7 +204,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase)
+void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead *records)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
@@ -242,6 +243,8 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     // Each page is styled when first shown, not while it is built.
     WidgetStyles::HoldPolishOfChildren(m_pageContainer);
 
+    if (records)
+        records->MoveInto(&m_design);
     m_design.m_signalPages.Clear();
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (DesignModel::IsSystemPeripheral(entry.InstanceName))

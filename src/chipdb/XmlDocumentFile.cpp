@@ -275,11 +275,15 @@ class TreesAhead
 {
 public:
     // paths and the "tree" keys they had when asked for
-    explicit TreesAhead(QVector<QPair<QString, QString>> files)
+    TreesAhead(QVector<QPair<QString, QString>> files, std::function<void()> first)
     {
         for (const auto &file : qAsConst(files))
             m_waiting.insert(file.second);
-        m_worker = std::thread([this, files] { Run(files); });
+        m_worker = std::thread([this, files, first] {
+            if (first)
+                first();
+            Run(files);
+        });
     }
     ~TreesAhead()
     {
@@ -530,11 +534,14 @@ std::shared_ptr<void> *XmlReadScope::Slot(const QString &kind, const QString &pa
     return &store.made[ScopeKey(kind, path)];
 }
 
-void XmlReadScope::ReadTreesAhead(const QStringList &paths)
+void XmlReadScope::ReadTreesAhead(const QStringList &paths, const std::function<void()> &first)
 {
     ScopeStore &store = Store();
-    if (store.depth == 0 || paths.isEmpty())
+    if (store.depth == 0 || paths.isEmpty()) {
+        if (first)
+            first();
         return;
+    }
     QVector<QPair<QString, QString>> files;
     QSet<QString> keys;
     for (const QString &path : paths) {
@@ -547,12 +554,17 @@ void XmlReadScope::ReadTreesAhead(const QStringList &paths)
     // One reader ahead at a time: a second call ends the first one's reading (what it had not
     // read yet is read when asked for).
     store.ahead.reset();
-    if (files.isEmpty())
+    if (files.isEmpty()) {
+        if (first)
+            first();
         return;
+    }
     try {
-        store.ahead = std::make_unique<TreesAhead>(files);
+        store.ahead = std::make_unique<TreesAhead>(files, first);
     } catch (const std::system_error &) {
         // No thread to be had: every file is read when asked for, as without this.
+        if (first)
+            first();
     }
 }
 

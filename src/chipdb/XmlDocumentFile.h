@@ -76,7 +76,9 @@ public:
     // meanwhile, in this order, and LoadXmlElementTree of one of them in the scope takes that tree
     // (waiting for it if need be) instead of reading the file. The reading stops when the outermost
     // scope ends. Without a scope, nothing is read ahead.
-    static void ReadTreesAhead(const QStringList &paths);
+    // `first`, when given, runs on that thread before the files are read (outside its scope), or
+    // here when no thread reads: it runs once in every case, also when the reading stops early.
+    static void ReadTreesAhead(const QStringList &paths, const std::function<void()> &first = {});
 
 private:
     static std::shared_ptr<void> *Slot(const QString &kind, const QString &path);

@@ -42,18 +42,28 @@ DesignModel::~DesignModel()
 
 void DesignModel::TakeRecords(DesignModel *other)
 {
-    std::swap(m_series, other->m_series);
-    std::swap(m_mcuName, other->m_mcuName);
-    std::swap(m_mcuPackage, other->m_mcuPackage);
-    std::swap(m_mcuPid, other->m_mcuPid);
-    std::swap(m_deviceFilePath, other->m_deviceFilePath);
+    TakeDeviceRecords(other);
+    TakeSystemTables(other);
+}
+
+void DesignModel::TakeDeviceRecords(DesignModel *other)
+{
+    m_series = other->m_series;
+    m_mcuName = other->m_mcuName;
+    m_mcuPackage = other->m_mcuPackage;
+    m_mcuPid = other->m_mcuPid;
+    m_deviceFilePath = other->m_deviceFilePath;
+    m_peripheralList = other->m_peripheralList;
+    m_middlewareList = other->m_middlewareList;
     std::swap(m_devicePinInfo, other->m_devicePinInfo);
-    std::swap(m_peripheralList, other->m_peripheralList);
-    std::swap(m_middlewareList, other->m_middlewareList);
+    std::swap(m_pinList, other->m_pinList);
+}
+
+void DesignModel::TakeSystemTables(DesignModel *other)
+{
     std::swap(m_gpioDescription, other->m_gpioDescription);
     std::swap(m_nvicDescription, other->m_nvicDescription);
     std::swap(m_dmaControllers, other->m_dmaControllers);
-    std::swap(m_pinList, other->m_pinList);
     std::swap(m_nvicInterrupts, other->m_nvicInterrupts);
     std::swap(m_gpioPinTable, other->m_gpioPinTable);
 }
@@ -66,6 +76,12 @@ void DesignModel::Init(QString series, QString deviceName, QString package)
 
 void DesignModel::InitRecords(QString series, QString deviceName, QString package)
 {
+    InitDeviceRecords(series, deviceName, package);
+    InitSystemTables();
+}
+
+void DesignModel::InitDeviceRecords(QString series, QString deviceName, QString package)
+{
     m_series = series;
     m_mcuName = deviceName;
     m_mcuPackage = package;
@@ -77,14 +93,17 @@ void DesignModel::InitRecords(QString series, QString deviceName, QString packag
     delete m_devicePinInfo;
     m_devicePinInfo = new DevicePinInfo(m_deviceFilePath, device);
     m_mcuPid = ChipDatabaseReader::ReadPid(device);
-
     ReadIPLists(device);
+    BuildPinList();
+}
+
+void DesignModel::InitSystemTables()
+{
     m_gpioDescription = LoadSystemIPDescription("GPIO");
     m_nvicDescription = LoadSystemIPDescription("NVIC");
     LoadDMAControllers();
 
     BuildGpioPinTable(m_gpioDescription);
-    BuildPinList();
     BuildInterruptList();
     InitDMAControllers();
     BuildAllDMARequests();
@@ -148,7 +167,7 @@ void DesignModel::LoadIPLists(const XmlElementNode &device)
     FinishInit();
 }
 
-void DesignModel::FinishInit()
+void DesignModel::FinishInit(const std::function<void()> &first)
 {
     DescriptionFile::ReportRefused(m_deviceFilePath, m_peripheralList + m_middlewareList, nullptr);
     // The pages' descriptions are read on another thread while the package view, the list and
@@ -157,7 +176,7 @@ void DesignModel::FinishInit()
     for (const IPListItem &entry : m_peripheralList + m_middlewareList)
         if (!entry.Version.isEmpty() && !IsSystemPeripheral(entry.InstanceName))
             pages.append(DescriptionFile::Path(m_series, entry.Name, entry.Version));
-    XmlReadScope::ReadTreesAhead(pages);
+    XmlReadScope::ReadTreesAhead(pages, first);
 }
 
 template <typename Device>

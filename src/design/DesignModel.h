@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class DevicePinInfo;
 class QDomDocument;
 
@@ -32,11 +34,23 @@ public:
     // Init in two steps. The first reads and builds without a word to the user and may run on
     // another thread (with an XmlReadScope of its own there); the second, on the thread of the
     // operation, reports the descriptions the device names outside the database and has the
-    // pages' descriptions read ahead within the operation's scope.
+    // pages' descriptions read ahead within the operation's scope; `first` runs on the thread
+    // that reads them, before them (XmlReadScope::ReadTreesAhead).
     void InitRecords(QString series, QString deviceName, QString package);
-    void FinishInit();
-    // Exchanges every record with `other`'s (records read by another model, see DesignRecordsAhead).
+    void FinishInit(const std::function<void()> &first = {});
+    // InitRecords in its two halves, so that the design can take the first while the second is
+    // read: the device's own records (pin model, PID, lists, pin list), then the tables of the
+    // system descriptions (GPIO and NVIC descriptions, DMA controllers with their requests, GPIO
+    // pin table, interrupt list), which read only the series and the peripheral list of the first.
+    void InitDeviceRecords(QString series, QString deviceName, QString package);
+    void InitSystemTables();
+    // Takes every record of `other` (records read by another model, see DesignRecordsAhead); the
+    // pin model and the tables this model held go to `other`, to be freed with it.
     void TakeRecords(DesignModel *other);
+    // TakeRecords in the same two halves. The first copies the names and lists, as `other`'s second
+    // half still reads them, and exchanges the pin model and the pin list.
+    void TakeDeviceRecords(DesignModel *other);
+    void TakeSystemTables(DesignModel *other);
 
     // The peripheral and middleware lists, read again (then reported and read ahead as FinishInit
     // does).
@@ -89,7 +103,7 @@ private:
     void ReadIPLists(const Device &device);
 
 public:
-    // Each of these is exchanged by TakeRecords.
+    // Each of these is taken by TakeRecords.
     QString m_series;
     QString m_mcuName;
     QString m_mcuPackage;

@@ -8,7 +8,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 // Exactly the same tree: names, attributes in order, texts, children.
@@ -158,6 +160,44 @@ private slots:
         QCOMPARE(value("file7.xml"), QString("again"));
         XmlReadScope operation;
         QCOMPARE(value("file8.xml"), QString("8"));
+    }
+
+    // Work handed to the reading ahead runs once whatever becomes of the reading: on its thread
+    // when there is one (even when the operation ends at once), here when nothing is read ahead.
+    void workGivenToTheReadingRunsOnce_data()
+    {
+        QTest::addColumn<bool>("inScope");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("onAnotherThread");
+        QTest::newRow("outside an operation") << false << 3 << false;
+        QTest::newRow("no file to read") << true << 0 << false;
+        QTest::newRow("files to read") << true << 3 << true;
+    }
+    void workGivenToTheReadingRunsOnce()
+    {
+        QFETCH(bool, inScope);
+        QFETCH(int, files);
+        QFETCH(bool, onAnotherThread);
+        QTemporaryDir dir;
+        QStringList paths;
+        for (int i = 0; i < files; ++i) {
+            QFile file(dir.filePath(QStringLiteral("f%1.xml").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("<IP/>") > 0);
+            paths.append(file.fileName());
+        }
+        std::atomic<int> runs {0};
+        std::atomic<bool> here {false};
+        const std::thread::id self = std::this_thread::get_id();
+        const auto work = [&] {
+            here = std::this_thread::get_id() == self;
+            ++runs;
+        };
+        {
+            std::unique_ptr<XmlReadScope> scope(inScope ? new XmlReadScope : nullptr);
+            XmlReadScope::ReadTreesAhead(paths, work);
+        }
+        QCOMPARE(runs.load(), 1);
+        QCOMPARE(here.load(), !onAnotherThread);
     }
 
     void trickyInputLoadsAsBefore_data()

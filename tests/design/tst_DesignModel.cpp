@@ -3,6 +3,7 @@
 #include "design/DesignModel.h"
 #include "design/DesignRecordsAhead.h"
 #include "design/DevicePinInfo.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QFile>
@@ -201,26 +202,53 @@ private slots:
         QCOMPARE(messages.texts().at(1), messages.texts().at(0));
         QCOMPARE(messages.threads, (QList<QThread *>{QThread::currentThread(), QThread::currentThread()}));
 
-        QCOMPARE(twoSteps.m_mcuPid, once.m_mcuPid);
+        SameRecords(twoSteps, once);
+        if (QTest::currentTestFailed())
+            return;
+
+        // In halves, as a window takes them: the device's own records first (no table yet), the
+        // tables read by the thread that reads the pages' descriptions ahead.
+        DesignModel halves;
+        {
+            XmlReadScope operation;
+            DesignRecordsAhead reading("VN48C536E", "DEV1", "LQFP");
+            reading.MoveDeviceInto(&halves);
+            QCOMPARE(halves.m_mcuName, QString("DEV1"));
+            QCOMPARE(halves.m_pinList.size(), once.m_pinList.size());
+            QVERIFY(halves.m_nvicInterrupts.isEmpty() && halves.m_dmaControllers.isEmpty());
+            halves.FinishInit(reading.SystemTablesReading());
+            reading.MoveInto(&halves);
+            // Given once: a second call changes nothing.
+            reading.MoveInto(&halves);
+        }
+        QCOMPARE(messages.messages.size(), 3);
+        SameRecords(halves, once);
+    }
+
+private:
+    // What the reading ahead gave is what Init builds.
+    static void SameRecords(const DesignModel &read, const DesignModel &once)
+    {
+        QCOMPARE(read.m_mcuPid, once.m_mcuPid);
         auto names = [](const QList<IPListItem> &list) {
             QStringList out;
             for (const IPListItem &item : list)
                 out << item.InstanceName + '/' + item.Version;
             return out;
         };
-        QCOMPARE(names(twoSteps.m_peripheralList), names(once.m_peripheralList));
-        QCOMPARE(names(twoSteps.m_middlewareList), names(once.m_middlewareList));
-        QCOMPARE(twoSteps.m_gpioDescription.tagName, once.m_gpioDescription.tagName);
-        QCOMPARE(twoSteps.m_pinList.size(), once.m_pinList.size());
+        QCOMPARE(names(read.m_peripheralList), names(once.m_peripheralList));
+        QCOMPARE(names(read.m_middlewareList), names(once.m_middlewareList));
+        QCOMPARE(read.m_gpioDescription.tagName, once.m_gpioDescription.tagName);
+        QCOMPARE(read.m_pinList.size(), once.m_pinList.size());
         for (int i = 0; i < once.m_pinList.size(); ++i)
-            QCOMPARE(twoSteps.m_pinList.at(i)->packagePinName, once.m_pinList.at(i)->packagePinName);
-        QCOMPARE(twoSteps.m_nvicInterrupts.size(), once.m_nvicInterrupts.size());
+            QCOMPARE(read.m_pinList.at(i)->packagePinName, once.m_pinList.at(i)->packagePinName);
+        QCOMPARE(read.m_nvicInterrupts.size(), once.m_nvicInterrupts.size());
         for (int i = 0; i < once.m_nvicInterrupts.size(); ++i)
-            QCOMPARE(twoSteps.m_nvicInterrupts.at(i)->irqName, once.m_nvicInterrupts.at(i)->irqName);
-        QCOMPARE(twoSteps.m_dmaControllers.size(), once.m_dmaControllers.size());
-        QCOMPARE(twoSteps.m_dmaControllers.first()->requests.size(), once.m_dmaControllers.first()->requests.size());
-        QCOMPARE(twoSteps.m_gpioPinTable.size(), once.m_gpioPinTable.size());
-        QCOMPARE(twoSteps.m_devicePinInfo->pinsList.size(), once.m_devicePinInfo->pinsList.size());
+            QCOMPARE(read.m_nvicInterrupts.at(i)->irqName, once.m_nvicInterrupts.at(i)->irqName);
+        QCOMPARE(read.m_dmaControllers.size(), once.m_dmaControllers.size());
+        QCOMPARE(read.m_dmaControllers.first()->requests.size(), once.m_dmaControllers.first()->requests.size());
+        QCOMPARE(read.m_gpioPinTable.size(), once.m_gpioPinTable.size());
+        QCOMPARE(read.m_devicePinInfo->pinsList.size(), once.m_devicePinInfo->pinsList.size());
     }
 };
 
