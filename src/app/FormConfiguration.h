@@ -413,9 +413,9 @@ private:
 
     // The tree, the package view and the pages of the design, the pages counted on the loading
     // dialog: the caller's, or one of its own (closed and deleted at the end) when none is given.
-    // With `records`, the design holds the device's own records so far: the system tables that
-    // the pages need are taken from the reading once the tree and the package view are made.
-    void CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead *records = nullptr);
+    // The design holds the device's own records so far: the system tables that the pages need
+    // are taken from `records` once the tree and the package view are made.
+    void CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead &records);
     // Hidden, into the page container's layout and the page list; one step of the dialog.
     void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);

@@ -49,7 +49,7 @@ void FormConfiguration::InitDesign(QString series, QString deviceName, QString p
     SelectClockPage(series);
     records->MoveDeviceInto(&m_design);
     m_design.FinishInit(records->SystemTablesReading());
-    CreateAllPages(loading, progressBase, records);
+    CreateAllPages(loading, progressBase, *records);
 
     m_projectSetting = new ProjectSetting(series, deviceName, m_mcuPid);
     connect(m_projectSetting, SIGNAL(SendGenerateSplitIPSiganl()), this, SLOT(ReceiveGenerateSplitIPSiganl()));
@@ -204,7 +204,7 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead *records)
+void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead &records)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int unit = (screen ? screen->availableGeometry().width() : 1920) / 30;
@@ -243,8 +243,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     // Each page is styled when first shown, not while it is built.
     WidgetStyles::HoldPolishOfChildren(m_pageContainer);
 
-    if (records)
-        records->MoveInto(&m_design);
+    records.MoveInto(&m_design);
     m_design.m_signalPages.Clear();
     for (const IPListItem &entry : qAsConst(m_peripheralList)) {
         if (DesignModel::IsSystemPeripheral(entry.InstanceName))

@@ -40,12 +40,6 @@ DesignModel::~DesignModel()
     delete m_devicePinInfo;
 }
 
-void DesignModel::TakeRecords(DesignModel *other)
-{
-    TakeDeviceRecords(other);
-    TakeSystemTables(other);
-}
-
 void DesignModel::TakeDeviceRecords(DesignModel *other)
 {
     m_series = other->m_series;

@@ -44,11 +44,9 @@ public:
     // pin table, interrupt list), which read only the series and the peripheral list of the first.
     void InitDeviceRecords(QString series, QString deviceName, QString package);
     void InitSystemTables();
-    // Takes every record of `other` (records read by another model, see DesignRecordsAhead); the
-    // pin model and the tables this model held go to `other`, to be freed with it.
-    void TakeRecords(DesignModel *other);
-    // TakeRecords in the same two halves. The first copies the names and lists, as `other`'s second
-    // half still reads them, and exchanges the pin model and the pin list.
+    // Take the records of `other` (read by another model, see DesignRecordsAhead) in the same two
+    // halves; the pin model and the tables this model held go to `other`, to be freed with it. The
+    // first half copies the names and lists, as `other`'s second half still reads them.
     void TakeDeviceRecords(DesignModel *other);
     void TakeSystemTables(DesignModel *other);
 
@@ -103,7 +101,7 @@ private:
     void ReadIPLists(const Device &device);
 
 public:
-    // Each of these is taken by TakeRecords.
+    // Each of these is taken by TakeDeviceRecords or TakeSystemTables.
     QString m_series;
     QString m_mcuName;
     QString m_mcuPackage;
@@ -118,6 +116,6 @@ public:
     QList<PinConfigRecord *> m_pinList;            // owned
     QList<NvicInterruptInfo *> m_nvicInterrupts;   // owned
     QList<GpioPinDescription *> m_gpioPinTable;    // owned
-    // Not a record (TakeRecords leaves it): the window fills it with its pages and clears it with them.
+    // Not a record (the two takes leave it): the window fills it with its pages and clears it with them.
     SignalPageIndex m_signalPages;
 };
