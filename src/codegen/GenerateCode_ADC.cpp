@@ -511,8 +511,12 @@ bool GenerateCode_ADC::EmitAdcPreemptedConversionsWithEdge(QString &text)
 
 bool GenerateCode_ADC::EmitAdcPreemptTriggerWithEdge(QString &text)
 {
-    return RewriteAdcCall(text, QStringLiteral("adc_preempt_conversion_trigger_set"),
-                          {Param(QStringLiteral("PreemptedTriggerSource")), Param(QStringLiteral("PreemptedExternalTriggerEdge"))});
+    const QString name = QStringLiteral("adc_preempt_conversion_trigger_set");
+    const QString trigger = Param(QStringLiteral("PreemptedTriggerSource"));
+    // "No Trigger" is no C name: the preempted conversions keep the reset state, no trigger at all.
+    if (trigger == QLatin1String("DISABLE"))
+        return RemoveCallLine(text, name, QStringLiteral("<a>, X, X"));
+    return RewriteAdcCall(text, name, {trigger, Param(QStringLiteral("PreemptedExternalTriggerEdge"))});
 }
 
 bool GenerateCode_ADC::EmitAdcTriggerConversionFail(QString &text)

@@ -152,8 +152,19 @@ struct Design {
     // lists: the analog inputs are in no multiplexer table); false when no pad is left.
     bool AddPinOf(const QString &signal, const QString &label = QString())
     {
-        if (!model.m_devicePinInfo)
+        const QStringList pads = FreePadsOf(signal);
+        if (pads.isEmpty())
             return false;
+        AddPin(pads.first(), signal, label);
+        return true;
+    }
+
+    // The free pads of the package that carry the signal, in package order.
+    QStringList FreePadsOf(const QString &signal) const
+    {
+        QStringList free;
+        if (!model.m_devicePinInfo)
+            return free;
         QSet<QString> taken;
         for (const PinConfigRecord *pin : qAsConst(pins))
             taken << pin->pinName;
@@ -162,11 +173,11 @@ struct Design {
                 continue;
             for (const PinFunctionInfo &function : pad.FunctionList)
                 if (function.Func.split('/').contains(signal)) {
-                    AddPin(pad.PinName, signal, label);
-                    return true;
+                    free << pad.PinName;
+                    break;
                 }
         }
-        return false;
+        return free;
     }
 
     // The request of that name in use on the channel, with the settings the DMA page gives it.
@@ -474,7 +485,14 @@ struct Design {
         generator.SetPinList(pins);
         generator.SetPinInfoList(model.m_gpioPinTable);
         generator.SetNVICList(model.m_nvicInterrupts);
-        generator.SetDMARequestList(requests);
+        if (generator.TakesDMAControllerList()) {
+            QList<QPair<QString, QList<DMARequest *>>> controllers;
+            for (const DMAControllerInfo *controller : model.m_dmaControllers)
+                controllers.append({controller->name, controller->requests});
+            generator.SetDMAControllerList(controllers);
+        } else {
+            generator.SetDMARequestList(requests);
+        }
         generator.SetNVICPriorityGroup(priorityGroup);
         generator.SetPLLConfig(clock.get());
         generator.SetHextClock(clock->Model().hext);

@@ -62,4 +62,51 @@ inline Result CompileC(const QString &source, const QList<QPair<QString, QString
     return result;
 }
 
+// Compiles C files in one compiler run, syntax only, with each "NAME" or "NAME=VALUE" of defines;
+// each header is compiled on its own through a source that includes it alone.
+inline Result CompileFiles(const QStringList &sources, const QStringList &headers, const QStringList &defines,
+                           const QStringList &includeDirs = {})
+{
+    Result result;
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        result.output = QStringLiteral("no temporary folder");
+        return result;
+    }
+    QStringList inputs = sources;
+    for (int i = 0; i < headers.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("header%1.c").arg(i));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) {
+            result.output = QStringLiteral("cannot write ") + path;
+            return result;
+        }
+        f.write("#include \"" + headers.at(i).toLocal8Bit() + "\"\n");
+        inputs << path;
+    }
+    if (inputs.isEmpty()) {
+        result.ok = true;
+        return result;
+    }
+    QStringList args = {QStringLiteral("-std=gnu17"), QStringLiteral("-fsyntax-only"),
+                        QStringLiteral("-Werror=implicit-function-declaration"),
+                        QStringLiteral("-I") + QStringLiteral(FORGE_TEST_FIRMWARE_DIR),
+                        QStringLiteral("-I") + QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/freertos")};
+    for (const QString &define : defines)
+        args << QStringLiteral("-D") + define;
+    for (const QString &inc : includeDirs)
+        args << QStringLiteral("-I") + inc;
+    args << inputs;
+    QProcess gcc;
+    gcc.setProcessChannelMode(QProcess::MergedChannels);
+    gcc.start(QStringLiteral("gcc"), args);
+    if (!gcc.waitForFinished(120000)) {
+        result.output = QStringLiteral("gcc did not run: ") + gcc.errorString();
+        return result;
+    }
+    result.output = QString::fromLocal8Bit(gcc.readAll());
+    result.ok = gcc.exitStatus() == QProcess::NormalExit && gcc.exitCode() == 0;
+    return result;
+}
+
 } // namespace FirmwareCompile
