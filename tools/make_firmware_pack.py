@@ -244,17 +244,21 @@ def catalogue_devices():
 
 
 def memory_table(fam):
-    """{series: {letter: (flash KB, RAM KB)}}: a linker file per flash size of the catalogue's
-    devices. Where devices of one flash size differ in RAM, the file holds the smallest, so a
-    program linked with it fits each of them."""
+    """{series: {stem: (flash KB, RAM KB)}}: a linker file per flash size of the catalogue's
+    devices ("C"), holding the smallest RAM of that size, so a program linked with it fits each
+    of them; where devices of one flash size differ in RAM, also one per RAM size ("C_48K"), the
+    file the project writer takes for such a device."""
     table = {series: dict(fam.get("other_sizes", {}).get(series, {})) for series in fam["series"]}
-    listed = {}
+    rams = {}
     for series, _, flash, ram in catalogue_devices():
         if series in table:
-            key = (series, FLASH_LETTERS[flash])
-            listed[key] = (flash, min(ram, listed[key][1]) if key in listed else ram)
-    for (series, letter), sizes in listed.items():
-        table[series][letter] = sizes
+            rams.setdefault((series, flash), set()).add(ram)
+    for (series, flash), sizes in rams.items():
+        letter = FLASH_LETTERS[flash]
+        table[series][letter] = (flash, min(sizes))
+        if len(sizes) > 1:
+            for ram in sizes:
+                table[series]["%s_%dK" % (letter, ram)] = (flash, ram)
     return table
 
 

@@ -109,7 +109,7 @@ inline const QList<Family> &Families()
          48,
          "IRAM(0x20000000,0xC000) IROM(0x08000000,0x40000)",
          "IRAM(0x20000000-0x2000BFFF) IROM(0x08000000-0x803FFFF)",
-         "/VN48C620xC(_FLASH\\.ld|\\.icf)(\\n|$)"},
+         "/VN48C620xC_48K(_FLASH\\.ld|\\.icf)(\\n|$)"},
         // The Cortex-M0+ series: its projects build for that core, the NVIC set-up holds priority
         // lines, and the converter reads through DMA.
         {"VN48E033", "VN48E033RBT7", "LQFP64", "VN48E033", "V2.0.1", &FixtureDesign::MakeE033,

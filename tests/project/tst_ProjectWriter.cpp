@@ -113,6 +113,25 @@ private slots:
         QVERIFY(ld.contains("_Min_Heap_Size = 0x300;"));
     }
 
+    // Devices of one flash size may differ in RAM: the pack's script of the device's RAM size is
+    // the one placed and named in the project; without one, the flash size's script is.
+    void theLinkerScriptOfTheDevicesRamSizeWins()
+    {
+        const QString linker = m_pack + "/libraries/cmsis/cm4/device_support/startup/gcc/linker/";
+        QVERIFY(QFile::copy(linker + "VN48C536ExB_FLASH.ld", linker + "VN48C536ExB_32K_FLASH.ld"));
+        QCOMPARE(RunMakefile().result, 0);
+        QVERIFY(QFileInfo::exists(P("VN48C536ExB_32K_FLASH.ld")));
+        QVERIFY(!QFileInfo::exists(P("VN48C536ExB_FLASH.ld")));
+        QVERIFY(ReadText(P("Makefile")).contains("LDSCRIPT = VN48C536ExB_32K_FLASH.ld\n"));
+        QVERIFY(ReadText(P("VN48C536ExB_32K_FLASH.ld")).contains("_Min_Heap_Size = 0x300;"));
+
+        QVERIFY(QFile::remove(linker + "VN48C536ExB_32K_FLASH.ld"));
+        QCOMPARE(RunMakefile(FlashB, false).result, 0);
+        QVERIFY(QFileInfo::exists(P("VN48C536ExB_FLASH.ld")));
+        QVERIFY(!QFileInfo::exists(P("VN48C536ExB_32K_FLASH.ld")));
+        QVERIFY(ReadText(P("Makefile")).contains("LDSCRIPT = VN48C536ExB_FLASH.ld\n"));
+    }
+
     void documentsAndTheDspLibraryNeverArrive()
     {
         RunMakefile();

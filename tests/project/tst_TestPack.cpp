@@ -162,19 +162,14 @@ private slots:
         QVERIFY2(log.contains("region `RAM' overflowed"), qPrintable(log));
     }
 
-    // Each device of the catalogue finds the linker files of its series and flash size in its
-    // family's pack, with its flash and RAM; where devices of one flash size differ in RAM the
-    // files hold the smallest (a program linked with them fits each device).
+    // Each device of the catalogue finds, by the project writer's choice of file, the linker files
+    // of its series in its family's pack with its own flash and RAM, also where devices of one
+    // flash size differ in RAM.
     void theLinkerFilesHoldTheCataloguesMemory()
     {
         const QList<CatalogueDevice> devices = Catalogue();
         QVERIFY(devices.size() >= 12);
         QStringList checked;
-        QMap<QString, int> smallestRam;
-        for (const CatalogueDevice &d : devices) {
-            const QString key = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
-            smallestRam[key] = smallestRam.contains(key) ? qMin(smallestRam[key], d.ramKb) : d.ramKb;
-        }
         QTemporaryDir dir;
         QMap<QString, QString> packs;
         for (const CatalogueDevice &d : devices) {
@@ -186,20 +181,23 @@ private slots:
             if (!packs.contains(family))
                 packs[family] = MakePack(dir.path(), family, "V2.1.0", &log);
             QVERIFY2(!packs[family].isEmpty(), qPrintable(log));
-            const QString stem = d.series + "x" + QChar(FlashSizeLetter(d.flashKb));
             const QString startup = packs[family] + "/libraries/cmsis/" + FamilyOf(family).core + "/device_support/startup/";
-            const QString ld = ReadText(startup + "gcc/linker/" + stem + "_FLASH.ld");
-            QVERIFY2(!ld.isEmpty(), qPrintable(d.name + ": no " + stem + "_FLASH.ld"));
-            QCOMPARE(RegionKb(ld, "FLASH"), d.flashKb);
-            QCOMPARE(RegionKb(ld, "RAM"), smallestRam.value(stem));
-            QVERIFY2(smallestRam.value(stem) == d.ramKb || d.name == "VN48C697VGT7" || d.name == "VN48C620VCT7",
-                     qPrintable(d.name));
-            const QString icf = ReadText(startup + "iar/linker/" + stem + ".icf");
+            const auto chosen = [&](const QString &folder, const QString &suffix) {
+                for (const QString &stem : LinkerFileStems(d.series, FlashSizeLetter(d.flashKb), d.ramKb))
+                    if (QFileInfo::exists(startup + folder + stem + suffix))
+                        return ReadText(startup + folder + stem + suffix);
+                return QString();
+            };
+            const QString ld = chosen("gcc/linker/", "_FLASH.ld");
+            QVERIFY2(!ld.isEmpty(), qPrintable(d.name + ": no linker script"));
+            QVERIFY2(RegionKb(ld, "FLASH") == d.flashKb, qPrintable(d.name));
+            QVERIFY2(RegionKb(ld, "RAM") == d.ramKb, qPrintable(d.name + ": RAM " + QString::number(RegionKb(ld, "RAM"))));
+            const QString icf = chosen("iar/linker/", ".icf");
             const auto end = [](quint32 start, int kb) {
                 return QString("0x%1;").arg(start + quint32(kb) * 1024 - 1, 8, 16, QChar('0')).toUpper().replace("0X", "0x");
             };
-            QVERIFY(icf.contains("__ICFEDIT_region_ROM_end__   = " + end(0x08000000, d.flashKb)));
-            QVERIFY(icf.contains("__ICFEDIT_region_RAM_end__   = " + end(0x20000000, smallestRam.value(stem))));
+            QVERIFY2(icf.contains("__ICFEDIT_region_ROM_end__   = " + end(0x08000000, d.flashKb)), qPrintable(d.name));
+            QVERIFY2(icf.contains("__ICFEDIT_region_RAM_end__   = " + end(0x20000000, d.ramKb)), qPrintable(d.name));
             if (!checked.contains(d.series))
                 checked << d.series;
         }

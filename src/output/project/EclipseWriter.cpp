@@ -249,8 +249,7 @@ bool EclipseWriter::WriteFiles(const ProjectModel &model)
     if (!LoadXml(cproject, cprojectPath))
         return false;
     const QString script = QStringLiteral("\"${workspace_loc:/${ProjName}}/") + QLatin1String(v.linkerFolder)
-                           + model.seriesName.toUpper() + QLatin1Char('x') + QLatin1Char(model.flashLetter)
-                           + QStringLiteral("_FLASH.ld\"");
+                           + model.linkerName + QLatin1Char('"');
     SetEclipseOptionValue(cproject.Document(), DefinesOption, model.deviceSymbol, model.seriesName);
     SetEclipseOptionValue(cproject.Document(), CLinkerScriptOption, script, model.seriesName);
     SetEclipseOptionValue(cproject.Document(), CppLinkerScriptOption, script, model.seriesName);

@@ -128,12 +128,18 @@ void GenerateProjectThread::PrepareModel()
     m.cmsisFolder = SeriesName == QLatin1String("VN48E033") ? QStringLiteral("/libraries/cmsis/cm0plus/")
                                                              : QStringLiteral("/libraries/cmsis/cm4/");
     m.startupName = QStringLiteral("startup_vn48") + m.familyCode + QStringLiteral(".s");
-    if (FlashLetter != '\0') {
-        const QString stem = SeriesName + QLatin1Char('x') + QLatin1Char(FlashLetter);
+    const QString startupFolder = FirmwarePath + m.cmsisFolder + QStringLiteral("device_support/startup/");
+    // Devices of one flash size may differ in RAM: the pack's file of this RAM size wins over the
+    // file of the flash size, which holds the smallest RAM of its devices.
+    const QStringList stems = LinkerFileStems(SeriesName, FlashLetter, SramSize / 1024);
+    for (const QString &stem : stems) {
         m.linkerName = stem + QStringLiteral("_FLASH.ld");
         m.icfName = stem + QStringLiteral(".icf");
+        const QString candidate = IsIarToolchain(ToolchainIndex) ? startupFolder + QStringLiteral("iar/linker/") + m.icfName
+                                                                 : startupFolder + QStringLiteral("gcc/linker/") + m.linkerName;
+        if (QFileInfo::exists(candidate))
+            break;
     }
-    const QString startupFolder = FirmwarePath + m.cmsisFolder + QStringLiteral("device_support/startup/");
     if (IsGccToolchain(ToolchainIndex))
         m.startupSource = startupFolder + QStringLiteral("gcc/") + m.startupName;
     else if (IsKeilToolchain(ToolchainIndex))

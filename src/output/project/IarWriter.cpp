@@ -284,8 +284,7 @@ bool IarWriter::WriteFiles(const ProjectModel &model)
         rewrite(d, QStringLiteral("OGChipSelectEditMenu"), &PatchIarChipSelection);
     }
     SetIarOptionState(d, QStringLiteral("CCDefines"), v.symbolForm ? model.deviceSymbol : model.device);
-    SetIarOptionState(d, QStringLiteral("IlinkIcfFile"), QLatin1String(v.icfFolder) + model.seriesName + QLatin1Char('x')
-                                                             + QLatin1Char(model.flashLetter) + QStringLiteral(".icf"));
+    SetIarOptionState(d, QStringLiteral("IlinkIcfFile"), QLatin1String(v.icfFolder) + model.icfName);
     if (v.full) {
         if (model.freshProject)
             PruneIarDriverFiles(d, model);

@@ -199,6 +199,16 @@ char FlashSizeLetter(int kb)
     return '\0';
 }
 
+QStringList LinkerFileStems(const QString &seriesName, char flashLetter, int sramKb)
+{
+    if (flashLetter == '\0')
+        return {};
+    const QString stem = seriesName + QLatin1Char('x') + QLatin1Char(flashLetter);
+    if (sramKb <= 0)
+        return {stem};
+    return {stem + QLatin1Char('_') + QString::number(sramKb) + QLatin1Char('K'), stem};
+}
+
 bool ParseHexSize(const QString &text, quint32 *value)
 {
     QString digits = text;

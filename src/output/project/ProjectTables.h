@@ -53,6 +53,10 @@ bool HasDashedKeilDeviceName(const QString &series);
 bool IsCatalogueSeries(const QString &series);
 // Part-number letter of a flash size in KB; '\0' for a size without one.
 char FlashSizeLetter(int kb);
+// Stems of the linker files a device may take, best first: a pack holds "<series>x<letter>_<RAM>K"
+// files where devices of one flash size differ in RAM, and "<series>x<letter>" (the smallest RAM
+// of that flash size) for every flash size. Empty without a flash letter.
+QStringList LinkerFileStems(const QString &seriesName, char flashLetter, int sramKb);
 
 // A size typed in hexadecimal, with or without "0x": false for anything that is not a number
 // of at most 32 bits.
