@@ -94,7 +94,29 @@ private slots:
                               "Recursive Mutexes", "Binary Semaphores", "Counting Semaphores"}));
         // The chip's SRAM reaches the model: 96 KB.
         QCOMPARE(page->ParamConfig()->GetParamByName("MCU_SRAM_SIZE").CurrentValue, QString("98304"));
-        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").Max, QString("98304"));
+        // The heap leaves the program's data, heap and stack 4 KB of it.
+        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").Max, QString("94208"));
+        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("15360"));
+    }
+
+    // The description's heap default is larger than a 16 KB device can link beside its program:
+    // the page bounds it by the device's RAM, brings the default within the bound and says why.
+    void theHeapDefaultFitsASmallDevice()
+    {
+        QVERIFY(m_dir->addFixture("../../resources/VN48DB/device/VN48E033/Peripherals/FREERTOS-V1.xml",
+                                  "VN48DB/device/VN48E033/Peripherals/FREERTOS-V1.xml"));
+        std::unique_ptr<Mid_ModeAndConfiguration> page(
+            new Mid_ModeAndConfiguration("VN48E033", "VN48E033RBT7", Entry("FREERTOS"), XmlElementNode()));
+        page->GetCheckBoxList().first()->setChecked(true);
+        const RefParameter heap = page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE");
+        QCOMPARE(page->ParamConfig()->GetParamByName("MCU_SRAM_SIZE").CurrentValue, QString("16384"));
+        QCOMPARE(heap.Max, QString("12288"));
+        QCOMPARE(heap.CurrentValue, QString("12288"));
+        QVERIFY2(heap.DisplayNote.contains("12288") && heap.DisplayNote.contains("16384"), qPrintable(heap.DisplayNote));
+        page->TabWidgetTabBarClicked(0);
+        for (OneParamWidget *row : page->GetParamWidgetList().first()->Rows())
+            if (row->GetRefParameter().Name == "TOTAL_HEAP_SIZE")
+                QVERIFY2(row->toolTip().contains("16384"), qPrintable(row->toolTip()));
     }
 
     void tabStatusSetsAndClearsTheErrorBit()
@@ -244,7 +266,7 @@ private slots:
         QVERIFY(found);
     }
 
-    void typedHeapAboveTheSramBecomesTheSram()
+    void typedHeapAboveTheBoundBecomesTheBound()
     {
         RecordingMessageService messages;
         std::unique_ptr<Mid_ModeAndConfiguration> page(FreeRtosPage());
@@ -259,7 +281,7 @@ private slots:
         edit->setModified(true);
         emit edit->editingFinished();
         page->ParamConfig()->HandleTimeout();
-        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("98304"));
+        QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("94208"));
         // The row's own limit is told once, naming the number typed.
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.texts().first().contains("500000"), qPrintable(messages.texts().first()));

@@ -118,6 +118,9 @@ signals:
 private:
     void CheckAllParams();
     void CheckFreeRTOSMemoryParams();
+    // RAM left beside the FreeRTOS heap for the program's data, its own heap and its stack.
+    static constexpr int HeapRamReserve = 4096;
+    static void BoundHeapByRam(RefParameter &heap, int sramBytes);
     void CheckFreeRTOSApiOptions();
     void SendInterruptPriorityNotice();
     void RunUsbFifoRules();

@@ -2,6 +2,7 @@
 #include "Mid_ParamSettingConfiguration.h"
 
 #include "chipdb/TextRules.h"
+#include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "pages/peripheral/ConditionExpression.h"
 #include "pages/middleware/LwipRules.h"
@@ -316,6 +317,29 @@ void Mid_ParamSettingConfiguration::RunLwipRules()
     LwipRules::Run(m_refParamList, m_otherMidParamList, m_otherIPParamList);
 }
 
+// The FreeRTOS heap is one array in the RAM beside the program's data, its own heap and its stack:
+// a heap as large as the RAM never links. The bound leaves them a few KB, and a heap nobody typed
+// (the description's default on a small device) is brought within it.
+void Mid_ParamSettingConfiguration::BoundHeapByRam(RefParameter &heap, int sramBytes)
+{
+    const int reserve = HeapRamReserve;
+    const int bound = qMax(0, sramBytes - reserve);
+    heap.Max = QString::number(bound);
+    heap.Note = QStringLiteral("At most %1 bytes: the device's %2 bytes of RAM less %3 bytes for the program's data, "
+                               "heap and stack.")
+                    .arg(bound)
+                    .arg(sramBytes)
+                    .arg(reserve);
+    heap.NoteCH = QStringLiteral("最多 %1 字节：器件的 %2 字节 RAM 减去留给程序数据、堆和栈的 %3 字节。")
+                      .arg(bound)
+                      .arg(sramBytes)
+                      .arg(reserve);
+    heap.DisplayNote = UiIsChinese() ? heap.NoteCH : heap.Note;
+    quint32 current = 0;
+    if (!heap.ManualModify && ReadUIntText(heap.CurrentValue, &current) && current > quint32(bound))
+        heap.CurrentValue = FormatValueByType(quint32(bound), heap.CurrentValueType);
+}
+
 void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
 {
     const QString sram = QString::number(GetMcuSramSizeValue());
@@ -327,7 +351,7 @@ void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
     if (RefParameter *parameter = FindParam(QStringLiteral("configCPU_CLOCK_HZ")))
         parameter->CurrentValue = QString::number(qint32(SystemClockMHz() * 1000.0 * 1000.0));
     if (RefParameter *parameter = FindParam(QStringLiteral("TOTAL_HEAP_SIZE")))
-        parameter->Max = sram;
+        BoundHeapByRam(*parameter, GetMcuSramSizeValue());
 
     const QString allocation = GetParamByName(QStringLiteral("Memory_allocation")).CurrentValue;
     QString budgetText;
