@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -520,6 +521,76 @@ private slots:
         QCOMPARE(again.ProjectFolder, dir.file("work"));
         QCOMPARE(again.ToolchainChoice()->currentText(), QString("CMake"));
     }
+    // The location is typed as a user types it, and taken as a chosen one is: the OK that follows
+    // writes the project there.
+    void aTypedLocationIsTakenAsBrowseTakesIt()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText("Blinky");
+        QVERIFY(!s.LocationEdit()->isReadOnly());
+        s.LocationEdit()->clear();
+        QTest::keyClicks(s.LocationEdit(), dir.file("typed"));
+        QCOMPARE(s.LocationEdit()->text(), dir.file("typed"));
+        QCOMPARE(s.GetProjectLocation(), dir.file("typed"));
+        s.OK_btnSlot();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(s.result(), 1);
+        QCOMPARE(s.GetProjectLocation(), dir.file("typed/Blinky"));
+        QCOMPARE(s.GetDesignFilePath(), dir.file("typed/Blinky/Blinky.VFBP"));
+    }
+
+    // A location OK refused is not what the next design's dialog starts from; the last one taken is.
+    void aRefusedLocationIsNotHandedOn()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        QVERIFY(WriteFile(dir.file("p/notes.txt"), "a file, not a folder"));
+        {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.LocationEdit()->setText(dir.file("work"));
+            s.close();
+        }
+        for (const QString &refused : {QString("relative/place"), dir.file("p/notes.txt/projects")}) {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.CopyBox()->setChecked(false);
+            s.NameEdit()->setText("Blinky");
+            s.LocationEdit()->setText(refused);
+            s.OK_btnSlot();
+            QCOMPARE(s.result(), 0);
+            s.close();
+            ProjectSetting next("VN48C536E", "VN48C536ECBT7", 0);
+            QCOMPARE(next.LocationEdit()->text(), dir.file("work"));
+        }
+        QCOMPARE(messages.messages.size(), 2);
+    }
+
+    // Cancel, also after an OK that was refused, leaves the split choice as the dialog was shown with.
+    void cancelAfterARefusedOkRestoresTheSplitChoice()
+    {
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.show();
+        const bool shown = s.CodeSplitIP;
+        QSignalSpy split(&s, &ProjectSetting::SendGenerateSplitIPSiganl);
+        s.SplitBox()->setChecked(!shown);
+        QCOMPARE(s.CodeSplitIP, !shown);
+        s.NameEdit()->setText("Blinky");
+        s.LocationEdit()->setText("relative/place");
+        s.OkButton()->click();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(s.isVisible());
+        s.CancelButton()->click();
+        QCOMPARE(s.result(), 0);
+        QCOMPARE(s.CodeSplitIP, shown);
+        QCOMPARE(s.SplitBox()->isChecked(), shown);
+        // The window's file lists followed the choice there and back.
+        QCOMPARE(split.count(), 2);
+    }
+
     // The dialog's widgets wait for its first showing; what was set before is what it shows.
     void widgetsAreBuiltWhenFirstShownWithTheSettingsOfTheRecord()
     {

@@ -130,7 +130,18 @@ void ProjectSetting::setVisible(bool visible)
 {
     if (visible && !m_ui)
         BuildWidgets();
+    if (visible && !isVisible())
+        m_splitWhenShown = CodeSplitIP;
     QDialog::setVisible(visible);
+}
+
+void ProjectSetting::done(int result)
+{
+    // Not confirmed: the split choice is the one the dialog was shown with, also after an OK
+    // that was refused (the generated file lists follow it).
+    if (result != QDialog::Accepted && CodeSplitIP != m_splitWhenShown)
+        SetFlag(CodeSplitIP, m_splitWhenShown, &ProjectSetting::CodeSplitIP_CheckSlot, &Widgets::SplitBox);
+    QDialog::done(result);
 }
 
 ProjectSetting::Widgets &ProjectSetting::Ui()
@@ -200,8 +211,8 @@ void ProjectSetting::BuildProjectSettingsGroup(QWidget *content)
     ui.NameLabel = RowLabel(ui.ProjectGroup);
     ui.NameEdit = FieldEdit(ui.ProjectGroup, "ProjectName", m_nameText);
     ui.LocationLabel = RowLabel(ui.ProjectGroup);
+    // Typed or chosen with Browse, the location is the same setting.
     ui.LocationEdit = FieldEdit(ui.ProjectGroup, "ProjectLocation", m_locationText);
-    ui.LocationEdit->setReadOnly(true);
     ui.BrowseButton = new QPushButton(ui.ProjectGroup);
     ui.BrowseButton->setFixedSize(100, 25);
     ui.ToolchainLabel = RowLabel(ui.ProjectGroup);
@@ -359,6 +370,7 @@ void ProjectSetting::ConnectSignals()
         QString *text = field.second;
         connect(field.first, &QLineEdit::textChanged, this, [text](const QString &now) { *text = now; });
     }
+    connect(ui.LocationEdit, &QLineEdit::textEdited, this, [this](const QString &now) { ProjectFolder = now; });
 }
 
 void ProjectSetting::RetranslateUi()
@@ -609,7 +621,8 @@ void ProjectSetting::updateRepoPath(QString path)
 
 void ProjectSetting::closeEvent(QCloseEvent *event)
 {
-    if (!m_locationText.trimmed().isEmpty())
+    // A location the last OK refused is not offered to the next design.
+    if (!m_locationText.trimmed().isEmpty() && m_locationText != m_refusedLocation)
         SettingsFile::Write(QStringLiteral("ProjectLocation"), m_locationText);
     SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainText());
     event->accept();

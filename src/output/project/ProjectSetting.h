@@ -127,6 +127,7 @@ public:
     // Whether the dialog's widgets exist (they are made on first showing or when one is asked for).
     bool WidgetsBuilt() const { return m_ui != nullptr; }
     void setVisible(bool visible) override;
+    void done(int result) override;
 
     // The widgets, made on first use.
     QLabel *CompilerLabel() { return Ui().CompilerLabel; }
@@ -251,4 +252,7 @@ private:
     QString m_pathText;
     QString m_noticeText;
     bool m_waitingForRun = false;
+    bool m_splitWhenShown = true;
+    // The location text the last OK refused (not a full path, or not writable).
+    QString m_refusedLocation;
 };

@@ -99,6 +99,7 @@ void ProjectSetting::OK_btnSlot()
 {
     AcceptAfterRun = false;
     ProjectWritten = true;
+    m_refusedLocation.clear();
     const QString name = m_nameText;
     if (name.isEmpty() || m_locationText.isEmpty()) {
         ShowError(tr("Project name or project location is empty!"));
@@ -114,6 +115,7 @@ void ProjectSetting::OK_btnSlot()
     if (location.isEmpty()) {
         ShowError(tr("The project location \"%1\" is not a full path: choose its folder with the button beside it.")
                       .arg(QDir::toNativeSeparators(m_locationText)));
+        m_refusedLocation = m_locationText;
         return;
     }
     ProjectName = name;
@@ -123,6 +125,7 @@ void ProjectSetting::OK_btnSlot()
     if (!unwritable.isEmpty()) {
         ShowError(tr("The project cannot be written in the folder \"%1\": the folder is not writable or is a file.")
                       .arg(QDir::toNativeSeparators(unwritable)));
+        m_refusedLocation = m_locationText;
         return;
     }
     if (QFileInfo::exists(ProjectFolder) && (!KeepUserCode || NewDesign)
