@@ -2725,6 +2725,82 @@ Continue?</translation>
             <source>Allowed: %1 MHz to %2 MHz; typed: "%3".</source>
             <translation>Allowed: %1 MHz to %2 MHz; typed: "%3".</translation>
         </message>
+        <message>
+            <source>Allowed: %1 to %2; typed: "%3".</source>
+            <translation>Allowed: %1 to %2; typed: "%3".</translation>
+        </message>
+        <message>
+            <source>The system clock</source>
+            <translation>The system clock</translation>
+        </message>
+        <message>
+            <source>The AHB clock</source>
+            <translation>The AHB clock</translation>
+        </message>
+        <message>
+            <source>The SysTick clock</source>
+            <translation>The SysTick clock</translation>
+        </message>
+        <message>
+            <source>The APB1 clock</source>
+            <translation>The APB1 clock</translation>
+        </message>
+        <message>
+            <source>The APB1 timer clock</source>
+            <translation>The APB1 timer clock</translation>
+        </message>
+        <message>
+            <source>The APB2 clock</source>
+            <translation>The APB2 clock</translation>
+        </message>
+        <message>
+            <source>The APB2 timer clock</source>
+            <translation>The APB2 timer clock</translation>
+        </message>
+        <message>
+            <source>The APB3 clock</source>
+            <translation>The APB3 clock</translation>
+        </message>
+        <message>
+            <source>The ADC clock</source>
+            <translation>The ADC clock</translation>
+        </message>
+        <message>
+            <source>The USB clock</source>
+            <translation>The USB clock</translation>
+        </message>
+        <message>
+            <source>The PLL output</source>
+            <translation>The PLL output</translation>
+        </message>
+        <message>
+            <source>A clock</source>
+            <translation>A clock</translation>
+        </message>
+        <message>
+            <source>The %1 clock</source>
+            <translation>The %1 clock</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MHz, above its limit of %3 MHz.</source>
+            <translation>%1 is %2 MHz, above its limit of %3 MHz.</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MHz, below its limit of %3 MHz.</source>
+            <translation>%1 is %2 MHz, below its limit of %3 MHz.</translation>
+        </message>
+        <message>
+            <source>Clock configuration: a clock is beyond its limit, nothing is generated.</source>
+            <translation>Clock configuration: a clock is beyond its limit, nothing is generated.</translation>
+        </message>
+        <message>
+            <source>The system clock cannot be %1 MHz exactly from the chosen source; it is %2 MHz.</source>
+            <translation>The system clock cannot be %1 MHz exactly from the chosen source; it is %2 MHz.</translation>
+        </message>
+        <message>
+            <source>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</source>
+            <translation>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</translation>
+        </message>
     </context>
     <context>
         <name>StandInClockPage</name>
@@ -6934,6 +7010,13 @@ The following condition must be met:
         <message>
             <source>the download helper ended without a result</source>
             <translation>the download helper ended without a result</translation>
+        </message>
+    </context>
+    <context>
+        <name>PllFactorPage</name>
+        <message>
+            <source>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</source>
+            <translation>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</translation>
         </message>
     </context>
 </TS>

@@ -2725,6 +2725,82 @@ Continue?</source>
             <source>Allowed: %1 MHz to %2 MHz; typed: "%3".</source>
             <translation>允许范围：%1 MHz 到 %2 MHz；输入的值："%3"。</translation>
         </message>
+        <message>
+            <source>Allowed: %1 to %2; typed: "%3".</source>
+            <translation>允许范围：%1 到 %2；输入的值："%3"。</translation>
+        </message>
+        <message>
+            <source>The system clock</source>
+            <translation>系统时钟</translation>
+        </message>
+        <message>
+            <source>The AHB clock</source>
+            <translation>AHB 时钟</translation>
+        </message>
+        <message>
+            <source>The SysTick clock</source>
+            <translation>SysTick 时钟</translation>
+        </message>
+        <message>
+            <source>The APB1 clock</source>
+            <translation>APB1 时钟</translation>
+        </message>
+        <message>
+            <source>The APB1 timer clock</source>
+            <translation>APB1 定时器时钟</translation>
+        </message>
+        <message>
+            <source>The APB2 clock</source>
+            <translation>APB2 时钟</translation>
+        </message>
+        <message>
+            <source>The APB2 timer clock</source>
+            <translation>APB2 定时器时钟</translation>
+        </message>
+        <message>
+            <source>The APB3 clock</source>
+            <translation>APB3 时钟</translation>
+        </message>
+        <message>
+            <source>The ADC clock</source>
+            <translation>ADC 时钟</translation>
+        </message>
+        <message>
+            <source>The USB clock</source>
+            <translation>USB 时钟</translation>
+        </message>
+        <message>
+            <source>The PLL output</source>
+            <translation>PLL 输出</translation>
+        </message>
+        <message>
+            <source>A clock</source>
+            <translation>某个时钟</translation>
+        </message>
+        <message>
+            <source>The %1 clock</source>
+            <translation>%1 时钟</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MHz, above its limit of %3 MHz.</source>
+            <translation>%1 为 %2 MHz，超过其上限 %3 MHz。</translation>
+        </message>
+        <message>
+            <source>%1 is %2 MHz, below its limit of %3 MHz.</source>
+            <translation>%1 为 %2 MHz，低于其下限 %3 MHz。</translation>
+        </message>
+        <message>
+            <source>Clock configuration: a clock is beyond its limit, nothing is generated.</source>
+            <translation>时钟配置：有时钟超出其限制，未生成任何内容。</translation>
+        </message>
+        <message>
+            <source>The system clock cannot be %1 MHz exactly from the chosen source; it is %2 MHz.</source>
+            <translation>所选时钟源无法精确得到 %1 MHz 的系统时钟；现在为 %2 MHz。</translation>
+        </message>
+        <message>
+            <source>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</source>
+            <translation>APB%1 /%2 会使 APB%1 时钟为 %3 MHz，超过其上限 %4 MHz；分频保持 /%5。</translation>
+        </message>
     </context>
     <context>
         <name>StandInClockPage</name>
@@ -6928,6 +7004,13 @@ The following condition must be met:
         <message>
             <source>the download helper ended without a result</source>
             <translation>下载助手程序未给出结果就已结束</translation>
+        </message>
+    </context>
+    <context>
+        <name>PllFactorPage</name>
+        <message>
+            <source>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</source>
+            <translation>%1 到 %2 之间没有能使 PLL 和所有时钟都在限制内的值；%3 保持为 %4。</translation>
         </message>
     </context>
 </TS>

@@ -227,11 +227,14 @@ private slots:
         p.messages.answers << QMessageBox::Yes;
         QVERIFY(p.page.CheckClockConfig());
 
-        // A typed system clock that is not applied: the model's value is refused with the limit.
+        // A clock beyond its limit is refused first, named with its limit and the page.
         p.page.SetUSBEnable(false);
         p.page.Model().apb1Clock = 130;
         QVERIFY(!p.page.CheckClockConfig());
-        QCOMPARE(p.Texts().last(), QString("Can not support apb1clk greater than 120MHz"));
+        QCOMPARE(p.messages.messages.last().text, QString("Clock configuration: a clock is beyond its limit, nothing is "
+                                                          "generated.\nThe APB1 clock is 130 MHz, above its limit of "
+                                                          "120 MHz."));
+        p.page.Model().apb1Clock = 120;
         // A refused typed value is named with the range it must lie in.
         p.Edit("sclk_LineEdit")->setText("3");
         QVERIFY(!p.page.CheckClockConfig());

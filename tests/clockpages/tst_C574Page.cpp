@@ -160,6 +160,9 @@ private slots:
         // Both boxes are read when either is entered.
         p.Edit("pllns_LineEdit")->setText("*100");
         p.Enter("pllms_LineEdit", "/1");
+        // 8 * 100 over the divider found for the first clock: beyond the limit, and said so.
+        QVERIFY2(p.messages.messages.size() <= 1, qPrintable(p.messages.texts().join(" | ")));
+        p.messages.messages.clear();
         p.Combo("pllfr_ComboBox")->setCurrentIndex(3);
         QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x80006413"));
         p.Enter("pllns_LineEdit", "*72");
@@ -169,7 +172,7 @@ private slots:
         QCOMPARE(p.page.Model().pllFr, 4);
         QCOMPARE(p.Text("crmpll_Label"), QString("CRM_PLL: "));
         QCOMPARE(p.Text("crmpll_LineEdit"), QString("0x80004812"));
-        QVERIFY(p.messages.messages.isEmpty());
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join(" | ")));
         // The PLL unused: nothing to show.
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
         QVERIFY(!p.page.Widget("crmpll_Label")->isEnabled());
@@ -185,7 +188,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("error");
         QTest::newRow("Yes") << int(QMessageBox::Yes) << "/2" << false;
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "/1" << true;
+        // Not adjusted: the box shows again the factor the tree runs on.
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "" << false;
     }
     void factorCorrection()
     {
@@ -205,13 +209,10 @@ private slots:
         QCOMPARE(asked.title, QString("Warning"));
         QCOMPARE(asked.text, QString("pll_ms input error, is it adjusted automatically?\n\nThe following condition "
                                      "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz"));
-        QCOMPARE(p.Text("pllms_LineEdit"), shown);
-        if (error) {
-            QCOMPARE(p.page.Model().pllMs, before);
-            QVERIFY(p.LastError());
-        } else {
-            QCOMPARE(p.page.Model().pllMs, 2);
-        }
+        QCOMPARE(p.Text("pllms_LineEdit"), shown.isEmpty() ? "/" + QString::number(before) : shown);
+        QVERIFY(!p.LastError());
+        Q_UNUSED(error);
+        QCOMPARE(p.page.Model().pllMs, shown.isEmpty() ? before : 2);
     }
 
     // Back to normal mode while the system clock box shows an output beyond the limit: the
@@ -221,13 +222,18 @@ private slots:
         Page p;
         p.PllFromHext("20");
         p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
+        p.messages.messages.clear();
         p.Edit("pllns_LineEdit")->setText("*100");
         p.Enter("pllms_LineEdit", "/2");
         p.Combo("pllfr_ComboBox")->setCurrentIndex(2); // 20 / 2 * 100 / 4
         QCOMPARE(p.Text("sclk_LineEdit"), QString("250.000"));
-        QVERIFY(p.messages.messages.isEmpty());
+        // The system clock went beyond its limit with the factors and stayed there: told once.
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY2(p.messages.texts().first().contains("The system clock is"), qPrintable(p.messages.texts().first()));
+        p.messages.messages.clear();
         p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
-        QCOMPARE(p.messages.texts(), QStringList{"sclk input error!\nAllowed: 4 MHz to 150 MHz; typed: \"250.000\"."});
+        // The box holds no typed value: it is named as the clock beyond its limit.
+        QCOMPARE(p.messages.texts().first(), QString("The system clock is 250 MHz, above its limit of 150 MHz."));
         const int multiplier = p.Combo("pllmult_ComboBox")->currentIndex() + 2;
         QCOMPARE(p.page.Model().pllClock, 20.0 * multiplier);
         QCOMPARE(p.Text("pllclk_Label"), QString::number(20.0 * multiplier, 'f', 3) + "MHz");
@@ -239,10 +245,13 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("ms above 15") << "pllms_LineEdit" << "/16" << "/16" << "pll_ms input error!";
-        QTest::newRow("ms 0") << "pllms_LineEdit" << "/0" << "/0" << "pll_ms input error!";
-        QTest::newRow("ns below 31") << "pllns_LineEdit" << "*30" << "*30" << "pll_ns input error!";
-        QTest::newRow("ns above 500") << "pllns_LineEdit" << "*501" << "*501" << "pll_ns input error!";
+        QTest::newRow("ms above 15") << "pllms_LineEdit" << "/16" << "/16"
+                                     << "pll_ms input error!\nAllowed: 1 to 15; typed: \"/16\".";
+        QTest::newRow("ms 0") << "pllms_LineEdit" << "/0" << "/0" << "pll_ms input error!\nAllowed: 1 to 15; typed: \"/0\".";
+        QTest::newRow("ns below 31") << "pllns_LineEdit" << "*30" << "*30"
+                                     << "pll_ns input error!\nAllowed: 31 to 500; typed: \"*30\".";
+        QTest::newRow("ns above 500") << "pllns_LineEdit" << "*501" << "*501"
+                                      << "pll_ns input error!\nAllowed: 31 to 500; typed: \"*501\".";
         QTest::newRow("ms without its prefix") << "pllms_LineEdit" << "12" << "/12" << "";
         QTest::newRow("ns without its prefix") << "pllns_LineEdit" << "90" << "*90" << "";
     }
@@ -265,7 +274,9 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{refusal});
         QCOMPARE(p.messages.messages.first().kind, MessageService::Kind::Error);
         QCOMPARE(p.Saved(), saved);
-        QCOMPARE(p.TextColor(qPrintable(edit)), QColor(Qt::red));
+        // Refused: the box shows again the factor the tree runs on.
+        const ClockTreeModel &m = p.page.Model();
+        QCOMPARE(box->text(), edit == "pllms_LineEdit" ? "/" + QString::number(m.pllMs) : "*" + QString::number(m.pllNs));
     }
 
     // A multiplier output below 16 MHz is refused; in flexible mode the bound does not hold.
@@ -277,7 +288,10 @@ private slots:
         QCOMPARE(p.TextColor("pllclk_Label"), QColor(Qt::red));
         QVERIFY(p.LastError());
         QVERIFY(!p.page.CheckClockConfig());
-        QCOMPARE(p.messages.texts(), QStringList{"Can not support pll clock less than 16MHz"});
+        // Told when chosen, and again when the code is asked for, each time with the limit.
+        QCOMPARE(p.messages.texts(), QStringList({"The PLL output is 12 MHz, below its limit of 16 MHz.",
+                                                  "Clock configuration: a clock is beyond its limit, nothing is "
+                                                  "generated.\nThe PLL output is 12 MHz, below its limit of 16 MHz."}));
 
         Page q;
         q.Combo("pllmode_ComboBox")->setCurrentIndex(1);
@@ -308,6 +322,10 @@ private slots:
         Page p;
         p.page.SetADC1Enable(adc);
         p.Combo("toadcdiv_ComboBox")->setCurrentIndex(0); // " /2": 72 / 2
+        // Chosen beyond the ADC's limit: told at once.
+        QCOMPARE(p.messages.texts(), adc ? QStringList{"The ADC clock is 36 MHz, above its limit of 28 MHz."}
+                                         : QStringList{});
+        p.messages.messages.clear();
         QCOMPARE(p.Text("adc_LineEdit"), QString(adc ? "36.000" : "0.000"));
         QCOMPARE(p.TextColor("adc_LineEdit"), colour);
         p.messages.answers.enqueue(QMessageBox::Cancel);

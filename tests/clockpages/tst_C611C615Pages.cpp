@@ -188,17 +188,17 @@ private slots:
         QVERIFY(!p.Radio("clkout_RadioButton_7")->isEnabled());
     }
 
-    // HEXT/32 for the RTC with a bad hext: the box twice (the Return step, then the RTC box) and "0".
+    // HEXT/32 for the RTC with a bad hext: refused once, and the box shows the HEXT in use again.
     void rtcOnBadHext()
     {
         Page p(CHIP_C611);
         p.page.SetHextEnable(true);
         p.Edit("hext_LineEdit")->setText("30");
         p.Radio("rtcselhext_RadioButton")->click();
-        QCOMPARE(p.messages.messages.size(), 2);
-        for (const QString &text : p.Texts())
-            QVERIFY(text.startsWith("hext input error!"));
-        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY(p.Texts().first().startsWith("hext input error!"));
+        QCOMPARE(p.Text("hext_LineEdit"), QString::number(p.Model().hext));
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("250.000"));
     }
 
     // Red boxes: the PLL below 16 MHz only as a multiplier, APB3 above 90 MHz, the system clock
@@ -365,11 +365,19 @@ private slots:
             p.Combo("pllmult_ComboBox")->setCurrentIndex(mult - 2);
             QCOMPARE(p.Text("sclk_LineEdit"), QString("184.000"));
             QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+            // Told when chosen.
+            QCOMPARE(p.Texts().size(), 1);
+            QVERIFY2(p.Texts().first().contains("The system clock is 184 MHz, above its limit of 180 MHz."),
+                     qPrintable(p.Texts().first()));
+            p.messages.messages.clear();
         }
         QCOMPARE(p.page.CheckClockConfig(), passes);
         QCOMPARE(p.Texts().size(), passes ? 0 : 1);
+        // A typed clock is named as typed; one a list choice made, with the limit it breaks.
         if (!passes)
-            QVERIFY(p.Texts().first().startsWith("sclk input error!"));
+            QVERIFY2(p.Texts().first().startsWith(mult > 0 ? "Clock configuration: a clock is beyond its limit"
+                                                           : "sclk input error!"),
+                     qPrintable(p.Texts().first()));
     }
 
     // ADC1 at AHB 180 / 2: the 35 MHz warning (Cancel stops, Yes goes on), then, with APB2 at 45 MHz,
@@ -383,6 +391,8 @@ private slots:
         p.Combo("toadcdiv_ComboBox")->setCurrentIndex(0);
         QCOMPARE(p.Model().adcClock, 90.0);
         QCOMPARE(p.TextColor("adc_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.Texts(), QStringList{"The ADC clock is 90 MHz, above its limit of 35 MHz."});
+        p.messages.messages.clear();
         p.messages.answers.enqueue(QMessageBox::Cancel);
         QVERIFY(!p.page.CheckClockConfig());
         QCOMPARE(p.Texts(), QStringList({"The maximum ADC clock is 35 MHz. The currently configured ADC clock is "
@@ -465,10 +475,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
-        QTest::newRow("ms /0") << "pllms_LineEdit" << "/0" << "pll_ms input error!" << "/0";
-        QTest::newRow("ms /16") << "pllms_LineEdit" << "/16" << "pll_ms input error!" << "/16";
+        // A refused factor leaves its box, which shows the factor in use again.
+        QTest::newRow("ms /0") << "pllms_LineEdit" << "/0" << "pll_ms input error!\nAllowed: 1 to 15; typed: \"/0\"."
+                               << "/1";
+        QTest::newRow("ms /16") << "pllms_LineEdit" << "/16"
+                                << "pll_ms input error!\nAllowed: 1 to 15; typed: \"/16\"." << "/1";
         QTest::newRow("ms /3 asks") << "pllms_LineEdit" << "/3" << "pll_ms input error, is it adjusted" << "/2";
-        QTest::newRow("ns *30") << "pllns_LineEdit" << "*30" << "pll_ns input error!" << "*30";
+        QTest::newRow("ns *30") << "pllns_LineEdit" << "*30"
+                                << "pll_ns input error!\nAllowed: 31 to 500; typed: \"*30\"." << "*180";
         QTest::newRow("ns 500") << "pllns_LineEdit" << "500" << QString() << QString();
     }
     void factors()

@@ -163,16 +163,18 @@ private slots:
         QCOMPARE(p.Model().pllMs, 1);
         p.messages.messages.clear();
         // HICK / 6: 8 MHz in; /4 (2 MHz) passes as it stands (only the VCO, 288 MHz, is questioned),
-        // /5 (1.6 MHz) is questioned itself.
+        // /5 (1.6 MHz) is questioned itself. Not adjusted, the edit is undone: boxes and tree agree.
         p.messages.answers.enqueue(QMessageBox::Cancel);
         p.Enter("pllms_LineEdit", "/4");
         QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
-        QCOMPARE(p.Model().pllMs, 4);
+        QCOMPARE(p.Model().pllMs, 1);
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
         p.messages.messages.clear();
         p.messages.answers.enqueue(QMessageBox::Cancel);
         p.Enter("pllms_LineEdit", "/5");
         QCOMPARE(p.Said().first(), QString("pll_ms input error, is it adjusted automatically?"));
-        QVERIFY(p.LastError());
+        QCOMPARE(p.Model().pllMs, 1);
+        QVERIFY(!p.LastError());
         p.messages.messages.clear();
         p.Enter("pllms_LineEdit", "/1");
         // ns 200: a VCO of 1600 MHz; Cancel keeps ns, Yes writes the suggestion.
@@ -182,7 +184,8 @@ private slots:
         QCOMPARE(p.Said().last(), QString("pll_ns input error, is it adjusted automatically?"));
         QVERIFY(p.messages.texts().last().contains("1200MHz"));
         QCOMPARE(p.Model().pllNs, ns);
-        QVERIFY(p.LastError());
+        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(ns));
+        QVERIFY(!p.LastError());
         p.messages.answers.enqueue(QMessageBox::Yes);
         p.Enter("pllns_LineEdit", "200");
         QVERIFY(p.Text("pllns_LineEdit").startsWith("*"));
@@ -239,6 +242,10 @@ private slots:
         p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
         QCOMPARE(p.Model().sclk, 288.0);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+        // The system clock beyond its limit is told at once.
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY(p.messages.texts().first().contains("The system clock is 288 MHz, above its limit of 192 MHz."));
+        p.messages.messages.clear();
         QCOMPARE(p.CanBox(can), QString("72.000"));
         QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
         p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
@@ -304,12 +311,17 @@ private slots:
 
         // The sclk choice is judged on the system clock, not on the P output.
         p.Combo("pllfp_ComboBox")->setCurrentIndex(0);
+        QCOMPARE(p.Said().size(), 1);
+        QVERIFY(p.Said().first().startsWith("The system clock is"));
+        p.messages.messages.clear();
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
         p.I2sf5(1);
         QVERIFY(p.page->CheckClockConfig());
         p.I2sf5(0);
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"Can not support I2SF5 clock greater than 192MHz"});
+        // The P output's 1152 MHz: told when chosen, and named with its limit by the check.
+        QCOMPARE(p.Said(), QStringList({"The I2SF5 clock is 1152 MHz, above its limit of 192 MHz.",
+                                        "Clock configuration: a clock is beyond its limit, nothing is generated."}));
         p.page->FlushPendingSignals();
         QCOMPARE(source.size(), 1);
     }
@@ -503,7 +515,9 @@ private slots:
         QCOMPARE(p.TextColor("apb1peripheral_LineEdit"), QColor(Qt::darkGreen));
         QVERIFY(p.LastError());
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"Can not support apb3clk greater than 90MHz"});
+        QCOMPARE(p.messages.texts(), QStringList({"The APB3 clock is 96 MHz, above its limit of 90 MHz.",
+                                                  "Clock configuration: a clock is beyond its limit, nothing is "
+                                                  "generated.\nThe APB3 clock is 96 MHz, above its limit of 90 MHz."}));
     }
 
     void facadeMakesThePages_data() { AddKinds(); }

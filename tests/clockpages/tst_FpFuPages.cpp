@@ -118,16 +118,20 @@ private slots:
         QCOMPARE(p.Model().pllMs, 1);
         p.messages.messages.clear();
 
-        // HEXT 25 into the PLL through /1: the question, Yes gives /2.
+        // HEXT 25 into the PLL through /1: the question; Yes takes the nearest ms that keeps the
+        // input in range and every clock within its limit (/2 would take the system clock beyond it).
         p.Hext("25");
         p.Radio("pllrcshext_RadioButton")->click();
         p.messages.messages.clear();
-        p.messages.answers.enqueue(QMessageBox::Yes);
+        for (int i = 0; i < 3; ++i)
+            p.messages.answers.enqueue(QMessageBox::Yes);
         p.Enter("pllms_LineEdit", "1");
         QCOMPARE(p.Said().first(), QString("pll_ms input error, is it adjusted automatically?"));
-        QCOMPARE(p.Text("pllms_LineEdit"), QString("/2"));
-        QCOMPARE(p.Model().pllMs, 2);
+        QCOMPARE(p.Text("pllms_LineEdit"), "/" + QString::number(p.Model().pllMs));
+        QVERIFY(25.0 / p.Model().pllMs >= 2 && 25.0 / p.Model().pllMs <= 16);
+        QVERIFY2(p.page->LimitBreaks().isEmpty(), qPrintable(p.messages.texts().join(" | ")));
         p.messages.messages.clear();
+        p.messages.answers.clear();
 
         p.Edit("sclk_LineEdit")->setText("216.5");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
@@ -218,8 +222,10 @@ private slots:
         QFETCH(int, kind);
         Page p(kind);
         p.page->SetI2SF5Enable(true);
-        // The P output at 864 MHz, then the system clock from HICK at 8 MHz.
+        // The P output at 864 MHz (told), then the system clock from HICK at 8 MHz.
         p.Combo("pllfp_ComboBox")->setCurrentIndex(0);
+        QCOMPARE(p.Said().size(), 1);
+        p.messages.messages.clear();
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
         QCOMPARE(p.Model().sclk, 8.0);
         p.I2sf5(1);
@@ -228,7 +234,11 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
         p.I2sf5(0);
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"Can not support I2SF5 clock greater than 216MHz"});
+        // Told when chosen, and named with its limit by the check.
+        QCOMPARE(p.Said().size(), 2);
+        QVERIFY2(p.Said().first().startsWith("The I2SF5 clock is") && p.Said().first().endsWith("above its limit of 216 MHz."),
+                 qPrintable(p.Said().first()));
+        QCOMPARE(p.Said().last(), QString("Clock configuration: a clock is beyond its limit, nothing is generated."));
     }
 
     void limitsAndUsb_data() { AddKinds(); }

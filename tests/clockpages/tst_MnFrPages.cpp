@@ -102,7 +102,9 @@ private slots:
                                 "systick_LineEdit"})
             QVERIFY2(p.TextColor(box) == QColor(Qt::red), box);
         QVERIFY(p.LastError());
-        QVERIFY(p.messages.messages.isEmpty());
+        // Told at once, once, with the limit.
+        QCOMPARE(p.messages.messages.size(), 1);
+        QVERIFY(p.messages.texts().first().contains("The system clock is 200 MHz, above its limit of 150 MHz."));
     }
 
     void pllMsTyped_data()
@@ -157,8 +159,10 @@ private slots:
             QCOMPARE(p.Model().pllMs, 4);
             QVERIFY(!p.LastError());
         } else {
+            // Not adjusted: the edit is undone, box and tree agree.
             QCOMPARE(p.Model().pllMs, 1);
-            QVERIFY(p.LastError());
+            QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+            QVERIFY(!p.LastError());
         }
     }
 
@@ -180,16 +184,21 @@ private slots:
         Page p(kind);
         const QString saved = p.Saved();
         p.Edit("sclk_LineEdit")->setText(typed);
-        // Red as typed, refused on Enter, nothing changed.
+        // Red as typed, and the check refuses it.
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        QVERIFY(p.messages.texts().first().contains("typed: \"" + typed + "\""));
+        // Refused on Enter, nothing changed; the box shows again the clock in use.
+        p.Edit("sclk_LineEdit")->setText(typed);
+        p.messages.messages.clear();
         emit p.Edit("sclk_LineEdit")->returnPressed();
         QCOMPARE(p.Said(), QStringList{"sclk input error!"});
         QCOMPARE(p.Saved(), saved);
         QCOMPARE(p.Model().sclk, 150.0);
-        // The check refuses it too.
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("150.000"));
         p.messages.messages.clear();
-        QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        QVERIFY(p.page->CheckClockConfig());
     }
 
     void editing_data() { AddKinds(); }

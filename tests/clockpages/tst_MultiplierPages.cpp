@@ -147,8 +147,17 @@ private slots:
         sclk->setText(accepted);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
         emit sclk->returnPressed();
-        QCOMPARE(p.Texts().size(), 1);
         QCOMPARE(p.page->Model().sclk, reached);
+        // A clock the multipliers cannot reach exactly says what it became.
+        if (reached == accepted.toDouble()) {
+            QCOMPARE(p.Texts().size(), 1);
+        } else {
+            QCOMPARE(p.Texts().size(), 2);
+            QCOMPARE(p.Texts().last(), QString("The system clock cannot be %1 MHz exactly from the chosen source; it "
+                                               "is %2 MHz.")
+                                           .arg(accepted)
+                                           .arg(QString::number(reached, 'f', 3)));
+        }
     }
 
     // Multiplier 60 on a 200 MHz page: everything on the system clock is red but SysTick, and the
@@ -177,13 +186,21 @@ private slots:
         QCOMPARE(p.Text("systick_LineEdit"), QString("30.000"));
         QCOMPARE(p.TextColor("systick_LineEdit"), QColor(Qt::darkGreen));
         QCOMPARE(errors.last().first().toBool(), true);
+        // Told at once, in one message naming each clock and its limit.
+        QCOMPARE(p.Texts().size(), 1);
+        QVERIFY(p.Texts().first().startsWith("The system clock is 240 MHz, above its limit of 200 MHz.\n"));
+        QVERIFY(p.Texts().first().contains("The APB1 clock is 120 MHz, above its limit of 100 MHz."));
+        p.messages.messages.clear();
 
+        // The check names the clocks and their limits, not the text the display wrote.
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Texts(), QStringList{"sclk input error!\nAllowed: 4 MHz to 200 MHz; typed: \"240.000\"."});
-        // A value within the range typed but not applied: the model's clock is refused.
+        QCOMPARE(p.Texts().size(), 1);
+        QVERIFY(p.Texts().first().startsWith("Clock configuration: a clock is beyond its limit, nothing is generated.\n"
+                                             "The system clock is 240 MHz, above its limit of 200 MHz."));
+        // A value within the range typed but not applied: the model's clock is refused, with its limit.
         p.Edit("sclk_LineEdit")->setText("180");
         QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Texts().last(), QString("Can not support sclk greater than 200MHz"));
+        QVERIFY(p.Texts().last().contains("The system clock is 240 MHz, above its limit of 200 MHz."));
         p.Combo("pllmult_ComboBox")->setCurrentIndex(48);
         p.Edit("sclk_LineEdit")->setText("200");
         QVERIFY(p.page->CheckClockConfig());
@@ -410,6 +427,10 @@ private slots:
         p.Edit("hext_LineEdit")->setText("25");
         emit p.Edit("hext_LineEdit")->returnPressed();
         QCOMPARE(p.page->Model().GetPllInputClock(), 12.5);
+        // 12.5 MHz times the multiplier in use: beyond the limit, and told.
+        QCOMPARE(p.Texts().size(), 1);
+        QVERIFY(p.Texts().first().startsWith("The system clock is"));
+        p.messages.messages.clear();
         p.Edit("sclk_LineEdit")->setText("150");
         emit p.Edit("sclk_LineEdit")->returnPressed();
         QCOMPARE(p.page->Model().pllMult, 12);

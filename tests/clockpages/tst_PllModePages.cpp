@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(p.Model().sclk, 96.0);
         QVERIFY(!p.LastError());
 
-        // Cancel on the pll_ms question keeps pllMs and reports the error.
+        // Cancel on the pll_ms question keeps pllMs, and box and tree agree on it.
         p.messages.messages.clear();
         p.page->SetHextEnable(true);
         p.Enter("hext_LineEdit", "20");
@@ -367,7 +367,8 @@ private slots:
         QCOMPARE(p.messages.messages.size(), 1);
         QCOMPARE(p.messages.messages.first().kind, MessageService::Kind::Question);
         QCOMPARE(p.Model().pllMs, ms);
-        QVERIFY(p.LastError());
+        QCOMPARE(p.Text("pllms_LineEdit"), "/" + QString::number(ms));
+        QVERIFY(!p.LastError());
 
         // HICK for USB: exactly 48 MHz whatever the PLL gives.
         Page q(CHIP_C620);
@@ -415,13 +416,14 @@ private slots:
         p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
         QVERIFY(!p.LastError());
         QVERIFY(p.page->CheckClockConfig());
-        // RTC on HEXT with a HEXT text out of range: "0" after the box.
+        // RTC on HEXT with a HEXT text out of range: refused, and the box and the RTC show the HEXT in use.
         p.page->SetHextEnable(true);
         p.Edit("hext_LineEdit")->setText("30");
         p.messages.messages.clear();
         p.Radio("rtcselhext_RadioButton")->click();
         QVERIFY(p.Said().contains("hext input error!"));
-        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        QCOMPARE(p.Text("hext_LineEdit"), QString::number(p.Model().hext));
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("62.500"));
     }
 
     void c620Pins()

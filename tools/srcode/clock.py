@@ -281,6 +281,12 @@ def config_c(form):
         text = _settle(text, "clkout div " + div, div == group["output"])
     if not group["flash_psr"]:
         text = _settle(text, "flash psr", False)
+    # The comments of the bus dividers state the limits the clock page holds the buses to.
+    apb1, apb2 = form.get("apb_max", (120, 120))
+    text = text.replace("the maximum frequency of APB2 clock is 120 MHz",
+                        "the maximum frequency of APB2 clock is %d MHz" % apb2)
+    text = text.replace("the maximum frequency of APB1 clock is 120 MHz",
+                        "the maximum frequency of APB1 clock is %d MHz" % apb1)
     if not group.get("apb3", True):
         text = text.replace("  /* config apb3clk */\n  crm_apb3_div_set(CRM_APB3_DIV_1);\n\n", "")
     if not group.get("auto_step", True):

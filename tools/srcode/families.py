@@ -500,6 +500,17 @@ FOLDERS = {
     "VN48C610": _c610_row(),
 }
 
+# The greatest APB1 and APB2 clocks (MHz) the clock pages of each folder's series allow, as the
+# comments of the generated bus dividers state them.
+APB_MAX = {
+    "VN48C512_516": (120, 216), "VN48C697": (120, 216), "VN48C536E_539": (120, 120), "VN48V536E": (100, 100),
+    "VN48C68x": (192, 192), "VN48C570": (100, 100), "VN48C650_652": (144, 144), "VN48C574": (75, 75),
+    "VN48RX574": (75, 75), "VN48D240_244": (180, 180), "VN48E033": (80, 80), "VN48C610": (120, 120),
+    "VN48C611_615": (180, 180), "VN48C618": (120, 150), "VN48V618": (120, 150), "VN48C620": (96, 96),
+}
+for _folder, _limits in APB_MAX.items():
+    FOLDERS[_folder]["apb_max"] = _limits
+
 # The firmware library header every template includes.
 FIRMWARE_HEADER = "vn48_firmware.h"
 

@@ -117,7 +117,7 @@ void fb_system_clock_config(void)
   /* config ahbclk */
   crm_ahb_div_set(CRM_AHB_DIV_1);
 
-  /* config apb2clk, the maximum frequency of APB2 clock is 120 MHz */
+  /* config apb2clk, the maximum frequency of APB2 clock is 150 MHz */
   crm_apb2_div_set(CRM_APB2_DIV_1);
 
   /* config apb1clk, the maximum frequency of APB1 clock is 120 MHz */

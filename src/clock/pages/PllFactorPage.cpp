@@ -3,6 +3,7 @@
 #include "widgets/CustomComboBox1.h"
 
 #include <QLineEdit>
+#include <QVector>
 
 using namespace clockspec;
 
@@ -12,11 +13,46 @@ PllFactorPage::PllFactorPage(int kind, const ClockPageSpec &pageSpec, QWidget *p
     spec = &pageSpec;
 }
 
+void PllFactorPage::ShowModelFactor(const FactorInput &factor)
+{
+    if (auto *edit = PartAs<QLineEdit>(factor.edit))
+        edit->setText(QLatin1Char(factor.prefix) + QString::number(model.*factor.field));
+}
+
+bool PllFactorPage::FitsEveryLimit(const FactorInput &factor, int value)
+{
+    int ignored = 0;
+    const bool own = factor.factor == Factor::Ms ? model.CheckPllMs(value, &ignored)
+                                                 : model.CheckPllNs(value, model.pllMs, &ignored);
+    if (!own)
+        return false;
+    // The tree as the value would make it, read as the page judges it, then the model as it was.
+    const ClockTreeModel kept = model;
+    model.*factor.field = value;
+    model.UpdateClockTree();
+    const bool fits = LimitBreaks().isEmpty();
+    model = kept;
+    return fits;
+}
+
+int PllFactorPage::CorrectionOf(const FactorInput &factor, int suggested)
+{
+    // The model's suggestion mends the bound that was broken; the value the page takes is the
+    // nearest to it that also keeps every clock within its limit.
+    for (int step = 0; step <= factor.high - factor.low; ++step)
+        for (const int value : {suggested - step, suggested + step})
+            if (value >= factor.low && value <= factor.high && FitsEveryLimit(factor, value))
+                return value;
+    return -1;
+}
+
 bool PllFactorPage::CheckFactor(const FactorInput &factor)
 {
     const int value = FactorTextValue(factor);
     if (value < factor.low || value > factor.high) {
-        ShowError(PageText(factor.rangeMessage));
+        const QLineEdit *edit = PartAs<QLineEdit>(factor.edit);
+        ShowError(RangeErrorText(factor.rangeMessage, factor.low, factor.high, edit ? edit->text() : QString(),
+                                 nullptr));
         return false;
     }
     int suggested = value;
@@ -26,11 +62,19 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
         model.*factor.field = value;
         return true;
     }
+    const int correction = CorrectionOf(factor, suggested);
     if (!AskToAdjust(PageText(factor.question)))
         return false;
-    model.*factor.field = suggested;
-    if (auto *edit = PartAs<QLineEdit>(factor.edit))
-        edit->setText(QLatin1Char(factor.prefix) + QString::number(suggested));
+    if (correction < 0) {
+        ShowError(tr("No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.")
+                      .arg(factor.low)
+                      .arg(factor.high)
+                      .arg(factor.factor == Factor::Ms ? QStringLiteral("pll_ms") : QStringLiteral("pll_ns"))
+                      .arg(model.*factor.field));
+        return false;
+    }
+    model.*factor.field = correction;
+    ShowModelFactor(factor);
     return true;
 }
 
@@ -40,10 +84,23 @@ bool PllFactorPage::ValidateInputs()
         return false;
     if (!Flexible() || !PllInUse())
         return true;
-    // In table order: ns is checked against the ms just taken.
+    // In table order: ns is checked against the ms just taken. A factor refused, or a correction
+    // not taken, undoes the edit: the boxes show again the factors the tree runs on.
+    QVector<int> before;
     for (const FactorInput &factor : spec->factors)
-        if (!CheckFactor(factor))
-            return false;
+        before << model.*factor.field;
+    for (const FactorInput &factor : spec->factors) {
+        if (CheckFactor(factor))
+            continue;
+        int at = 0;
+        for (const FactorInput &each : spec->factors) {
+            model.*each.field = before.at(at++);
+            ShowModelFactor(each);
+        }
+        // Factors that were out of the PLL's ranges before the edit (a design's) still raise the error.
+        int ignored = 0;
+        return model.CheckPllMs(model.pllMs, &ignored) && model.CheckPllNs(model.pllNs, model.pllMs, &ignored);
+    }
     return true;
 }
 
@@ -92,7 +149,10 @@ void PllFactorPage::FactorReturnPressed(const char *edit)
         return;
     const int value = FactorTextValue(*factor);
     if (value < factor->low || value > factor->high) {
-        ShowError(PageText(factor->rangeMessage));
+        auto *box = PartAs<QLineEdit>(edit);
+        ShowError(RangeErrorText(factor->rangeMessage, factor->low, factor->high, box ? box->text() : QString(),
+                                 nullptr));
+        ShowModelFactor(*factor);
         return;
     }
     if (!ReadHextIfPllFromHext())

@@ -30,5 +30,13 @@ protected:
     void PllFpChanged(int index);
 
 private:
+    // Takes the typed factor into the model: false when it is out of its range (said), or breaks
+    // the PLL's input or VCO range and the offered correction, which keeps every clock within its
+    // limit, is not taken.
     bool CheckFactor(const clockspec::FactorInput &factor);
+    void ShowModelFactor(const clockspec::FactorInput &factor);
+    // The PLL's own range and every clock's limit hold with that value of the factor.
+    bool FitsEveryLimit(const clockspec::FactorInput &factor, int value);
+    // The value nearest the model's suggestion that fits every limit; -1 when none does.
+    int CorrectionOf(const clockspec::FactorInput &factor, int suggested);
 };

@@ -203,6 +203,8 @@ public:
     }
     template <typename T>
     T *W(const char *name) const { return qobject_cast<T *>(Widget(name)); }
+    // The names of the widgets of the page's tables.
+    QStringList WidgetNames() const { return widgets.keys(); }
     // Puts the widgets of the page's tables on the drawing; done once, when the page is first
     // shown or an outside caller asks for one of them.
     void PlaceWidgets();
@@ -216,7 +218,24 @@ public:
     // A text of the page's tables, translated in the page class's context.
     QString PageText(const char *text) const;
     // A refused typed value: the page's message, then the allowed range and the text typed.
-    QString RangeErrorText(const char *message, double low, double high, const QString &typed) const;
+    QString RangeErrorText(const char *message, double low, double high, const QString &typed,
+                           const char *unit = "MHz") const;
+
+    // A clock the page shows beyond a limit that makes the design wrong.
+    struct LimitBreak {
+        QString clock; // "The APB1 clock", in the page's language
+        double value;
+        double limit;
+        bool below;    // under a lower limit
+        bool askOnly;  // the check before generation asks whether to go on (the ADC clock)
+    };
+    // The limit the page holds that clock to (the first box showing it that raises the error);
+    // infinite when no box does.
+    double LimitOfClock(clockspec::ClockValue value) const;
+    // Every clock beyond its limit as the page shows it now, each clock once.
+    QList<LimitBreak> LimitBreaks() const;
+    // One line per clock: what it is and the limit it breaks.
+    QString LimitBreakText(const QList<LimitBreak> &breaks) const;
 
     // ---- operations shared by the page classes ----
     // Colour and background of a typed HEXT value: black within 4 to 25 MHz, red outside;
@@ -254,6 +273,8 @@ public:
     // ---- what a page decides by its selections (its tables name the radios) ----
     bool ReadHextInput(double &out);
     bool ReadSclkInput(double &out);
+    // The HEXT or system clock box shows again the model's clock (after a refusal).
+    void RestoreTypedBox(const char *name);
     bool ValidateHextIfUsed();
     // The inputs the current selections need, checked (a failure has shown its box).
     virtual bool ValidateInputs() { return ValidateHextIfUsed(); }
@@ -367,6 +388,8 @@ protected:
     void Apb1DivChanged(int index);
     void Apb2DivChanged(int index);
     void Apb3DivChanged(int index);
+    // A bus divider the model raised to keep its bus within the limit: the user is told why.
+    void TellRaisedDivider(int bus, int chosen);
     void SystickDivChanged(int index);
     void AdcDivChanged(int index);
     void UsbDivChanged(int index);
@@ -397,6 +420,8 @@ protected:
     // Some clock output with a pin runs on the PLL.
     bool ClockOutputOnPll() const;
     void SclkReturnPressed();
+    // The PLL's factors for a wanted system clock; false when the clock they give is not it.
+    bool SeekSclk(double wanted);
     void SclkTextChanged(const QString &text);
     void ListButtonClicked(const char *button) { TogglePopup(button); }
     void mousePressEvent(QMouseEvent *event) override;
@@ -505,6 +530,15 @@ protected:
     QTimer *debounceTimer = nullptr;
     bool publishQueued = false; // PublishSoon's turn of the event loop is ahead
     bool errorShown = false; // the last error state the page announced
+    // The clocks beyond their limits at the last display: a user's change that takes another
+    // clock beyond its limit says so at once, each time it happens.
+    QStringList brokenLimits;
+    // Above zero while defaults, a reset or a design's settings are applied: they never speak.
+    int settingQuietly = 0;
+    // The change being shown came from the user on one of this page's widgets.
+    bool UserChangeOnPage() const;
+    // After a display: a user's change that took a clock beyond its limit is told, once.
+    void TellNewLimitBreaks();
     bool clockChangedPending = false;
     bool usbSourceChangedPending = false;
     bool i2sf5SourceChangedPending = false;

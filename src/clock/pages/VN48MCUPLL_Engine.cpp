@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 
 using namespace clockspec;
@@ -211,13 +212,132 @@ QString VN48MCUPLL::PageText(const char *text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
-QString VN48MCUPLL::RangeErrorText(const char *message, double low, double high, const QString &typed) const
+QString VN48MCUPLL::RangeErrorText(const char *message, double low, double high, const QString &typed,
+                                   const char *unit) const
 {
-    return PageText(message) + QLatin1Char('\n')
-           + tr("Allowed: %1 MHz to %2 MHz; typed: \"%3\".")
-                 .arg(low)
-                 .arg(high)
-                 .arg(typed);
+    const QString range = unit && *unit ? tr("Allowed: %1 MHz to %2 MHz; typed: \"%3\".")
+                                        : tr("Allowed: %1 to %2; typed: \"%3\".");
+    return PageText(message) + QLatin1Char('\n') + range.arg(low).arg(high).arg(typed);
+}
+
+namespace {
+QString ClockNameOf(ClockValue value)
+{
+    switch (value) {
+    case ClockValue::Sclk: return VN48MCUPLL::tr("The system clock");
+    case ClockValue::Ahb: return VN48MCUPLL::tr("The AHB clock");
+    case ClockValue::Systick: return VN48MCUPLL::tr("The SysTick clock");
+    case ClockValue::Apb1: return VN48MCUPLL::tr("The APB1 clock");
+    case ClockValue::Apb1Tmr: return VN48MCUPLL::tr("The APB1 timer clock");
+    case ClockValue::Apb2: return VN48MCUPLL::tr("The APB2 clock");
+    case ClockValue::Apb2Tmr: return VN48MCUPLL::tr("The APB2 timer clock");
+    case ClockValue::Apb3: return VN48MCUPLL::tr("The APB3 clock");
+    case ClockValue::Adc: return VN48MCUPLL::tr("The ADC clock");
+    case ClockValue::Usb: return VN48MCUPLL::tr("The USB clock");
+    case ClockValue::Pll:
+    case ClockValue::PllHalf:
+    case ClockValue::PllQuarter:
+    case ClockValue::PllU: return VN48MCUPLL::tr("The PLL output");
+    default: return VN48MCUPLL::tr("A clock");
+    }
+}
+
+// Three decimals as the boxes show them, without trailing zeros.
+QString LimitNumber(double value)
+{
+    QString text = QString::number(value, 'f', 3);
+    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+double VN48MCUPLL::LimitOfClock(ClockValue value) const
+{
+    if (spec)
+        for (const DisplayRow &row : spec->display)
+            if (row.value == value && row.error && Part(row.box))
+                return LimitOf(row.limit, row.fixedLimit);
+    return std::numeric_limits<double>::infinity();
+}
+
+QList<VN48MCUPLL::LimitBreak> VN48MCUPLL::LimitBreaks() const
+{
+    QList<LimitBreak> breaks;
+    if (!spec)
+        return breaks;
+    const auto add = [&breaks](const QString &clock, double value, double limit, bool below, bool askOnly = false) {
+        for (const LimitBreak &b : qAsConst(breaks))
+            if (b.clock == clock)
+                return;
+        breaks.append({clock, value, limit, below, askOnly});
+    };
+    for (const DisplayRow &row : spec->display) {
+        const QWidget *box = Part(row.box);
+        if (!box || !row.error || (row.whileEnabled && !box->isEnabled()) || !PageFlagOf(row.greyUnless))
+            continue;
+        const double value = ClockValueOf(row.value);
+        const double limit = LimitOf(row.limit, row.fixedLimit);
+        if (value > limit)
+            add(ClockNameOf(row.value), value, limit, false, row.value == ClockValue::Adc);
+        else if (row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low)
+            add(ClockNameOf(row.value), value, row.low, true);
+    }
+    for (const PeripheralClock &selector : spec->peripheralClocks) {
+        const int index = CheckedIndex(selector.group);
+        if (!(model.*selector.enabled) || index < 0 || index >= selector.sources.count)
+            continue;
+        if (selector.typed && index == selector.typed->index)
+            continue; // a typed clock is judged where it is typed
+        const SelectorSource &source = selector.sources.data[index];
+        if (!source.error)
+            continue;
+        const double judged = source.limitOn == ClockValue::Zero ? ClockValueOf(source.value) : ClockValueOf(source.limitOn);
+        const double limit = LimitOf(source.limit, source.fixedLimit);
+        if (judged > limit)
+            add(tr("The %1 clock").arg(QLatin1String(selector.peripheral)), judged, limit, false);
+    }
+    return breaks;
+}
+
+QString VN48MCUPLL::LimitBreakText(const QList<LimitBreak> &breaks) const
+{
+    QStringList lines;
+    for (const LimitBreak &b : breaks)
+        lines << (b.below ? tr("%1 is %2 MHz, below its limit of %3 MHz.") : tr("%1 is %2 MHz, above its limit of %3 MHz."))
+                     .arg(b.clock, LimitNumber(b.value), LimitNumber(b.limit));
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool VN48MCUPLL::UserChangeOnPage() const
+{
+    if (settingQuietly > 0 || building)
+        return false;
+    QObject *from = sender();
+    if (!from)
+        return false;
+    for (QWidget *widget : widgets)
+        if (widget == from)
+            return true;
+    for (QButtonGroup *group : groups)
+        if (group == from || group->buttons().contains(qobject_cast<QAbstractButton *>(from)))
+            return true;
+    return false;
+}
+
+void VN48MCUPLL::TellNewLimitBreaks()
+{
+    const QList<LimitBreak> breaks = LimitBreaks();
+    QList<LimitBreak> fresh;
+    QStringList names;
+    for (const LimitBreak &b : breaks) {
+        names << b.clock;
+        if (!brokenLimits.contains(b.clock))
+            fresh << b;
+    }
+    brokenLimits = names;
+    if (!fresh.isEmpty() && UserChangeOnPage())
+        ShowError(LimitBreakText(fresh));
 }
 
 QStringList VN48MCUPLL::TranslatableTexts() const
@@ -415,6 +535,23 @@ bool VN48MCUPLL::RunChecks()
     const auto limitMessage = [this](const char *text, double limit) {
         return PageText(text) + QLatin1Char(' ') + QString::number(limit) + QStringLiteral("MHz");
     };
+    const QString refusal = tr("Clock configuration: a clock is beyond its limit, nothing is generated.");
+    // A clock the page shows beyond its limit is named with the limit and the page: before any typed
+    // text is judged (the box of a clock a list choice took there holds no text the user typed), or,
+    // on a page whose check seeks the typed system clock again, once it has.
+    const auto refuseBreaks = [this, &refusal] {
+        QList<LimitBreak> breaks = LimitBreaks();
+        breaks.erase(std::remove_if(breaks.begin(), breaks.end(), [](const LimitBreak &b) { return b.askOnly; }),
+                     breaks.end());
+        if (breaks.isEmpty())
+            return false;
+        ShowError(refusal + QLatin1Char('\n') + LimitBreakText(breaks));
+        return true;
+    };
+    const bool recomputes = std::any_of(spec->checks.begin(), spec->checks.end(),
+                                        [](const CheckRow &row) { return row.step == CheckStep::Recompute; });
+    if (!recomputes && refuseBreaks())
+        return false;
     for (const CheckRow &check : spec->checks) {
         const char *message = spec->MessageOf(check);
         switch (check.step) {
@@ -423,6 +560,7 @@ bool VN48MCUPLL::RunChecks()
             const double hext = typed.toDouble();
             if (hextEnabled && !(hext >= 4.0 && hext <= 25.0)) {
                 ShowError(RangeErrorText(message, 4.0, 25.0, typed));
+                RestoreTypedBox("hext_LineEdit");
                 return false;
             }
             break;
@@ -432,7 +570,13 @@ bool VN48MCUPLL::RunChecks()
             const double sclk = typed.toDouble();
             const double limit = check.bound > 0 ? check.bound : maxSclk;
             if (!(sclk >= 4.0 && sclk <= limit)) {
-                ShowError(RangeErrorText(message, 4.0, limit, typed));
+                // The box shows the clock a list choice made: named as that clock, not as a typed text.
+                if (typed == QString::number(model.sclk, 'f', 3) && sclk > limit)
+                    ShowError(refusal + QLatin1Char('\n')
+                              + LimitBreakText({{tr("The system clock"), sclk, limit, false, false}}));
+                else
+                    ShowError(RangeErrorText(message, 4.0, limit, typed));
+                RestoreTypedBox("sclk_LineEdit");
                 return false;
             }
             break;
@@ -466,7 +610,9 @@ bool VN48MCUPLL::RunChecks()
                 for (const FactorInput &factor : spec->factors) {
                     const int value = FactorTextValue(factor);
                     if (value < factor.low || value > factor.high) {
-                        ShowError(PageText(factor.rangeMessage));
+                        const QLineEdit *edit = PartAs<QLineEdit>(factor.edit);
+                        ShowError(RangeErrorText(factor.rangeMessage, factor.low, factor.high,
+                                                 edit ? edit->text() : QString(), nullptr));
                         return false;
                     }
                 }
@@ -475,6 +621,8 @@ bool VN48MCUPLL::RunChecks()
         case CheckStep::Recompute:
             RecomputeForSclkSource();
             UpdateRtcDisplay();
+            if (refuseBreaks())
+                return false;
             break;
         case CheckStep::PllLimit: {
             const QWidget *pllText = Part("pllclk_Label");
@@ -509,7 +657,8 @@ bool VN48MCUPLL::RunChecks()
                 if (selector.typed && index == selector.typed->index) {
                     const double typed = typedText(selector.box).toDouble();
                     if (!(typed >= selector.typed->low && typed <= selector.typed->high)) {
-                        ShowError(PageText(selector.typed->message));
+                        ShowError(RangeErrorText(selector.typed->message, selector.typed->low, selector.typed->high,
+                                                 typedText(selector.box)));
                         return false;
                     }
                     continue;

@@ -4,6 +4,7 @@
 #include "VN48MCUPLL.h"
 
 #include "ClockPageStyles.h"
+#include "services/MessageService.h"
 #include "clock/ClockKindProfile.h"
 #include "widgets/CustomComboBox1.h"
 
@@ -12,7 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QMessageBox>
+#include <QSignalBlocker>
 #include <QXmlStreamWriter>
+
+#include <cmath>
 
 using namespace clockspec;
 
@@ -60,6 +65,13 @@ void EnableCombo(CustomComboBox1 *combo, bool on)
     combo->setProperty(Styled, true);
 }
 
+// Counts a stretch of settings the page applies itself.
+struct QuietScope {
+    explicit QuietScope(int &depth) : depth(depth) { ++depth; }
+    ~QuietScope() { --depth; }
+    int &depth;
+};
+
 QString Mhz(double value)
 {
     return QString::number(value, 'f', 3);
@@ -94,6 +106,7 @@ void VN48MCUPLL::Construct()
 
 void VN48MCUPLL::InitDefaults()
 {
+    const QuietScope quiet(settingQuietly);
     freeRtosEnabled = hextEnabled = lextEnabled = lextBypass = hextBypass = false;
     model.lextBypass = model.hextBypass = model.lextEnabled = model.hextEnabled = false;
     model.pllMode = FixedPllMode();
@@ -115,6 +128,7 @@ int VN48MCUPLL::FixedPllMode() const
 
 void VN48MCUPLL::ResetToDefaults()
 {
+    const QuietScope quiet(settingQuietly);
     model.pllMode = FixedPllMode();
     ApplyDefaults(spec->resetOrder, true);
     UpdateEnabledParts();
@@ -123,6 +137,7 @@ void VN48MCUPLL::ResetToDefaults()
 
 void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
+    const QuietScope quiet(settingQuietly);
     if (!LoadSettings(values))
         return;
     UpdateEnabledParts();
@@ -370,6 +385,7 @@ bool VN48MCUPLL::ReadHextInput(double &out)
         return true;
     }
     ShowError(RangeErrorText("hext input error!", 4.0, 25.0, edit ? edit->text() : QString()));
+    RestoreTypedBox("hext_LineEdit");
     return false;
 }
 
@@ -382,8 +398,28 @@ bool VN48MCUPLL::ReadSclkInput(double &out)
         out = value;
         return true;
     }
+    // The box shows the clock a list choice made, not one the user typed: said as the limit it breaks.
+    if (edit && edit->text() == Mhz(model.sclk) && value > model.GetMaxSclk()) {
+        ShowError(LimitBreakText({{tr("The system clock"), value, double(model.GetMaxSclk()), false, false}}));
+        return false;
+    }
     ShowError(RangeErrorText("sclk input error!", 4.0, model.GetMaxSclk(), edit ? edit->text() : QString()));
+    RestoreTypedBox("sclk_LineEdit");
     return false;
+}
+
+void VN48MCUPLL::RestoreTypedBox(const char *name)
+{
+    auto *edit = PartAs<QLineEdit>(name);
+    if (!edit)
+        return;
+    // A refused value leaves its box: it shows again the clock the tree runs on.
+    if (qstrcmp(name, "hext_LineEdit") == 0) {
+        edit->setText(QString::number(model.hext));
+        SetStyle(edit, QLatin1String(clockstyle::InputG));
+    } else if (qstrcmp(name, "sclk_LineEdit") == 0) {
+        edit->setText(Mhz(model.sclk));
+    }
 }
 
 bool VN48MCUPLL::ValidateHextIfUsed()
@@ -513,6 +549,7 @@ void VN48MCUPLL::UpdateClockDisplay()
     for (const ThresholdLabel &row : spec->thresholdLabels)
         if (QWidget *label = Part(row.label))
             label->setVisible(ClockValueOf(row.value) > row.above);
+    TellNewLimitBreaks();
     EmitClockHaveError(error);
     clockChangedPending = true;
     PublishSoon();
@@ -1211,14 +1248,36 @@ void VN48MCUPLL::AhbDivChanged(int index)
 
 void VN48MCUPLL::Apb1DivChanged(int index)
 {
-    model.apb1Div = ComboValue("apb1div_ComboBox", index);
+    const int chosen = int(ComboValue("apb1div_ComboBox", index));
+    model.apb1Div = chosen;
     RecomputeAndShow();
+    TellRaisedDivider(1, chosen);
 }
 
 void VN48MCUPLL::Apb2DivChanged(int index)
 {
-    model.apb2Div = ComboValue("apb2div_ComboBox", index);
+    const int chosen = int(ComboValue("apb2div_ComboBox", index));
+    model.apb2Div = chosen;
     RecomputeAndShow();
+    TellRaisedDivider(2, chosen);
+}
+
+void VN48MCUPLL::TellRaisedDivider(int bus, int chosen)
+{
+    const int kept = bus == 1 ? model.apb1Div : model.apb2Div;
+    if (kept == chosen || chosen <= 0 || !UserChangeOnPage())
+        return;
+    // The model keeps a bus within its limit by raising a divider of 1: the choice is refused, and said why.
+    const ClockValue value = bus == 1 ? ClockValue::Apb1 : ClockValue::Apb2;
+    double limit = LimitOfClock(value);
+    if (!std::isfinite(limit))
+        limit = model.Profile().apbHalfLimit ? model.GetMaxSclk() / 2.0 : 120.0;
+    ShowError(tr("APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.")
+                  .arg(bus)
+                  .arg(chosen)
+                  .arg(QString::number(model.ahbClock / chosen))
+                  .arg(QString::number(limit))
+                  .arg(kept));
 }
 
 void VN48MCUPLL::Apb3DivChanged(int index)
@@ -1354,10 +1413,46 @@ void VN48MCUPLL::SclkReturnPressed()
     model.sclk = value;
     if (!ReadHextIfPllFromHext())
         return;
-    model.UpdateFromSclk();
+    const bool exact = SeekSclk(value);
     SyncPllWidgets();
     SetSclkInputLook(SclkGreen, 6);
     UpdateClockDisplay();
+    if (!exact)
+        MessageService::instance().ask(nullptr, MessageService::Kind::Warning, PageText("Warning"),
+                                       tr("The system clock cannot be %1 MHz exactly from the chosen source; it is "
+                                          "%2 MHz.")
+                                           .arg(value)
+                                           .arg(Mhz(model.sclk)),
+                                       {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+bool VN48MCUPLL::SeekSclk(double wanted)
+{
+    const auto exact = [this, wanted] { return std::fabs(model.sclk - wanted) < 0.0005; };
+    model.sclk = wanted;
+    model.UpdateFromSclk();
+    if (exact())
+        return true;
+    // The PLL's HEXT input undivided or divided: the other one may reach the wanted clock exactly.
+    QRadioButton *undivided = GroupButton("pllhextdiv", 0);
+    QRadioButton *divided = GroupButton("pllhextdiv", 1);
+    if (!SclkFromPll() || !PllFromHext() || !undivided || !divided || !divided->isEnabled() || !undivided->isEnabled())
+        return false;
+    const ClockTreeModel kept = model;
+    model.pllHextDiv = model.pllHextDiv != 0 ? 0 : 1;
+    model.sclk = wanted;
+    model.UpdateFromSclk();
+    if (!exact()) {
+        model = kept;
+        return false;
+    }
+    {
+        const QSignalBlocker first(undivided);
+        const QSignalBlocker second(divided);
+        (model.pllHextDiv != 0 ? divided : undivided)->setChecked(true);
+    }
+    UpdateEnabledParts();
+    return true;
 }
 
 void VN48MCUPLL::SclkTextChanged(const QString &text)
