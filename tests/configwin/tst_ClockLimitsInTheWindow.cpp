@@ -1,13 +1,18 @@
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "clock/pages/VN48MCUPLL.h"
+#include "app/PeripheralsConfig.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "output/project/ProjectSetting.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QTreeWidgetItem>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +59,41 @@ private slots:
         QVERIFY2(said.startsWith("Clock configuration") && said.contains("limit of 180 MHz")
                      && !said.contains("input error"),
                  qPrintable(said));
+    }
+
+    // The full-speed USB in Device mode is in use: its lamp in the tree lights and the clock page
+    // takes USB (its 48 MHz label shows).
+    void theUsbDeviceModeLightsItsLampAndTheUsbClock_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7";
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7";
+    }
+    void theUsbDeviceModeLightsItsLampAndTheUsbClock()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), "LQFP100");
+        IP_ModeAndConfiguration *usb = s.page("USBFS");
+        QVERIFY(usb && !usb->GetComboBoxList().isEmpty());
+        QTreeWidgetItem *lamp = nullptr;
+        for (QTreeWidgetItem *leaf : s.w.m_peripheralsConfig->Leaves())
+            if (leaf->text(0).trimmed() == "USBFS")
+                lamp = leaf;
+        QVERIFY(lamp);
+        const QString off = PeripheralsConfig::ItemLamp(lamp);
+        ProComboBox *mode = usb->GetComboBoxList().first();
+        mode->setCurrentIndex(1);
+        QTest::qWait(600);
+        QVERIFY2(PeripheralsConfig::ItemLamp(lamp) != off, qPrintable(off));
+        VN48MCUPLL *clock = s.w.m_clockConfig->Page();
+        QVERIFY(clock->Model().usbEnabled);
+        QVERIFY(clock->W<QLabel>("usbclk_Label")->isVisibleTo(clock));
+        mode->setCurrentIndex(0);
+        QTest::qWait(600);
+        QCOMPARE(PeripheralsConfig::ItemLamp(lamp), off);
+        QVERIFY(!clock->Model().usbEnabled);
     }
 };
 

@@ -174,14 +174,15 @@ const char *const XmcNorSram = NorBanks4;
 const QList<ModeSetTable> &ModeSetTables()
 {
     static const QList<ModeSetTable> tables = {
+        // USBFS: its mode is a choice (Device) and its SOF output a box; either puts it in use.
         {"VN48C536E VN48C539 VN48V536E", {true, false, true, false, false},
          {{R::FirstChoice, 'P', "USART UART SPI I2S I2C EMAC SDIO"},
-          {R::AnyChoice, 'P', "CRM"}, {R::AnyChoice, 'I', "DEBUG SYSTEM"},
+          {R::AnyChoice, 'P', "CRM USBFS"}, {R::AnyChoice, 'I', "DEBUG SYSTEM"},
           {R::Timer, 'I', "TMR1 TMR8 TMR2 TMR3 TMR4 TMR5 TMR9 TMR12"},
           {R::NorBank, 'I', "XMC_NORFlash-PSRAM-LCD_1 XMC_NORFlash-PSRAM-LCD_4"},
           {R::NandBank, 'I', "XMC_NANDFlash"},
           {R::FirstBox, 'P', "CRC WDT WWDT"}, {R::FirstBox, 'I', "TMR6 TMR7 TMR10 TMR11 TMR13 TMR14"},
-          {R::FirstBox, 'P', "RTC ACC USBFS CAN SPIM"},
+          {R::FirstBox, 'P', "RTC ACC CAN SPIM"},
           {R::AnyBox, 'I', "ADC1 ADC2 ADC3"}, {R::AnyBox, 'P', "PWC EXINT DAC"}}},
         {"VN48C512 VN48C516 VN48C697", {true, true, true, false, false},
          {{R::FirstChoice, 'P', "USART UART SPI I2S I2SF I2C USB_OTGFS USB_OTGHS"},
@@ -192,10 +193,10 @@ const QList<ModeSetTable> &ModeSetTables()
           {R::AnyBox, 'P', "ADC PWC EXINT"}}},
         {"VN48C570", {true, false, true, false, false},
          {{R::FirstChoice, 'P', "USART UART SPI I2S I2C SDIO"},
-          {R::AnyChoice, 'P', "CRM"}, {R::AnyChoice, 'I', "DEBUG SYSTEM"},
+          {R::AnyChoice, 'P', "CRM USBFS"}, {R::AnyChoice, 'I', "DEBUG SYSTEM"},
           {R::Timer, 'I', "TMR1 TMR8 TMR2 TMR3 TMR4 TMR5 TMR9"},
           {R::FirstBox, 'P', "CRC WDT WWDT"}, {R::FirstBox, 'I', "TMR10 TMR11"},
-          {R::FirstBox, 'P', "RTC ACC USBFS CAN SPIM"},
+          {R::FirstBox, 'P', "RTC ACC CAN SPIM"},
           {R::AnyBox, 'I', "ADC1 ADC2"}, {R::AnyBox, 'P', "PWC EXINT"}}},
         {"VN48C574 VN48RX574", {true, false, true, false, false},
          {{R::FirstChoice, 'P', "USART UART SPI I2S I2C SDIO USB_OTGFS"},
