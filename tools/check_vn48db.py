@@ -831,8 +831,8 @@ def check_emitter_names(path, root, series, instances):
 # (an optional DMA request before it), and the keep-when steps that take a tag first.
 LOOKUPS = [re.compile(r'\b(?:GetParamValue|Param|param)\(\s*(?:request,\s*)?(?:QStringLiteral|QLatin1String)?\(?'
                       r'"([^"]*)"\)?(\s*\+|\.arg)?'),
-           re.compile(r'\b(?:KeepWhenOn|KeepWhen|FillWhenEnabled|EmitAdcTriggerRemap)\(\s*\w+,\s*QStringLiteral\("[^"]*"\),'
-                      r'\s*QStringLiteral\("([^"]*)"\)(\s*\+|\.arg)?')]
+           re.compile(r'\b(?:KeepWhenOn|KeepWhen|FillWhenEnabled|EmitAdcTriggerRemap|EmitScfgOption)\(\s*\w+,\s*'
+                      r'QStringLiteral\("[^"]*"\),\s*QStringLiteral\("([^"]*)"\)(\s*\+|\.arg)?')]
 
 
 # The FreeRTOS emitter's rows and tests: the parameter of a configuration row, a macro named like its

@@ -47,7 +47,7 @@ DESCRIPTIONS = {
     ("ACC", "V1"): dm.acc, ("ACC", "V2"): lambda s: dm.acc(s, sof=True), ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
     ("RTC", "V1"): dm.rtc, ("ERTC", "V1"): dm.ertc, ("PWC", "V1"): dm.pwc, ("EXINT", "V1"): dm.exint,
     ("ADC-Common", "V1"): dm.adc_common, ("DVP", "V1"): dm.dvp,
-    ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr,
+    ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS, locks=False, duplex=False), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr, ("HWDIV", "V1"): dm.hwdiv, ("ERTC", "V2"): dm.ertc_one_alarm,
     # The C680/C681/C683 family's own.
     ("CAN", dc.CAN_NOMINAL): dc.can, ("CAN", dc.CAN_FD): lambda s: dc.can(s, data_phase=True),
     ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),
@@ -56,13 +56,15 @@ DESCRIPTIONS = {
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
     ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("SCFG", "V6"): da.scfg_dma_remaps, ("CMP", "V2"): da.cmp_blanking, ("SCFG", "V7"): lambda s: dm.scfg(s, ultra=("PB8", "PB9", "PD12", "PD13")),
-    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14")), ("CMP1", "V1"): lambda s: dm.cmp(s, inm="CMP_INVERTING_INM0"), ("CMP2", "V1"): dm.cmp, ("OP", "V1"): da.op,
+    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14")), ("CMP1", "V1"): lambda s: da.cmp_own_pins(s, inm="CMP_INVERTING_INM0"), ("CMP2", "V1"): da.cmp_own_pins,
+    ("CMP", "V3"): dm.cmp_routed, ("CMP", "V4"): lambda s: dm.cmp_routed(s, pair_switch="DoubleComparatorMode"), ("OP", "V1"): da.op,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):
     DESCRIPTIONS[(_adc, "V1")] = (lambda name: lambda s: dp.adc(s, name))(_adc)
 # The converters of C611/C615 and of C618/V618.
 DESCRIPTIONS[("ADC", "V2")] = lambda s: dp.adc(s, "ADC", form="fail_blocks")
 DESCRIPTIONS[("ADC", "V3")] = lambda s: dp.adc(s, "ADC", form="wide")
+DESCRIPTIONS[("ADC", "V4")] = lambda s: dp.adc(s, "ADC", form="precharge")
 for _tmr in dp.TIMER_KINDS:
     DESCRIPTIONS[(_tmr, "V1")] = (lambda name: lambda s: dp.tmr(s, name))(_tmr)
 

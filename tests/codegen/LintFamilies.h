@@ -33,28 +33,29 @@ struct Family {
 inline const QStringList &C611LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "TMR1", "TMR3", "TMR4", "TMR6", "CAN1", "SPI1", "I2S2",
-                                      "I2C1", "I2C2", "CMP1", "ERTC", "PWC",  "SCFG", "CRC",  "EXINT", "DEBUG"};
+                                      "I2C1", "I2C2", "CMP1", "ERTC", "PWC",  "SCFG", "CRC",  "EXINT", "DEBUG", "IRTMR"};
     return pages;
 }
 inline const QStringList &C620LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "TMR1", "TMR2", "TMR3", "TMR6",
-                                      "I2C1", "TMR7", "ERTC", "PWC",    "SCFG",   "CRC"};
+                                      "I2C1", "TMR7", "ERTC", "PWC",    "SCFG",   "CRC",    "EXINT",  "IRTMR",  "ACC"};
     return pages;
 }
 inline const QStringList &C618LandedPages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "USART3", "USART4", "USART8", "TMR1", "TMR2", "TMR3",
-                                      "TMR4", "TMR5", "I2C1", "I2C3", "ERTC", "PWC",  "SCFG",   "CRC"};
+                                      "TMR4", "TMR5", "I2C1", "I2C3", "ERTC", "PWC",  "SCFG",   "CRC",   "EXINT",
+                                      "IRTMR", "DAC", "ACC"};
     return pages;
 }
 
-// Every C610 page with GPIO and SYSTEM: the shipped device has no PWC, CRC, EXINT or IRTMR page.
+// Every C610 page with GPIO and SYSTEM.
 inline const QStringList &C610Pages()
 {
     static const QStringList pages = {"ADC1", "USART1", "USART2", "TMR1", "TMR3",  "TMR6", "TMR14", "TMR15",
                                       "TMR16", "TMR17", "SPI1", "SPI2", "I2S1", "I2S2", "I2C1", "I2C2",
-                                      "WDT",  "WWDT",  "ERTC", "SCFG", "CMP1", "DEBUG"};
+                                      "WDT",  "WWDT",  "ERTC", "SCFG", "CMP1", "DEBUG", "PWC", "CRC", "EXINT", "IRTMR"};
     return pages;
 }
 
@@ -75,7 +76,7 @@ inline const QList<Family> &Families()
         {"VN48C574", "VN48C574RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C574"},
         {"VN48RX574", "VN48RX574VET7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false,
          "VN48RX574"},
-        // The Cortex-M0+ series: no PWC, HWDIV, EXINT, CRC or IRTMR page in its database yet.
+        // The Cortex-M0+ series, with its hardware divider.
         {"VN48E033", "VN48E033RBT7", "VN48_CRM_PLL_MODE", {}, false, "VN48E033"},
         // One OTG core; the C683 has the MAC, the C681 and C683 CAN FD.
         {"VN48C680", "VN48C680VGT7", "VN48_CRM_PLL_MN", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C68x"},

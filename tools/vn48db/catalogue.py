@@ -79,6 +79,12 @@ SMALL_MUX_FAMILY = (SYSTEM
                     + rows("SCFG", "SCFG", "SCFG", "V2"))
 
 
+# The CRC unit, the infrared transmitter, the power controller and the external interrupt lines of
+# the small series (C610, E033), after their own instances.
+SMALL_MUX_EXTRAS = (rows("CRC", "CRC", "CRC") + rows("IRTMR", "IRTMR", "IRTMR") + rows("PWC", "PWC", "PWC")
+                    + rows("EXINT", "EXINT", "EXINT"))
+
+
 # Instances of C611 and C615: the small multiplexed set with TMR4 in place of TMR14, and the
 # comparator; each adds its own CAN controller.
 C611_FAMILY = [row for row in SMALL_MUX_FAMILY if row[0] != "TMR14"]
@@ -86,20 +92,23 @@ C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1
                + C611_FAMILY[C611_FAMILY.index(("TMR3", "TMR3", "V1", "TMR")) + 1:] + rows("CMP1", "CMP", "CMP", "V2"))
 # Their converter has the trigger-fail handling and the DMA mode of its own, their system
 # configuration the four DMA remaps beside the PA11 PA12 remap; the CRC unit, the power controller
-# (wake-up pins with their edge) and the external interrupt lines are theirs too.
+# (wake-up pins with their edge), the infrared transmitter and the external interrupt lines are
+# theirs too.
 C611_FAMILY = [("ADC1", "ADC", "V2", "ADC") if row == ("ADC1", "ADC", "V1", "ADC")
                else ("SCFG", "SCFG", "V6", "SCFG") if row == ("SCFG", "SCFG", "V2", "SCFG") else row
                for row in C611_FAMILY]
 C611_FAMILY = (C611_FAMILY[:C611_FAMILY.index(("WDT", "WDT", "V1", "WDT"))] + rows("CRC", "CRC", "CRC")
+               + rows("IRTMR", "IRTMR", "IRTMR")
                + C611_FAMILY[C611_FAMILY.index(("WDT", "WDT", "V1", "WDT")):C611_FAMILY.index(("SCFG", "SCFG", "V6", "SCFG"))]
                + rows("PWC", "PWC", "PWC", "V2") + rows("EXINT", "EXINT", "EXINT")
                + C611_FAMILY[C611_FAMILY.index(("SCFG", "SCFG", "V6", "SCFG")):])
 
-# Instances of the M/N/FR series (C618, V618): the multiplexed family's, without the infrared
-# transmitter, the full-duplex audio interface, the flash interface, the high-speed USB and the
-# accelerator, with TMR5, TMR12, the second CAN and USART7, USART8 in place of UART7, UART8.
+# Instances of the M/N/FR series (C618, V618): the multiplexed family's, without the full-duplex
+# audio interface, the flash interface and the high-speed USB, with the DAC, TMR5, TMR12, the second
+# CAN and USART7, USART8 in place of UART7, UART8.
 MNFR_FAMILY = ([row for row in MUX_FAMILY
-                if row[0] not in ("IRTMR", "I2SF5", "QSPI1", "USB_OTGHS1", "ACC", "UART7", "UART8")]
+                if row[0] not in ("I2SF5", "QSPI1", "USB_OTGHS1", "UART7", "UART8")]
+               + rows("DAC", "DAC", "DAC")
                + rows("TMR5", "TMR5", "TMR") + rows("TMR12", "TMR12", "TMR") + rows("CAN2", "CAN", "CAN")
                + rows("USART7 USART8", "UART", "USART")
                # The memory controller's NOR/PSRAM sub-banks 1, 2 and 4 (no NAND bank).
@@ -281,7 +290,7 @@ SERIES = [
             for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 USART6 UART7 "
                                                     "UART8 SPI3 SPI4 I2S3 I2S4 I2C3 EMAC USBFS ACC SPIM RTC "
                                                     + XMC_BANKS)]
-           + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
+           + rows("CMP1", "CMP", "CMP", "V3") + rows("CMP2", "CMP", "CMP", "V4") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
            + rows("ERTC", "ERTC", "ERTC"),
            middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48C574 series",
@@ -304,7 +313,9 @@ SERIES = [
             "Cortex-M4，最高120 MHz，PLL可灵活分频倍频，精简外设"),
            120, "mux",
            [device("VN48C610RBT7", 64, 128, 32), device("VN48C610VCT7", 100, 256, 48)],
-           SMALL_MUX_FAMILY + rows("CMP1", "CMP", "CMP", "V2"),
+           # The calendar with one alarm and one tamper input.
+           [("ERTC", "ERTC", "V2", "ERTC") if row == ("ERTC", "ERTC", "V1", "ERTC") else row for row in SMALL_MUX_FAMILY]
+           + rows("CMP1", "CMP", "CMP", "V2") + SMALL_MUX_EXTRAS,
            middlewares=(_FREERTOS,),
            help_text=help_text("VN48C610 series",
                      "Arm Cortex-M4 microcontrollers at up to 120 MHz with a compact set of peripherals. The PLL "
@@ -319,13 +330,17 @@ SERIES = [
                      ["最高 256 KB 闪存和 48 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "两个 USART、两个 SPI/I2S 和两个 I2C 接口", "增强型实时时钟"]),
-           fifth_port="F", dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7), lacks_signals=("ERTC_TAMP2",), forms=("mux", "c610"),
+           dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
     Series("VN48E033", 16, "Entry",
            ("Cortex-M0+, up to 80 MHz, peripheral clock selectors",
             "Cortex-M0+，最高80 MHz，外设时钟可选"),
            80, "mux",
            [device("VN48E033RBT7", 64, 128, 16), device("VN48E033VCT7", 100, 256, 32)],
-           SMALL_MUX_FAMILY + rows("USART3 USART4", "USART", "USART") + rows("CAN1", "CAN", "CAN"),
+           # Its converter precharges its inputs; the hardware divider is its own.
+           [("ADC1", "ADC", "V4", "ADC") if row == ("ADC1", "ADC", "V1", "ADC") else row for row in SMALL_MUX_FAMILY]
+           + rows("USART3 USART4", "USART", "USART") + rows("CAN1", "CAN", "CAN") + SMALL_MUX_EXTRAS
+           + rows("HWDIV", "HWDIV", "HWDIV"),
            middlewares=(_FREERTOS,),
            help_text=help_text("VN48E033 series",
                      "Arm Cortex-M0+ microcontrollers at up to 80 MHz. USART1, USART2 and I2C1 each choose their "
@@ -340,7 +355,7 @@ SERIES = [
                      ["最高 256 KB 闪存和 32 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有九个时钟源",
                       "一个 12 位 ADC", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "四个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
-           fifth_port="F", core="ARM Cortex-M0+",
+           fifth_port="F", wakeup_pins=(1, 2, 6, 7), core="ARM Cortex-M0+", forms=("mux", "e033"),
            dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
     Series("VN48RX574", 17, "Mainstream",
            ("Cortex-M4 with FPU, up to 150 MHz, compact C574 with flexible PLL",
@@ -353,7 +368,7 @@ SERIES = [
             for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 UART4 USART6 "
                                                     "UART7 UART8 SPI1 SPI3 SPI4 I2S1 I2S2 I2S3 I2S4 I2C2 I2C3 CAN2 "
                                                     "SDIO1 SDIO2 EMAC USBFS ACC SPIM RTC " + XMC_BANKS)]
-           + rows("CMP1 CMP2", "CMP", "CMP") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
+           + rows("CMP1", "CMP", "CMP", "V3") + rows("CMP2", "CMP", "CMP", "V4") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
            + rows("ERTC", "ERTC", "ERTC"),
            middlewares=MIDDLEWARES_OTG_FS1,
            help_text=help_text("VN48RX574 series",
@@ -379,8 +394,8 @@ SERIES = [
             device("VN48C620VCT7", 100, 256, 48)],
            # The multiplexed family's instances of a 96 MHz part, with the one-channel timers
            # TMR15 to TMR17 on the second bus.
-           without(MUX_FAMILY, "TMR4 TMR9 TMR10 TMR11 IRTMR USART5 USART6 UART7 UART8 I2SF5 I2C3 QSPI1 "
-                               "USB_OTGHS1 ACC SCFG")
+           without(MUX_FAMILY, "TMR4 TMR9 TMR10 TMR11 USART5 USART6 UART7 UART8 I2SF5 I2C3 QSPI1 "
+                               "USB_OTGHS1 SCFG")
            + rows("TMR15", "TMR15", "TMR") + rows("TMR16 TMR17", "TMR16_17", "TMR")
            # SCFG with the PA11 PA12 remap box and PB8, PB9, PB13 and PB14 driven strongly.
            + rows("SCFG", "SCFG", "SCFG", "V8"),
@@ -757,5 +772,6 @@ ABOUT = {
     "EXINT": ("External interrupt lines", "外部中断线"),
     "SCFG": ("System configuration", "系统配置"),
     "AES": ("AES encryption unit", "AES加密单元"),
+    "HWDIV": ("Hardware divider", "硬件除法器"),
     "TRNG": ("True random number generator", "真随机数发生器"),
 }

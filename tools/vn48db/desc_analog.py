@@ -8,7 +8,7 @@ value the op-amp diagram draws.
 
 from .xmlout import el, param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, P, P_CH, ANALOG
-from .desc_more import B, BC, activated, simple, scfg, adc_common as dm_adc_common, cmp as dm_cmp
+from .desc_more import B, BC, activated, simple, scfg, remap_box, adc_common as dm_adc_common, cmp as dm_cmp
 
 # Item of the "Mode" selector, its "OP_Mode" value, and whether it takes the internal gain.
 OP_MODES = [
@@ -89,25 +89,27 @@ def op(series=None):
 def scfg_two_remaps(series=None):
     """The system configuration with the PA11 PA12 remap box and the NRST PF2 remap box, in that
     order (the pin view follows both)."""
-    root = scfg(series, remap=True)
+    root = scfg(series, remap=True, ultra=("PA11", "PA12", "PB8", "PB9"), sram_lock=False, duplex=False)
     operator = root.find("ModeLogicOperator")
-    name = "NRST PF2 remap"
-    operator.insert(1, mode(name, name, "NRST PF2重映射", [submode(name, name, "NRST PF2重映射")]))
+    box, box_mode, box_param = remap_box("NRST PF2 remap", "NRST PF2重映射")
+    operator.insert(1, box)
     index = next(i for i, child in enumerate(root) if child.tag == "RefMode" and child.get("Abstract") == "true")
-    root.insert(index + 1, refmode(name, name, [], P, P_CH))
+    root.insert(index + 1, box_mode)
+    index = max(i for i, child in enumerate(root) if child.tag == "RefParameter")
+    root.insert(index + 1, box_param)
     return root
 
 
 def scfg_dma_remaps(series=None):
     """The C611/C615 system configuration: the PA11 PA12 remap box and the switches that move the
     DMA requests of TMR1, I2C1, USART2 and SPI2/I2S2 to their second channels."""
-    name = "PA11 PA12 remap"
-    modes = [mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")]), activated(semaphores=())]
+    box, box_mode, box_param = remap_box("PA11 PA12 remap", "PA11 PA12重映射")
+    modes = [box, activated(semaphores=())]
     remaps = [("TMR1_DMA_RMP", "TMR1 DMA remap", "TMR1 DMA重映射"), ("I2C1_DMA_RMP", "I2C1 DMA remap", "I2C1 DMA重映射"),
               ("USART2_DMA_RMP", "USART2 DMA remap", "USART2 DMA重映射"),
               ("SPI2_DMA_RMP", "SPI2/I2S2 DMA remap", "SPI2/I2S2 DMA重映射")]
-    params = [bool_param(key, text, ch, B, BC) for key, text, ch in remaps]
-    return simple(modes, [], params, [key for key, _, _ in remaps])
+    params = [bool_param(key, text, ch, B, BC) for key, text, ch in remaps] + [box_param]
+    return simple(modes, [], params, [key for key, _, _ in remaps], [box_mode])
 
 
 def cmp_blanking(series=None):
@@ -156,4 +158,33 @@ def adc_common(series=None):
         for v in p.findall("PossibleValue"):
             if v.get("Value").endswith("_TWOSLAVE_MODE"):
                 p.remove(v)
+    return root
+
+
+def cmp_own_pins(series=None, inm="CMP_INVERTING_INM4"):
+    """A comparator of the op-amp series: the shared comparator's selectors and settings, blanking by
+    a channel of TMR1 or TMR3, write protection, the glitch filter with its pulse counts and the EXINT
+    line of its interrupt."""
+    root = dm_cmp(series, inm=inm)
+    common = root.find("RefMode[@Abstract='true']")
+    on_off = [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]
+    params = [
+        param("BlankSource", "Blanking Source", "消隐源", B, BC, "list", "CMP_BLANKING_NONE",
+              [("CMP_BLANKING_NONE", "None", "无")]
+              + [("CMP_BLANKING_%s" % s, s.replace("_", " "), s.replace("_", " "))
+                 for s in ("TMR1_CH4", "TMR1_CH5", "TMR1_CH6", "TMR3_CH3", "TMR3_CH4")]),
+        param("WriteProtect", "Write Protect", "写保护", B, BC, "list", "DISABLE", on_off),
+        param("GlitchFilter", "Glitch Filter", "毛刺滤波", B, BC, "list", "DISABLE", on_off),
+        param("HighPulseCount", "High Pulse Count", "高脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63",
+              condition="GlitchFilter=ENABLE"),
+        param("LowPulseCount", "Low Pulse Count", "低脉冲计数", B, BC, "integer", "0", vmin="0", vmax="63",
+              condition="GlitchFilter=ENABLE"),
+        param("Interrupt", "EXINT Line Interrupt", "EXINT线中断", B, BC, "list", "DISABLE", on_off),
+        param("TriggerPolarity", "Trigger Edge", "触发边沿", B, BC, "list", "EXINT_TRIGGER_RISING_EDGE",
+              [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+               ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")], condition="Interrupt=ENABLE"),
+    ]
+    for p in params:
+        root.append(p)
+        common.append(el("Parameter", {"Name": p.get("Name")}))
     return root

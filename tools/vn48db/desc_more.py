@@ -5,7 +5,7 @@ external interrupts, system configuration, infrared timer and clock calibration.
 Parameter names are those the emitters read; the values are firmware-library constant names.
 """
 
-from .xmlout import param, mode, submode, refmode, ref_signal, description
+from .xmlout import el, param, mode, submode, refmode, ref_signal, description
 from .desc_peripherals import bool_param, enable_param, DMA_TOKEN, P, P_CH, OUT_PP, OUT_OD, IN, ANALOG
 
 B, BC = "Basic Parameters", "基本参数"
@@ -1211,39 +1211,153 @@ def exint(series=None):
 ULTRA_PINS = ("PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3")
 
 
-def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10")):
+def remap_box(name, ch):
+    """A remap check box of the SCFG page: its mode, and the mode's hidden switch of the same name,
+    "TRUE" while the box is ticked (the code emitters read the switch, the pin view the box)."""
+    return (mode(name, name, ch, [submode(name, name, ch)]),
+            refmode(name, name, [(name, ["TRUE"])], P, P_CH),
+            param(name, name, ch, B, BC, "string", "FALSE", visible="false"))
+
+
+def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True, locks=True, duplex=True):
     # With `remap`, the first check box lets PA11 and PA12 stand in for PA9 and PA10 (the pin view
-    # follows it).
-    name = "PA11 PA12 remap"
-    modes = ([mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")])] if remap else []) + [
-             activated(semaphores=()),
+    # follows it). Without `locks` or `duplex` the page lacks the lock switches or the I2S
+    # full-duplex pairing, which the family's code does not write.
+    box = remap_box("PA11 PA12 remap", "PA11 PA12重映射")
+    modes = ([box[0]] if remap else []) + [activated(semaphores=())] + ([
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
                  submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
-                 submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])]
+                 submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])] if duplex else [])
     # The full-duplex choice grants a semaphore that picks its definition; without one it is none.
     params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", value,
                     [("SCFG_FULL_DUPLEX_I2S_NONE", "None", "无"), ("SCFG_FULL_DUPLEX_I2S2", "I2S2", "I2S2"),
                      ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false", condition=token)
               for token, value in (("I2S2_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S2"), ("I2S3_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S3"),
-                                   (None, "SCFG_FULL_DUPLEX_I2S_NONE"))]
-    switches = [("PVM lock enable", "锁定电压监测"), ("SRAM lock enable", "锁定SRAM奇偶错误"),
-                ("CPU lock enable", "锁定内核锁死")] + [("%s Ultra Strength" % p, "%s超强驱动" % p) for p in ultra]
+                                   (None, "SCFG_FULL_DUPLEX_I2S_NONE"))] if duplex else []
+    switches = (([("PVM lock enable", "锁定电压监测")] + ([("SRAM lock enable", "锁定SRAM奇偶错误")] if sram_lock else [])
+                 + [("CPU lock enable", "锁定内核锁死")] if locks else [])
+                + [("%s Ultra Strength" % p, "%s超强驱动" % p) for p in ultra])
     for name, ch in switches:
         params.append(bool_param(name, name, ch, B, BC))
-    return simple(modes, [], params, ["I2SFullDuplex"] + [name for name, _ in switches])
+    if remap:
+        params.append(box[2])
+    return simple(modes, [], params, (["I2SFullDuplex"] if duplex else []) + [name for name, _ in switches],
+                  [box[1]] if remap else [])
 
 
 def irtmr(series=None):
     # The output signal name carries "IR_OUT", so it is read as it stands.
     sig = [ref_signal("IR_OUT", OUT_PP)]
     modes = [mode("Activated", "Activated", "使能", [submode("Activated", "Activated", "使能", [("IR_OUT", None)])])]
+    # The series without TMR10 and TMR11 modulate TMR16's carrier with TMR17.
+    carrier, envelope = ("TMR10", "TMR11") if series is None or series.has("TMR11") else ("TMR16", "TMR17")
     params = [
-        param("Carrier", "Carrier Source", "载波源", B, BC, "list", "TMR10",
-              [("TMR10", "TMR10", "TMR10"), ("TMR11", "TMR11", "TMR11")]),
+        param("Carrier", "Carrier Source", "载波源", B, BC, "list", carrier,
+              [(t, t, t) for t in (carrier, envelope)]),
         # The modulating source, named by its unit as the infrared configuration takes it.
-        param("Signal selection", "Envelope Source", "包络源", B, BC, "list", "TMR11",
-              [("TMR11", "TMR11", "TMR11"), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2")]),
+        param("Signal selection", "Envelope Source", "包络源", B, BC, "list", envelope,
+              [(envelope, envelope, envelope), ("USART1", "USART1", "USART1"), ("USART2", "USART2", "USART2")]),
         param("Output polarity", "Output Polarity", "输出极性", B, BC, "list", "IRTMR_POLARITY_NO_AFFECTE",
               [("IRTMR_POLARITY_NO_AFFECTE", "Not inverted", "不反相"), ("IRTMR_POLARITY_REVERSE", "Inverted", "反相")]),
     ]
     return simple(modes, sig, params, ["Carrier", "Signal selection", "Output polarity"])
+
+
+def hwdiv(series=None):
+    """The hardware divider (E033): signed or unsigned operands and the first dividend and divisor."""
+    modes = [activated(semaphores=())]
+    params = [
+        param("DivisionSigned", "Signed Division", "有符号除法", B, BC, "list", "TRUE",
+              [("TRUE", "Signed", "有符号"), ("FALSE", "Unsigned", "无符号")]),
+        # Signed operands, so that either kind of division can be set up.
+        param("DivisionDividendValue", "Dividend", "被除数", B, BC, "signedinteger", "0", vmin="-2147483648",
+              vmax="2147483647"),
+        param("DivisionDivisorValue", "Divisor", "除数", B, BC, "signedinteger", "1", vmin="-2147483648",
+              vmax="2147483647"),
+    ]
+    return simple(modes, [], params, ["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
+
+
+def ertc_one_alarm(series=None):
+    """The calendar of the one-alarm series (C610): the shared page without alarm B, the wake-up
+    timer and tamper input 2. Its alarm is "Alarm" with the mask, date and sub-second mask named
+    without "_A" (the alarm time keeps it), tamper input 1 interrupts by "InterruptTamper1", the
+    timestamp takes only its edge and the output only its polarity and type."""
+    root = ertc(series)
+    dropped_modes = {"Alarm B", "WakeUp", "Tamper 2"}
+    operator = root.find("ModeLogicOperator")
+    for m in operator.findall("Mode"):
+        if m.get("Name") in dropped_modes:
+            operator.remove(m)
+    for rm in root.findall("RefMode"):
+        if rm.get("BaseMode") in dropped_modes:
+            root.remove(rm)
+    for s in root.findall("RefSignal"):
+        if s.get("Name") == "TAMP2":
+            root.remove(s)
+    dropped = {"InterruptAlarmB", "InterruptWakeupTimer", "ClockSourceSelect", "Counter", "Timestamp", "Tamper1Enable",
+               "OutPut_Source", "OutPut_Alarm_A", "OutPut_Alarm_B", "OutPut_Wakeup", "Tamper_2", "Trigger_2"}
+    renamed = {"Alarm_A": "Alarm", "InterruptTamper": "InterruptTamper1"}
+    renamed.update({n + "_A": n for n in ("AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes",
+                                          "AlarmMaskSeconds", "AlarmDateWeekDaySel", "AlarmDateWeekDay",
+                                          "AlarmSubSecondMask")})
+    for parent in [root] + root.findall("RefMode"):
+        for p in parent.findall("RefParameter") + parent.findall("Parameter"):
+            name = p.get("Name")
+            if name in dropped or name.endswith("_B"):
+                parent.remove(p)
+            elif name in renamed:
+                p.set("Name", renamed[name])
+    # The output's polarity and type come with the output alone: the emitter writes the output
+    # call whenever the polarity is on the page.
+    common = root.find("RefMode[@Abstract='true']")
+    output = root.find("RefMode[@Name='ERTC_OUT']")
+    for p in common.findall("Parameter"):
+        if p.get("Name") in ("OutPutPolarity", "OutPutType"):
+            common.remove(p)
+            output.append(p)
+    return root
+
+
+# The comparator outputs the remap series can route to a timer input, and the setting that holds the
+# remap of that timer's pins which the route takes.
+CMP_ROUTES = [("CMP_OUTPUT_TMR1BRK", "TMR1 break", "TMR1刹车", "TMR1_BreakInput_Selection"),
+              ("CMP_OUTPUT_TMR1CH1", "TMR1 CH1 input", "TMR1通道1输入", "TMR1_InputCapture1_Selection"),
+              ("CMP_OUTPUT_TMR1CHCLR", "TMR1 channel clear", "TMR1通道清零", None),
+              ("CMP_OUTPUT_TMR2CH4", "TMR2 CH4 input", "TMR2通道4输入", "TMR2_InputCapture4_Selection"),
+              ("CMP_OUTPUT_TMR2CHCLR", "TMR2 channel clear", "TMR2通道清零", None),
+              ("CMP_OUTPUT_TMR3CH1", "TMR3 CH1 input", "TMR3通道1输入", "TMR3_InputCapture1_Selection"),
+              ("CMP_OUTPUT_TMR3CHCLR", "TMR3 channel clear", "TMR3通道清零", None)]
+
+
+def cmp_routed(series=None, pair_switch="InputShift"):
+    """A comparator of the remap series (C574, RX574): the shared selectors and settings, the output
+    routed to a timer input with the remap of that timer's pins, the switch of the pair it owns (CMP1
+    the input shift, CMP2 the double mode), write protection and the EXINT line of its interrupt."""
+    root = cmp(series)
+    common = root.find("RefMode[@Abstract='true']")
+    on_off = [("DISABLE", "Disable", "禁用"), ("ENABLE", "Enable", "使能")]
+    groups = {}
+    for ip, _, gmux, _ in (series.remap_groups() if series else []):
+        if gmux:
+            groups.setdefault(ip, []).append(gmux)
+    params = [param("Output", "Output Routed To", "输出连接至", B, BC, "list", "CMP_OUTPUT_NONE",
+                    [("CMP_OUTPUT_NONE", "None", "无")] + [(v, en, ch) for v, en, ch, _ in CMP_ROUTES])]
+    for value, en, ch, name in CMP_ROUTES:
+        timer = value[len("CMP_OUTPUT_"):][:4]
+        if name and groups.get(timer):
+            params.append(param(name, en + " Remap", ch + "重映射", B, BC, "list", groups[timer][0],
+                                [(g, g, g) for g in groups[timer]], condition="Output=" + value))
+    pair = {"InputShift": ("Input Shift", "输入移位"), "DoubleComparatorMode": ("Double Comparator Mode", "双比较器模式")}
+    params += [
+        param(pair_switch, pair[pair_switch][0], pair[pair_switch][1], B, BC, "list", "DISABLE", on_off),
+        param("WriteProtect", "Write Protect", "写保护", B, BC, "list", "DISABLE", on_off),
+        param("Interrupt", "EXINT Line Interrupt", "EXINT线中断", B, BC, "list", "DISABLE", on_off),
+        param("TriggerPolarity", "Trigger Edge", "触发边沿", B, BC, "list", "EXINT_TRIGGER_RISING_EDGE",
+              [("EXINT_TRIGGER_RISING_EDGE", "Rising", "上升沿"), ("EXINT_TRIGGER_FALLING_EDGE", "Falling", "下降沿"),
+               ("EXINT_TRIGGER_BOTH_EDGE", "Both", "双边沿")], condition="Interrupt=ENABLE"),
+    ]
+    for p in params:
+        root.append(p)
+        common.append(el("Parameter", {"Name": p.get("Name")}))
+    return root

@@ -322,7 +322,7 @@ def adc(series, name, form=None):
     sensor and the internal reference. The converters of C611/C615 (form "fail_blocks") add the
     end-of-conversion synchronisation, what a failed trigger does, the DMA mode and two interrupts;
     those of C618/V618 ("wide") 32 ordinary ranks, trigger edges, the each-conversion flag and the
-    DMA request continuation."""
+    DMA request continuation; that of E033 ("precharge") the precharge of its inputs."""
     ranks = 32 if form == "wide" else 16
     instance = "ADC1" if name == "ADC" else name
     chans = sorted(series.adc_inputs[instance])
@@ -438,6 +438,9 @@ def _adc_form_params(form, O, OC, J, JC, G, GC):
             bool_param("OrdinaryConversionOverflowInterrupt", "Overflow Interrupt", "溢出中断", O, OC),
             bool_param("TriggerConversionFailInterrupt", "Trigger Conversion Fail Interrupt", "触发转换失败中断", G, GC),
         ]
+    if form == "precharge":
+        # The E033 converter charges its inputs before sampling when asked.
+        return [bool_param("Precharge", "Input Precharge", "输入预充电", G, GC)]
     if form == "wide":
         edges = lambda kind: [("ADC_%s_TRIG_EDGE_%s" % (kind, e), en, ch) for e, en, ch in (
             ("NONE", "None", "无"), ("RISING", "Rising Edge", "上升沿"), ("FALLING", "Falling Edge", "下降沿"),

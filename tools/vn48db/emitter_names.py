@@ -7,13 +7,13 @@ headers declare. The check also reads the emitter sources for literal parameter 
 those no rule lists, so a new lookup cannot slip past this file.
 
 A rule applies to the descriptions it names, in the generator forms it names ("remap": the series
-that move signals by groups, "mux": the series that choose a pin's function by number; "later": the
-families not shipped yet, "c68x": the C680/C681/C683 family besides "mux",
-"break_sources": the D240/D244 timers besides "mux"), optionally only to some instances and only when the description has the
+that move signals by groups, "mux": the series that choose a pin's function by number; beside "mux" a
+family's own form: "c68x" the C680/C681/C683 family, "break_sources" the D240/D244 family, "c61x",
+"mnfr", "c620", "c650", "e033" and "c610" the others), optionally only to some instances and only when the description has the
 reference signals that the feature needs (a timer without a break input has no break settings).
 """
 
-REMAP, MUX, LATER = "remap", "mux", "later"
+REMAP, MUX = "remap", "mux"
 # The C611/C615 family: the multiplexed form and the CAN controller of the FD generation.
 C61X = "c61x"
 # The M/N/FR family (C618/V618) and the C620: the multiplexed form with their own SCFG options.
@@ -24,6 +24,9 @@ C68X = "c68x"
 BREAK_SOURCES = "break_sources"
 # The C650/C652 family: the multiplexed form and the family's own emitters.
 C650 = "c650"
+# The Cortex-M0+ series (E033) and the one-alarm series (C610): the multiplexed form with their own
+# converter, divider and calendar.
+E033, C610 = "e033", "c610"
 BOTH = (REMAP, MUX)
 
 # Values an emitter tests for and never writes into the code (a removed block instead).
@@ -120,9 +123,9 @@ rule("I2C", "I2C", MUX,
              "CCLE_timeout_value_register", "DCLH_timeout_value_register", "DCLH_timeout_mode"],
      reads=["CCLE_timeout_enable", "DCLH_timeout_enable"])
 # The analog filter switch of the M/N/FR series' pages.
-rule("I2C", "I2C", (LATER,), reads=["Analog_Filter"])
+rule("I2C", "I2C", (MNFR,), reads=["Analog_Filter"])
 # The C620 OTG core's own wake-up switch.
-rule("USB_OTG", "USB_OTGFS", (LATER,), reads=["WakeUp_Interrupt"])
+rule("USB_OTG", "USB_OTGFS", (C620,), reads=["WakeUp_Interrupt"])
 
 # ---- CAN ----------------------------------------------------------------------------------------------
 
@@ -136,7 +139,7 @@ rule("CAN", "CAN", BOTH, versions="V1",
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
      reads=["Instance", "Filter_Num"] + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_READS])
 # The CAN FD blocks of the C68x and C611/C615 controllers and the later families.
-rule("CAN", "CAN", (C68X, C61X, LATER),
+rule("CAN", "CAN", (C68X, C61X, BREAK_SOURCES),
      pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
              "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
      reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
@@ -145,14 +148,14 @@ _FD_FILTER = ["Mask_identifier_type", "Code_identifier_type", "Mask_identifier",
               "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame",
               "Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
               "Mask_error_state_indicator", "Code_error_state_indicator"]
-rule("CANFD", "CAN", (C68X, C61X, LATER),
+rule("CANFD", "CAN", (C68X, C61X, BREAK_SOURCES),
      pastes=["ISO_Protocol_mode", "Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
              "STB_operation_mode", "RXbuf_warning", "RXbuf_overflow", "Error_warning", "Restricted_operation",
              "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_FILTER],
      reads=["Instance", "Filter_Num"])
 # The data phase of the CAN FD controllers (C681, C683: description version V5; C615: V3).
-rule("CANFD", "CAN", (C68X, C61X, LATER), versions="V3 V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
+rule("CANFD", "CAN", (C68X, C61X, BREAK_SOURCES), versions="V3 V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
 
 # ---- SDIO, USB ----------------------------------------------------------------------------------------
 
@@ -233,12 +236,12 @@ rule("ADC", "ADC-Common", (C650,),
      pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
              "TemperatureVINTRV", "VBAT"])
 # The converters beside a common block (D240/D244) and the block itself.
-rule("ADC", "ADC1 ADC2", (LATER,),
+rule("ADC", "ADC1 ADC2", (BREAK_SOURCES,),
      pastes=["OrdinaryExternalTriggerEdge", "PreemptedExternalTriggerEdge", "ResolutionSelect"],
      reads=["EachOrdinaryOCCEFlag", "DMATransferNonCombinedMode", "DMARequestContinuationNonCombinedMode",
             "OrdinaryOverflowInterrupt", "OrdinaryConversionEndInterrupt", "TriggerConversionFailAbort",
             "TriggerConversionFailInterrupt"])
-rule("ADC", "ADC-Common", (LATER,),
+rule("ADC", "ADC-Common", (BREAK_SOURCES,),
      pastes=["Mode", "ClockPrescaler", "DMATransferMode", "DMARequestContinuation", "SamplingIntervalOordinaryShift",
              "TemperatureVINTRV"])
 
@@ -249,12 +252,24 @@ rule("DAC", "DAC", BOTH,
                                                          "Triangular_amplitude_select", "Output_Buffer")],
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
-# The start-of-frame source of the C650/C652 form; no shipped description has it yet.
-rule("ACC", "ACC", (C650, LATER), pastes=["SOF_Select"])
+# The start-of-frame source of the C650/C652 form.
+rule("ACC", "ACC", (C650,), pastes=["SOF_Select"])
 # The inputs the comparator's modes choose.
-rule("CMP", "CMP", BOTH + (LATER,), pastes=["NonInvertingInput", "InvertingInput"])
-rule("CMP", "CMP", (LATER,), pastes=["TriggerPolarity", "Output"],
-     compares={"WriteProtect": ["ENABLE"], "InputShift": ["ENABLE"], "DoubleComparatorMode": ["ENABLE"]})
+rule("CMP", "CMP CMP1 CMP2", BOTH, pastes=["NonInvertingInput", "InvertingInput"])
+# The remap series' comparators: the output routed to a timer input (with the remap of its pins),
+# the input shift of CMP1, the double mode of CMP2, write protection and the EXINT line.
+rule("CMP", "CMP", REMAP, pastes=["Output", "TriggerPolarity"], reads=["WriteProtect", "Interrupt"],
+     compares={"WriteProtect": ["ENABLE"], "Interrupt": ["ENABLE"],
+               "Output": ["CMP_OUTPUT_%s" % o for o in ("TMR1BRK", "TMR1CH1", "TMR2CH4", "TMR3CH1")]})
+rule("CMP", "CMP", REMAP, instances="CMP1", reads=["InputShift"], compares={"InputShift": ["ENABLE"]})
+rule("CMP", "CMP", REMAP, instances="CMP2", reads=["DoubleComparatorMode"], compares={"DoubleComparatorMode": ["ENABLE"]})
+rule("CMP", "CMP", REMAP, pastes=["TMR1_BreakInput_Selection", "TMR1_InputCapture1_Selection",
+                                  "TMR2_InputCapture4_Selection", "TMR3_InputCapture1_Selection"])
+# The op-amp series' comparators: blanking, write protection, glitch filter and the EXINT line.
+rule("CMP", "CMP1 CMP2", BREAK_SOURCES,
+     pastes=["BlankSource", "HighPulseCount", "LowPulseCount", "TriggerPolarity", "Polarity", "Speed", "Hysteresis"],
+     reads=["GlitchFilter", "WriteProtect", "Interrupt"],
+     compares={"GlitchFilter": ["ENABLE"], "WriteProtect": ["ENABLE"], "Interrupt": ["ENABLE"]})
 
 # ---- DMA (the parameters of a request on the DMA page) ----------------------------------------------
 
@@ -283,7 +298,7 @@ rule("XMC", "XMC1 XMC2 XMC4", BOTH,
              "Wait_signal_polarity", "Wait_timing_configuration", "Write_enable", "SynchronousWait", "RW_Timing_Diff",
              "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
      + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
-rule("XMC", "XMC_SDRAM1 XMC_SDRAM2", (C650, LATER),
+rule("XMC", "XMC_SDRAM1 XMC_SDRAM2", (C650,),
      pastes=["Internel_Banks", "Clock_Division", "Write_Protection", "Burst_Read", "Read_Delay", "Column_Address",
              "Row_Address", "CAS_Latency", "Data_size", "TMRD", "TXSR", "TRAS", "TRC", "TWR", "TRP", "TRCD"])
 rule("XMC", "XMC_NANDFlash", REMAP,
@@ -297,17 +312,17 @@ rule("XMC", "XMC1 XMC2 XMC3 XMC4", (C650,),
              "Burst_write", "Write_duration", "Read_duration", "LCD_RS_line"]
      + _XMC_TIMING + ["Write_" + n for n in _XMC_TIMING])
 rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2", (C650,), pastes=["Data_size", "ECC_enable", "ECC_Size"])
-rule("XMC", "XMC1 XMC2 XMC3 XMC4", (C650, LATER), pastes=["LCD_RS_line"], compares={"LCDEnable": ["TRUE"]})
-rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2 XMC_PCCard", (C650, LATER),
+rule("XMC", "XMC1 XMC2 XMC3 XMC4", (C650,), pastes=["LCD_RS_line"], compares={"LCDEnable": ["TRUE"]})
+rule("XMC", "XMC_NANDFlash1 XMC_NANDFlash2 XMC_PCCard", (C650,),
      pastes=["Ready_or_Busy", "CLE_RE_delay", "ALE_RE_delay"]
      + ["%s_%s" % (s, t) for s in ("Regular", "Special") for t in ("setup_time", "resistance_time", "hold_time",
                                                                    "wait_time")])
-rule("XMC", "XMC_PCCard", (C650, LATER),
+rule("XMC", "XMC_PCCard", (C650,),
      pastes=["IO_%s" % t for t in ("setup_time", "resistance_time", "hold_time", "wait_time")])
 
 # ---- camera port (C650/C652) ------------------------------------------------------------------------------
 
-rule("DVP", "DVP", (C650, LATER),
+rule("DVP", "DVP", (C650,),
      pastes=["PixelDataLength", "Mode", "Capture_Function_Mode", "PCLK_Polarity", "BasicFrame_Rate_Control",
              "HSYNC_Event_Interrupt_Definition", "VSYNC_Event_Interrupt_Definition", "HSYNC_Polarity",
              "VSYNC_Polarity", "DMA_Burst_Transaction", "Horizontal_Start", "Vertical_Start",
@@ -341,28 +356,36 @@ rule("PWC", "PWC", BOTH, pastes=["Wkup1", "BoundarySelect", "InterruptEvent", "T
      reads=["VoltageMonitoring"])
 rule("PWC", "PWC", MUX, pastes=["Wkup2"], needs="PWC_WKUP2")
 rule("PWC", "PWC", MUX, pastes=["Wkup6", "Wkup7"], needs="PWC_WKUP6 PWC_WKUP7")
-rule("PWC", "PWC", (C68X, LATER), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
+rule("PWC", "PWC", (C68X,), pastes=["Wkup4", "Wkup5"] + ["Wkup%dPolarity" % n for n in (1, 2, 4, 5, 6, 7)])
 rule("PWC", "PWC", C61X, pastes=["Wkup%dPolarity" % n for n in (1, 2, 6, 7)])
-rule("AES", "AES", (C68X, LATER), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
-rule("AES", "TRNG", (C68X, LATER), pastes=["NoiseClockDivider"])
+rule("AES", "AES", (C68X,), pastes=["OperationMode", "Mode", "KeyLength", "DataSwapMode"] + numbered("Key%d", range(8)))
+rule("AES", "TRNG", (C68X,), pastes=["NoiseClockDivider"])
 rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + numbered("TriggerPolarity_%d", range(16)))
 rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
-            "PB10 Ultra Strength"], unless=(C61X, MNFR, C620))
+            "PB10 Ultra Strength"], unless=(C61X, MNFR, C620, BREAK_SOURCES, C610, C650))
+# The PA11 PA12 remap box ticks the switch of its name.
+rule("SCFG", "SCFG", (C61X, C620, E033, BREAK_SOURCES), reads=["PA11 PA12 remap"],
+     compares={"PA11 PA12 remap": ["TRUE"]})
 # The C611/C615 system configuration: the four DMA remaps (the pin remap is a mode of the page).
 rule("SCFG", "SCFG", (MNFR, C620), pastes=["I2SFullDuplex"], reads=["PVM lock enable", "PB8 Ultra Strength", "PB9 Ultra Strength"])
 rule("SCFG", "SCFG", MNFR, reads=["CPU lock enable", "PD12 Ultra Strength", "PD13 Ultra Strength"])
 rule("SCFG", "SCFG", C620, reads=["PB13 Ultra Strength", "PB14 Ultra Strength"])
+# The C650/C652 form writes only the ultra-strength switches of its nine pins.
+rule("SCFG", "SCFG", C650, reads=["%s Ultra Strength" % p for p in ("PF15", "PF14", "PD15", "PD14", "PD13", "PD12",
+                                                                   "PB10", "PB9", "PB3")])
 rule("SCFG", "SCFG", C61X, reads=["TMR1_DMA_RMP", "I2C1_DMA_RMP", "USART2_DMA_RMP", "SPI2_DMA_RMP"])
-rule("SCFG", "SCFG", (C68X, LATER), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
+rule("SCFG", "SCFG", (C68X,), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
 # The C611/C615 comparator's blanking, scale bridge, glitch filter and EXINT line.
 rule("CMP", "CMP", C61X, pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity"],
      reads=["GlitchFilter", "InputShift", "WriteProtect", "Interrupt"])
-# The D240/D244 remaps and ultra-strength pins, which its shipped page does not offer yet.
-rule("SCFG", "SCFG", (LATER,), reads=["NRST PF2 remap", "PA11 Ultra Strength", "PA12 Ultra Strength"])
-# The E033 converter's precharge and hardware divider, which its shipped pages do not offer yet.
-rule("ADC", "ADC", (LATER,), reads=["Precharge"])
-rule("HWDIV", "HWDIV", (LATER,), pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
+# The D240/D244 remaps, locks and ultra-strength pins.
+rule("SCFG", "SCFG", BREAK_SOURCES, reads=["NRST PF2 remap", "PVM lock enable", "CPU lock enable", "PA11 Ultra Strength",
+                                           "PA12 Ultra Strength", "PB8 Ultra Strength", "PB9 Ultra Strength"],
+     compares={"NRST PF2 remap": ["TRUE"]})
+# The E033 converter's precharge and hardware divider.
+rule("ADC", "ADC", E033, reads=["Precharge"], compares={"Precharge": ["TRUE"]})
+rule("HWDIV", "HWDIV", E033, pastes=["DivisionSigned", "DivisionDividendValue", "DivisionDivisorValue"])
 rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
 
 # ---- real-time clocks, Ethernet -------------------------------------------------------------------------
@@ -370,7 +393,7 @@ rule("IRTMR", "IRTMR", MUX, pastes=["Signal selection", "Output polarity"])
 _CALENDAR = ["Year", "Month", "Date", "Hours", "Minutes", "Seconds"]
 rule("RTC", "RTC", REMAP, pastes=["AsynchPrediv", "Tamper_Trigger_Edge", "RTCOutput"] + _CALENDAR
      + [n + "_A" for n in _CALENDAR], reads=["InterruptAlarm", "Tamper", "InterruptTamper"])
-rule("ERTC", "ERTC", MUX,
+rule("ERTC", "ERTC", MUX, unless=C610,
      pastes=["HourFormat", "AsynchPrediv", "SynchPrediv", "Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
              "DayLightSaving", "StoreOperation", "Year", "Month", "Date", "WeekDay", "OutPutPolarity", "OutPutType",
              "CalibOutput", "ClockSourceSelect", "Counter", "TimeStampEdge", "Timestamp", "Filter", "SamplingFrequency",
@@ -390,9 +413,18 @@ rule("ERTC", "ERTC", MUX,
                "HourFormat": ["ERTC_HOUR_MODE_24", "ERTC_HOUR_MODE_12"], "DayLightSaving": ["ERTC_DST_NONE"]})
 # The one-alarm ERTC (C610): alarm A by "Alarm", its mask, date and sub-second mask without "_A",
 # tamper input 1's interrupt.
-rule("ERTC", "ERTC", (LATER,), reads=["Alarm", "InterruptTamper1"]
+rule("ERTC", "ERTC", C610,
+     pastes=["HourFormat", "AsynchPrediv", "SynchPrediv", "Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat",
+             "DayLightSaving", "StoreOperation", "Year", "Month", "Date", "WeekDay", "OutPutPolarity", "OutPutType",
+             "CalibOutput", "TimeStampEdge", "Filter", "SamplingFrequency", "PrechargeDuration", "TamperPullUp",
+             "TimeStampOnTamperDetection", "Trigger_1"]
      + ["AlarmMaskDateWeekDay", "AlarmMaskHours", "AlarmMaskMinutes", "AlarmMaskSeconds", "AlarmDateWeekDaySel",
-        "AlarmDateWeekDay", "AlarmSubSecondMask"], compares={"Alarm": ["ERTC_ALARM_A"]})
+        "AlarmDateWeekDay", "AlarmSubSecondMask"]
+     + [n + "_A" for n in ("Hours_24", "Hours_12", "Minutes", "Seconds", "TimeFormat", "SubSeconds")],
+     reads=["Alarm", "InterruptAlarmA", "InterruptTamper1", "InterruptTimestamp", "Tamper_1", "RefClockDetection"],
+     unwritten=["ERTC_DST_NONE"],
+     compares={"Alarm": ["ERTC_ALARM_A"], "Tamper_1": ["ERTC_TAMPER_1"], "RefClockDetection": ["ENABLE"],
+               "InterruptTamper1": ["ENABLE"], "HourFormat": ["ERTC_HOUR_MODE_24", "ERTC_HOUR_MODE_12"]})
 _EMAC_ROWS = ["_PHY_address", "_Control_register", "_Status_register", "_Specified_status_register", "_PHY_reset_bit",
               "_Enable_AUTO_Negotiation_bit", "_Enable_loopback_bit", "_Link_status_bit", "_Auto_negotiation_complete_bit",
               "_PHY_Duplex_status", "_PHY_Speed_tatus"]
@@ -402,8 +434,8 @@ rule("EMAC", "EMAC", (REMAP, C68X),
      reads=["PHY", "Mode", "MAC_address", "Other_PHY_name"],  # the name a define of its own takes
      compares={"PHY": ["DM9162", "LAN8720"], "Mode": ["FALSE", "TRUE"],
                "EXINT19_WakeUp": ["DISABLE", "EXINT_LINE_INTERRUPUT"]})
-# Set from the middleware pages, which the database does not ship yet.
-rule("EMAC", "EMAC", (C650, LATER), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
+# Set from the middleware pages.
+rule("EMAC", "EMAC", (C650,), reads=["LWIP_Enable", "FREERTOS_MID_ENABLE"])
 
 # ---- timers -----------------------------------------------------------------------------------------------
 
@@ -466,19 +498,17 @@ rule("TMR", "TMR1", MUX, needs="BRK", pastes=["BreakInputFilter"] + _tmr_output(
      reads=["Channel5Mode", "OutputChannel5"])
 rule("TMR", "TMR14", MUX, pastes=["InputRemap_CH1"])
 # TMR2's trigger input through IS1 and TMR5's channel 4 input remap (C650/C652).
-rule("TMR", "TMR2", (C650, LATER), pastes=["SubModeInput_IS1_Selection"],
+rule("TMR", "TMR2", (C650,), pastes=["SubModeInput_IS1_Selection"],
      compares={"SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_IS1"]})
-rule("TMR", "TMR5", (C650, LATER), pastes=["InputRemap_CH4"])
+rule("TMR", "TMR5", (C650,), pastes=["InputRemap_CH4"])
 # The break-source timers (D240/D244): break inputs, break 2, channels 5 and 6, blanking, the external
 # source remap and the counter-clear source of the output switch.
 _TMR_BREAK_SOURCES = ["%s_%s" % (b, s) for b in ("BreakSource", "Break2Source")
                       for s in ("BRK_pin", "BRK_pin_validity", "BRK_pin_bidirectional", "CMP1", "CMP1_validity",
                                 "CMP2", "CMP2_validity")]
-# The D240/D244 amplifiers: trimming values by hand or by self-calibration; the shipped pages have no
-# switch for the inputs TMR1 toggles yet.
-rule("OP", "OP", BREAK_SOURCES, reads=["User_trimming", "Self_Calibration"],
+# The D240/D244 amplifiers: trimming values by hand or by self-calibration, the inputs TMR1 toggles.
+rule("OP", "OP", BREAK_SOURCES, reads=["User_trimming", "Self_Calibration", "TMR1_Switching_Signal"],
      pastes=["PMOS_offset_trimming_value", "NMOS_offset_trimming_value"])
-rule("OP", "OP", (LATER,), reads=["TMR1_Switching_Signal"])
 rule("TMR", "TMR1 TMR9 TMR10_11", BREAK_SOURCES, pastes=["BreakInputFilter"],
      reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("BreakSource_")])
 rule("TMR", "TMR1", BREAK_SOURCES, reads=[n for n in _TMR_BREAK_SOURCES if n.startswith("Break2Source_")])
@@ -557,7 +587,8 @@ rule("SYSTEM", "SYSTEM", BOTH, compares={"Delay_Mode": ["Interrupt", "Polling"],
 rule("WDT", "WDT", BOTH, compares={"Window": ["TRUE"]})
 rule("PWC", "PWC", BOTH, compares={"VoltageMonitoring": ["TRUE"], "InterruptEvent": ["EXINT_LINE_INTERRUPUT"]})
 rule("EXINT", "EXINT", BOTH, compares={"InterruptEvent_%d" % n: ["EXINT_LINE_INTERRUPUT"] for n in range(16)})
-rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]}, unless=(C61X, MNFR, C620))
+rule("SCFG", "SCFG", MUX, compares={"PVM lock enable": ["TRUE"], "PB3 Ultra Strength": ["TRUE"]},
+     unless=(C61X, MNFR, C620, BREAK_SOURCES, C610, C650))
 rule("SCFG", "SCFG", C61X, compares={"SPI2_DMA_RMP": ["TRUE"]})
 rule("RTC", "RTC", REMAP, compares={"Tamper": ["RTC_TAMPER"], "InterruptAlarm": ["ENABLE"], "InterruptTamper": ["ENABLE"]})
 
