@@ -258,7 +258,8 @@ rule("ACC", "ACC", (C650,), pastes=["SOF_Select"])
 rule("CMP", "CMP CMP1 CMP2", BOTH, pastes=["NonInvertingInput", "InvertingInput"])
 # The remap series' comparators: the output routed to a timer input (with the remap of its pins),
 # the input shift of CMP1, the double mode of CMP2, write protection and the EXINT line.
-rule("CMP", "CMP", REMAP, pastes=["Output", "TriggerPolarity"], reads=["WriteProtect", "Interrupt"],
+rule("CMP", "CMP", REMAP, pastes=["Output", "TriggerPolarity", "Polarity", "Speed", "Hysteresis"],
+     reads=["WriteProtect", "Interrupt"],
      compares={"WriteProtect": ["ENABLE"], "Interrupt": ["ENABLE"],
                "Output": ["CMP_OUTPUT_%s" % o for o in ("TMR1BRK", "TMR1CH1", "TMR2CH4", "TMR3CH1")]})
 rule("CMP", "CMP", REMAP, instances="CMP1", reads=["InputShift"], compares={"InputShift": ["ENABLE"]})
@@ -377,8 +378,9 @@ rule("SCFG", "SCFG", C650, reads=["%s Ultra Strength" % p for p in ("PF15", "PF1
                                                                    "PB10", "PB9", "PB3")])
 rule("SCFG", "SCFG", C61X, reads=["TMR1_DMA_RMP", "I2C1_DMA_RMP", "USART2_DMA_RMP", "SPI2_DMA_RMP"])
 rule("SCFG", "SCFG", (C68X,), reads=["PB8 Ultra Strength", "PD12 Ultra Strength", "PD13 Ultra Strength"])
-# The C611/C615 comparator's blanking, scale bridge, glitch filter and EXINT line.
-rule("CMP", "CMP", C61X, pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity"],
+# The C610 and C611/C615 comparator's init settings, blanking, scale bridge, glitch filter and EXINT line.
+rule("CMP", "CMP", (C61X, C610), pastes=["BlankSource", "ScaleBrg", "HighPulseCount", "LowPulseCount", "TriggerPolarity",
+                                         "Polarity", "Speed", "Hysteresis"],
      reads=["GlitchFilter", "InputShift", "WriteProtect", "Interrupt"])
 # The D240/D244 remaps, locks and ultra-strength pins.
 rule("SCFG", "SCFG", BREAK_SOURCES, reads=["NRST PF2 remap", "PVM lock enable", "CPU lock enable", "PA11 Ultra Strength",
