@@ -191,6 +191,8 @@ bool Listed(const PageOnly (&table)[N], const QString &series, const QString &in
     return false;
 }
 
+const int kParts = 4;
+
 // The pages whose settings go through other pages (the clock tree, the pin and interrupt tables).
 const QStringList kNotSettingPages = {"CRM"};
 
@@ -229,19 +231,24 @@ private slots:
     {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("part");
         QStringList seen;
         for (const QList<LintFamilies::Family> *table : {&LintFamilies::Families(), &LintFamilies::GpioAndSystemFamilies()})
             for (const LintFamilies::Family &f : *table) {
                 if (seen.contains(f.series))
                     continue;
                 seen << f.series;
-                QTest::newRow(qPrintable(f.device)) << f.series << f.device;
+                // A family's pages in parts, each part its own entry: every page of one family
+                // regenerates the whole design once or twice per setting.
+                for (int part = 0; part < kParts; ++part)
+                    QTest::newRow(qPrintable(QString("%1 part %2").arg(f.device).arg(part + 1))) << f.series << f.device << part;
             }
     }
     void everySettingReachesTheCode()
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
+        QFETCH(int, part);
         ShippedDesigns::Design design;
         QVERIFY(design.Load(series, device));
         design.AllOn();
@@ -252,7 +259,7 @@ private slots:
         QMap<QString, QMap<QString, QByteArray>> baselines;
         for (int pageIndex = 0; pageIndex < design.pages.size(); ++pageIndex) {
             const IpPageRecord page = design.pages.at(pageIndex);
-            if (kNotSettingPages.contains(page.InstanceName))
+            if (pageIndex % kParts != part || kNotSettingPages.contains(page.InstanceName))
                 continue;
             const IPListItem *item = nullptr;
             for (const IPListItem &i : design.model.m_peripheralList)
