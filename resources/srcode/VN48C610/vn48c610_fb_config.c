@@ -312,10 +312,17 @@ void fb_nvic_config(void)
   NVIC_SetPriority(PendSV_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
   NVIC_SetPriority(SysTick_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 0, 0));
   nvic_irq_enable(WWDT_IRQn, 0, 0);
+  nvic_irq_enable(PVM_IRQn, 0, 0);
   nvic_irq_enable(ERTC_TAMP_STAMP_IRQn, 0, 0);
   nvic_irq_enable(ERTC_WKUP_IRQn, 0, 0);
   nvic_irq_enable(CRM_IRQn, 0, 0);
+  nvic_irq_enable(EXINT0_IRQn, 0, 0);
+  nvic_irq_enable(EXINT1_IRQn, 0, 0);
+  nvic_irq_enable(EXINT2_IRQn, 0, 0);
+  nvic_irq_enable(EXINT3_IRQn, 0, 0);
+  nvic_irq_enable(EXINT4_IRQn, 0, 0);
   nvic_irq_enable(ADC1_IRQn, 0, 0);
+  nvic_irq_enable(EXINT9_5_IRQn, 0, 0);
   nvic_irq_enable(TMR1_BRK_TMR9_IRQn, 0, 0);
   nvic_irq_enable(TMR1_OVF_TMR10_IRQn, 0, 0);
   nvic_irq_enable(TMR1_TRG_HALL_TMR11_IRQn, 0, 0);
@@ -329,6 +336,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(SPI2_IRQn, 0, 0);
   nvic_irq_enable(USART1_IRQn, 0, 0);
   nvic_irq_enable(USART2_IRQn, 0, 0);
+  nvic_irq_enable(EXINT15_10_IRQn, 0, 0);
   nvic_irq_enable(ERTCAlarm_IRQn, 0, 0);
   nvic_irq_enable(TMR14_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);

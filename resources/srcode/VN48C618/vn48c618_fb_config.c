@@ -471,6 +471,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(I2C3_ERR_IRQn, 0, 0);
   nvic_irq_enable(USART7_IRQn, 0, 0);
   nvic_irq_enable(USART8_IRQn, 0, 0);
+  nvic_irq_enable(ACC_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);

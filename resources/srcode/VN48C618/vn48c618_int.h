@@ -82,6 +82,7 @@ void I2C3_EVT_IRQHandler(void);
 void I2C3_ERR_IRQHandler(void);
 void USART7_IRQHandler(void);
 void USART8_IRQHandler(void);
+void ACC_IRQHandler(void);
 void DMA1_Channel1_IRQHandler(void);
 void DMA1_Channel2_IRQHandler(void);
 void DMA1_Channel3_IRQHandler(void);

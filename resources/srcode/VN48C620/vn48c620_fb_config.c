@@ -395,6 +395,7 @@ void fb_nvic_config(void)
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR7_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(OTGFS1_IRQn, 0, 0);
+  nvic_irq_enable(ACC_IRQn, 0, 0);
   nvic_irq_enable(TMR15_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR16_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR17_GLOBAL_IRQn, 0, 0);

@@ -643,6 +643,18 @@ void OTGFS1_IRQHandler(void)
 }
 [/#OTGFS1_IRQHandler]
 
+[#ACC_IRQHandler]
+/**
+  * @brief  this function handles ACC handler.
+  */
+void ACC_IRQHandler(void)
+{
+  /* add user code begin ACC_IRQ 0 */
+
+  /* add user code end ACC_IRQ 0 */
+}
+[/#ACC_IRQHandler]
+
 [#TMR15_GLOBAL_IRQHandler]
 /**
   * @brief  this function handles TMR15_GLOBAL handler.

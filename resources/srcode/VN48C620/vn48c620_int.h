@@ -66,6 +66,7 @@ void USART4_IRQHandler(void);
 void TMR6_GLOBAL_IRQHandler(void);
 void TMR7_GLOBAL_IRQHandler(void);
 void OTGFS1_IRQHandler(void);
+void ACC_IRQHandler(void);
 void TMR15_GLOBAL_IRQHandler(void);
 void TMR16_GLOBAL_IRQHandler(void);
 void TMR17_GLOBAL_IRQHandler(void);

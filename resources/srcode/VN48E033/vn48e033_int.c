@@ -159,6 +159,18 @@ void WWDT_IRQHandler(void)
 }
 [/#WWDT_IRQHandler]
 
+[#PVM_IRQHandler]
+/**
+  * @brief  this function handles PVM handler.
+  */
+void PVM_IRQHandler(void)
+{
+  /* add user code begin PVM_IRQ 0 */
+
+  /* add user code end PVM_IRQ 0 */
+}
+[/#PVM_IRQHandler]
+
 [#ERTC_TAMP_STAMP_IRQHandler]
 /**
   * @brief  this function handles ERTC_TAMP_STAMP handler.
@@ -194,6 +206,66 @@ void CRM_IRQHandler(void)
   /* add user code end CRM_IRQ 0 */
 }
 [/#CRM_IRQHandler]
+
+[#EXINT0_IRQHandler]
+/**
+  * @brief  this function handles EXINT0 handler.
+  */
+void EXINT0_IRQHandler(void)
+{
+  /* add user code begin EXINT0_IRQ 0 */
+
+  /* add user code end EXINT0_IRQ 0 */
+}
+[/#EXINT0_IRQHandler]
+
+[#EXINT1_IRQHandler]
+/**
+  * @brief  this function handles EXINT1 handler.
+  */
+void EXINT1_IRQHandler(void)
+{
+  /* add user code begin EXINT1_IRQ 0 */
+
+  /* add user code end EXINT1_IRQ 0 */
+}
+[/#EXINT1_IRQHandler]
+
+[#EXINT2_IRQHandler]
+/**
+  * @brief  this function handles EXINT2 handler.
+  */
+void EXINT2_IRQHandler(void)
+{
+  /* add user code begin EXINT2_IRQ 0 */
+
+  /* add user code end EXINT2_IRQ 0 */
+}
+[/#EXINT2_IRQHandler]
+
+[#EXINT3_IRQHandler]
+/**
+  * @brief  this function handles EXINT3 handler.
+  */
+void EXINT3_IRQHandler(void)
+{
+  /* add user code begin EXINT3_IRQ 0 */
+
+  /* add user code end EXINT3_IRQ 0 */
+}
+[/#EXINT3_IRQHandler]
+
+[#EXINT4_IRQHandler]
+/**
+  * @brief  this function handles EXINT4 handler.
+  */
+void EXINT4_IRQHandler(void)
+{
+  /* add user code begin EXINT4_IRQ 0 */
+
+  /* add user code end EXINT4_IRQ 0 */
+}
+[/#EXINT4_IRQHandler]
 
 [#ADC1_IRQHandler]
 /**
@@ -254,6 +326,18 @@ void CAN1_SE_IRQHandler(void)
   /* add user code end CAN1_SE_IRQ 0 */
 }
 [/#CAN1_SE_IRQHandler]
+
+[#EXINT9_5_IRQHandler]
+/**
+  * @brief  this function handles EXINT9_5 handler.
+  */
+void EXINT9_5_IRQHandler(void)
+{
+  /* add user code begin EXINT9_5_IRQ 0 */
+
+  /* add user code end EXINT9_5_IRQ 0 */
+}
+[/#EXINT9_5_IRQHandler]
 
 [#TMR1_BRK_TMR9_IRQHandler]
 /**
@@ -428,6 +512,18 @@ void USART3_IRQHandler(void)
   /* add user code end USART3_IRQ 0 */
 }
 [/#USART3_IRQHandler]
+
+[#EXINT15_10_IRQHandler]
+/**
+  * @brief  this function handles EXINT15_10 handler.
+  */
+void EXINT15_10_IRQHandler(void)
+{
+  /* add user code begin EXINT15_10_IRQ 0 */
+
+  /* add user code end EXINT15_10_IRQ 0 */
+}
+[/#EXINT15_10_IRQHandler]
 
 [#ERTCAlarm_IRQHandler]
 /**

@@ -847,6 +847,18 @@ void USART8_IRQHandler(void)
 }
 [/#USART8_IRQHandler]
 
+[#ACC_IRQHandler]
+/**
+  * @brief  this function handles ACC handler.
+  */
+void ACC_IRQHandler(void)
+{
+  /* add user code begin ACC_IRQ 0 */
+
+  /* add user code end ACC_IRQ 0 */
+}
+[/#ACC_IRQHandler]
+
 [#DMA1_Channel1_IRQHandler]
 /**
   * @brief  this function handles DMA1_Channel1 handler.
