@@ -5649,6 +5649,9 @@ void fb_tmr14_init(void)
   tmr_input_struct.input_polarity_select = TMR_INPUT_RISING_EDGE;
   tmr_input_struct.input_filter_value = 0;
   tmr_input_channel_init(TMR14, &tmr_input_struct, TMR_CHANNEL_INPUT_DIV_1);
+[#channel 1 input remap]
+  tmr_iremap_config(TMR14, TMR14_ERTCCLK);
+[/#channel 1 input remap]
 [/#channel 1 input settings]
 
 [#channel 1 output settings]

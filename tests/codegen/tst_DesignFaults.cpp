@@ -1,0 +1,193 @@
+#include "../firmware/FirmwareCompile.h"
+#include "LintFamilies.h"
+#include "LwipFixtures.h"
+#include "ShippedRun.h"
+#include "codegen/TemplateFiles.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using ShippedRun::Design;
+
+// A design as a user makes it on the shipped device's pages, in words:
+//   "TMR14"                   the page on
+//   "TMR14.Channel1Mode=INPUT" a setting of a page
+//   "pin:TMR14_CH1"           the signal on the first free pad that carries it
+//   "irq:TMR15_GLOBAL"        the interrupts whose name holds the text on
+//   "rtos"                    FreeRTOS on with its object tables
+//   "lwip" / "lwip polled"    the LWIP page on, under the kernel or polled from main.c
+//   "pll"                     the system clock from the PLL
+bool Apply(Design &d, const QString &word)
+{
+    if (word == "rtos") {
+        d.EnsureRtosPage();
+        d.RtosAllOn();
+        return d.MidPage("FREERTOS");
+    }
+    if (word == "lwip" || word == "lwip polled") {
+        d.AddLwipPage(true, word == "lwip");
+        return d.MidPage("LWIP");
+    }
+    if (word == "pll") {
+        // The system clock from the PLL on the external crystal, as a new design's clock page sets it.
+        ClockTreeModel tree = d.clock->Model();
+        tree.hextEnabled = true;
+        tree.sclkSelect = 1;
+        tree.sclk = 120.0;
+        if (!tree.UpdateFromSclk())
+            return false;
+        d.clock = std::make_unique<ClockView>(tree);
+        return true;
+    }
+    if (word.startsWith("pin:"))
+        return d.AddPinOf(word.mid(4));
+    if (word.startsWith("irq:")) {
+        bool found = false;
+        for (NVICInterruptInfo *irq : d.model.m_nvicInterrupts)
+            if (irq->name.contains(word.mid(4)) || irq->irqName.contains(word.mid(4))) {
+                irq->enabled = true;
+                found = true;
+            }
+        return found;
+    }
+    if (word.contains('=')) {
+        const QString instance = word.section('.', 0, 0);
+        if (!d.Page(instance))
+            return false;
+        d.SetParam(instance, word.section('.', 1).section('=', 0, 0), word.section('=', 1));
+        return true;
+    }
+    IpPageRecord *page = d.Page(word);
+    if (page)
+        page->Enabled = true;
+    return page;
+}
+
+// The compiler's error lines, without its warnings and notes.
+QString ErrorsOf(const QString &output)
+{
+    QStringList errors;
+    for (const QString &line : output.split('\n'))
+        if (line.contains("error"))
+            errors << line;
+    return errors.join('\n');
+}
+
+} // namespace
+
+// Designs of shipped devices that once stopped the run, wrote code that never worked or called a set-up
+// twice, one row per family the fault reached: each run succeeds, leaves no section tag, every file
+// compiles against the test firmware, and the files hold (or lack) what the design asks for.
+class TestDesignFaults : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("CTest", "per row")
+
+    std::unique_ptr<TempProgramDir> m_dir;
+
+private slots:
+    void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
+    void cleanupTestCase() { m_dir.reset(); }
+
+    void designRuns_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("design");
+        // "<file>|<text>": the file holds the text; "<file>|!<text>": it does not; "<file>|<n>*<text>":
+        // it holds the text n times. The file "diagnostics" is what the run's last passes settled.
+        QTest::addColumn<QStringList>("expected");
+
+        // TMR14's channel 1 as input capture, its input taken from the divided HEXT.
+        const QStringList tmr14 = {"TMR14", "TMR14.Channel1Mode=INPUT", "TMR14.InputRemap_CH1=TMR14_HEXT_DIV",
+                                   "pin:TMR14_CH1"};
+        const auto config = [](const QString &series) {
+            return "src/" + GetFamilyName(ChipKindFromSeries(series)).toLower() + "_fb_config.c";
+        };
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C618", "VN48C618VGT7"},
+                                                               {"VN48V618", "VN48V618RCT7"},
+                                                               {"VN48C620", "VN48C620VCT7"},
+                                                               {"VN48C683", "VN48C683VGT7"},
+                                                               {"VN48E033", "VN48E033RBT7"},
+                                                               {"VN48C610", "VN48C610VCT7"}})
+            QTest::newRow(qPrintable(row.second + " TMR14 input remap"))
+                << row.first << row.second << tmr14
+                << QStringList{config(row.first) + "|tmr_iremap_config(TMR14, TMR14_HEXT_DIV);"};
+    }
+    void designRuns()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QStringList, design);
+        QFETCH(QStringList, expected);
+        const LintFamilies::Family *family = LintFamilies::OfDevice(series, device);
+        QVERIFY(family);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString out = root.path() + "/project";
+        bool lwip = false;
+        bool applied = true;
+        QString missing;
+        const auto recipe = [&](Design &d) {
+            for (const QString &word : design)
+                if (!Apply(d, word)) {
+                    applied = false;
+                    missing = word;
+                }
+            lwip = d.MidPage("LWIP");
+        };
+        // The project writer brings the stack's option headers before a run with lwIP.
+        if (design.contains("lwip") || design.contains("lwip polled"))
+            QVERIFY(LwipFixtures::CopyOptionHeaders(out + "/inc"));
+        const ShippedRun::Run run = ShippedRun::Generate(out, series, device, recipe);
+        QVERIFY2(applied, qPrintable("the device lacks " + missing));
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+
+        QStringList includes = {out + "/inc"};
+        if (lwip)
+            includes << root.path() + "/middlewares/3rd_party/lwip/port" << LwipFixtures::LwipIncludeDir();
+        const QString define = "#define " + family->clockGroup + "\n";
+        for (auto it = run.files.constBegin(); it != run.files.constEnd(); ++it) {
+            const QString text = QString::fromLatin1(it.value());
+            const int tag = text.indexOf(QRegularExpression("\\[/?#"));
+            QVERIFY2(tag < 0, qPrintable(it.key() + ": " + text.mid(tag, 40)));
+            QString source;
+            if (it.key().endsWith(".c"))
+                source = define + text;
+            else if (it.key().endsWith(".h"))
+                source = define + "#include \"" + QFileInfo(it.key()).fileName() + "\"\n";
+            else
+                continue;
+            const auto compiled = FirmwareCompile::CompileC(source, {}, includes);
+            QVERIFY2(compiled.ok, qPrintable(it.key() + "\n" + ErrorsOf(compiled.output)));
+        }
+        for (const QString &expectation : expected) {
+            const QString file = expectation.section('|', 0, 0);
+            QString what = expectation.section('|', 1);
+            QVERIFY2(run.files.contains(file) || file == "diagnostics", qPrintable(file));
+            const QString text = file == "diagnostics" ? run.diagnostics.join('\n') : run.Text(file);
+            if (what.startsWith('!')) {
+                QVERIFY2(!text.contains(what.mid(1)), qPrintable(expectation));
+                continue;
+            }
+            const QRegularExpressionMatch count = QRegularExpression("^(\\d+)\\*").match(what);
+            if (count.hasMatch()) {
+                what = what.mid(count.capturedLength());
+                QVERIFY2(text.count(what) == count.captured(1).toInt(),
+                         qPrintable(expectation + ": " + QString::number(text.count(what))));
+                continue;
+            }
+            QVERIFY2(text.contains(what), qPrintable(expectation));
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestDesignFaults)
+#include "tst_DesignFaults.moc"
