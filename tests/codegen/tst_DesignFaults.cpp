@@ -120,6 +120,14 @@ private slots:
             QTest::newRow(qPrintable(row.second + " TMR14 input remap"))
                 << row.first << row.second << tmr14
                 << QStringList{config(row.first) + "|tmr_iremap_config(TMR14, TMR14_HEXT_DIV);"};
+
+        // The DAC with an output on: the family's blocks have no TMR6 interrupt section.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C680", "VN48C680VGT7"},
+                                                               {"VN48C681", "VN48C681VGT7"},
+                                                               {"VN48C683", "VN48C683VGT7"}})
+            QTest::newRow(qPrintable(row.second + " DAC output"))
+                << row.first << row.second << QStringList{"DAC", "DAC.Enable_OUT1=TRUE", "pin:DAC_OUT1"}
+                << QStringList{config(row.first) + "|dac_enable(DAC1_SELECT, TRUE);"};
     }
     void designRuns()
     {

@@ -270,6 +270,7 @@ const QList<FormRow> &FormRows()
              f.usb = F::UsbLayout::OneOtg;
              f.adc = F::AdcChain::CommonBlockWideSequence;
              f.timers = F::TimerForm::BreakFilter;
+             f.dacInterruptBlock = false;   // as the C68x's, its DAC blocks have no TMR6 interrupt section
          })},
         {{CHIP_C620}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM3");
@@ -299,6 +300,7 @@ const QList<FormRow> &FormRows()
              f.usb = F::UsbLayout::OneOtg;
              f.canFdKinds = {CHIP_C681, CHIP_C683};
              f.adc = F::AdcChain::EdgeTriggers;
+             f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
          })},
         {{CHIP_E033}, Form([](F &f) {
              f.rtosPort = QStringLiteral("ARM_CM0");
