@@ -128,6 +128,20 @@ private slots:
             QTest::newRow(qPrintable(row.second + " DAC output"))
                 << row.first << row.second << QStringList{"DAC", "DAC.Enable_OUT1=TRUE", "pin:DAC_OUT1"}
                 << QStringList{config(row.first) + "|dac_enable(DAC1_SELECT, TRUE);"};
+
+        // A time base on TMR15 to TMR17 counts in the timer's global handler, whose interrupt the
+        // NVIC page turns on with it.
+        for (const QString &series : {QString("VN48E033"), QString("VN48C610")})
+            for (const QString &timer : {QString("TMR15"), QString("TMR16"), QString("TMR17")}) {
+                const QString device = series == "VN48E033" ? "VN48E033RBT7" : "VN48C610VCT7";
+                const QString isr = "src/" + GetFamilyName(ChipKindFromSeries(series)).toLower() + "_int.c";
+                QTest::newRow(qPrintable(device + " time base " + timer))
+                    << series << device
+                    << QStringList{"SYSTEM", "SYSTEM.Time_Base=" + timer, "SYSTEM.Delay_Mode=Interrupt",
+                                   "irq:" + timer + "_GLOBAL"}
+                    << QStringList{isr + "|add user code end " + timer + "_GLOBAL_IRQ 0 */\n  fb_timebase_handler();",
+                                   "src/fb_system.c|tmr_base_init(" + timer + ","};
+            }
     }
     void designRuns()
     {

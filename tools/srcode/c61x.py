@@ -35,12 +35,15 @@ C618_MODULES = sorted(C620_MODULES + ["DAC", "XMC"])
 
 # (handler, time-base section inside it) of the three folders, as their series in the chip database
 # name the interrupts.
-# The C610 series names its handlers as the E033 does; no handler counts the ticks of TMR15 to TMR17.
+# The C610 series names its handlers as the E033 does.
 C610_TIMEBASE = [
     ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_Handler"),
     ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
     ("TMR14_GLOBAL_IRQHandler", "TimeBase_TMR14_Handler"),
     ("TMR6_GLOBAL_IRQHandler", "TimeBase_TMR6_Handler"),
+    ("TMR15_GLOBAL_IRQHandler", "TimeBase_TMR15_Handler"),
+    ("TMR16_GLOBAL_IRQHandler", "TimeBase_TMR16_Handler"),
+    ("TMR17_GLOBAL_IRQHandler", "TimeBase_TMR17_Handler"),
 ]
 C611_TIMEBASE = [
     ("TMR1_BRK_OVF_TRG_HALL_IRQHandler", "TimeBase_TMR1_Handler"),

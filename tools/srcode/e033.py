@@ -16,13 +16,15 @@ CLOCKS = ["dma1", "crc", "gpioa", "gpiob", "gpioc", "gpiof", "hwdiv", "scfg", "a
 MODULES = ["CRM", "CAN", "TMR", "ERTC", "GPIO", "I2C", "USART", "PWC", "ADC", "SPI", "DMA", "DEBUG", "FLASH", "CRC",
            "WWDT", "WDT", "EXINT", "MISC", "SCFG", "HWDIV"]
 
-# (handler, time-base section inside it): the timers the series' interrupts serve; TMR15 to TMR17 run
-# on APB2 but no handler of the series counts their ticks.
+# (handler, time-base section inside it): the timers the series' interrupts serve.
 TIMEBASE = [
     ("TMR1_OVF_TMR10_IRQHandler", "TimeBase_TMR1_Handler"),
     ("TMR3_GLOBAL_IRQHandler", "TimeBase_TMR3_Handler"),
     ("TMR14_GLOBAL_IRQHandler", "TimeBase_TMR14_Handler"),
     ("TMR6_GLOBAL_IRQHandler", "TimeBase_TMR6_Handler"),
+    ("TMR15_GLOBAL_IRQHandler", "TimeBase_TMR15_Handler"),
+    ("TMR16_GLOBAL_IRQHandler", "TimeBase_TMR16_Handler"),
+    ("TMR17_GLOBAL_IRQHandler", "TimeBase_TMR17_Handler"),
 ]
 
 _HWDIV = """\

@@ -6,7 +6,8 @@ G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 
 from . import family_mux
 from .series import Series
-from .desc_system import C611_FAMILY_IRQS, C650_IRQS, MNFR_FAMILY_IRQS, SMALL_MUX_FAMILY_IRQS
+from .desc_system import (C611_FAMILY_IRQS, C650_IRQS, COMPACT_MUX_FAMILY_IRQS, MNFR_FAMILY_IRQS,
+                          SMALL_MUX_FAMILY_IRQS)
 from . import desc_c68x
 from . import family_d240
 
@@ -333,7 +334,7 @@ SERIES = [
                       "一个 12 位 ADC 和一个比较器", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "两个 USART、两个 SPI/I2S 和两个 I2C 接口", "增强型实时时钟"]),
            fifth_port="F", wakeup_pins=(1, 2, 6, 7), lacks_signals=("ERTC_TAMP2",), forms=("mux", "c610"),
-           dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
+           dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}, irqs=COMPACT_MUX_FAMILY_IRQS),
     Series("VN48E033", 16, "Entry",
            ("Cortex-M0+, up to 80 MHz, peripheral clock selectors",
             "Cortex-M0+，最高80 MHz，外设时钟可选"),
@@ -358,7 +359,7 @@ SERIES = [
                       "一个 12 位 ADC", "定时器 TMR1、TMR3、TMR6 及 TMR14 至 TMR17",
                       "四个 USART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口", "增强型实时时钟"]),
            fifth_port="F", wakeup_pins=(1, 2, 6, 7), core="ARM Cortex-M0+", forms=("mux", "e033"),
-           dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}),
+           dma_table={"DMA1": family_mux.DMA_CHANNELS["DMA1"][:5]}, irqs=COMPACT_MUX_FAMILY_IRQS),
     Series("VN48RX574", 17, "Mainstream",
            ("Cortex-M4 with FPU, up to 150 MHz, compact C574 with flexible PLL",
             "带FPU的Cortex-M4，最高150 MHz，精简版C574，PLL可灵活分频倍频"),

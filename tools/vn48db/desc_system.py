@@ -239,6 +239,11 @@ SMALL_MUX_FAMILY_IRQS = (
 )
 
 
+# The compact series that share the multiplexed series' lines (C610, E033): TMR15 to TMR17 each have a
+# global interrupt after them, in which a time base on the timer counts.
+COMPACT_MUX_FAMILY_IRQS = MUX_FAMILY_IRQS + [general_timer_irq(t) for t in ("TMR15", "TMR16", "TMR17")]
+
+
 # The C611 and C615: the CAN controller of the FD generation, with its transmit, receive, status and
 # error interrupts, where the C620 has the classic controller's four.
 def _c611_irqs():

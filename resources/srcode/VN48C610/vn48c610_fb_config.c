@@ -340,6 +340,9 @@ void fb_nvic_config(void)
   nvic_irq_enable(ERTCAlarm_IRQn, 0, 0);
   nvic_irq_enable(TMR14_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(TMR6_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR15_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR16_GLOBAL_IRQn, 0, 0);
+  nvic_irq_enable(TMR17_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);

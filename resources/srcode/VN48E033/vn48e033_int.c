@@ -579,6 +579,51 @@ void TMR6_GLOBAL_IRQHandler(void)
 }
 [/#TMR6_GLOBAL_IRQHandler]
 
+[#TMR15_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR15_GLOBAL handler.
+  */
+void TMR15_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR15_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR15_GLOBAL_IRQ 0 */
+[#TimeBase_TMR15_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR15_Handler]
+}
+[/#TMR15_GLOBAL_IRQHandler]
+
+[#TMR16_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR16_GLOBAL handler.
+  */
+void TMR16_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR16_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR16_GLOBAL_IRQ 0 */
+[#TimeBase_TMR16_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR16_Handler]
+}
+[/#TMR16_GLOBAL_IRQHandler]
+
+[#TMR17_GLOBAL_IRQHandler]
+/**
+  * @brief  this function handles TMR17_GLOBAL handler.
+  */
+void TMR17_GLOBAL_IRQHandler(void)
+{
+  /* add user code begin TMR17_GLOBAL_IRQ 0 */
+
+  /* add user code end TMR17_GLOBAL_IRQ 0 */
+[#TimeBase_TMR17_Handler]
+  fb_timebase_handler();
+[/#TimeBase_TMR17_Handler]
+}
+[/#TMR17_GLOBAL_IRQHandler]
+
 [#DMA1_Channel1_IRQHandler]
 /**
   * @brief  this function handles DMA1_Channel1 handler.

@@ -185,13 +185,14 @@ QList<FamilyForm::DmaRemapBlock> C610DmaRemaps()
     return blocks;
 }
 
-// TMR15 to TMR17 run on APB2; no interrupt handler of the series counts their ticks.
+// TMR15 to TMR17 run on APB2, each counting in its own global handler.
 const TimeBaseTables &E033TimeBase()
 {
     static const TimeBaseTables tables = {
         Timers({3, 6, 14}), Timers({1, 15, 16, 17}),
         HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR3_Handler",
-                     "TimeBase_TMR6_Handler", "TimeBase_TMR14_Handler"})};
+                     "TimeBase_TMR6_Handler", "TimeBase_TMR14_Handler", "TimeBase_TMR15_Handler",
+                     "TimeBase_TMR16_Handler", "TimeBase_TMR17_Handler"})};
     return tables;
 }
 
