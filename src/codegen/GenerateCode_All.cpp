@@ -106,6 +106,7 @@ bool GenerateCode_All::Generate(QString outputPath)
                                                 + QStringLiteral("\n  ") + refused.join(QStringLiteral("\n  "))});
         return false;
     }
+    SettleEmacMiddlewareFlags();
     const ScratchWrites writes(m_scratchOutput);
     const RunWrites run;
     QDir dir(outputPath);
@@ -511,6 +512,46 @@ bool GenerateCode_All::IsMiddlewareUsed(const QStringList &names) const
             return true;
     }
     return false;
+}
+
+bool GenerateCode_All::IsLwipUnderKernel() const
+{
+    if (!IsMiddlewareUsed({QStringLiteral("FREERTOS")}))
+        return false;
+    for (const IpPageRecord &page : m_midPages)
+        if (page.InstanceName == QLatin1String("LWIP") && page.Enabled)
+            for (const RefParameter &p : page.Parameters)
+                if (p.Name == QLatin1String("NO_SYS"))
+                    return p.CurrentValue == QLatin1String("0");
+    return false;
+}
+
+void GenerateCode_All::SettleEmacMiddlewareFlags()
+{
+    // Under the kernel the first task starts the MAC: main.c must not start it too. Polled, main.c
+    // starts it whether the kernel runs or not.
+    const QList<QPair<QString, bool>> flags = {
+        {QStringLiteral("LWIP_Enable"), IsMiddlewareUsed({QStringLiteral("LWIP")})},
+        {QStringLiteral("FREERTOS_MID_ENABLE"), IsLwipUnderKernel()}};
+    for (IpPageRecord &page : m_ipPages) {
+        if (page.InstanceName != QLatin1String("EMAC"))
+            continue;
+        for (const auto &flag : flags) {
+            const QString value = flag.second ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            bool found = false;
+            for (RefParameter &p : page.Parameters)
+                if (p.Name == flag.first) {
+                    p.CurrentValue = value;
+                    found = true;
+                }
+            if (!found) {
+                RefParameter p;
+                p.Name = flag.first;
+                p.CurrentValue = value;
+                page.Parameters << p;
+            }
+        }
+    }
 }
 
 bool GenerateCode_All::WriteLwipFiles(QString incDir, QString srcDir)

@@ -369,6 +369,12 @@ protected:
     bool IsDebugPageInUse(const IpPageRecord &page, bool countDebugPort) const;
     // The first middleware page of one of the names has a mode selected.
     bool IsMiddlewareUsed(const QStringList &names) const;
+    // lwIP runs as a task of the kernel: the LWIP and FREERTOS pages in use and lwIP not polled
+    // ("NO_SYS" 0); the first task then starts the MAC and the stack.
+    bool IsLwipUnderKernel() const;
+    // The EMAC page's flags of lwIP ("LWIP_Enable") and of the kernel running it
+    // ("FREERTOS_MID_ENABLE") set from the middleware pages, whatever the page holds.
+    void SettleEmacMiddlewareFlags();
     // Reads the family template <prefix><suffix>, edits it and writes it to dir; the path written
     // is added to written when given.
     bool WriteFromTemplate(const QString &dir, const QString &suffix,

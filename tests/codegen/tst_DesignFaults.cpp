@@ -142,6 +142,21 @@ private slots:
                     << QStringList{isr + "|add user code end " + timer + "_GLOBAL_IRQ 0 */\n  fb_timebase_handler();",
                                    "src/fb_system.c|tmr_base_init(" + timer + ","};
             }
+
+        // lwIP under the kernel: the first task starts the MAC and the stack, main.c neither; polled,
+        // main.c starts both and the tasks do not. The kernel's files include the SYSTEM files.
+        const QStringList system = {"SYSTEM", "SYSTEM.Time_Base=TMR7", "SYSTEM.Delay_Mode=Interrupt"};
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C683", "VN48C683VGT7"},
+                                                               {"VN48C652", "VN48C652VGT7"}}) {
+            QTest::newRow(qPrintable(row.second + " lwIP under FreeRTOS"))
+                << row.first << row.second << system + QStringList{"EMAC", "rtos", "lwip"}
+                << QStringList{"src/main.c|!fb_emac_init();", "src/freertos_app.c|1*fb_emac_init();",
+                               "src/freertos_app.c|1*fb_lwip_init();", "src/main.c|!fb_lwip_init();"};
+            QTest::newRow(qPrintable(row.second + " lwIP polled beside FreeRTOS"))
+                << row.first << row.second << system + QStringList{"EMAC", "rtos", "lwip polled"}
+                << QStringList{"src/main.c|1*fb_emac_init();", "src/freertos_app.c|!fb_emac_init();",
+                               "src/freertos_app.c|!fb_lwip_init();", "src/main.c|1*fb_lwip_init();"};
+        }
     }
     void designRuns()
     {
