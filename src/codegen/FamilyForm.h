@@ -114,6 +114,10 @@ struct FamilyForm {
     enum class DacForm { WaveAndBuffer, ReferenceAndRoute };
     DacForm dac = DacForm::WaveAndBuffer;
     UsbLayout usb = UsbLayout::None;
+    // The weak markers of the host CDC class source: the pack's "__weak" written "__WEAK", or (the
+    // one-core families, whose packs write "__WEAK") "__WEAK" written "__weak".
+    enum class WeakMarker { ToUpper, ToLower };
+    WeakMarker hostCdcWeak = WeakMarker::ToUpper;
     // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two
     // converters' sections hold, and whether the first converter selects the combine mode.
     QString adcRemapTimer = QStringLiteral("TMR8");

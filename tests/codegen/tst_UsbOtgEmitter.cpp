@@ -705,6 +705,38 @@ private slots:
     }
 
 
+    // The host CDC class source's weak markers take the spelling of the family's pack: the two-core
+    // and two-port families and the C574/RX574 write "__WEAK", the other one-core families "__weak".
+    void hostCdcWeakMarkersPerFamily_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("marker");
+        QTest::newRow("C512") << int(CHIP_C512) << "__WEAK";
+        QTest::newRow("C650") << int(CHIP_C650) << "__WEAK";
+        QTest::newRow("C574") << int(CHIP_C574) << "__WEAK";
+        QTest::newRow("C618") << int(CHIP_C618) << "__weak";
+        QTest::newRow("V618") << int(CHIP_V618) << "__weak";
+        QTest::newRow("C620") << int(CHIP_C620) << "__weak";
+        QTest::newRow("C680") << int(CHIP_C680) << "__weak";
+        QTest::newRow("C683") << int(CHIP_C683) << "__weak";
+    }
+    void hostCdcWeakMarkersPerFamily()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, marker);
+        Output out;
+        // Both spellings in one source: the edit goes one way only.
+        const QString source = "__weak void cdc_transmit_complete(usbh_core_type *uhost)\n{\n}\n"
+                               "__WEAK void cdc_receive_complete(usbh_core_type *uhost)\n{\n}\n";
+        WriteLatin1File(out.src() + "/usbh_cdc_class.c", source);
+        GenerateCode_USB usb(kind, "USB");
+        QVERIFY(usb.ReplaceUsbhCdcClassWeakMacro(out.src()));
+        const QString other = marker == "__weak" ? "__WEAK" : "__weak";
+        QString expected = source;
+        expected.replace(other, marker);
+        QCOMPARE(readFile(out.src() + "/usbh_cdc_class.c"), expected);
+    }
+
     void oneCoreHostCdcConfiguration()
     {
         Output out;

@@ -271,6 +271,7 @@ const QList<FormRow> &FormRows()
              f.usb = F::UsbLayout::OneOtg;
              f.adc = F::AdcChain::CommonBlockWideSequence;
              f.timers = F::TimerForm::BreakFilter;
+             f.hostCdcWeak = F::WeakMarker::ToLower;
              f.dacInterruptBlock = false;   // as the C68x's, its DAC blocks have no TMR6 interrupt section
          })},
         {{CHIP_C620}, Form([](F &f) {
@@ -280,6 +281,7 @@ const QList<FormRow> &FormRows()
              f.adc = F::AdcChain::ClockUnitDivider;
              f.timeBase = &C620TimeBase();
              f.usb = F::UsbLayout::OneOtg;
+             f.hostCdcWeak = F::WeakMarker::ToLower;
          })},
         {{CHIP_C650, CHIP_C652}, Form([](F &f) {
              f.dmaControllers = QStringList{QStringLiteral("DMA"), QStringLiteral("EDMA")};
@@ -299,6 +301,7 @@ const QList<FormRow> &FormRows()
              f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
              f.timeBase = &C536ETimeBase();   // the same buses and handler sections
              f.usb = F::UsbLayout::OneOtg;
+             f.hostCdcWeak = F::WeakMarker::ToLower;
              f.canFdKinds = {CHIP_C681, CHIP_C683};
              f.adc = F::AdcChain::EdgeTriggers;
              f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section

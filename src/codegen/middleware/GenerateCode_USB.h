@@ -178,7 +178,7 @@ public:
     // usbh_cdc_class.h of the include folder loses its weak markers; when both host cores run CDC it
     // also declares the "_2" handler and functions and no longer declares usbh_cdc.
     bool UpdateUsbhCdcClassH(const QString &incDir);
-    // usbh_cdc_class.c of the source folder keeps its weak functions under __WEAK.
+    // usbh_cdc_class.c of the source folder: its weak markers in the family form's spelling.
     bool ReplaceUsbhCdcClassWeakMacro(const QString &srcDir);
 
     // ---- project lists of the device-only USBFS core (USB_DEVICE_FS1_Mode)

@@ -190,6 +190,7 @@ const UsbFileEditor kUsbhCdcClassHBoth = editor("usbh_cdc_class.h", Folder::Incl
      addDecl2("void cdc_receive_complete(usbh_core_type *uhost);"), replace("__weak ", "")});
 const UsbFileEditor kUsbhCdcClassH = editor("usbh_cdc_class.h", Folder::Include, false, {replace("__weak ", "")});
 const UsbFileEditor kUsbhCdcClassC = editor("usbh_cdc_class.c", Folder::Source, false, {replace("__weak", "__WEAK")});
+const UsbFileEditor kUsbhCdcClassCLower = editor("usbh_cdc_class.c", Folder::Source, false, {replace("__WEAK", "__weak")});
 const UsbFileEditor kUsbhCdcClass2C = editor("usbh_cdc_class_2.c", Folder::Source, true,
     {makeStatic("usbh_cdc_type usbh_cdc;"), rename("uhost_cdc_class_handler"), rename("cdc_start_transmission"),
      rename("cdc_transmit_complete"), rename("cdc_start_reception"), rename("cdc_receive_complete"),
@@ -349,7 +350,7 @@ bool GenerateCode_USB::UpdateUsbhCdcClassH(const QString &incDir)
 
 bool GenerateCode_USB::ReplaceUsbhCdcClassWeakMacro(const QString &srcDir)
 {
-    return RunFileEditor(srcDir, kUsbhCdcClassC);
+    return RunFileEditor(srcDir, Form().hostCdcWeak == FamilyForm::WeakMarker::ToLower ? kUsbhCdcClassCLower : kUsbhCdcClassC);
 }
 
 bool GenerateCode_USB::WriteHostCdcFiles(const QString &incDir, const QString &srcDir)
