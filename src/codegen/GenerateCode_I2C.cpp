@@ -68,6 +68,12 @@ bool GenerateCode_I2C::EmitI2c1To3AnalogFilter(QString &text)
                       &C::EmitI2cSettingsWithAnalogFilter);
 }
 
+bool GenerateCode_I2C::EmitI2c1To3AnalogFilterNoClock(QString &text)
+{
+    return FillServed(text, {QStringLiteral("I2C1"), QStringLiteral("I2C2"), QStringLiteral("I2C3")},
+                      &C::EmitI2cSettingsAnalogFilter);
+}
+
 bool GenerateCode_I2C::EmitI2cClockSelect(QString &text)
 {
     if (m_instanceName != QLatin1String("I2C1"))
@@ -141,13 +147,18 @@ bool GenerateCode_I2C::EmitI2cConfigWithDigitalFilter(QString &text)
 
 bool GenerateCode_I2C::EmitI2cSettingsWithAnalogFilter(QString &text)
 {
+    // Only I2C1 chooses its clock.
+    if (m_instanceName == QLatin1String("I2C1") && !EmitI2cClockSelect(text))
+        return false;
+    return EmitI2cSettingsAnalogFilter(text);
+}
+
+bool GenerateCode_I2C::EmitI2cSettingsAnalogFilter(QString &text)
+{
     static const std::vector<Step> steps = {
         &C::EmitI2cInitCall,     &C::EmitI2cOwnAddress1,  &C::EmitI2cClockStretch, &C::EmitI2cGeneralCall,
         &C::EmitI2cAnalogFilter, &C::EmitI2cDualAddress,  &C::EmitI2cSmbusEnable,  &C::EmitI2cExtTimeout,
         &C::EmitI2cTimeout,      &C::EmitI2cDmaTxEnable,  &C::EmitI2cDmaRxEnable,  &C::EmitI2cInterruptRemarks};
-    // Only I2C1 chooses its clock.
-    if (m_instanceName == QLatin1String("I2C1") && !EmitI2cClockSelect(text))
-        return false;
     return RunSteps(steps, text);
 }
 

@@ -33,6 +33,8 @@ public:
     // with the text unchanged.
     bool EmitI2c1I2c2DigitalFilter(QString &text);
     bool EmitI2c1To3AnalogFilter(QString &text);
+    // I2C1 to I2C3 of the timing form with the analog filter block, no clock selector (C68x).
+    bool EmitI2c1To3AnalogFilterNoClock(QString &text);
     // crm_i2c_clock_select(<first argument as written>, <the clock page's source>) of I2C1; false
     // for another instance, a missing call, or no source (named in FailureDetail).
     bool EmitI2cClockSelect(QString &text);
@@ -49,6 +51,7 @@ public:
     bool EmitI2cConfigWithDigitalFilter(QString &text);
     // The timing form with the analog filter block, I2C1 first choosing its clock.
     bool EmitI2cSettingsWithAnalogFilter(QString &text);
+    bool EmitI2cSettingsAnalogFilter(QString &text);
 
     // ---- steps
     bool EmitI2cInitCall(QString &text);

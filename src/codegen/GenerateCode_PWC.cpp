@@ -66,7 +66,8 @@ bool GenerateCode_PWC::EmitPwcFunctionSection(QString &text, Form form)
                 return EmitPwcWakeupPins1And2(body);
             return pvmSpecial ? EmitPwcWakeupPins(body) : EmitPwcWakeupPin1(body);
         };
-        return EmitPwcExintInitStruct(body) && wakeupPins() && EmitPwcVoltageMonitor(body, pvmSpecial)
+        return EmitPwcExintInitStruct(body) && wakeupPins()
+               && EmitPwcVoltageMonitor(body, pvmSpecial, form == Form::WakeupPin1WithPwr002)
                && RemoveBlankLinesBeforeBrace(body);
     });
 }
@@ -125,13 +126,22 @@ bool GenerateCode_PWC::EmitPwcWakeupPins1And2(QString &body)
     return EmitPwcWakeupPinsOf(body, {QStringLiteral("Wkup1"), QStringLiteral("Wkup2")});
 }
 
-bool GenerateCode_PWC::EmitPwcVoltageMonitor(QString &body, bool pvmSpecial)
+bool GenerateCode_PWC::EmitPwcVoltageMonitor(QString &body, bool pvmSpecial, bool pwr002)
 {
     const bool on = GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue;
     return FillOrRemoveSection(body, QStringLiteral("voltage_monitor_enable"), on, [&](QString &block) {
         return EmitPwcPvmLevel(block) && EmitPwcExintLineConfig(block) && EmitPwcInterruptRemarks(block)
-               && (!pvmSpecial || EmitPwcPvmSpecial(block));
+               && (!pvmSpecial || EmitPwcPvmSpecial(block)) && (!pwr002 || EmitPwcPwr002(block));
     });
+}
+
+bool GenerateCode_PWC::EmitPwcPwr002(QString &block)
+{
+    const QString polarity = GetParamValue(QStringLiteral("TriggerPolarity"));
+    const bool keep = GetParamValue(QStringLiteral("InterruptEvent")) == kInterruptMode
+                      && (polarity == QLatin1String("EXINT_TRIGGER_FALLING_EDGE")
+                          || polarity == QLatin1String("EXINT_TRIGGER_BOTH_EDGE"));
+    return ReplaceSection(block, QStringLiteral("pwr_002"), keep);
 }
 
 bool GenerateCode_PWC::EmitPwcPvmLevel(QString &body)

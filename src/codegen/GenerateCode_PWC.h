@@ -17,6 +17,8 @@ public:
     // SixWakeupPins: the six pins in one call, without the edges and the line-flag handling (E033).
     // FourWakeupPinsWithPolarity: pins 1, 2, 6 and 7 each with its edge block, and the flag handling.
     // SixWakeupPinsWithPvmSpecial: the six pins in one call and the flag handling, no edges.
+    // WakeupPin1WithPwr002: the first pin, and the monitor's start-up report cleared in the interrupt
+    // mode on a falling edge (C570, C574/RX574).
     enum class Form {
         FourWakeupPinsWithPvmSpecial,
         WakeupPin1,
@@ -24,7 +26,8 @@ public:
         TwoWakeupPins,
         SixWakeupPins,
         FourWakeupPinsWithPolarity,
-        SixWakeupPinsWithPvmSpecial
+        SixWakeupPinsWithPvmSpecial,
+        WakeupPin1WithPwr002
     };
 
     using GenerateCode_IP::GenerateCode_IP;
@@ -50,9 +53,11 @@ public:
     bool EmitPwcWakeupPins1And2(QString &body);
     // "[#voltage_monitor_enable]": threshold, EXINT line, remarks and, with pvmSpecial, the line
     // flag handling.
-    bool EmitPwcVoltageMonitor(QString &body, bool pvmSpecial);
+    bool EmitPwcVoltageMonitor(QString &body, bool pvmSpecial, bool pwr002 = false);
     bool EmitPwcPvmLevel(QString &body);
     bool EmitPwcExintLineConfig(QString &block);
     bool EmitPwcInterruptRemarks(QString &block);
     bool EmitPwcPvmSpecial(QString &block);
+    // "[#pwr_002]": kept in the interrupt mode on a falling or either edge.
+    bool EmitPwcPwr002(QString &block);
 };

@@ -157,6 +157,34 @@ private slots:
                 << QStringList{"src/main.c|1*fb_emac_init();", "src/freertos_app.c|!fb_emac_init();",
                                "src/freertos_app.c|!fb_lwip_init();", "src/main.c|1*fb_lwip_init();"};
         }
+
+        // The voltage monitor in the interrupt mode on a falling edge clears its start-up report;
+        // on a rising edge it does not.
+        const QStringList monitor = {"PWC", "PWC.VoltageMonitoring=TRUE", "PWC.BoundarySelect=PWC_PVM_VOLTAGE_2V9",
+                                     "PWC.InterruptEvent=EXINT_LINE_INTERRUPUT"};
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C570", "VN48C570VET7"},
+                                                               {"VN48C574", "VN48C574RCT7"}}) {
+            QTest::newRow(qPrintable(row.second + " voltage monitor falling edge"))
+                << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_FALLING_EDGE"}
+                << QStringList{config(row.first) + "|NVIC_ClearPendingIRQ(PVM_IRQn);"};
+            QTest::newRow(qPrintable(row.second + " voltage monitor rising edge"))
+                << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_RISING_EDGE"}
+                << QStringList{config(row.first) + "|!NVIC_ClearPendingIRQ(PVM_IRQn);"};
+        }
+
+        // The C68x I2C analog filter and the SCFG's strongly driven pins.
+        QTest::newRow("VN48C683VGT7 I2C analog filter")
+            << "VN48C683" << "VN48C683VGT7" << QStringList{"I2C2", "I2C2.Analog_Filter=TRUE"}
+            << QStringList{config("VN48C683") + "|i2c_analog_filter_enable(I2C2, TRUE);",
+                           config("VN48C683") + "|!i2c_analog_filter_enable(I2C1"};
+        QTest::newRow("VN48C683VGT7 SCFG pins")
+            << "VN48C683" << "VN48C683VGT7"
+            << QStringList{"SCFG", "SCFG.PD15 Ultra Strength=TRUE", "SCFG.PD12 Ultra Strength=TRUE",
+                           "SCFG.PB8 Ultra Strength=TRUE"}
+            << QStringList{config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD15, TRUE);",
+                           config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD12, TRUE);",
+                           config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PB8, TRUE);",
+                           config("VN48C683") + "|!SCFG_ULTRA_DRIVEN_PD14"};
     }
     void designRuns()
     {

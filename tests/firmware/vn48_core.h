@@ -145,5 +145,6 @@ typedef enum IRQn {
 uint32_t NVIC_GetPriorityGrouping(void);
 uint32_t NVIC_EncodePriority(uint32_t priority_group, uint32_t preempt_priority, uint32_t sub_priority);
 void NVIC_SetPriority(IRQn_Type irqn, uint32_t priority);
+void NVIC_ClearPendingIRQ(IRQn_Type irqn);
 
 #endif

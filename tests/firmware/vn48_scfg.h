@@ -31,7 +31,10 @@ typedef enum {
   SCFG_ULTRA_DRIVEN_PB13 = 0x06,
   SCFG_ULTRA_DRIVEN_PB14 = 0x07,
   SCFG_ULTRA_DRIVEN_PA11 = 0x08,
-  SCFG_ULTRA_DRIVEN_PA12 = 0x09
+  SCFG_ULTRA_DRIVEN_PA12 = 0x09,
+  /* the further strongly driven pins of the C680/C681/C683 */
+  SCFG_ULTRA_DRIVEN_PD14 = 0x0A,
+  SCFG_ULTRA_DRIVEN_PD15 = 0x0B
 } scfg_ultra_driven_pins_type;
 
 /* The DMA requests that reach a second channel through their remap (C611, C615). */

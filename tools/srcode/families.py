@@ -94,7 +94,8 @@ C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc
                "pwc", "can2"]
 C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
-C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"],
+# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]").
+C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"], pwr_002=True,
                  dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
                  system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
                  sections={
@@ -232,7 +233,7 @@ def _c68x_form():
             "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "acc": True, "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
             "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
-            "usb": "otg_fs1",
+            "usb": "otg_fs1", "i2c_filter_block": "analog", "scfg": "c68x",
             "timebase": "c536e", "system": ["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "emac"],
             "clocks": c68x.CLOCKS, "modules": c68x.MODULES, "irqs": (c68x.IRQS, c68x.DMA_CHANNELS),
             "sections": {
@@ -331,7 +332,7 @@ C650_TIMERS = [
 def _c650_form():
     from . import c650
     form = _c68x_form()
-    form.update(timers=C650_TIMERS, timer_pins="repeated", serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
+    form.update(timers=C650_TIMERS, timer_pins="repeated", i2c_filter_block=None, serial=C650_SERIAL, adcs=["ADC1", "ADC2", "ADC3"],
                 adc_form="common", usart_form="c620", xmc_nine_banks=True, xmc_nand3=True, xmc_pccard=True, xmc_nand=True, clock="mn_fr", usb="fs1_fs2", edma=True,
                 scfg="ultra_pins", pvm_special=False, ertc_pins="af", timebase="c650", clocks=c650.CLOCKS, modules=c650.MODULES, irqs=(c650.IRQS, c650.DMA_CHANNELS),
                 sections={

@@ -44,6 +44,19 @@ _PVM_SPECIAL = """\
 """
 
 
+# The C570 and C574/RX574 form ("pwr_002"): with the falling edge in the interrupt mode, switching the
+# monitor on reports at once; wait a bounded time for that report, then clear the flag and the
+# pending interrupt, so the first interrupt is a real one.
+_PWR_002 = """\
+  {
+    uint32_t timeout = 0xFFFF;
+    while((exint_flag_get(EXINT_LINE_16) == RESET) && (timeout-- != 0));
+  }
+  exint_flag_clear(EXINT_LINE_16);
+  NVIC_ClearPendingIRQ(PVM_IRQn);
+"""
+
+
 def config_c(prefix, form):
     declarations = block("exint_init_struct", "  exint_init_type exint_init_struct;\n")
     body = ""
@@ -61,6 +74,8 @@ def config_c(prefix, form):
     monitor += section("interrupt remarks", fill(_REMARKS, prefix=prefix))
     if not form["remap"] and form.get("pvm_special", True):
         monitor += section("pvm_special", _PVM_SPECIAL)
+    if form.get("pwr_002"):
+        monitor += section("pwr_002", _PWR_002)
     body += block("voltage_monitor_enable", monitor)
     return function_frame("pwc", declarations, body)
 

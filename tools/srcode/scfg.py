@@ -45,6 +45,8 @@ def _ultra(pin):
 # full-duplex call (the C620's PA11 PA12 remap before it).
 _MNFR_OPTIONS = [_OPTIONS[0], _OPTIONS[2], _ultra("PD13"), _ultra("PD12"), _ultra("PB8"), _ultra("PB9")]
 _C620_OPTIONS = [_OPTIONS[0], _ultra("PB13"), _ultra("PB14"), _ultra("PB8"), _ultra("PB9")]
+# The C68x form ("scfg": "c68x"): the common options, then the family's own strongly driven pins.
+_C68X_OPTIONS = _OPTIONS + [_ultra(pin) for pin in ("PD15", "PD14", "PD13", "PD12", "PB8")]
 
 
 def config_c(prefix, form):
@@ -75,7 +77,7 @@ def config_c(prefix, form):
     if form.get("scfg") == "pa11pa12":
         # PA11 and PA12 stand in for PA9 and PA10.
         body += block("pa11pa12_remap", "  scfg_pa11pa12_pin_remap(SCFG_PA11PA12_TO_PA9PA10);\n")
-    for tag, call in _OPTIONS:
+    for tag, call in (_C68X_OPTIONS if form.get("scfg") == "c68x" else _OPTIONS):
         body += block(tag, "  %s\n" % call)
     return function_frame("scfg", "", body)
 

@@ -303,8 +303,8 @@ def i2c(series=None):
                   condition="DCLH_timeout_enable=TRUE"),
         ]
         common_more = ["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask"]
-        # The M/N/FR series switch the analog noise filter too.
-        if series.name in ("VN48C618", "VN48V618"):
+        # The M/N/FR series and the C680/C681/C683 switch the analog noise filter too.
+        if series.name in ("VN48C618", "VN48V618") or "c68x" in series.forms:
             params.append(bool_param("Analog_Filter", "Analog Filter", "模拟滤波", T, TC))
             common_more.append("Analog_Filter")
         rmodes[0].extend(refmode("Common", "Common", common_more).findall("Parameter"))

@@ -122,8 +122,8 @@ rule("I2C", "I2C", MUX,
      pastes=["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask", "PEC_Calculation",
              "CCLE_timeout_value_register", "DCLH_timeout_value_register", "DCLH_timeout_mode"],
      reads=["CCLE_timeout_enable", "DCLH_timeout_enable"])
-# The analog filter switch of the M/N/FR series' pages.
-rule("I2C", "I2C", (MNFR,), reads=["Analog_Filter"])
+# The analog filter switch of the M/N/FR series' and the C680/C681/C683 pages.
+rule("I2C", "I2C", (MNFR, C68X), reads=["Analog_Filter"])
 # The C620 OTG core's own wake-up switch.
 rule("USB_OTG", "USB_OTGFS", (C620,), reads=["WakeUp_Interrupt"])
 

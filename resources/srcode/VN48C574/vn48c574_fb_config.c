@@ -1287,6 +1287,14 @@ void fb_pwc_init(void)
    *     --void PVM_IRQHandler(void)
    */
 [/#interrupt remarks]
+[#pwr_002]
+  {
+    uint32_t timeout = 0xFFFF;
+    while((exint_flag_get(EXINT_LINE_16) == RESET) && (timeout-- != 0));
+  }
+  exint_flag_clear(EXINT_LINE_16);
+  NVIC_ClearPendingIRQ(PVM_IRQn);
+[/#pwr_002]
 [/#voltage_monitor_enable]
 
   /* add user code begin pwc_init 2 */

@@ -2588,6 +2588,10 @@ void fb_i2c1_init(void)
   i2c_clock_stretch_enable(I2C1, TRUE);
   i2c_general_call_enable(I2C1, FALSE);
 
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C1, TRUE);
+[/#analog filter enable]
+
 [#dual address enable]
   i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
   i2c_own_address2_enable(I2C1, TRUE);
@@ -2686,6 +2690,10 @@ void fb_i2c2_init(void)
   i2c_clock_stretch_enable(I2C2, TRUE);
   i2c_general_call_enable(I2C2, FALSE);
 
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C2, TRUE);
+[/#analog filter enable]
+
 [#dual address enable]
   i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
   i2c_own_address2_enable(I2C2, TRUE);
@@ -2783,6 +2791,10 @@ void fb_i2c3_init(void)
   i2c_own_address1_set(I2C3, I2C_ADDRESS_MODE_7BIT, 0x5A);
   i2c_clock_stretch_enable(I2C3, TRUE);
   i2c_general_call_enable(I2C3, FALSE);
+
+[#analog filter enable]
+  i2c_analog_filter_enable(I2C3, TRUE);
+[/#analog filter enable]
 
 [#dual address enable]
   i2c_own_address2_set(I2C3, 0x6A, I2C_ADDR2_NOMASK);
@@ -9433,6 +9445,26 @@ void fb_scfg_init(void)
 [#pb10_ultra]
   scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB10, TRUE);
 [/#pb10_ultra]
+
+[#pd15_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD15, TRUE);
+[/#pd15_ultra]
+
+[#pd14_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD14, TRUE);
+[/#pd14_ultra]
+
+[#pd13_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD13, TRUE);
+[/#pd13_ultra]
+
+[#pd12_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PD12, TRUE);
+[/#pd12_ultra]
+
+[#pb8_ultra]
+  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);
+[/#pb8_ultra]
 
   /* add user code begin scfg_init 2 */
 

@@ -247,6 +247,8 @@ Steps C570Steps()
 {
     Steps s = C536ESteps();
     s["RemoveTmrFunction"] = s["GenerateTmrFunction"];
+    // The voltage monitor clears its start-up report.
+    s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
     return s;
 }
 
@@ -266,6 +268,7 @@ DispatchStep Unsupported()
 Steps C574Steps()
 {
     Steps s = C536ESteps();
+    s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
     s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
@@ -1063,7 +1066,7 @@ Steps C68xSteps()
     // Emitters the family shares with the C512 form.
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
     s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3AnalogFilterNoClock);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
     s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
@@ -1090,7 +1093,18 @@ Steps C68xSteps()
     s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::SixWakeupPinsWithPolarity); }));
     s["GenerateI2s1To4Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4);
-    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgFunction);
+    // The common options, then the family's own strongly driven pins.
+    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pvm_lock", "PVM lock enable"},
+                                                       {"sram_lock", "SRAM lock enable"},
+                                                       {"cpu_lock", "CPU lock enable"},
+                                                       {"pb3_ultra", "PB3 Ultra Strength"},
+                                                       {"pb9_ultra", "PB9 Ultra Strength"},
+                                                       {"pb10_ultra", "PB10 Ultra Strength"},
+                                                       {"pd15_ultra", "PD15 Ultra Strength"},
+                                                       {"pd14_ultra", "PD14 Ultra Strength"},
+                                                       {"pd13_ultra", "PD13 Ultra Strength"},
+                                                       {"pd12_ultra", "PD12 Ultra Strength"},
+                                                       {"pb8_ultra", "PB8 Ultra Strength"}});
     s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
     // The source's removal of an absent EMAC; main.c's "RemoveEmacFunction" keeps its block form.
     s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
