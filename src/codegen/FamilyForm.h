@@ -114,6 +114,8 @@ struct FamilyForm {
     enum class DacForm { WaveAndBuffer, ReferenceAndRoute };
     DacForm dac = DacForm::WaveAndBuffer;
     UsbLayout usb = UsbLayout::None;
+    // The serial ports of the multiplexer form have a driver-enable (DE) pin block.
+    bool usartDePin = true;
     // The weak markers of the host CDC class source: the pack's "__weak" written "__WEAK", or (the
     // one-core families, whose packs write "__WEAK") "__WEAK" written "__weak".
     enum class WeakMarker { ToUpper, ToLower };

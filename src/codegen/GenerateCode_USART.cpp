@@ -56,7 +56,7 @@ bool GenerateCode_USART::EmitUsartFunctionGmux(QString &text)
 bool GenerateCode_USART::EmitUsartFunctionNoModbus(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillUsartFunction(text, false, Chain::C620);
+    return FillUsartFunction(text, false, Chain::NoModbus);
 }
 
 bool GenerateCode_USART::EmitUsartFunctionWith(QString &text, Chain chain)
@@ -76,15 +76,15 @@ bool GenerateCode_USART::EmitUsart1To4FunctionBlock(QString &text)
 
 bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap)
 {
-    return FillUsartFunction(text, remap, remap ? Chain::C536E : Chain::C512);
+    return FillUsartFunction(text, remap, remap ? Chain::Basic : Chain::Full);
 }
 
 bool GenerateCode_USART::FillUsartFunction(QString &text, bool remap, Chain chain)
 {
     QStringList pins = {QStringLiteral("TX"), QStringLiteral("RX"), QStringLiteral("CTS"), QStringLiteral("RTS"),
                         QStringLiteral("CK")};
-    // The C610 ports have no DE pin.
-    if (!remap && chain != Chain::C610)
+    // The multiplexer form's DE pin, where the family's ports have one.
+    if (!remap && Form().usartDePin)
         pins << QStringLiteral("DE");
     return FillFunctionSection(text, [&](QString &body) {
         return ReplaceInstancePinSections(body, pins, remap) && RunChain(chain, body);
@@ -114,44 +114,44 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
         steps.push_back(&U::EmitUsartInterruptRemarks);
         return steps;
     };
-    static const std::vector<Step> c512 =
+    static const std::vector<Step> full =
         build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcardWithTimeout,
               {&U::EmitUsartRs485, &U::EmitUsartModbus, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl,
                &U::EmitUsartPinSwap, &U::EmitUsartMsbFirst, &U::EmitUsartDtPolarityReverse,
                &U::EmitUsartTxPolarityReverse, &U::EmitUsartRxPolarityReverse});
-    static const std::vector<Step> c536e = build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard,
+    static const std::vector<Step> basic = build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard,
                                                  {&U::EmitUsartDma, &U::EmitUsartHardwareFlowControl});
-    static const std::vector<Step> c611 =
+    static const std::vector<Step> noIdBitsNoMsbFirst =
         build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcardWithTimeout,
               {&U::EmitUsartRs485, &U::EmitUsartModbus, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl,
                &U::EmitUsartPinSwap, &U::EmitUsartDtPolarityReverse, &U::EmitUsartTxPolarityReverse,
                &U::EmitUsartRxPolarityReverse});
-    static const std::vector<Step> c618 = [] {
-        std::vector<Step> steps = c512;
+    static const std::vector<Step> fullWithClockSource = [] {
+        std::vector<Step> steps = full;
         steps.insert(steps.begin(), &U::EmitUsartClockSource);
         return steps;
     }();
-    static const std::vector<Step> e033 = [] {
-        std::vector<Step> steps = c512;
+    static const std::vector<Step> fullWithClockSelect = [] {
+        std::vector<Step> steps = full;
         steps.insert(steps.begin(), &U::EmitUsartClockSelectWhereSelectable);
         return steps;
     }();
-    static const std::vector<Step> c620 =
+    static const std::vector<Step> noModbus =
         build(&U::EmitUsartReceiverMute, &U::EmitUsartSmartcard,
               {&U::EmitUsartRs485, &U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
-    static const std::vector<Step> c610 =
+    static const std::vector<Step> noRs485 =
         build(&U::EmitUsartReceiverMuteNoIdBits, &U::EmitUsartSmartcard,
               {&U::EmitUsartDma, &U::EmitUsartHardwareFlowControl, &U::EmitUsartPinSwapRewrite});
     switch (chain) {
-    case Chain::C512: return c512;
-    case Chain::C536E: return c536e;
-    case Chain::C611: return c611;
-    case Chain::C618: return c618;
-    case Chain::C620: return c620;
-    case Chain::E033: return e033;
-    case Chain::C610: return c610;
+    case Chain::Full: return full;
+    case Chain::Basic: return basic;
+    case Chain::NoIdBitsNoMsbFirst: return noIdBitsNoMsbFirst;
+    case Chain::FullWithClockSource: return fullWithClockSource;
+    case Chain::NoModbus: return noModbus;
+    case Chain::FullWithClockSelect: return fullWithClockSelect;
+    case Chain::NoRs485: return noRs485;
     }
-    return c512;
+    return full;
 }
 
 bool GenerateCode_USART::RunChain(Chain chain, QString &body)

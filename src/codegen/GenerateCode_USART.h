@@ -19,15 +19,16 @@ public:
     using GenerateCode_ClockAware::GenerateCode_ClockAware;
     using Step = bool (GenerateCode_USART::*)(QString &);
 
-    // The families' settings chains.
+    // The families' settings chains, named by what they hold (the family profiles choose theirs).
     enum class Chain {
-        C512,    // C512_C516, C68x, D240_D244
-        C536E,   // C536E_C539_V536E, C570, C574_RX574
-        C611,    // C611_C615
-        C618,    // C618_V618
-        C620,    // C620, C650_C652
-        E033,    // E033
-        C610,    // C610
+        Full,                // mute with ID bits, smartcard with timeout, RS485, Modbus, DMA, flow control,
+                             // pin swap, MSB first, polarity reversals (C512_C516, C68x, D240_D244)
+        Basic,               // mute, smartcard, DMA, flow control (C536E_C539_V536E, C570, C574_RX574)
+        NoIdBitsNoMsbFirst,  // Full without the ID-bit line and the MSB-first step (C611_C615)
+        FullWithClockSource, // the clock source first, then Full (C618_V618)
+        NoModbus,            // mute, smartcard, RS485, DMA, flow control, pin swap rewrite (C620, C650_C652)
+        FullWithClockSelect, // the clock selector where the port has one, then Full (E033)
+        NoRs485,             // Basic with the pin swap rewrite (C610)
     };
 
     // ---- entries: store the IP pins and fill or remove the instance's section; no instance check.
@@ -50,7 +51,7 @@ public:
 
     // ---- chains, on the function body
     bool RunChain(Chain chain, QString &body);
-    bool EmitUsartConfig(QString &body) { return RunChain(Chain::C512, body); }
+    bool EmitUsartConfig(QString &body) { return RunChain(Chain::Full, body); }
 
     // ---- steps
     bool EmitUartPrintf(QString &text, bool addNewline);

@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
+#include "chipdb/ChipKind.h"
 #include "codegen/families/FamilyGenerators.h"
 
 #include <QDirIterator>
@@ -142,11 +143,20 @@ private slots:
     void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
     void cleanupTestCase() { m_dir.reset(); }
 
-    // Only the family folder and the family-name table may name a chip kind.
+    // Only the family folder and the family-name table may name a chip kind, or a series in their
+    // code (a branch or value named after one: "Chain::C610"); comments may name the families they
+    // describe.
     void sharedCodeTestsNoChipKind()
     {
         const QString root = QStringLiteral(FORGE_SOURCE_DIR "/src/codegen");
-        const QRegularExpression kind("\\bCHIP_[A-Z0-9_]+\\b");
+        int count = 0;
+        const SeriesKind *table = SeriesKindTable(&count);
+        QStringList stems;
+        for (int i = 0; i < count; ++i)
+            stems << QString::fromLatin1(table[i].series).mid(4);
+        QVERIFY(stems.contains("C610") && stems.contains("E033"));
+        const QRegularExpression kind("\\bCHIP_[A-Z0-9_]+\\b|\\b(VN48)?(" + stems.join('|') + ")\\b",
+                                      QRegularExpression::CaseInsensitiveOption);
         QStringList found;
         QDirIterator it(root, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         int scanned = 0;
@@ -159,9 +169,30 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             ++scanned;
             const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
-            for (int i = 0; i < lines.size(); ++i)
-                if (lines.at(i).contains(kind))
+            bool inComment = false;
+            for (int i = 0; i < lines.size(); ++i) {
+                QString code = lines.at(i);
+                // The code of the line: without its comments (a block comment may span lines).
+                QString kept;
+                for (int at = 0; at < code.size();) {
+                    if (inComment) {
+                        const int end = code.indexOf("*/", at);
+                        if (end < 0)
+                            break;
+                        inComment = false;
+                        at = end + 2;
+                    } else if (code.midRef(at, 2) == QLatin1String("//")) {
+                        break;
+                    } else if (code.midRef(at, 2) == QLatin1String("/*")) {
+                        inComment = true;
+                        at += 2;
+                    } else {
+                        kept += code.at(at++);
+                    }
+                }
+                if (kept.contains(kind))
                     found << relative + ":" + QString::number(i + 1) + ": " + lines.at(i).trimmed();
+            }
         }
         QVERIFY(scanned > 40);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));

@@ -253,6 +253,7 @@ const QList<FormRow> &FormRows()
              f.adc = F::AdcChain::PartitionLine;
              f.timers = F::TimerForm::SwitchSelect;
              f.cmp = F::CmpForm::BlankingFilter;
+             f.usartDePin = false;   // its ports have no DE pin
          })},
         {{CHIP_C611, CHIP_C615}, Form([](F &f) {
              f.timeBase = &C611TimeBase();

@@ -1991,7 +1991,7 @@ Steps C611Steps()
     s["GenerateDebugFunction"] = SwoDebugBlock();
     s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
     s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
-    s["GenerateUsartFunction"] = UsartStep(kAllLists, GenerateCode_USART::Chain::C611);
+    s["GenerateUsartFunction"] = UsartStep(kAllLists, GenerateCode_USART::Chain::NoIdBitsNoMsbFirst);
     // SPI1/SPI2 and I2S1/I2S2 on the multiplexer form's emitters; another instance fails.
     s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, std::function<bool(GenerateCode_SPI &, QString &)>(
         [](GenerateCode_SPI &e, QString &t) { return IsOneOf(e, {"SPI1", "SPI2"}) && e.EmitSpi1To3(t); }));
@@ -2058,7 +2058,7 @@ Steps C618Steps()
                                                        {"pb8_ultra", "PB8 Ultra Strength"},
                                                        {"pb9_ultra", "PB9 Ultra Strength"}});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
-    s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::C618);
+    s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::FullWithClockSource);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];
     s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3AnalogFilter);
     s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
@@ -2454,7 +2454,7 @@ Steps E033Steps()
     s["KeepCanFunction"] = KeepInstances({"CAN1"});
     s["KeepHwdivFunction"] = Step<GenerateCode_HWDIV>(HandEnabled, &GenerateCode_HWDIV::KeepHwdivFunctionSection);
 
-    s["GenerateUsartFunction"] = UsartStep(withClock, GenerateCode_USART::Chain::E033);
+    s["GenerateUsartFunction"] = UsartStep(withClock, GenerateCode_USART::Chain::FullWithClockSelect);
     s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
     s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
     s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
@@ -2629,7 +2629,7 @@ Steps C610Steps()
     // Fill steps on the landed emitters, in the family's forms.
     s["GenerateUsart1Usart2Function"] = Step<GenerateCode_USART>(kAllLists, std::function<bool(GenerateCode_USART &, QString &)>(
         [](GenerateCode_USART &e, QString &t) {
-            return IsOneOf(e, {"USART1", "USART2"}) && e.EmitUsartFunctionWith(t, GenerateCode_USART::Chain::C610);
+            return IsOneOf(e, {"USART1", "USART2"}) && e.EmitUsartFunctionWith(t, GenerateCode_USART::Chain::NoRs485);
         }));
     s["GenerateAdc1Function"] = s["GenerateAdcFunction"];
     // The family's watchdog has the window counter.
