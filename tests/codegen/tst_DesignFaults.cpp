@@ -185,6 +185,14 @@ private slots:
                            config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD12, TRUE);",
                            config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PB8, TRUE);",
                            config("VN48C683") + "|!SCFG_ULTRA_DRIVEN_PD14"};
+
+        // A D240/D244 PLL settles its USB output switch in its own pass.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48D240", "VN48D240RCT7"},
+                                                               {"VN48D244", "VN48D244CCT7"}})
+            QTest::newRow(qPrintable(row.second + " PLL system clock"))
+                << row.first << row.second << QStringList{"pll"}
+                << QStringList{"diagnostics|!pll usbclk", config(row.first) + "|!crm_pllu_output_set",
+                               config(row.first) + "|crm_clock_source_enable(CRM_CLOCK_SOURCE_PLL, TRUE);"};
     }
     void designRuns()
     {
