@@ -355,13 +355,13 @@ private slots:
             QTest::newRow(device) << "VN48C620" << device
                                   << system + "ADC1 CAN1 I2C1 I2C2 I2S1 I2S2 I2S3 SPI1 SPI2 SPI3 USART1 USART2 USART3 "
                                               "USART4 TMR1 TMR2 TMR3 TMR6 TMR7 TMR13 TMR14 TMR15 TMR16 TMR17 WDT WWDT "
-                                              "USB_OTGFS1 ERTC SCFG"
+                                              "USB_OTGFS1 ERTC SCFG IRTMR ACC"
                                   << true;
         // C611 and C615 differ in their CAN controller only (nominal phase alone, or both phases).
         for (const char *device : {"VN48C611RBT7", "VN48C611VCT7", "VN48C615RCT7", "VN48C615VET7"})
             QTest::newRow(device) << QString(device).left(8) << device
                                   << system + "ADC1 TMR1 TMR3 TMR4 TMR6 TMR15 TMR16 TMR17 USART1 USART2 SPI1 SPI2 "
-                                              "I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1"
+                                              "I2S1 I2S2 I2C1 I2C2 WDT WWDT ERTC SCFG CMP1 CAN1 IRTMR"
                                   << true;
         // The M/N/FR pair: only "USART4" of the fourth serial interface, USART7 and USART8 by that name;
         // the 100-pin packages add the memory controller's sub-banks 1, 2 and 4.
@@ -370,7 +370,7 @@ private slots:
                                   << system + "ADC1 CAN1 CAN2 I2C1 I2C2 I2C3 I2S1 I2S2 I2S3 SPI1 SPI2 SPI3 USART1 "
                                               "USART2 USART3 USART4 USART5 USART6 USART7 USART8 TMR1 TMR2 TMR3 TMR4 "
                                               "TMR5 TMR6 TMR7 TMR9 TMR10 TMR11 TMR12 TMR13 TMR14 WDT WWDT USB_OTGFS1 "
-                                              "ERTC SCFG"
+                                              "ERTC SCFG IRTMR DAC ACC"
                                               + QString(QByteArray(device).contains("RCT7")
                                                             ? ""
                                                             : " XMC_NORFlash-PSRAM-LCD_1 XMC_NORFlash-PSRAM-LCD_2 "

@@ -1245,13 +1245,6 @@ def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True,
                   [box[1]] if remap else [])
 
 
-def scfg_remap_only(series=None):
-    """The C610 system configuration: the PA11 PA12 remap box alone, since its code is the remap
-    call the template writes."""
-    name = "PA11 PA12 remap"
-    return simple([mode(name, name, "PA11 PA12重映射", [submode(name, name, "PA11 PA12重映射")])], [], [], [])
-
-
 def irtmr(series=None):
     # The output signal name carries "IR_OUT", so it is read as it stands.
     sig = [ref_signal("IR_OUT", OUT_PP)]

@@ -365,8 +365,8 @@ rule("EXINT", "EXINT", BOTH, pastes=numbered("InterruptEvent_%d", range(16)) + n
 rule("SCFG", "SCFG", MUX, pastes=["I2SFullDuplex"],
      reads=["PVM lock enable", "SRAM lock enable", "CPU lock enable", "PB3 Ultra Strength", "PB9 Ultra Strength",
             "PB10 Ultra Strength"], unless=(C61X, MNFR, C620, BREAK_SOURCES, C610, C650))
-# The PA11 PA12 remap box ticks the switch of its name (the C610 page has the box alone: its code is
-# the remap call as the template writes it).
+# The PA11 PA12 remap box ticks the switch of its name (the C610 code is the remap call as the
+# template writes it, whatever the page holds).
 rule("SCFG", "SCFG", (C61X, C620, E033, BREAK_SOURCES), reads=["PA11 PA12 remap"],
      compares={"PA11 PA12 remap": ["TRUE"]})
 # The C611/C615 system configuration: the four DMA remaps (the pin remap is a mode of the page).
