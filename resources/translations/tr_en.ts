@@ -2803,13 +2803,6 @@ Continue?</translation>
         </message>
     </context>
     <context>
-        <name>StandInClockPage</name>
-        <message>
-            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
-            <translation>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</translation>
-        </message>
-    </context>
-    <context>
         <name>VN48C536EPLL</name>
         <message>
             <source>Low speed internal clock</source>

@@ -2803,13 +2803,6 @@ Continue?</source>
         </message>
     </context>
     <context>
-        <name>StandInClockPage</name>
-        <message>
-            <source>The clock tree of this series cannot be edited in this version; it keeps its default settings or those of the opened design file.</source>
-            <translation>此版本尚不能编辑该系列的时钟树；它保持默认设置或所打开设计文件中的设置。</translation>
-        </message>
-    </context>
-    <context>
         <name>VN48C536EPLL</name>
         <message>
             <source>Low speed internal clock</source>

@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(systick->currentText(), QString("  /1"));
         auto *items = qobject_cast<QStandardItemModel *>(systick->model());
         QVERIFY(!items->item(1)->isEnabled());
-        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid.\n"));
+        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
         QCOMPARE(p.page.GetIPClock("SysTick"), 240.0);
         p.Combo("ahbdiv_ComboBox")->setCurrentIndex(2);
         p.page.ResetConfig();
@@ -579,7 +579,7 @@ private slots:
                  QString("Clock output, Need to enable in \"Pin out Configuration--CRM\".\n"));
         QCOMPARE(p.page.Widget("lick_LineEdit")->toolTip(), QString("Low speed internal clock\n"));
         auto *items = qobject_cast<QStandardItemModel *>(p.Combo("systicdiv_ComboBox")->model());
-        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid.\n"));
+        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
     }
 };
 

@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(systick->currentText(), QString("  /1"));
         auto *items = qobject_cast<QStandardItemModel *>(systick->model());
         QVERIFY(!items->item(1)->isEnabled());
-        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid.\n"));
+        QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
         p.page.ResetConfig();
         QCOMPARE(systick->currentText(), QString("  /1"));
         QCOMPARE(p.page.Model().systickDiv, 1);

@@ -3,7 +3,6 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
-#include "clock/pages/StandInClockPage.h"
 #include "clock/pages/VN48C536EPLL.h"
 #include "clock/pages/VN48C539PLL.h"
 #include "clock/pages/VN48C570PLL.h"
@@ -649,8 +648,7 @@ private slots:
         QCOMPARE(usb.count(), 1);
     }
 
-    // Every series the database ships has a clock page of its own; the stand-in waits only for
-    // kinds not shipped yet.
+    // Every series the database ships has a clock page of its own kind.
     void shippedSeriesHaveTheirOwnPage()
     {
         RecordingMessageService messages;
@@ -662,33 +660,9 @@ private slots:
             const ChipKind kind = ChipKindFromSeries(series);
             QVERIFY2(kind != CHIP_UNKNOWN, qPrintable(series));
             facade.SetMCU(kind);
-            QVERIFY2(facade.Page() && !qobject_cast<StandInClockPage *>(facade.Page()), qPrintable(series));
+            QVERIFY2(facade.Page(), qPrintable(series));
             QCOMPARE(facade.Page()->ChipKind(), int(kind));
         }
-        QVERIFY(messages.messages.isEmpty());
-    }
-
-    // A stand-in page writes back what it read, and the defaults as an empty element.
-    void standInKeepsItsElement()
-    {
-        QTemporaryDir dir;
-        RecordingMessageService messages;
-        // No kind is left on it, so the page is made on its own.
-        StandInClockPage page(CHIP_D244);
-        const auto saved = [&page] {
-            QString xml;
-            QXmlStreamWriter writer(&xml);
-            page.SaveClockConfig("VN48D244", &writer);
-            writer.writeCharacters(QString()); // closes an empty element
-            return xml;
-        };
-        QCOMPARE(saved(), QString("<ClockConfiguration/>"));
-        page.LoadClockConfig(ClockFile(dir, "<pllmult>40</pllmult><whatever a=\"1\">x</whatever>"));
-        QCOMPARE(saved(), QString("<ClockConfiguration><pllmult>40</pllmult><whatever a=\"1\">x</whatever>"
-                                  "</ClockConfiguration>"));
-        QVERIFY(!page.Note().isEmpty());
-        page.ResetConfig();
-        QCOMPARE(saved(), QString("<ClockConfiguration/>"));
         QVERIFY(messages.messages.isEmpty());
     }
 

@@ -426,7 +426,7 @@ private slots:
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
         QVERIFY(!p.SystickItem(1)->isEnabled());
         p.page->RetranslateUi();
-        QCOMPARE(p.SystickItem(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid.\n"));
+        QCOMPARE(p.SystickItem(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
         p.page->ResetConfig();
         QCOMPARE(p.Model().systickDiv, 1);
         p.page->SetFreeRTOSEnable(false);

@@ -355,35 +355,36 @@ private slots:
         QCOMPARE(after != scrolled, pans);
     }
 
-    // A new design on a device of the fixture's amplifier series (no shipped series has
-    // amplifiers yet): the page beside OP1's parameters follows OP_Mode and the interface
-    // language, and the schematic drags with mode 6 shown.
+    // A new design on a shipped D240 device: the page beside OP1's parameters follows the mode
+    // chosen on the page and the interface language, and the schematic drags with mode 6 shown.
     void onAWindow()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("opamp/VN48DB", "VN48DB"));
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
         RecordingMessageService messages;
         QTranslator translator;
         QVERIFY(translator.load(":/image/tr_en.qm"));
         QCoreApplication::installTranslator(&translator);
         SetUiLanguageFlag(0);
         FormConfiguration w;
-        w.StartNewDesign(&translator, "VN48D240", "VN48D240FIXT7", "LQFP48");
-        QVERIFY(windowsteps::ChooseMode(w, "OP1", "Mode", "Enable"));
+        w.StartNewDesign(&translator, "VN48D240", "VN48D240RCT7", "LQFP64");
+        QVERIFY(windowsteps::ChooseMode(w, "OP1", "Mode", "Standalone"));
+        // In use with its output and inputs chosen: the ones that take no pin.
+        QVERIFY(windowsteps::ChooseMode(w, "OP1", "Output_select", "Internal"));
+        QVERIFY(windowsteps::ChooseMode(w, "OP1", "INP_channel_select", "INP3"));
+        QVERIFY(windowsteps::ChooseMode(w, "OP1", "INM_channel_select", "PGA"));
         w.GetSelectIPName("OP1");
         IP_ModeAndConfiguration *page = windowsteps::Page(w, "OP1");
+        QVERIFY2(page->IsConfigured(), "OP1 not configured");
         auto *op = qobject_cast<OP_Configuration_Diagram *>(page->Diagram());
         QVERIFY(op);
         QVERIFY(op->isVisible());
         QCOMPARE(Display(*op), "1 | " + Note(0, 1) + " | (50,290)");
 
-        ParamSettingWidget *panel = page->ParamPanel();
-        const char *const values[] = {"OP_STANDALONE_MODE",    "OP_FOLLOWER_MODE",
-                                      "OP_PGA_MODE",           "OP_PGA_INM0_MODE",
-                                      "OP_PGA_INM0_BIAS_MODE", "OP_PGA_INM0_INM1_BIAS_MODE"};
+        const char *const modes[] = {"Standalone", "Follower", "PGA", "PGA INM0", "PGA INM0 bias",
+                                     "PGA INM0 INM1 bias"};
         for (int mode = 1; mode <= 6; ++mode) {
-            panel->ApplySavedParams({{"OP_Mode", values[mode - 1]}});
-            panel->HandleTimeout();
+            QVERIFY(windowsteps::ChooseMode(w, "OP1", "Mode", modes[mode - 1]));
+            page->ParamPanel()->HandleTimeout();
             QCOMPARE(Display(*op), QString("%1 | %2 | (50,290)").arg(mode).arg(Note(0, mode)));
         }
 

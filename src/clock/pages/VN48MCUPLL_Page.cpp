@@ -164,7 +164,7 @@ void VN48MCUPLL::RetranslatePage()
     if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
         if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
             if (items->item(1) && !items->item(1)->isEnabled())
-                items->item(1)->setToolTip(PageText(FreeRtosTip) + QLatin1Char('\n'));
+                items->item(1)->setToolTip(PageText(FreeRtosTip));
 }
 
 // ---- the setters the facade relays -----------------------------------------------------------------
@@ -230,7 +230,7 @@ void VN48MCUPLL::SetFreeRtosEnabled(bool enable)
         return;
     if (enable) {
         items->item(1)->setEnabled(false);
-        items->item(1)->setToolTip(PageText(FreeRtosTip) + QLatin1Char('\n'));
+        items->item(1)->setToolTip(PageText(FreeRtosTip));
         combo->setCurrentIndex(0);
     } else {
         items->item(1)->setEnabled(true);

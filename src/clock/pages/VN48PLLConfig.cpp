@@ -1,7 +1,6 @@
 #include "VN48PLLConfig.h"
 #include "services/ForgeResources.h"
 
-#include "StandInClockPage.h"
 #include "VN48C512PLL.h"
 #include "VN48C516PLL.h"
 #include "VN48C536EPLL.h"
@@ -43,7 +42,7 @@
 namespace {
 
 // The kinds that have a clock page, with the series name a design file gives them and the
-// page class; kinds whose page is not built yet get the stand-in page.
+// page class.
 struct KindPage {
     ChipKind kind;
     const char *series;
@@ -297,7 +296,7 @@ void VN48PLLConfig::CreatePage(int kind)
 {
     DeletePage();
     if (const KindPage *row = PageKindOf(kind)) {
-        page = row->make ? row->make(this) : new StandInClockPage(kind, this);
+        page = row->make(this);
         mainLayout->addWidget(page);
         const QMetaObject *meta = page->metaObject();
         for (const auto &pair : kPageSignals) {

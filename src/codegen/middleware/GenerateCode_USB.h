@@ -156,6 +156,14 @@ public:
     bool UpdateMscDesc(const QString &incDir);
     bool UpdatePrinterDesc(const QString &incDir);
     bool UpdateWinusbDesc(const QString &incDir);
+    // The same editors under the names the per-class tables of the OTG run go by.
+    bool UpdateCdcDescH(const QString &incDir) { return UpdateCdcDesc(incDir); }
+    bool UpdateCustomHidDescH(const QString &incDir) { return UpdateCustomHidDesc(incDir); }
+    bool UpdateKeyboardDescH(const QString &incDir) { return UpdateKeyboardDesc(incDir); }
+    bool UpdateMouseDescH(const QString &incDir) { return UpdateMouseDesc(incDir); }
+    bool UpdateMscDescH(const QString &incDir) { return UpdateMscDesc(incDir); }
+    bool UpdatePrinterDescH(const QString &incDir) { return UpdatePrinterDesc(incDir); }
+    bool UpdateWinusbDescH(const QString &incDir) { return UpdateWinusbDesc(incDir); }
     // The "_2" ids, strings and declarations of the class of mode suffix classSuffix (CDC,
     // CUSTOMHID, ...) after their first-core lines, with the second instance's defaults; a "_2" line
     // already there is not added again. False at the first line the text lacks, named in *missing.

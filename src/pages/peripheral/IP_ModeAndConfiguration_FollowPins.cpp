@@ -301,8 +301,8 @@ void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, 
 
     if (sendIPName != m_item.Name && updateControlFlag) {
         for (ProComboBox *box : Combos())
-            box->FollowConfiguredSignals(placed, pinModel);
+            box->FollowPlacedSignals(placed, pinModel);
         for (ProCheckBox *box : Checks())
-            box->FollowConfiguredSignals(placed, pinModel);
+            box->FollowPlacedSignals(placed, pinModel);
     }
 }

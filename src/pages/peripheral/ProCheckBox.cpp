@@ -97,7 +97,7 @@ void ProCheckBox::ShowUnavailable(DevicePinInfo *device)
         ShowConflict(device);
 }
 
-void ProCheckBox::FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+void ProCheckBox::FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
 {
     bool anyReal = false;
     for (const ModeSignal &signal : qAsConst(Signals))

@@ -37,7 +37,7 @@ public:
     void ShowUnavailable(DevicePinInfo *device);
 
     // Checks the box when every signal sits on a pin, unchecks it when one has left.
-    void FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    void FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
     void EnableSemaphore(const QStringList &names);

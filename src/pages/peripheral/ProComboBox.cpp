@@ -315,7 +315,7 @@ void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *de
         MarkItemConflict(itemText, device, known);
 }
 
-void ProComboBox::FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+void ProComboBox::FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
 {
     if (!isEnabled())
         return;

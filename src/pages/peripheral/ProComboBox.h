@@ -87,7 +87,7 @@ public:
     void ShowItemUnavailable(const QString &itemText, DevicePinInfo *device, ConflictTexts *known = nullptr);
 
     // --- following the signals placed on pins ---
-    void FollowConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    void FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
     void CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
                            DevicePinInfo *device);
     void SelectItemForSignals(const QList<GroupSignal> &configuredSignals);
