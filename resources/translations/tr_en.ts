@@ -758,6 +758,22 @@ Continue?</translation>
             <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
             <translation>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</translation>
         </message>
+        <message>
+            <source>%1 (for %2) is held by %3 on the %4 page</source>
+            <translation>%1 (for %2) is held by %3 on the %4 page</translation>
+        </message>
+        <message>
+            <source>The mode "%1" of %2 needs pins that are taken:</source>
+            <translation>The mode "%1" of %2 needs pins that are taken:</translation>
+        </message>
+        <message>
+            <source>Free them on that page first.</source>
+            <translation>Free them on that page first.</translation>
+        </message>
+        <message>
+            <source>The mode "%1" of %2 cannot be chosen now.</source>
+            <translation>The mode "%1" of %2 cannot be chosen now.</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>

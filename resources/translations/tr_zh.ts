@@ -758,6 +758,22 @@ Continue?</source>
             <source>As specified in CAN protocol, the maximum allowable oscillator tolerance is 1.58%. To guarantee normal communication, it is recommended to use "High speed external crystal (HEXT)" as the CAN clock source.</source>
             <translation>根据 CAN 协议规定，振荡器最大允许误差为 1.58%。为保证正常通信，建议使用“高速外部晶振 (HEXT)”作为 CAN 时钟源。</translation>
         </message>
+        <message>
+            <source>%1 (for %2) is held by %3 on the %4 page</source>
+            <translation>%1（用于 %2）已被 %4 页面的 %3 占用</translation>
+        </message>
+        <message>
+            <source>The mode "%1" of %2 needs pins that are taken:</source>
+            <translation>%2 的模式“%1”所需的引脚已被占用：</translation>
+        </message>
+        <message>
+            <source>Free them on that page first.</source>
+            <translation>请先在该页面上释放这些引脚。</translation>
+        </message>
+        <message>
+            <source>The mode "%1" of %2 cannot be chosen now.</source>
+            <translation>%2 的模式“%1”当前无法选择。</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>

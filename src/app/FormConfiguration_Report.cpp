@@ -4,7 +4,9 @@
 
 #include "AppVersion.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "diagrams/ConfigurationDiagram.h"
 #include "output/project/ProjectSetting.h"
+#include "output/project/ProjectTables.h"
 #include "output/report/GenerateReport.h"
 #include "chipdb/UiLanguage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -112,6 +114,19 @@ ReportMiddlewarePage MiddlewarePage(const Mid_ModeAndConfiguration *page)
     return report;
 }
 
+// The picture of a page's diagram as its values now stand, for a page in use; a page never shown
+// builds its diagram first, which takes the values its panel last sent.
+QList<QPair<ReportDiagramKind, QImage>> DiagramPictures(const IP_ModeAndConfiguration *page)
+{
+    ReportDiagramKind kind;
+    if (!page->IsConfigured() || !GenerateReport::DiagramKindFor(page->GetInstanceName(), &kind))
+        return {};
+    const auto *diagram = qobject_cast<const ConfigurationDiagram *>(page->Diagram());
+    if (!diagram)
+        return {};
+    return {{kind, GenerateReport::ScenePicture(diagram->Scene(), true)}};
+}
+
 // "1.2.0" from the program's version number.
 QString ProgramVersion()
 {
@@ -132,6 +147,9 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
         design.project.projectName = settings->GetProjectName();
         design.project.projectFolder = settings->GetProjectLocation();
         design.project.toolchainDisplayName = settings->GetToolchainDisplayName();
+        // Makefile and CMake have no display name of their own: the report names them as the dialog does.
+        if (design.project.toolchainDisplayName.isEmpty())
+            design.project.toolchainDisplayName = ToolchainFolderName(settings->ToolchainIndex);
         design.project.firmwarePath = settings->GetFirmwarePath();
         design.project.minHeapSize = settings->MinHeapSize;
         design.project.minStackSize = settings->MinStackSize;
@@ -141,11 +159,11 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
     for (PinConfigRecord &pin : pins)
         pin.listed = pin.listed || !pin.signalName.isEmpty();
     design.gpioPins = pins;
-    // The configuration diagrams draw no picture yet: the pages give none.
     for (const IP_ModeAndConfiguration *page : m_ipPages) {
         if (!page)
             continue;
-        design.peripheralPages.append({page->GetInstanceName(), PageModes(page), page->GetParamList(), {}});
+        design.peripheralPages.append(
+            {page->GetInstanceName(), PageModes(page), page->GetParamList(), DiagramPictures(page)});
         // A page without a GPIO table is passed over.
         if (page->GetGPIOSettingWidget())
             design.gpioTables.append({page->GetInstanceName(), PagePins(page, pins)});
@@ -172,6 +190,7 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
 // the pin view's and the clock page's scenes now, so the exporter touches no page.
 void GenerateReport::SetConfigWindow(FormConfiguration *window)
 {
+    dialogParent = window;
     ReportDesign design = window->CurrentReportDesign();
     design.catalogue = ReadCatalogueRecord(seriesName, deviceName);
     if (window->m_chipView)

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineF>
 
+#include <cmath>
+
 // One bit box as drawn at the top of the scene; the data box of CAN FD is the nominal box moved
 // down. SYNC_SEG spans x 5 to 152, BSEG1 152 to 300 and BSEG2 300 to 445; the sample point is
 // the border at x 300.
@@ -58,6 +60,17 @@ QString SampleText(double sample)
 {
     return QString::number(sample, 'f', 1);
 }
+
+// The bit rate the timing gives, under the bit's left half; none is told by a dash.
+const QPointF BitRateCaptionAt(10, 162);
+const QPoint BitRateLabelAt(75, 166);
+
+QString BitRateText(double kbits)
+{
+    if (!(kbits > 0.0) || !std::isfinite(kbits))
+        return QStringLiteral("-");
+    return QString::number(kbits, 'g', 6) + QStringLiteral(" kbit/s");
+}
 }
 
 CAN_Configuration_Diagram::CAN_Configuration_Diagram(QWidget *parent, CAN_TYPE canType)
@@ -91,6 +104,10 @@ CAN_Configuration_Diagram::CAN_Configuration_Diagram(QWidget *parent, CAN_TYPE c
     bseg2Label = first.bseg2;
     syncSegLabel = first.syncSeg;
     samplePointLabel = first.samplePoint;
+    bitRateLabel = CreateValueLabel(QStringLiteral("-"), BitRateLabelAt.x(), BitRateLabelAt.y(), 10);
+    if (canType == CAN_TYPE_FD)
+        dataBitRateLabel =
+            CreateValueLabel(QStringLiteral("-"), BitRateLabelAt.x(), BitRateLabelAt.y() + DataBoxOffset, 10);
 }
 
 CAN_Configuration_Diagram::BoxLabels CAN_Configuration_Diagram::CreateBoxLabels(const CanBitBox &box, const char *bseg1,
@@ -175,6 +192,7 @@ void CAN_Configuration_Diagram::DrawBitBox(const CanBitBox &box, const char *tit
     AddTriangle(itemList, QPointF(300, tip), QPointF(296, tip + 4), QPointF(304, tip + 4));
     AddText(itemList, QStringLiteral("Sample"), QPointF(275, 162) + down, DiagramFont(10));
     AddText(itemList, QStringLiteral("%"), QPointF(365, 162) + down, DiagramFont(10), UnitColor);
+    AddText(itemList, QStringLiteral("Bit rate"), BitRateCaptionAt + down, DiagramFont(10));
 }
 
 void CAN_Configuration_Diagram::ReciveCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2,
@@ -209,4 +227,12 @@ void CAN_Configuration_Diagram::ReciveCanParamValue(uint BS1, uint BS2, double S
 QString CAN_Configuration_Diagram::UIntToQString(uint iValue)
 {
     return QString::number(iValue).rightJustified(3, QLatin1Char(' '));
+}
+
+void CAN_Configuration_Diagram::ReciveCanBitRate(double nominalKbits, double dataKbits)
+{
+    if (bitRateLabel)
+        bitRateLabel->setText(BitRateText(nominalKbits));
+    if (dataBitRateLabel)
+        dataBitRateLabel->setText(BitRateText(dataKbits));
 }

@@ -8,7 +8,8 @@ struct CanBitBox;
 // One CAN bit divided into SYNC_SEG, BSEG1 and BSEG2, with the segments' lengths in time quanta
 // and the sample point. The drawing follows the controller kind given at construction: the
 // classic bit, the nominal bit, or the nominal bit above the data bit of CAN FD; any other kind
-// draws nothing. The boxes keep their widths: the values only relabel them.
+// draws nothing. The boxes keep their widths: the values only relabel them. Under each bit
+// the bit rate its timing gives.
 class CAN_Configuration_Diagram : public ConfigurationDiagram
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
 public slots:
     void ReciveCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
                              CAN_TYPE CANType);
+    // The bit rates the timing gives, in kbit/s (the data phase's only on a CAN FD page); 0 when
+    // no timing is found.
+    void ReciveCanBitRate(double nominalKbits, double dataKbits);
     // The decimal text padded on the left with spaces to three characters.
     QString UIntToQString(uint iValue);
 
@@ -48,5 +52,7 @@ public:
     QLabel *dataBseg1Label = nullptr;
     QLabel *dataBseg2Label = nullptr;
     QLabel *dataSamplePointLabel = nullptr;
+    QLabel *bitRateLabel = nullptr;
+    QLabel *dataBitRateLabel = nullptr;
     DiagramItems &itemList;
 };

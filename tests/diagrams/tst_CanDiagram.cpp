@@ -230,6 +230,28 @@ private slots:
         QCOMPARE(Placed(page), expected);
     }
 
+    // The bit rate under each bit: the rate as given, a dash for none; a page without a data box
+    // has no data rate to show.
+    void bitRate()
+    {
+        CAN_Configuration_Diagram fd(nullptr, CAN_TYPE_FD);
+        QCOMPARE(fd.bitRateLabel->text(), QString("-"));
+        fd.ReciveCanBitRate(500.0, 2000.0);
+        QCOMPARE(fd.bitRateLabel->text(), QString("500 kbit/s"));
+        QCOMPARE(fd.dataBitRateLabel->text(), QString("2000 kbit/s"));
+        QCOMPARE(LabelPos(fd.dataBitRateLabel) - LabelPos(fd.bitRateLabel), QPointF(0, 200));
+        fd.ReciveCanBitRate(0.0, 333.333333);
+        QCOMPARE(fd.bitRateLabel->text(), QString("-"));
+        QCOMPARE(fd.dataBitRateLabel->text(), QString("333.333 kbit/s"));
+        CAN_Configuration_Diagram classic(nullptr, CAN_TYPE_CLASSIC);
+        QVERIFY(!classic.dataBitRateLabel);
+        classic.ReciveCanBitRate(125.0, 2000.0);
+        QCOMPARE(classic.bitRateLabel->text(), QString("125 kbit/s"));
+        CAN_Configuration_Diagram unknown(nullptr, CAN_TYPE(5));
+        QVERIFY(!unknown.bitRateLabel);
+        unknown.ReciveCanBitRate(125.0, 0.0);
+    }
+
     void paddedText_data()
     {
         QTest::addColumn<uint>("value");

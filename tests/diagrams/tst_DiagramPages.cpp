@@ -10,6 +10,7 @@
 #include "diagrams/WWDT_Configuration_Diagram.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
+#include "clock/pages/VN48PLLConfig.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(DescribeDrawing(can->Scene()).contains("text 'Normal Bit Timing' at (145,5) 13pt"));
         const QStringList drawing = DescribeDrawing(can->Scene());
         emit s.page("CAN1")->ParamPanel()->SendCanParamValue(13, 2, 75.0, 0, 0, 0.0, CAN_TYPE_CLASSIC);
-        QCOMPARE(can->ShownLabelTexts(), QStringList({" 13", "  2", "1", "75.0"}));
+        QCOMPARE(can->ShownLabelTexts().mid(0, 4), QStringList({" 13", "  2", "1", "75.0"}));
         QCOMPARE(DescribeDrawing(can->Scene()), drawing);
 
         s.check("WDT", "Activated");
@@ -114,6 +115,45 @@ private slots:
         QVERIFY(wwdt);
         // Window and counter 127 with a prescaler of 4096 on the 120 MHz APB1 clock.
         QCOMPARE(wwdt->ShownLabelTexts(), QStringList({"0x7F", "0x7F", "0x3F", "0.0 us", "2184.5 us", "2184.5 us"}));
+        // A window typed in the panel reaches the timeline at the panel's next refresh.
+        s.page("WWDT")->ParamPanel()->ParamModefySlot("Window", "100", VALUE_DECIMAL, true, false);
+        QTRY_VERIFY2(wwdt->ShownLabelTexts().contains("0x64"), qPrintable(wwdt->ValuesText()));
+    }
+
+    // The CAN page's bit follows the segments and the prescaler as the user sets them (the
+    // classic controllers take them by hand): the segments, the sample point they give and the
+    // bit rate they give at the CAN clock, on the page's next refresh.
+    void canDrawingFollowsItsSegments_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7";
+        QTest::newRow("C620") << "VN48C620" << "VN48C620VCT7";
+    }
+    void canDrawingFollowsItsSegments()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), "LQFP100");
+        s.check("CAN1", "Activated");
+        auto *can = qobject_cast<CAN_Configuration_Diagram *>(s.page("CAN1")->Diagram());
+        QVERIFY(can);
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
+        const double clockKHz = s.w.m_clockConfig->GetIPClock("CAN1") * 1000.0;
+        QVERIFY(clockKHz > 0.0);
+        const struct {
+            uint bs1, bs2, division;
+            const char *sample;
+        } steps[] = {{13, 3, 4, "82.4"}, {8, 3, 6, "75.0"}, {8, 3, 12, "75.0"}};
+        for (const auto &step : steps) {
+            panel->ParamModefySlot("BTS1", QString("CAN_BTS1_%1TQ").arg(step.bs1), VALUE_NOT_INTEGER, true, false);
+            panel->ParamModefySlot("BTS2", QString("CAN_BTS2_%1TQ").arg(step.bs2), VALUE_NOT_INTEGER, true, false);
+            panel->ParamModefySlot("BaudRate_Division", QString::number(step.division), VALUE_DECIMAL, true, false);
+            const double rate = clockKHz / (step.division * (1 + step.bs1 + step.bs2));
+            const QStringList expected = {can->UIntToQString(step.bs1), can->UIntToQString(step.bs2), "1", step.sample,
+                                          QString::number(rate, 'g', 6) + " kbit/s"};
+            QTRY_COMPARE(can->ShownLabelTexts(), expected);
+        }
     }
 
     // A new design on VN48C536EVGT7: the timer page's formula follows the divider and period on
@@ -157,10 +197,21 @@ private slots:
             QCOMPARE(drawing->first()->isVisible(), drawing == &spi->tiFrameItems);
     }
 
-    // A new design on a series with the I2C chart: the I2C page's labels follow the mode and speed.
+    // A new design on a series with the I2C chart: the I2C page's labels follow the mode and the
+    // speed the description gives in Hz (fast mode in its own parameter), and the timing word
+    // follows the speed.
+    void i2cPageFollowsItsPanel_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C512") << "VN48C512" << "VN48C512VET7";
+        QTest::newRow("C620") << "VN48C620" << "VN48C620VCT7";
+    }
     void i2cPageFollowsItsPanel()
     {
-        windowsteps::NewDesignWindow s("VN48C512", "VN48C512VET7", "LQFP100");
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), "LQFP100");
         s.choose("I2C1", "I2C", "I2C");
         auto *i2c = qobject_cast<I2C_Configuration_Diagram *>(s.page("I2C1")->Diagram());
         QVERIFY(i2c);
@@ -169,12 +220,20 @@ private slots:
         ParamSettingWidget *panel = s.page("I2C1")->ParamPanel();
         panel->HandleTimeout();
         QCOMPARE(i2c->tSuLabel->text(), QString("250 ns"));
-        panel->ApplySavedParams({{"ClockSpeed", "50000"}});
-        panel->HandleTimeout();
-        QCOMPARE(i2c->fSCLLabel->text(), QString("1 / (50000 KHz)"));   // the number the panel holds
-        panel->ApplySavedParams({{"I2C_Mode", "I2C_Fast"}});
-        panel->HandleTimeout();
-        QCOMPARE(i2c->tSuLabel->text(), QString("100 ns"));
+        QCOMPARE(i2c->fSCLLabel->text(), QString("1 / (100 KHz)"));
+        const QString standard = panel->GetParamValueByName("Timing_Configuration_Value");
+        QVERIFY(!standard.isEmpty());
+        panel->ParamModefySlot("ClockSpeed", "50000", VALUE_DECIMAL, true, false);
+        QTRY_COMPARE(i2c->fSCLLabel->text(), QString("1 / (50 KHz)"));
+        const QString slower = panel->GetParamValueByName("Timing_Configuration_Value");
+        QVERIFY(!slower.isEmpty());
+        QVERIFY(slower != standard);
+        panel->ParamModefySlot("I2C_Mode", "I2C_Fast", VALUE_NOT_INTEGER, true, false);
+        QTRY_COMPARE(i2c->tSuLabel->text(), QString("100 ns"));
+        QCOMPARE(i2c->fSCLLabel->text(), QString("1 / (400 KHz)"));
+        const QString fast = panel->GetParamValueByName("Timing_Configuration_Value");
+        QVERIFY(!fast.isEmpty());
+        QVERIFY(fast != standard);
         QCOMPARE(i2c->tHdLabel->text(), QString("0 ns"));
         QCOMPARE(DescribeDrawing(i2c->Scene()), drawing);
     }

@@ -3,6 +3,10 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "WorkbookReader.h"
+#include "WindowSteps.h"
+#include "diagrams/ConfigurationDiagram.h"
+#include "output/report/GenerateReport.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "app/FormConfiguration.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingWidget.h"
@@ -214,6 +218,87 @@ private slots:
         w.ClockConfig_PushButton_Clicked();
         QCoreApplication::processEvents();
         QCOMPARE(neverShown, clockPicture());
+    }
+
+    // The report of a design with CAN, I2C, SPI, a timer, the two watchdogs and an amplifier on
+    // a shipped D240 device, its pages never shown: each page in use brings its diagram as its
+    // values stand, a page in use without a diagram or a page off brings none; the PDF holds a
+    // diagram per page, its file dialog opens over the window, and its project table names the
+    // toolchain.
+    void diagramsOfThePagesInUse()
+    {
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
+        LanguageScope english(0);
+        windowsteps::NewDesignWindow s("VN48D240", "VN48D240RCT7", "LQFP64");
+        s.check("CAN1", "Activated");
+        s.choose("I2C1", "I2C", "I2C");
+        s.choose("SPI1", "Mode", "Full-Duplex Master");
+        s.check("TMR3", "Activated");
+        s.check("WDT", "Activated");
+        s.check("WWDT", "Activated");
+        s.choose("OP1", "Mode", "PGA");
+        s.choose("OP1", "Output_select", "Internal");
+        s.choose("OP1", "INP_channel_select", "INP3");
+        s.choose("OP1", "INM_channel_select", "PGA");
+        s.choose("USART1", "Mode", "Asynchronous");
+        const QMap<QString, ReportDiagramKind> expected = {
+            {"CAN1", ReportDiagramKind::Can}, {"I2C1", ReportDiagramKind::I2c}, {"SPI1", ReportDiagramKind::Spi},
+            {"TMR3", ReportDiagramKind::Tmr}, {"WDT", ReportDiagramKind::Wdt},  {"WWDT", ReportDiagramKind::Wwdt},
+            {"OP1", ReportDiagramKind::Op}};
+        for (const QString &name : expected.keys())
+            QVERIFY2(s.page(name)->IsConfigured() && !s.page(name)->IsConfigurationAreaBuilt(), qPrintable(name));
+
+        GenerateReport report(s.w.m_series, s.w.m_mcuName);
+        report.SetConfigWindow(&s.w);
+        QStringList drawn;
+        for (const ReportPeripheralPage &page : report.Design().peripheralPages) {
+            if (!expected.contains(page.instanceName)) {
+                QVERIFY2(page.diagrams.isEmpty(), qPrintable(page.instanceName));
+                continue;
+            }
+            QCOMPARE(page.diagrams.size(), 1);
+            QCOMPARE(page.diagrams.first().first, expected.value(page.instanceName));
+            QVERIFY2(!page.diagrams.first().second.isNull(), qPrintable(page.instanceName));
+            drawn << page.instanceName;
+        }
+        drawn.sort();
+        QStringList names = expected.keys();
+        names.sort();
+        QCOMPARE(drawn, names);
+        // The pages' values, not the drawings' placeholders: the op-amp page shows its PGA drawing.
+        auto *op = qobject_cast<ConfigurationDiagram *>(s.page("OP1")->Diagram());
+        QVERIFY(op);
+        QVERIFY(!s.page("OP1")->ParamPanel()->GetParamValueByName("OP_Mode").isEmpty());
+        QVERIFY(!report.Design().project.toolchainDisplayName.isEmpty());
+
+        // The file dialog and the finish box are asked over the window.
+        struct ParentsSeen : MessageService {
+            QMessageBox::StandardButton show(QWidget *parent, const Message &) override
+            {
+                parents << parent;
+                return QMessageBox::Ok;
+            }
+            QString choosePath(QWidget *parent, const FileDialog &) override
+            {
+                parents << parent;
+                return path;
+            }
+            QList<QWidget *> parents;
+            QString path;
+        } seen;
+        const QString pdf = s.dir.file("diagrams.pdf");
+        seen.path = pdf;
+        MessageService::setInstance(&seen);
+        s.w.GenerateReport_Action_Triggered();
+        MessageService::setInstance(&s.messages);
+        QCOMPARE(seen.parents, (QList<QWidget *>{&s.w, &s.w}));
+        const QString info = Poppler("pdfinfo", {pdf});
+        const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+        QString text;
+        for (int page = 1; page <= pages; ++page)
+            text += PageText(pdf, page);
+        QCOMPARE(text.count("Sequence Diagram"), expected.size());
+        QVERIFY(text.contains(report.Design().project.toolchainDisplayName));
     }
 
     // A name typed without an extension is saved with the one of its kind.

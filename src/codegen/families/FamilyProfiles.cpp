@@ -168,7 +168,7 @@ Steps C512Steps()
     s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
     s["GenerateUsbOtgHs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgHs1Function);
     s["RemoveUsbOtgHs1InitBlock"] = s["GenerateUsbOtgHs1Function"];
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
     s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateAdc1Function"] = Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdc1Function);
@@ -1374,7 +1374,7 @@ Steps D240Steps()
 
     // Fill steps on the landed emitters.
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
@@ -1602,7 +1602,7 @@ Steps C650Steps()
     // Fill steps on the landed emitters of the multiplexer form.
     s["GenerateUsartFunctionNoModbus"] =
         Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
     s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
@@ -2093,7 +2093,7 @@ Steps C620Steps()
     s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr13Tmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
     // I2C1 and I2C2 on the multiplexer form's timing chain; another instance fails.
-    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, std::function<bool(GenerateCode_I2C &, QString &)>(
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists | HandClock, std::function<bool(GenerateCode_I2C &, QString &)>(
         [](GenerateCode_I2C &e, QString &t) { return IsOneOf(e, {"I2C1", "I2C2"}) && e.EmitI2c1To3(t); }));
     return s;
 }

@@ -124,7 +124,7 @@ bool GenerateReport::SaveOrReport(const QString &path, const QByteArray &bytes)
 {
     if (!bytes.isEmpty() && SaveBinaryFileWhole(path, bytes))
         return true;
-    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
+    MessageService::instance().ask(dialogParent, MessageService::Kind::Error, tr("Error"),
                                    tr("Failed to open the file. It may be in use or the path is wrong.") + "("
                                        + path + ")",
                                    {{QMessageBox::Ok, tr("Ok")}});
@@ -142,7 +142,7 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
     message.buttonTexts[QMessageBox::Apply] = previewText;
     message.buttonTexts[QMessageBox::Ok] = tr("OK");
     message.defaultButton = QMessageBox::Ok;
-    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, message);
+    const QMessageBox::StandardButton answer = MessageService::instance().show(dialogParent, message);
     if (answer == QMessageBox::Open)
         DesktopServices::instance().openFolder(QFileInfo(path).path());
     else if (answer == QMessageBox::Apply)
@@ -157,7 +157,7 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
 bool GenerateReport::Export(const Output &output)
 {
     const QString path =
-        MessageService::instance().saveFileName(this, output.caption, output.proposed, output.filter, output.suffix);
+        MessageService::instance().saveFileName(dialogParent ? dialogParent : this, output.caption, output.proposed, output.filter, output.suffix);
     if (path.isEmpty())
         return false;
     if (!SaveOrReport(path, output.bytes()))

@@ -210,6 +210,8 @@ public:
 
 private:
     ReportDesign m_design;
+    // The window the dialogs open over (the file choice, the finish box, errors); not owned.
+    QWidget *dialogParent = nullptr;
     QPagedPaintDevice *pageDevice = nullptr;   // the device of the report being drawn; not owned
     int pageNumber = 1;
     int posY = 0;

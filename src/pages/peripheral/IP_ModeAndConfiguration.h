@@ -123,7 +123,7 @@ public:
     bool SaveIPConfig(QXmlStreamWriter *writer);
     bool HasModeToSave() const;
     bool HasChangedParameters() const;
-    bool ReadIPConfig(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
+    bool ReadDesignElement(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
     bool LoadIPConfig(QString designFile);
     // Clears the defaults the file names with another value; returns the names of those that
     // already hold the file's value and are left as they are.
@@ -218,6 +218,8 @@ signals:
 
 public slots:
     void Mode_ComboBox_IndexChanged(int index);
+    // The user's choice is through: a mode refused for taken pins is told now.
+    void Mode_ComboBox_Activated(int index);
     void Mode_CheckBox_Changed(bool checked);
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
     void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
@@ -274,8 +276,13 @@ private:
     void BuildDMAPanels();
     void BuildDiagram(QSplitter *splitter);
     void FollowDiagramValues();
+    // A mode item refused because its pins are taken: which pins, for which signal, held on which
+    // page; empty when the pins give no reason.
+    QString RefusedModeText(const ProComboBox *box, const QString &itemText) const;
+    void TellModeRefused(const ProComboBox *box, const QString &itemText);
     template <typename D, typename... S, typename... R>
-    void FollowDiagram(void (ParamSettingWidget::*signal)(S...), D *const &diagram, void (D::*slot)(R...));
+    void FollowDiagram(void (ParamSettingWidget::*signal)(S...), D *const &diagram, void (D::*slot)(R...),
+                       int kept = 0);
     void PlaceAreaInTabOrder(QWidget *area, QWidget *lastBefore);
     void FillTabs(bool followIndex);
     void InsertTabSet(int set);
@@ -350,7 +357,15 @@ private:
     int m_filledTabSet = 0;          // the TabSet whose tabs the area shows; None for no tabs
     bool m_paramTabInvalid = false;
     bool m_diagramShown = false;
-    std::function<void()> m_diagramValues;   // hands the diagram the values last sent for it
+    // The mode item last refused, until the user's choice that raised it is through.
+    struct RefusedMode {
+        const ProComboBox *box = nullptr;
+        QString itemText;
+    };
+    RefusedMode m_refusedMode;
+    bool m_revertingMode = false;
+    // Hand the diagram the values last sent for it, one per signal it follows.
+    std::function<void()> m_diagramValues[2];
     bool m_pendingUpdate = false;
     // The page's NVIC kind (a PeripheralFamilyTables::NvicKind) once worked out; -1 before.
     // Series and instance never change, and every mode change on any page asks again.

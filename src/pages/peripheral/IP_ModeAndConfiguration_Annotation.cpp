@@ -281,10 +281,7 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
                                     "1.58%. To guarantee normal communication, it is recommended to use \"High speed "
                                     "external crystal (HEXT)\" as the CAN clock source."));
         m_annotationWide = true;
-        if (m_annotationLabel) {
-            m_annotationLabel->setWordWrap(true);
-            m_annotationLabel->setMinimumWidth(600);
-        }
+        ModeAnnotationTable::ApplyWideNote(m_annotationLabel);
         return;
     case Rule::RemapR1:
         RemapReport(1);
@@ -300,3 +297,4 @@ void IP_ModeAndConfiguration::UpdateModeAnnotation()
         return;
     }
 }
+

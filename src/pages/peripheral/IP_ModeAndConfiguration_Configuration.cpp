@@ -2,6 +2,7 @@
 // configuration tabs, chosen by the family tables.
 #include "IP_ModeAndConfiguration.h"
 
+#include "ModeAnnotationTable.h"
 #include "PeripheralFamilyTables.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
@@ -93,10 +94,6 @@ void IP_ModeAndConfiguration::EnsureConfigurationArea()
     m_annotationLabel->setFont(font);
     m_annotationLabel->setStyleSheet("background-color: rgb(243, 233, 110);");
     m_annotationLabel->setText(m_annotationText);
-    if (m_annotationWide) {
-        m_annotationLabel->setWordWrap(true);
-        m_annotationLabel->setMinimumWidth(600);
-    }
     m_annotationLabel->setVisible(m_annotationShown);
 
     m_resetButton = new QPushButton(tr("Reset Configuration"), configWidget);
@@ -115,6 +112,8 @@ void IP_ModeAndConfiguration::EnsureConfigurationArea()
     grid->addWidget(m_resetButton, 1, 3);
     grid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), 1, 4);
     grid->addItem(new QSpacerItem(5, 5, QSizePolicy::Fixed, QSizePolicy::Fixed), 2, 0, 1, 5);
+    if (m_annotationWide)
+        ModeAnnotationTable::ApplyWideNote(m_annotationLabel);
 
     m_tabWidget = new CustomTabWidget(configWidget);
     m_tabWidget->setTabFont(font);
@@ -236,12 +235,12 @@ void IP_ModeAndConfiguration::BuildDMAPanels()
 // values last sent are kept and handed to it when it is built.
 template <typename D, typename... S, typename... R>
 void IP_ModeAndConfiguration::FollowDiagram(void (ParamSettingWidget::*signal)(S...), D *const &diagram,
-                                            void (D::*slot)(R...))
+                                            void (D::*slot)(R...), int kept)
 {
-    connect(m_paramPanel, signal, this, [this, &diagram, slot](S... values) {
-        m_diagramValues = [&diagram, slot, values...]() { (diagram->*slot)(values...); };
+    connect(m_paramPanel, signal, this, [this, &diagram, slot, kept](S... values) {
+        m_diagramValues[kept] = [&diagram, slot, values...]() { (diagram->*slot)(values...); };
         if (diagram)
-            m_diagramValues();
+            m_diagramValues[kept]();
     });
 }
 
@@ -257,6 +256,8 @@ void IP_ModeAndConfiguration::FollowDiagramValues()
     case PeripheralFamilyTables::Diagram::CAN:
         FollowDiagram(&ParamSettingWidget::SendCanParamValue, m_canDiagram,
                       &CAN_Configuration_Diagram::ReciveCanParamValue);
+        FollowDiagram(&ParamSettingWidget::SendCanBitRate, m_canDiagram, &CAN_Configuration_Diagram::ReciveCanBitRate,
+                      1);
         return;
     case PeripheralFamilyTables::Diagram::OP:
         FollowDiagram(&ParamSettingWidget::SendOPModeType, m_opDiagram, &OP_Configuration_Diagram::ReciveOPModeType);
@@ -310,8 +311,9 @@ void IP_ModeAndConfiguration::BuildDiagram(QSplitter *splitter)
         break;
     }
     splitter->addWidget(diagram);
-    if (m_diagramValues)
-        m_diagramValues();
+    for (const std::function<void()> &values : m_diagramValues)
+        if (values)
+            values();
     diagram->setVisible(m_diagramShown);
 }
 

@@ -117,7 +117,7 @@ bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
     return true;
 }
 
-bool IP_ModeAndConfiguration::ReadIPConfig(QString designFile, ModeEntries *modeEntries,
+bool IP_ModeAndConfiguration::ReadDesignElement(QString designFile, ModeEntries *modeEntries,
                                            ModeEntries *parameterEntries) const
 {
     return PageElementReader::Read(designFile, m_item.InstanceName, modeEntries, parameterEntries);
@@ -184,7 +184,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
 {
     ModeEntries modeEntries;
     ModeEntries parameterEntries;
-    ReadIPConfig(designFile, &modeEntries, &parameterEntries);
+    ReadDesignElement(designFile, &modeEntries, &parameterEntries);
     if (modeEntries.isEmpty())
         return true;
     const QStringList kept = ClearDefaultModes(modeEntries);

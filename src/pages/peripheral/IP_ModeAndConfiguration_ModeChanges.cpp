@@ -9,6 +9,9 @@
 #include "pages/system/DMASettingWidget.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/NVIC_Settings.h"
+#include "services/MessageService.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -100,9 +103,16 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
     const QString previousMode = box->GetItemNameByText(previousText);
     if (!box->IsItemAvailable(index)) {
         // Back to the accepted item; the change this raises applies that item once more.
+        // Told once the user's choice is through (activated), not for a choice made in code.
+        const QString refused = box->itemText(index);
+        m_revertingMode = true;
         box->setCurrentText(previousText);
+        m_revertingMode = false;
+        m_refusedMode = {box, refused};
         return;
     }
+    if (!m_revertingMode)
+        m_refusedMode = {};
     const QString newText = box->itemText(index);
     box->StoredText = newText;
     const QString newMode = box->GetItemNameByText(newText);
@@ -150,6 +160,53 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
         SendOscillatorFlags(box);
     RefreshConfigurationTabs();
     emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
+}
+
+QString IP_ModeAndConfiguration::RefusedModeText(const ProComboBox *box, const QString &itemText) const
+{
+    if (!m_pinModel)
+        return QString();
+    if (!box->AllItemSignalsFound(itemText, m_pinModel))
+        return box->SignalsNotFoundText(itemText, m_pinModel);
+    // The conflict lines read "signal------pin(holder)"; the holder's page is the instance its
+    // function names, or the GPIO page for a pin set up there.
+    static const QRegularExpression line(QStringLiteral("^(.*)------(.*)\\((.*)\\)$"));
+    QStringList taken;
+    const QStringList lines = box->ConflictText(itemText, m_pinModel).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &text : lines) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            continue;
+        const QString holder = m.captured(3);
+        QString page = holder.section(QLatin1Char('_'), 0, 0);
+        if (page.isEmpty() || page == QLatin1String("GPIO") || page.startsWith(QLatin1String("EXINT")))
+            page = QStringLiteral("GPIO");
+        taken.append(tr("%1 (for %2) is held by %3 on the %4 page").arg(m.captured(2), m.captured(1), holder, page));
+    }
+    if (taken.isEmpty())
+        return QString();
+    return tr("The mode \"%1\" of %2 needs pins that are taken:").arg(itemText, m_item.InstanceName)
+           + QLatin1Char('\n') + taken.join(QLatin1Char('\n')) + QLatin1Char('\n')
+           + tr("Free them on that page first.");
+}
+
+void IP_ModeAndConfiguration::Mode_ComboBox_Activated(int)
+{
+    const RefusedMode refused = m_refusedMode;
+    m_refusedMode = {};
+    if (refused.box && refused.box == sender())
+        TellModeRefused(refused.box, refused.itemText);
+}
+
+void IP_ModeAndConfiguration::TellModeRefused(const ProComboBox *box, const QString &itemText)
+{
+    QString text = RefusedModeText(box, itemText);
+    // A mode refused for a reason the pins do not give (its condition) says so by its own note.
+    if (text.isEmpty())
+        text = box->GetItemDiagnosticByText(itemText);
+    if (text.isEmpty())
+        text = tr("The mode \"%1\" of %2 cannot be chosen now.").arg(itemText, m_item.InstanceName);
+    MessageService::instance().warning(this, text);
 }
 
 void IP_ModeAndConfiguration::PublishTimeBaseSemaphores()

@@ -170,6 +170,7 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
         // Connected after the index is set: building the panel runs no mode change.
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged);
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, &IP_ModeAndConfiguration::Mode_ComboBox_Activated);
         m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Fixed), row, 0);
         m_modeGrid->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Fixed), row, 2);
         m_modeGrid->addWidget(box, row, 3);

@@ -1,5 +1,8 @@
 #include "ModeAnnotationTable.h"
 
+#include <QGridLayout>
+#include <QLabel>
+
 #include <QList>
 #include <QStringList>
 
@@ -117,6 +120,24 @@ BankForm BankFormOf(const QString &series, int pinCount)
     if (Listed(row->formBPins, pins))
         return BankForm::B;
     return BankForm::None;
+}
+
+void ApplyWideNote(QLabel *label)
+{
+    if (!label)
+        return;
+    label->setWordWrap(true);
+    label->setMinimumWidth(0);
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *grid = label->parentWidget() ? qobject_cast<QGridLayout *>(label->parentWidget()->layout()) : nullptr;
+    if (!grid)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    const int index = grid->indexOf(label);
+    if (index < 0)
+        return;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    grid->setColumnStretch(column, 1);
 }
 
 } // namespace ModeAnnotationTable

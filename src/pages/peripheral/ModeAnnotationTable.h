@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QLabel;
+
 // Which annotation rule a peripheral page follows, by chip series and instance name.
 namespace ModeAnnotationTable {
 
@@ -21,5 +23,10 @@ struct Annotation {
 // A series without a row, or an instance its row does not list (and that is no CAN), gets None.
 Annotation AnnotationOf(const QString &series, const QString &instance);
 BankForm BankFormOf(const QString &series, int pinCount);
+
+// A long note (CAN's tolerance) beside the Reset Configuration button: it takes the width its row
+// of the page's grid leaves and wraps in it, rather than a width of its own that would run it
+// under the button on a narrow page.
+void ApplyWideNote(QLabel *label);
 
 } // namespace ModeAnnotationTable

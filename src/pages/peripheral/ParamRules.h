@@ -81,6 +81,8 @@ public:
                           double &realBaudRate) const;
     bool CheckCANBaudRateDeviation(double realBaudRate, double wantedBaudRate) const;
     void MatchCANFDDivisions();
+    // The timing chosen by hand (no search results): its segments, sample point and bit rate to the diagram.
+    void SendChosenCANTiming();
     virtual void UpdateCANBitTiming();
     virtual void UpdateCANNominalBitTiming();
     virtual void UpdateCANFDBitTiming();
@@ -173,6 +175,8 @@ public:
 signals:
     void SendCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
                            CAN_TYPE CANType);
+    // The bit rates the timing gives, kbit/s; 0 without a timing.
+    void SendCanBitRate(double nominalKbits, double dataKbits);
     void SendSPIParamValue(uint InterfacelProtocol, uint CPOL, uint CPHA, uint LTF);
     void SendI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
     void SendTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction);

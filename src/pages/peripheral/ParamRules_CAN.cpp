@@ -422,6 +422,21 @@ void ParamRules::KeepCANBitRate()
     }
 }
 
+void ParamRules::SendChosenCANTiming()
+{
+    const uint bs1 = EntryCount(GetRefParameterByName(QLatin1String(kClassic.bs1)));
+    const uint bs2 = EntryCount(GetRefParameterByName(QLatin1String(kClassic.bs2)));
+    // A description without the segment lists has no timing to show.
+    if (bs1 == 0 || bs2 == 0)
+        return;
+    const uint quanta = 1 + bs1 + bs2;
+    const uint division = ParseNumber(ValueOf(QLatin1String(kBaudRateDivision)));
+    const double clockKHz = clocks.GetIPClock(ipName) * 1000.0;
+    const double rate = clockKHz > 0.0 && division > 0 ? clockKHz / (double(division) * double(quanta)) : 0.0;
+    emit SendCanParamValue(bs1, bs2, 100.0 * double(1 + bs1) / double(quanta), 0, 0, 0.0, CAN_TYPE_CLASSIC);
+    emit SendCanBitRate(rate, 0.0);
+}
+
 void ParamRules::UpdateCANBitTiming()
 {
     if (canSearchPending)
@@ -429,16 +444,19 @@ void ParamRules::UpdateCANBitTiming()
     // Chosen by hand: no search offers results.
     if (GetRefParameterByName(QLatin1String(kClassic.select)).Name.isEmpty()) {
         KeepCANBitRate();
+        SendChosenCANTiming();
         return;
     }
     const CANBitTimingResult *r = nullptr;
     switch (ApplyCANPhase(kClassic, canResults, &r)) {
     case PhaseOutcome::Applied:
         emit SendCanParamValue(r->bs1, r->bs2, r->samplePoint, 0, 0, 0.0, CAN_TYPE_CLASSIC);
+        emit SendCanBitRate(r->realBaudRate, 0.0);
         break;
     case PhaseOutcome::NoResult:
         emit SendCanParamValue(1, 1, ValueOf(QLatin1String(kClassic.samplePoint)).toDouble(), 0, 0, 0.0,
                                CAN_TYPE_CLASSIC);
+        emit SendCanBitRate(0.0, 0.0);
         break;
     case PhaseOutcome::Stopped: break;
     }
@@ -452,10 +470,12 @@ void ParamRules::UpdateCANNominalBitTiming()
     switch (ApplyCANPhase(kNominal, canResults, &r)) {
     case PhaseOutcome::Applied:
         emit SendCanParamValue(r->bs1, r->bs2, r->samplePoint, 0, 0, 0.0, CAN_TYPE_NOMINAL);
+        emit SendCanBitRate(r->realBaudRate, 0.0);
         break;
     case PhaseOutcome::NoResult:
         emit SendCanParamValue(0, 0, ValueOf(QLatin1String(kNominal.samplePoint)).toDouble(), 0, 0, 0.0,
                                CAN_TYPE_NOMINAL);
+        emit SendCanBitRate(0.0, 0.0);
         break;
     case PhaseOutcome::Stopped: break;
     }
@@ -474,12 +494,15 @@ void ParamRules::UpdateCANFDBitTiming()
     const PhaseOutcome dataOutcome = ApplyCANPhase(kData, canDataResults, &data);
     if (dataOutcome == PhaseOutcome::Stopped)
         return;
-    if (nominal && data)
+    if (nominal && data) {
         emit SendCanParamValue(nominal->bs1, nominal->bs2, nominal->samplePoint, data->bs1, data->bs2,
                                data->samplePoint, CAN_TYPE_FD);
-    else
+        emit SendCanBitRate(nominal->realBaudRate, data->realBaudRate);
+    } else {
         emit SendCanParamValue(0, 0, ValueOf(QLatin1String(kNominal.samplePoint)).toDouble(), 0, 0,
                                ValueOf(QLatin1String(kData.samplePoint)).toDouble(), CAN_TYPE_FD);
+        emit SendCanBitRate(0.0, 0.0);
+    }
 }
 
 void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind)

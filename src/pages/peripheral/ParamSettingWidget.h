@@ -104,6 +104,8 @@ signals:
     void SendI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL);
     void SendCanParamValue(uint BS1, uint BS2, double Sample, uint dataBS1, uint dataBS2, double dataSample,
                            CAN_TYPE CANType);
+    // The bit rates the timing gives, kbit/s; 0 without a timing.
+    void SendCanBitRate(double nominalKbits, double dataKbits);
     void SendTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction);
     void SendWWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler);
     void SendWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler, bool windowFuncFlag);

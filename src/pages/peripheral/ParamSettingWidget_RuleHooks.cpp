@@ -31,6 +31,7 @@ ParamRules &ParamSettingWidget::Rules()
     if (!rules) {
         rules = new PanelRules(this, seriesName, ipName, refParameterList, &clockConfig);
         connect(rules, &ParamRules::SendCanParamValue, this, &ParamSettingWidget::SendCanParamValue);
+        connect(rules, &ParamRules::SendCanBitRate, this, &ParamSettingWidget::SendCanBitRate);
         connect(rules, &ParamRules::SendSPIParamValue, this, &ParamSettingWidget::SendSPIParamValue);
         connect(rules, &ParamRules::SendI2CParamValue, this, &ParamSettingWidget::SendI2CParamValue);
         connect(rules, &ParamRules::SendTMRParamValue, this, &ParamSettingWidget::SendTMRParamValue);
