@@ -4,7 +4,9 @@
 // measured in the same run, and their ratio. Times are the best of several runs, so a moment of load
 // on the machine does not show as cost.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -15,6 +17,23 @@
 #include <functional>
 
 namespace bench {
+
+// A program folder's chip database: a folder of its own holding a link to each entry of the build's
+// shipped one, so what the program writes there (the code view's folder) stays in the bench's folder
+// and never reaches the build's data. False when a link cannot be made.
+inline bool LinkChipDatabase(const QString &shipped, const QString &programFolder)
+{
+    const QString own = programFolder + QStringLiteral("/VN48DB");
+    if (!QDir().mkpath(own))
+        return false;
+    for (const QString &entry : QDir(shipped).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry == QLatin1String("CodeView"))
+            continue;
+        if (!QFile::link(shipped + QLatin1Char('/') + entry, own + QLatin1Char('/') + entry))
+            return false;
+    }
+    return true;
+}
 
 // The number after "--runs" (at least 1), taken out of the arguments with it; fallback without one.
 inline int TakeRuns(QStringList &arguments, int fallback)

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -75,6 +76,20 @@ bool Generate(const ShippedDesigns::Design &design, const QString &out, bool mid
 bool CopyTree(const QString &from, const QString &to)
 {
     return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) == 0;
+}
+
+// Every file below the folder read once, as the baseline of a regeneration that changes nothing.
+bool ReadTree(const QString &folder)
+{
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    qint64 total = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        total += f.readAll().size();
+    }
+    return total > 0;
 }
 
 // main.c with megabytes of user code in its region "3" (the main loop), about 60 bytes a line.
@@ -162,10 +177,36 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
     }
+    // Regenerations into the first output, as the window's Generate runs them on a project it wrote
+    // before: the same design (nothing to write), and with one setting changed each time.
+    const bench::Paired same = bench::PairedRuns(
+        runs, [&] { ok = Generate(big, first, true) && ok; }, [&] { ok = ReadTree(first) && ok; });
+    ShippedDesigns::Design changed;
+    changed.Load(QStringLiteral("VN48C539"), QStringLiteral("VN48C539VGT7"));
+    changed.EnsureRtosPage();
+    changed.AllOn();
+    changed.UseUsbDevice(QStringLiteral("VN48C539"), QStringLiteral("CDC"));
+    changed.AddLwipPage(true, true);
+    int flips = 0;
+    const bench::Paired oneSetting = bench::PairedRuns(
+        runs,
+        [&] {
+            changed.SetParam(QStringLiteral("USART1"), QStringLiteral("BaudRate"),
+                             QString::number(flips++ % 2 ? 9600 : 19200));
+            ok = Generate(changed, first, true) && ok;
+        },
+        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    if (!ok) {
+        std::fprintf(stderr, "the design could not be generated\n");
+        return 1;
+    }
     bench::PairedHeader("Big design (VN48C539VGT7, all pages, FreeRTOS, USB CDC, lwIP)", "cp -r of its output");
     bench::PairedRow(QStringLiteral("all on, middlewares"), whole);
     bench::PairedRow(QStringLiteral("nothing enabled"), nothing);
     bench::PairedRow(QStringLiteral("code view's generation"), scratch);
+    bench::PairedRow(QStringLiteral("again, one setting changed"), oneSetting);
+    bench::PairedHeader("Regeneration of the same design into its output", "reading the output once");
+    bench::PairedRow(QStringLiteral("nothing changed"), same);
 
     bench::PairedHeader("Regeneration in place with user code in main.c", "copy of that main.c");
     // Beside the wall time, the processor time of the generation (this thread): under load the wall

@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     const int runs = runsAt >= 0 ? qMax(1, arguments.value(runsAt + 1).toInt()) : 10;
 
     QTemporaryDir folder;
-    if (!folder.isValid() || !QFile::link(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.filePath("VN48DB"))) {
+    if (!folder.isValid() || !bench::LinkChipDatabase(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.path())) {
         std::fprintf(stderr, "cannot set up a program folder\n");
         return 1;
     }

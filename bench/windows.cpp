@@ -201,7 +201,7 @@ int main(int argc, char **argv)
     // A program folder of its own: the shipped chip database, no settings, no recent designs.
     QTemporaryDir folder;
     if (!folder.isValid()
-        || !QFile::link(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.filePath("VN48DB"))) {
+        || !bench::LinkChipDatabase(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), folder.path())) {
         std::fprintf(stderr, "cannot set up a program folder\n");
         return 1;
     }

@@ -18,9 +18,7 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QProgressDialog>
@@ -30,34 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Every file below the folder by its path relative to it, with a digest of its bytes.
-QMap<QString, QByteArray> FileDigests(const QString &folder)
-{
-    QMap<QString, QByteArray> digests;
-    if (folder.isEmpty())
-        return digests;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            digests.insert(QDir(folder).relativeFilePath(path), QCryptographicHash::hash(file.readAll(),
-                                                                                         QCryptographicHash::Sha1));
-    }
-    return digests;
-}
-
-// The files that are new or changed since the digests were taken.
-QStringList ChangedFiles(const QString &folder, const QMap<QString, QByteArray> &before)
-{
-    QStringList changed;
-    const QMap<QString, QByteArray> after = FileDigests(folder);
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it)
-        if (before.value(it.key()) != it.value())
-            changed << it.key();
-    return changed;
-}
-
 const char *const kCurrentButton = "background-color: rgb(35, 184, 198); color: white;  "
                                    "border-top-left-radius:5px; border-top-right-radius:5px;";
 const char *const kOtherButton = "background-color: rgb(85, 126, 191); color: white;  "
@@ -188,7 +158,6 @@ GenerationOptions FormConfiguration::ProjectOptions() const
 
 bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)
 {
-    const QMap<QString, QByteArray> before = FileDigests(outputPath);
     m_generateFinished = false;
     m_generateResult = false;
     // Woken by the run's report (queued after the slot that records it), not by polling.
@@ -202,7 +171,10 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
     const bool result = m_generateResult;
     // The worker is done with the generator once it has reported.
     m_generateCodeThread->wait();
-    ReportGeneration(generator, result, result ? QStringList() : ChangedFiles(outputPath, before));
+    // The run knows what it wrote: no reading of the output folder before and after it.
+    QStringList written = result || !generator ? QStringList() : generator->WrittenFiles();
+    written.sort();
+    ReportGeneration(generator, result, written);
     delete generator;
     return result;
 }

@@ -108,7 +108,8 @@ bool GenerateCode_All::Generate(QString outputPath)
     }
     SettleEmacMiddlewareFlags();
     const ScratchWrites writes(m_scratchOutput);
-    const RunWrites run;
+    RunWrites run;
+    m_writtenFiles.clear();
     QDir dir(outputPath);
     // The message of a folder that cannot be made goes to the user through the window, which shows
     // it on the GUI thread once the run has reported.
@@ -131,7 +132,15 @@ bool GenerateCode_All::Generate(QString outputPath)
         Checked(false, QStringLiteral("interrupt files"));
     if (written && !mainFinished)
         Checked(false, QStringLiteral("main.c"));
-    return written && finished && mainFinished;
+    // Also after a failed step: what it wrote before it stopped reaches the disk, as it would have
+    // without the run keeping it back.
+    QString notWritten;
+    const bool committed = run.Commit(&notWritten);
+    for (const QString &path : run.Written())
+        m_writtenFiles << dir.relativeFilePath(path);
+    if (!committed && !m_failure.IsSet())
+        m_failure = {QFileInfo(notWritten).fileName(), QStringLiteral("write")};
+    return written && finished && mainFinished && committed;
 }
 
 bool GenerateCode_All::FinishInterruptFiles()

@@ -117,6 +117,9 @@ public:
     QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
     // The file and step a failed run stopped at; unset after a run that succeeded.
     GenerationFailure Failure() const { return m_failure; }
+    // The files the last run changed or made, relative to its output folder, in the order written;
+    // a file whose bytes stayed the same is not among them.
+    QStringList WrittenFiles() const { return m_writtenFiles; }
     // What the run settled on its own: sections no page or removal claimed ("<file>: [#<tag>]") and
     // pins the GPIO passes left out.
     QStringList Diagnostics() const { return m_diagnostics; }
@@ -410,6 +413,7 @@ protected:
     const FamilyProfile *m_profile = nullptr;
     QString m_currentFile;
     GenerationFailure m_failure;
+    QStringList m_writtenFiles;
     QString m_lastStepDetail;   // FailureDetail() of the emitter of the last step run
     QStringList m_diagnostics;
     QStringList m_userNotes;

@@ -65,6 +65,88 @@ QHash<QString, HeldFile> &heldFiles()
     return files;
 }
 
+bool &scratchWrites()
+{
+    static thread_local bool scratch = false;
+    return scratch;
+}
+
+} // namespace
+
+// What a living RunWrites of this thread keeps back: each file's last bytes, in the order first
+// written; none outside a run.
+struct RunFiles {
+    QHash<QString, QByteArray> bytes;
+    QStringList order;
+};
+
+namespace {
+
+RunFiles *&runFiles()
+{
+    static thread_local RunFiles *files = nullptr;
+    return files;
+}
+
+// Text mode as a save file writes it, so the bytes are the same either way. A short write fails and
+// removes the file cut short.
+bool WriteInPlace(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) == bytes.size())
+        return true;
+    file.remove();
+    return false;
+}
+
+// The bytes to the disk: a scratch folder's file in place, any other through a save file (a new
+// file is written in place there, a file there before is replaced whole).
+bool WriteToDisk(const QString &path, const QByteArray &bytes)
+{
+    return scratchWrites() ? WriteInPlace(path, bytes) : SaveFileWhole(path, bytes);
+}
+
+// What a write at path would refuse at once: a file there that is write-protected, or a folder
+// in which no file can be made.
+bool CouldWrite(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.exists() || file.isSymLink())
+        return file.isWritable();
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
+// usersCode: the bytes are the user's own code (a side file of code that found no place): they go
+// to the disk at once, never kept back behind the generated files.
+bool WriteBytes(const QString &path, const QByteArray &bytes, bool usersCode = false)
+{
+    RunFiles *run = usersCode ? nullptr : runFiles();
+    if (!run)
+        return WriteToDisk(path, bytes);
+    // A run's files reach the disk once, when it commits, and only where their bytes changed: the
+    // steps that edit one file in turn, and a regeneration that changes nothing, write nothing.
+    if (!run->bytes.contains(path)) {
+        if (!CouldWrite(path))
+            return false;
+        run->order << path;
+    }
+    run->bytes.insert(path, bytes);
+    return true;
+}
+
+// The bytes a run keeps back for path; null outside a run or for a file it has not written.
+const QByteArray *RunBytes(const QString &path)
+{
+    const RunFiles *run = runFiles();
+    if (!run)
+        return nullptr;
+    const auto it = run->bytes.constFind(path);
+    return it == run->bytes.constEnd() ? nullptr : &*it;
+}
+
 // The file as it stands, line ends included, and whether a line ends in CRLF.
 bool ReadLatin1FileAsItStands(const QString &path, QString *text, bool *crlf = nullptr)
 {
@@ -77,60 +159,17 @@ bool ReadLatin1FileAsItStands(const QString &path, QString *text, bool *crlf = n
             *crlf = held->crlf;
         return true;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *text = QString::fromLatin1(file.readAll());
+    // The file as the run has written it.
+    if (const QByteArray *kept = RunBytes(path)) {
+        *text = QString::fromLatin1(*kept);
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        *text = QString::fromLatin1(file.readAll());
+    }
     if (crlf)
         *crlf = text->contains(QLatin1Char('\r'));
-    return true;
-}
-
-bool &scratchWrites()
-{
-    static thread_local bool scratch = false;
-    return scratch;
-}
-
-// The files the living RunWrites of this thread made; none outside a run.
-QSet<QString> *&runMadeFiles()
-{
-    static thread_local QSet<QString> *made = nullptr;
-    return made;
-}
-
-// Text mode as a save file writes it, so the bytes are the same either way. A short write fails; with
-// removeCut the file cut short goes too.
-bool WriteInPlace(const QString &path, const QByteArray &bytes, bool removeCut)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) == bytes.size())
-        return true;
-    if (removeCut)
-        file.remove();
-    return false;
-}
-
-// usersCode: the bytes are the user's own code (a side file of code that found no place), which a
-// rewrite cut short must not take with it.
-bool WriteBytes(const QString &path, const QByteArray &bytes, bool usersCode = false)
-{
-    if (scratchWrites())
-        return WriteInPlace(path, bytes, false);
-    // A generated file the run made holds nothing but what the run wrote: written again in place, it
-    // does not wait for the disk as a save file does (the interrupt file is written once per
-    // middleware).
-    QSet<QString> *made = usersCode ? nullptr : runMadeFiles();
-    if (made && made->contains(path))
-        return WriteInPlace(path, bytes, true);
-    const QFileInfo before(path);
-    const bool makes = made && !before.exists() && !before.isSymLink();
-    if (!SaveFileWhole(path, bytes))
-        return false;
-    if (makes)
-        made->insert(path);
     return true;
 }
 
@@ -180,12 +219,7 @@ bool CarryUserCode(const QString &path, const QString &old, QString &text, QList
 void HoldFile(const QString &path)
 {
     HeldFile held;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        held.text = QString::fromLatin1(file.readAll());
-        held.crlf = held.text.contains(QLatin1Char('\r'));
-        held.exists = true;
-    }
+    held.exists = ReadLatin1FileAsItStands(path, &held.text, &held.crlf);
     heldFiles().insert(path, held);
 }
 
@@ -226,14 +260,46 @@ ScratchWrites::~ScratchWrites()
     scratchWrites() = m_before;
 }
 
-RunWrites::RunWrites() : m_before(runMadeFiles())
+// A run inside a run leaves the files to the outer one, which alone knows their last bytes.
+RunWrites::RunWrites()
 {
-    runMadeFiles() = &m_made;
+    if (!runFiles()) {
+        m_files = std::make_unique<RunFiles>();
+        runFiles() = m_files.get();
+    }
 }
 
 RunWrites::~RunWrites()
 {
-    runMadeFiles() = m_before;
+    if (!m_files)
+        return;
+    Commit();
+    runFiles() = nullptr;
+}
+
+bool RunWrites::Commit(QString *failedPath)
+{
+    RunFiles *files = m_files.get();
+    if (!files)
+        return true;
+    // Outside this run from here: a failed commit's files are not kept back again.
+    const QStringList order = files->order;
+    files->order.clear();
+    for (const QString &path : order) {
+        const QByteArray bytes = files->bytes.take(path);
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+            continue;
+        old.close();
+        if (!WriteToDisk(path, bytes)) {
+            if (failedPath)
+                *failedPath = path;
+            files->bytes.clear();
+            return false;
+        }
+        m_written << path;
+    }
+    return true;
 }
 
 bool ReadLatin1File(const QString &path, QString *text)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 // Family name of a chip kind: the template folder, and in lower case the file-name prefix.
 // Empty for a kind without a family.
@@ -48,10 +49,14 @@ public:
 private:
     bool m_before;
 };
-// While one lives, a generated file that its thread's generated-file functions made (it was not there
-// before their first write of it) is written again in place, not through a save file: nothing in it
-// is the user's to keep whole. A rewrite cut short (disk full) fails and removes the file. A file
-// that was there before, and a side file of the user's code, go through a save file at every write.
+// While one lives, the generated-file functions of its thread keep what they write in memory, and
+// read it back from there: the steps that edit one file in turn write it once. Commit (at the latest
+// the end of its life) writes each file whose bytes differ from the disk's, in the order first
+// written: a file there before through a save file, so a write cut short leaves it whole; a new file
+// in place, removed when cut short. A file whose bytes are the disk's is not touched (its time stays).
+// A write-protected file or a folder that takes no file fails at the write, as outside a run; a
+// side file of the user's code goes to the disk at once.
+struct RunFiles;
 class RunWrites
 {
 public:
@@ -59,10 +64,15 @@ public:
     ~RunWrites();
     RunWrites(const RunWrites &) = delete;
     RunWrites &operator=(const RunWrites &) = delete;
+    // False at the first file that cannot be written (its path in failedPath); the files after it
+    // are dropped, the files before it stay written.
+    bool Commit(QString *failedPath = nullptr);
+    // The files the commits wrote, in order.
+    QStringList Written() const { return m_written; }
 
 private:
-    QSet<QString> m_made;
-    QSet<QString> *m_before;
+    std::unique_ptr<RunFiles> m_files;
+    QStringList m_written;
 };
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);

@@ -1,11 +1,12 @@
 // A file a run holds in memory (main.c while the later steps edit it) reads and writes as the file on
 // the disk would: the same text read back after each write and the same bytes at the end. So does a
 // file of a scratch folder (the code view's), written in place instead of through a save file, and a
-// file a run made itself and writes again.
+// file a run keeps until it commits.
 #include "ChildProcess.h"
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -166,77 +169,99 @@ private slots:
             QVERIFY(bytesOf(held).contains("mine();"));
     }
 
-    // A run writes a file it made itself again in place (the same file, no save file waiting on the
-    // disk); a file that was there before the run, and any file outside a run, is replaced through a
-    // save file at every write. Told apart by a handle opened before the write: it reads the new
-    // bytes of the same file, and the old bytes of a file replaced. The bytes are the same either way.
-    void aRunRewritesOnlyItsOwnFilesInPlace()
+    // A run keeps what it writes until it commits, and reads it back from there; the commit writes
+    // each file once, and only where its bytes changed: an unchanged file keeps its bytes, its inode
+    // and its time, a changed one is replaced through a save file (a handle opened before still
+    // reads the old bytes), a new one is made. A side file of the user's code reaches the disk at
+    // once. Nothing else is left in the folder.
+    void aRunWritesOnlyWhatChangedOnceAtItsEnd()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString old = dir.filePath("old.c");
+        const QString same = dir.filePath("same.c");
+        const QString changed = dir.filePath("changed.c");
         const QString made = dir.filePath("made.c");
-        QVERIFY(WriteLatin1File(old, "int old;\n"));
-        const auto sameFileAfter = [](const QString &path, const std::function<bool()> &write) {
-            QFile before(path);
-            if (!before.open(QIODevice::ReadOnly) || !write())
-                return false;
-            return before.readAll() == bytesOf(path);
-        };
+        QVERIFY(WriteLatin1File(same, "int same;\n"));
+        QVERIFY(WriteLatin1File(changed, "int old;\n"));
         {
-            const RunWrites run;
-            QVERIFY(WriteGeneratedFile(made, "int a;\n", true));
-            QVERIFY(sameFileAfter(made, [&] {
-                return UpdateFileInPlace(made, [](QString &t) {
-                    t += "int b;\n";
-                    return true;
-                });
-            }));
-            QVERIFY(sameFileAfter(made, [&] { return WriteLatin1File(made, "int a;\nint b;\nint c;\n"); }));
-            QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old2;\n"); }));
-            QVERIFY(!sameFileAfter(old, [&] { return WriteLatin1File(old, "int old3;\n"); }));
-            // The side file holds the user's code: replaced whole even when the run made it.
-            DroppedUserCode first;
-            first.name = "1";
-            first.text = "mine();\n";
-            DroppedUserCode second = first;
-            second.name = "2";
-            QVERIFY(WriteUserCodeSideFile(made, {first}));
-            QVERIFY(!sameFileAfter(UserCodeSideFilePath(made), [&] { return WriteUserCodeSideFile(made, {second}); }));
-            QVERIFY(bytesOf(UserCodeSideFilePath(made)).contains("1"));
+            QFile aged(same);
+            QVERIFY(aged.open(QIODevice::ReadWrite));
+            QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
         }
-        QCOMPARE(bytesOf(made), QByteArray("int a;\nint b;\nint c;\n"));
-        QCOMPARE(bytesOf(old), QByteArray("int old3;\n"));
-        QVERIFY(!sameFileAfter(made, [&] { return WriteLatin1File(made, "int d;\n"); }));
-        // Nothing else is left in the folder (no save file's leftovers).
+        const QFileInfo sameBefore(same);
+        QFile oldHandle(changed);
+        QVERIFY(oldHandle.open(QIODevice::ReadOnly));
+        QStringList written;
+        {
+            RunWrites run;
+            QVERIFY(WriteGeneratedFile(made, "int a;\n", true));
+            QVERIFY(UpdateFileInPlace(made, [](QString &t) {
+                t += "int b;\n";
+                return true;
+            }));
+            // The same file's bytes written on the way, and again at the end.
+            QVERIFY(WriteLatin1File(same, "int other;\n"));
+            QVERIFY(WriteGeneratedFile(same, "int same;\n", true));
+            QVERIFY(WriteLatin1File(changed, "int new;\n"));
+            QString text;
+            QVERIFY(ReadLatin1File(made, &text));
+            QCOMPARE(text, QString("int a;\nint b;\n"));
+            QVERIFY(!QFile::exists(made));
+            QCOMPARE(bytesOf(changed), QByteArray("int old;\n"));
+            DroppedUserCode mine;
+            mine.name = "1";
+            mine.text = "mine();\n";
+            QVERIFY(WriteUserCodeSideFile(made, {mine}));
+            QVERIFY(bytesOf(UserCodeSideFilePath(made)).contains("mine();"));
+            QVERIFY(run.Commit());
+            written = run.Written();
+        }
+        QCOMPARE(written, QStringList({made, changed}));
+        QCOMPARE(bytesOf(made), QByteArray("int a;\nint b;\n"));
+        QCOMPARE(bytesOf(changed), QByteArray("int new;\n"));
+        QCOMPARE(oldHandle.readAll(), QByteArray("int old;\n"));
+        const QFileInfo sameAfter(same);
+        QCOMPARE(sameAfter.lastModified(), sameBefore.lastModified());
+        QCOMPARE(bytesOf(same), QByteArray("int same;\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList({"made.c", QFileInfo(UserCodeSideFilePath(made)).fileName(), "old.c"}));
+                 QStringList({"changed.c", "made.c", QFileInfo(UserCodeSideFilePath(made)).fileName(), "same.c"}));
     }
 
-    // A rewrite in place that the disk cuts short (a file size limit here) fails and leaves no half
-    // file; a file that was there before the run keeps its old bytes.
-    void aRunsRewriteCutShortFails()
+    // A run's commit that the disk cuts short (a file size limit here) fails naming the file and
+    // leaves no half file: a new file is not left, a file there before keeps its old bytes; a
+    // write-protected file fails at the write, as outside a run.
+    void aRunsCommitCutShortFails()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         static QString folder;
         folder = dir.path();
         QVERIFY(WriteLatin1File(folder + "/old.c", "int old;\n"));
+        QVERIFY(WriteLatin1File(folder + "/locked.c", "int locked;\n"));
+        QVERIFY(QFile::setPermissions(folder + "/locked.c", QFileDevice::ReadOwner));
         const int failed = InChild([]() -> int {
             if (!LimitFileSize(4096))
                 return 1;
             const QString big(10000, QLatin1Char('x'));
-            const RunWrites run;
-            if (!WriteLatin1File(folder + "/made.c", "int a;\n"))
-                return 2;
-            if (WriteLatin1File(folder + "/made.c", big) || QFile::exists(folder + "/made.c"))
-                return 3;
-            if (WriteLatin1File(folder + "/old.c", big) || bytesOf(folder + "/old.c") != "int old;\n")
-                return 4;
-            return 0;
+            {
+                RunWrites run;
+                if (geteuid() != 0 && WriteLatin1File(folder + "/locked.c", "int a;\n"))
+                    return 2;
+                if (!WriteLatin1File(folder + "/made.c", big))
+                    return 3;
+                QString failedPath;
+                if (run.Commit(&failedPath) || failedPath != folder + "/made.c" || QFile::exists(folder + "/made.c"))
+                    return 4;
+            }
+            {
+                RunWrites run;
+                if (!WriteLatin1File(folder + "/old.c", big) || run.Commit())
+                    return 5;
+            }
+            return bytesOf(folder + "/old.c") == "int old;\n" ? 0 : 6;
         });
         QCOMPARE(failed, 0);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.c"}));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"locked.c", "old.c"}));
     }
 
     // In a scratch folder as through a save file: a file that cannot be made is a failed write.

@@ -33,6 +33,22 @@ QString EnsureSlash(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// Copies source over target unless target holds its bytes already: a regeneration leaves the
+// pack's files it copied before as they are, their times included.
+bool CopyIfChanged(const QString &source, const QString &target)
+{
+    const QFileInfo there(target);
+    if (there.isFile() && !there.isSymLink()) {
+        QFile from(source);
+        QFile to(target);
+        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadOnly) && from.size() == to.size()
+            && from.readAll() == to.readAll())
+            return true;
+    }
+    if (there.exists() || there.isSymLink())
+        QFile::remove(target);
+    return QFile::copy(source, target);
+}
 } // namespace
 
 CopyFolderOptions ProjectFileOps::PackCopyOptions(bool keepExisting)
@@ -71,14 +87,14 @@ bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, co
         const bool skipped = options.skippedSuffixes.contains(entry.suffix());
         if (skipped && !options.removeTargetOfSkippedFile)
             continue;
-        if (QFileInfo::exists(to)) {
-            if (options.keepExisting && !skipped)
-                continue;
-            QFile::remove(to);
-        }
-        if (skipped)
+        if (skipped) {
+            if (QFileInfo::exists(to))
+                QFile::remove(to);
             continue;
-        if (!QFile::copy(entry.filePath(), to))
+        }
+        if (options.keepExisting && QFileInfo::exists(to))
+            continue;
+        if (!CopyIfChanged(entry.filePath(), to))
             return false;
     }
     return true;
@@ -90,12 +106,9 @@ bool ProjectFileOps::CopyOneFile(const QString &source, const QString &target, b
         return true;
     if (source.isEmpty() || !QFileInfo(source).isFile())
         return false;
-    if (QFileInfo::exists(target)) {
-        if (keepExisting)
-            return true;
-        QFile::remove(target);
-    }
-    return QFile::copy(source, target);
+    if (keepExisting && QFileInfo::exists(target))
+        return true;
+    return CopyIfChanged(source, target);
 }
 
 bool ProjectFileOps::ClearFolder(const QString &folder, bool removeSelf, bool spareProjectFolders)
@@ -274,9 +287,7 @@ bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &roo
                 note(tr("The firmware pack lacks %1%2").arg(folder, record.fileName));
             continue;
         }
-        if (QFileInfo::exists(target))
-            QFile::remove(target);
-        if (!QFile::copy(source, target))
+        if (!CopyIfChanged(source, target))
             note(tr("Cannot copy %1 to %2").arg(source, target));
     }
     return true;
