@@ -327,6 +327,11 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
     QStringList signalNames;
     for (const QString &suffix : layout.suffixes)
         signalNames << m_instanceName + QLatin1Char('_') + suffix;
+    // A repeated pin section writes a block for every pin of the timer (TMR5's EXT pin beside the
+    // four channels): the pin structure is declared for any of them.
+    if (layout.pins != Pins::PerSignal)
+        for (const PinConfigRecord *pin : qAsConst(m_ipPins))
+            signalNames << pin->signalName;
     return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))

@@ -578,6 +578,9 @@ QList<int> SeedsOf(const QString &device)
         {"VN48C681VGT7", {523091, 523093}},          {"VN48C683VGT7", {50137, 50138, 50139}},
         {"VN48C697VGT7", {381559, 381561, 381562}},  {"VN48D240RCT7", {708473, 708475, 708476}},
         {"VN48E033RBT7", {360836, 360837, 360840}},
+        // The other packages: one design each.
+        {"VN48C574VET7", {696265}},                  {"VN48C680RET7", {629193}},
+        {"VN48E033VCT7", {969669}},                  {"VN48V536ERCT7", {646459}},
     };
     const int first = int(SeedOf(device));
     return chosen.value(device, {first, first + 1, first + 2});
@@ -591,7 +594,8 @@ QString OpenFaultOf(const QString &device)
         "the test firmware lacks the EDMA stream, DVP, TMR20 and QSPI2 interrupts, the QSPI and SDIO "
         "data registers and the PD14/PD15/PF14/PF15 drive switches the C650/C652 designs use");
     static const QHash<QString, QString> open = {
-        {"VN48C650RCT7", firmware}, {"VN48C650VGT7", firmware}, {"VN48C652VGT7", firmware}};
+        {"VN48C650RCT7", firmware}, {"VN48C650VGT7", firmware}, {"VN48C652VGT7", firmware},
+        {"VN48C652RET7", firmware}};
     return open.value(device);
 }
 
@@ -639,6 +643,18 @@ private slots:
                     continue;
                 seen << f.device;
                 QTest::newRow(qPrintable(f.device)) << f.series << f.device << SeedsOf(f.device);
+            }
+        // The other packages of those series, one design each.
+        for (const QList<LintFamilies::Family> *table : {&LintFamilies::Families(), &LintFamilies::GpioAndSystemFamilies()})
+            for (const LintFamilies::Family &f : *table) {
+                const QDir folder(QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/device/") + f.series);
+                for (const QString &file : folder.entryList({f.series + "*.xml"}, QDir::Files, QDir::Name)) {
+                    const QString device = file.chopped(4);
+                    if (seen.contains(device))
+                        continue;
+                    seen << device;
+                    QTest::newRow(qPrintable(device)) << f.series << device << SeedsOf(device).mid(0, 1);
+                }
             }
         for (const Repeat &repeat : Repeats())
             QTest::newRow(qPrintable(repeat.device + " " + repeat.fault))

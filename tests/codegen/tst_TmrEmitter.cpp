@@ -441,6 +441,27 @@ private slots:
         QVERIFY(text.contains("[#tmr4 function]") && text.contains("[#ch2 pin]"));
     }
 
+    // The repeated pin section writes the external clock pin of TMR5 beside its channels: with that
+    // pin alone the function still declares the pin structure the block fills.
+    void tmr5ExternalPinAloneDeclaresThePinStructure_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("C650 input remaps") << int(CHIP_C650);
+        QTest::newRow("C536E remap groups") << int(CHIP_C536E);
+    }
+    void tmr5ExternalPinAloneDeclaresThePinStructure()
+    {
+        QFETCH(int, kind);
+        TimerRun run;
+        run.AddSignalPin("TMR5_EXT");
+        QString text = ShippedTemplates::Read(kind, "_fb_config.c");
+        QVERIFY(run.Emitter(kind, "TMR5", baseValues())->EmitTmr5Function(text));
+        const int start = text.indexOf("void fb_tmr5_init(void)");
+        const QString function = text.mid(start, text.indexOf("\n}\n", start) - start);
+        QVERIFY(function.contains("  /* configure the EXT pin */\n"));
+        QVERIFY(function.contains("  gpio_init_type gpio_init_struct;\n"));
+    }
+
     void advancedTimerOfTheRemapFamily()
     {
         TimerRun run;
