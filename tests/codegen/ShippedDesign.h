@@ -35,6 +35,8 @@ struct Design {
     std::deque<PinConfigRecord> pinStore;
     QList<PinConfigRecord *> pins;
     QList<DMARequest *> requests;
+    // The EDMA's requests of the families that keep it apart from the DMA (all off at first).
+    QList<DMARequest *> edmaRequests;
     std::unique_ptr<ClockView> clock;
     RefParameter priorityGroup;
 
@@ -76,6 +78,8 @@ struct Design {
         for (DMAControllerInfo *controller : model.m_dmaControllers)
             if (controller->name == "DMA")
                 requests = controller->requests;
+            else if (controller->name == "EDMA")
+                edmaRequests = controller->requests;
         priorityGroup.Name = "PriorityGroup";
         priorityGroup.CurrentValue = "NVIC_PRIORITY_GROUP_4";
         clock = std::make_unique<ClockView>(ClockView::DefaultOf(kind));

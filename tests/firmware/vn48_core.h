@@ -139,7 +139,23 @@ typedef enum IRQn {
   CAN3_ERR_IRQn = 113,
   /* C680/C681/C683 */
   AES_IRQn = 114,
-  TRNG_IRQn = 115
+  TRNG_IRQn = 115,
+  /* The EDMA streams, the camera port, the second quad SPI and TMR20 of the C650/C652. */
+  EDMA_Stream1_IRQn = 116,
+  EDMA_Stream2_IRQn = 117,
+  EDMA_Stream3_IRQn = 118,
+  EDMA_Stream4_IRQn = 119,
+  EDMA_Stream5_IRQn = 120,
+  EDMA_Stream6_IRQn = 121,
+  EDMA_Stream7_IRQn = 122,
+  ADC1_2_3_IRQn = 123,
+  EDMA_Stream8_IRQn = 124,
+  DVP_IRQn = 125,
+  QSPI2_IRQn = 126,
+  TMR20_BRK_IRQn = 127,
+  TMR20_OVF_IRQn = 128,
+  TMR20_TRG_HALL_IRQn = 129,
+  TMR20_CH_IRQn = 130
 } IRQn_Type;
 
 uint32_t NVIC_GetPriorityGrouping(void);

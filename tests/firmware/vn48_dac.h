@@ -17,6 +17,9 @@ typedef enum {
   DAC_AMPLITUDE_4095
 } dac_mask_amplitude_type;
 
+/* The address the DAC requests' DMA transfers name (their descriptions' DMA handle). */
+#define DAC_DHR12R1_ADDRESS ((uint32_t)0x40007408)
+
 void dac_trigger_enable(dac_select_type dac_select, confirm_state new_state);
 
 /* The op-amp family's outputs: reference voltage and route. */

@@ -5,6 +5,12 @@
 
 #include "vn48_core.h"
 
+typedef struct {
+  volatile uint32_t dt;   /* data register, the address the camera request's DMA transfer names */
+} dvp_type;
+extern dvp_type dvp_unit;
+#define DVP (&dvp_unit)
+
 typedef enum { DVP_PIXEL_DATA_LENGTH_8, DVP_PIXEL_DATA_LENGTH_10, DVP_PIXEL_DATA_LENGTH_12, DVP_PIXEL_DATA_LENGTH_14 } dvp_pdl_type;
 typedef enum { DVP_SYNC_MODE_HARDWARE, DVP_SYNC_MODE_EMBEDDED } dvp_sm_type;
 typedef enum { DVP_CAP_FUNC_MODE_CONTINUOUS, DVP_CAP_FUNC_MODE_SINGLE } dvp_cfm_type;

@@ -12,7 +12,7 @@
 #include "vn48_gpio.h"
 
 typedef struct {
-  uint32_t reserved;
+  volatile uint32_t dt;   /* data register, the address a request's DMA transfer names */
 } i2c_type;
 extern i2c_type i2c_units[3];
 #define I2C1 (&i2c_units[0])

@@ -5,7 +5,7 @@
 #include "vn48_core.h"
 
 typedef struct {
-  uint32_t reserved;
+  volatile uint32_t dt;   /* data register, the address a request's DMA transfer names */
 } qspi_type;
 extern qspi_type qspi_units[2];
 #define QSPI1 (&qspi_units[0])

@@ -7,7 +7,7 @@
 #include "vn48_gpio.h"
 
 typedef struct {
-  uint32_t reserved;
+  volatile uint32_t dt;   /* data register, the address a request's DMA transfer names */
 } sdio_type;
 extern sdio_type sdio_units[2];
 #define SDIO1 (&sdio_units[0])

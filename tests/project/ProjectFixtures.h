@@ -1,29 +1,97 @@
 #pragma once
 // The test firmware pack, toolchain templates and a few file helpers for the project writer tests.
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QStandardPaths>
 #include <QThread>
+
+#include <cstdio>
+#include <memory>
 
 namespace ProjectFixtures {
 
-// Runs a program to its end; false when it did not start, crashed or failed. The output goes to *log.
-// The environment of a tool run in folder: the cross compiler goes through the compiler cache
-// where one is installed (the pack's drivers are the same in every project a test builds; paths
-// below the folder count relative, so the projects of different temporary folders share entries),
-// and a build tool without its own job count runs in parallel.
+// The folder of the cross builds' compiler cache, kept in the build folder beside the test
+// executables: a clean clone starts it empty and the run fills it.
+inline QString CompilerCacheFolder()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/arm-ccache");
+}
+
+// The folder of the compiler the project builds find first on the path, empty without ccache or
+// the cross compiler. It holds arm-none-eabi-gcc, a script that runs the real compiler through
+// ccache on the cache above: the pack's drivers, kernel, USB and lwIP sources are the same in every
+// project of a family, so a run compiles them once. ccache refuses the Makefile's assembler
+// listing (-Wa,-a...), which would keep every Makefile build out of the cache; the script leaves
+// it out (no test reads the listing, and the object and the compiler's messages are the same).
+inline QString CachedCompilerFolder()
+{
+    static const QString folder = [] {
+        const QString ccache = QStandardPaths::findExecutable(QStringLiteral("ccache"));
+        // The real compiler, not a link to ccache in a folder of such links.
+        QString gcc;
+        for (const QString &dir : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            const QFileInfo candidate(dir + QStringLiteral("/arm-none-eabi-gcc"));
+            if (candidate.isExecutable() && QFileInfo(candidate.canonicalFilePath()).fileName() != QLatin1String("ccache")) {
+                gcc = candidate.absoluteFilePath();
+                break;
+            }
+        }
+        if (ccache.isEmpty() || gcc.isEmpty())
+            return QString();
+        const QString bin = CompilerCacheFolder() + QStringLiteral("/bin");
+        const QString path = bin + QStringLiteral("/arm-none-eabi-gcc");
+        const QByteArray script = "#!/bin/sh\n"
+                                  "# The cross compiler of the project tests, through their compiler cache.\n"
+                                  "for a do\n"
+                                  "  shift\n"
+                                  "  case $a in\n"
+                                  "    -Wa,-a*) ;;\n"
+                                  "    *) set -- \"$@\" \"$a\" ;;\n"
+                                  "  esac\n"
+                                  "done\n"
+                                  "exec '" + ccache.toLocal8Bit() + "' '" + gcc.toLocal8Bit() + "' \"$@\"\n";
+        QFile current(path);
+        if (current.open(QIODevice::ReadOnly) && current.readAll() == script && QFileInfo(path).isExecutable())
+            return bin;
+        current.close();
+        // Test processes run side by side: each writes its own copy and moves it into place.
+        QDir().mkpath(bin);
+        const QString own = path + QStringLiteral(".") + QString::number(QCoreApplication::applicationPid());
+        QFile file(own);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+            return QString();
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                            | QFileDevice::ExeOther);
+        if (std::rename(QFile::encodeName(own).constData(), QFile::encodeName(path).constData()) != 0) {
+            QFile::remove(own);
+            return QString();
+        }
+        return bin;
+    }();
+    return folder;
+}
+
+// The environment of a tool run in folder: the cross compiler through the cache above (paths below
+// the folder count relative, so the projects of different temporary folders share entries), and a
+// build tool without its own job count runs in parallel.
 inline QProcessEnvironment BuildEnvironment(const QString &folder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    const QString masquerade = QStringLiteral("/usr/lib/ccache");
-    if (QFileInfo::exists(masquerade + "/arm-none-eabi-gcc")) {
-        env.insert("PATH", masquerade + ":" + env.value("PATH"));
+    const QString cached = CachedCompilerFolder();
+    if (!cached.isEmpty()) {
+        env.insert("PATH", cached + ":" + env.value("PATH"));
+        env.insert("CCACHE_DIR", CompilerCacheFolder() + QStringLiteral("/cache"));
         env.insert("CCACHE_BASEDIR", QFileInfo(folder).absoluteFilePath());
         env.insert("CCACHE_NOHASHDIR", "1");
     }
@@ -32,6 +100,46 @@ inline QProcessEnvironment BuildEnvironment(const QString &folder)
     return env;
 }
 
+// The first build of a pack family and toolchain in a run fills the cache with the objects the
+// family's projects share; a build of the same key that starts meanwhile waits for it, then builds
+// on those objects instead of compiling them beside it. Held while the build runs; without the
+// cache it does nothing.
+class SharedObjectsGate
+{
+public:
+    explicit SharedObjectsGate(const QString &key)
+    {
+        if (CachedCompilerFolder().isEmpty())
+            return;
+        const QString dir = CompilerCacheFolder() + QStringLiteral("/first");
+        QDir().mkpath(dir);
+        m_done = dir + "/" + key + QStringLiteral(".done");
+        if (QFileInfo::exists(m_done))
+            return;
+        m_lock = std::make_unique<QLockFile>(dir + "/" + key + QStringLiteral(".lock"));
+        // A build holds it for minutes; only a holder that is gone frees it early.
+        m_lock->setStaleLockTime(0);
+        if (!m_lock->lock() || QFileInfo::exists(m_done))
+            m_lock.reset();
+    }
+    ~SharedObjectsGate()
+    {
+        if (!m_lock)
+            return;
+        QFile done(m_done);
+        done.open(QIODevice::WriteOnly);
+        done.close();
+        m_lock->unlock();
+    }
+    SharedObjectsGate(const SharedObjectsGate &) = delete;
+    SharedObjectsGate &operator=(const SharedObjectsGate &) = delete;
+
+private:
+    QString m_done;
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+// Runs a program to its end; false when it did not start, crashed or failed. The output goes to *log.
 inline bool Run(const QString &program, const QStringList &args, const QString &folder, QString *log = nullptr,
                 int timeoutMs = 300000)
 {

@@ -22,9 +22,11 @@ namespace {
 
 using Family = LintFamilies::Family;
 
-const QList<Family> &Families()
+// Every device of both lint tables, each once: the families the lint turns every page on for and
+// those it gives a list of pages (their full design here still turns every page on).
+QList<Family> Devices()
 {
-    return LintFamilies::Families();
+    return LintFamilies::Families() + LintFamilies::GpioAndSystemFamilies();
 }
 
 Family FamilyOf(const QString &series)
@@ -33,11 +35,19 @@ Family FamilyOf(const QString &series)
     return f ? *f : Family();
 }
 
+Family DeviceRow(const QString &device)
+{
+    for (const Family &f : Devices())
+        if (f.device == device)
+            return f;
+    return Family();
+}
+
 // The full design of a device: every peripheral page on, each instance's signals on its last
 // remap group where the database has groups, the rest on free pads, two external interrupt lines,
-// DMA requests on every channel, every interrupt, FreeRTOS with tasks, queues, timers and the other objects, a USB
-// device CDC (and a host MSC on the second OTG core where the series has one), lwIP under the
-// kernel where the series has a MAC.
+// DMA requests on every channel and EDMA requests on every stream, every interrupt, FreeRTOS with
+// tasks, queues, timers and the other objects, a USB device CDC (and a host MSC on the second OTG
+// core where the series has one), lwIP under the kernel where the series has a MAC.
 // With monitor the power controller's voltage monitor is on; otherwise its page is on with
 // nothing to set, so it writes no function.
 bool SeriesOffers(const ShippedDesigns::Design &d, const QString &middleware)
@@ -55,6 +65,21 @@ bool MakeFullDesign(ShippedDesigns::Design &d, const QString &series, const QStr
     d.EnsureRtosPage();
     d.PlaceRemapGroups();
     d.AllOn();
+    // One request per EDMA stream where the family has the EDMA, of peripherals the DMA does not serve.
+    QSet<QString> onDma, streams;
+    for (const DMARequest *request : qAsConst(d.requests))
+        if (request->state == DMARequest::InUse)
+            onDma << request->Name;
+    for (DMARequest *request : qAsConst(d.edmaRequests)) {
+        if (onDma.contains(request->Name))
+            continue;
+        for (const DMAPlacement &placement : request->placements)
+            if (placement.target.contains("_Stream") && !streams.contains(placement.target)) {
+                streams << placement.target;
+                ShippedDesigns::Design::SetUpRequest(request, placement.target);
+                break;
+            }
+    }
     // Two external interrupt lines on pads left free.
     QSet<QString> used;
     QSet<int> lines;
@@ -138,16 +163,13 @@ Lists ListsOf(const ShippedDesigns::Design &d, int toolchain, bool split)
     return l;
 }
 
-// How a Makefile or CMake project is built here: through ccache when it is installed, in parallel.
+// How a Makefile or CMake project is built here, in parallel (the compiler through the tests'
+// cache: ProjectFixtures::BuildEnvironment).
 QList<QStringList> BuildCommands(int toolchain)
 {
-    const bool ccache = !QStandardPaths::findExecutable("ccache").isEmpty();
     if (toolchain == ToolchainMakefile)
-        return {ccache ? QStringList{"make", "-j2", "CC=ccache arm-none-eabi-gcc"} : QStringList{"make", "-j2"}};
-    QStringList configure = {"cmake", "--preset", "Debug"};
-    if (ccache)
-        configure << "-DCMAKE_C_COMPILER_LAUNCHER=ccache";
-    return {configure, {"cmake", "--build", "--preset", "Debug", "--parallel", "2"}};
+        return {{"make", "-j2"}};
+    return {{"cmake", "--preset", "Debug"}, {"cmake", "--build", "--preset", "Debug", "--parallel", "2"}};
 }
 
 } // namespace
@@ -177,11 +199,11 @@ class TestFullDesignBuild : public QObject
 
     void addFamilyRows(const QList<int> &toolchains)
     {
-        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
         QTest::addColumn<int>("toolchain");
-        for (const Family &f : Families())
+        for (const Family &f : Devices())
             for (int t : toolchains)
-                QTest::newRow(qPrintable(f.series + " " + ToolchainFolderName(t))) << f.series << t;
+                QTest::newRow(qPrintable(f.device + " " + ToolchainFolderName(t))) << f.device << t;
     }
 
 private slots:
@@ -200,9 +222,9 @@ private slots:
     }
     void thePackHoldsEveryFileTheProjectLists()
     {
-        QFETCH(QString, series);
+        QFETCH(QString, device);
         QFETCH(int, toolchain);
-        const Family f = FamilyOf(series);
+        const Family f = DeviceRow(device);
         ShippedDesigns::Design d;
         QVERIFY(MakeFullDesign(d, f.series, f.device, true));
         const Lists l = ListsOf(d, toolchain, false);
@@ -228,9 +250,9 @@ private slots:
     {
         if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
             QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
-        QFETCH(QString, series);
+        QFETCH(QString, device);
         QFETCH(int, toolchain);
-        const Family f = FamilyOf(series);
+        const Family f = DeviceRow(device);
         // The Makefile project has a file pair per peripheral group and the power monitor on; the
         // CMake project one configuration source and the power controller with nothing to set.
         const bool split = toolchain == ToolchainMakefile;
@@ -405,6 +427,7 @@ private:
                  qPrintable(generator->Failure().file + ": " + generator->Failure().step));
 
         QString all;
+        const ProjectFixtures::SharedObjectsGate gate(f.packFamily + "-" + ToolchainFolderName(toolchain));
         for (const QStringList &command : BuildCommands(toolchain)) {
             QString log;
             const bool ok = ProjectFixtures::Run(command.first(), command.mid(1), project, &log, 600000);
