@@ -371,6 +371,38 @@ private slots:
         buildAndLink(d, f, ToolchainMakefile, true, dir.filePath("Alone"), {"main", function});
     }
 
+    // A host CDC project on a family of one OTG core links: the class source the project writer
+    // copies from the pack keeps the weak callbacks in the spelling the family's firmware declares.
+    void aHostCdcProjectLinks_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::newRow("C620") << "VN48C620";
+        QTest::newRow("C683") << "VN48C683";
+    }
+    void aHostCdcProjectLinks()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
+        QFETCH(QString, series);
+        const Family f = FamilyOf(series);
+        ShippedDesigns::Design d;
+        QVERIFY(d.Load(f.series, f.device));
+        for (const char *page : {"DEBUG", "SYSTEM", "USB_OTGFS1"}) {
+            QVERIFY2(d.Page(page), page);
+            d.Page(page)->Enabled = true;
+        }
+        for (const char *signal : {"DEBUG_JTMS_SWDIO", "DEBUG_JTCK_SWCLK"})
+            QVERIFY2(d.AddPinOf(signal), signal);
+        d.SetParam("DEBUG", "DEBUG", "SWD");
+        d.UsbClockOn();
+        QVERIFY(d.AddUsedMidPage("USB_HOST", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_CDC"}));
+        QTemporaryDir dir;
+        const QString project = dir.filePath("HostCdc");
+        buildAndLink(d, f, ToolchainMakefile, true, project, {"main"});
+        // The class source was among what the build compiled.
+        QVERIFY(ReadText(project + "/Makefile").contains("/usbh_cdc_class.c \\\n"));
+    }
+
 private:
     // The C files and headers of the generated code's folders, by path.
     static QMap<QString, QByteArray> SourcesBelow(const QString &root)
