@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -15,7 +14,6 @@
 #include <QThread>
 
 #include <cstdio>
-#include <memory>
 
 namespace ProjectFixtures {
 
@@ -99,45 +97,6 @@ inline QProcessEnvironment BuildEnvironment(const QString &folder)
         env.insert("CMAKE_BUILD_PARALLEL_LEVEL", QString::number(qMax(2, QThread::idealThreadCount())));
     return env;
 }
-
-// The first build of a pack family and toolchain in a run fills the cache with the objects the
-// family's projects share; a build of the same key that starts meanwhile waits for it, then builds
-// on those objects instead of compiling them beside it. Held while the build runs; without the
-// cache it does nothing.
-class SharedObjectsGate
-{
-public:
-    explicit SharedObjectsGate(const QString &key)
-    {
-        if (CachedCompilerFolder().isEmpty())
-            return;
-        const QString dir = CompilerCacheFolder() + QStringLiteral("/first");
-        QDir().mkpath(dir);
-        m_done = dir + "/" + key + QStringLiteral(".done");
-        if (QFileInfo::exists(m_done))
-            return;
-        m_lock = std::make_unique<QLockFile>(dir + "/" + key + QStringLiteral(".lock"));
-        // A build holds it for minutes; only a holder that is gone frees it early.
-        m_lock->setStaleLockTime(0);
-        if (!m_lock->lock() || QFileInfo::exists(m_done))
-            m_lock.reset();
-    }
-    ~SharedObjectsGate()
-    {
-        if (!m_lock)
-            return;
-        QFile done(m_done);
-        done.open(QIODevice::WriteOnly);
-        done.close();
-        m_lock->unlock();
-    }
-    SharedObjectsGate(const SharedObjectsGate &) = delete;
-    SharedObjectsGate &operator=(const SharedObjectsGate &) = delete;
-
-private:
-    QString m_done;
-    std::unique_ptr<QLockFile> m_lock;
-};
 
 // Runs a program to its end; false when it did not start, crashed or failed. The output goes to *log.
 inline bool Run(const QString &program, const QStringList &args, const QString &folder, QString *log = nullptr,

@@ -459,7 +459,6 @@ private:
                  qPrintable(generator->Failure().file + ": " + generator->Failure().step));
 
         QString all;
-        const ProjectFixtures::SharedObjectsGate gate(f.packFamily + "-" + ToolchainFolderName(toolchain));
         for (const QStringList &command : BuildCommands(toolchain)) {
             QString log;
             const bool ok = ProjectFixtures::Run(command.first(), command.mid(1), project, &log, 600000);

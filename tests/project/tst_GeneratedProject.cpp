@@ -49,10 +49,9 @@ const GccBuild &BuildOf(int toolchain)
     return Builds().first();
 }
 
-bool BuildProject(const GccBuild &b, const QString &packFamily, const QString &project, QString *log)
+bool BuildProject(const GccBuild &b, const QString &project, QString *log)
 {
     QString all;
-    const ProjectFixtures::SharedObjectsGate gate(packFamily + "-" + b.name);
     for (const QStringList &command : b.commands) {
         QString out;
         const bool ok = ProjectFixtures::Run(command.first(), command.mid(1), project, &out);
@@ -252,7 +251,7 @@ private slots:
                      qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), again.value(it.key()))));
 
         QString log;
-        QVERIFY2(BuildProject(b, f.packFamily, project, &log), qPrintable(log));
+        QVERIFY2(BuildProject(b, project, &log), qPrintable(log));
         // The generated sources compile without a warning against the pack's headers.
         const QStringList warnings = log.split('\n').filter("warning:");
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
@@ -369,7 +368,7 @@ private slots:
         GenerateWithAnswers(*w, b.name, m_dir->file("work"), heap, "0x1000");
         QCOMPARE(messages.texts(), QStringList("Generate code finished!"));
         QString log;
-        QVERIFY(!BuildProject(b, f.packFamily, m_dir->file("work/Blinky"), &log));
+        QVERIFY(!BuildProject(b, m_dir->file("work/Blinky"), &log));
         QVERIFY2(log.contains("region `RAM' overflowed"), qPrintable(log));
     }
 
