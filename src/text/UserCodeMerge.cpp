@@ -107,9 +107,11 @@ struct Piece {
     int textEnd = 0;
 };
 
-// A begin marker pairs only with the marker right after it, so a region never reaches over another
-// marker. A broken begin marker holds the text up to the next marker; a broken end marker holds the
-// text since the previous marker, unless a broken begin marker already holds it.
+// A begin marker pairs with the next end marker of its name unless a begin marker comes first, so
+// a region never reaches over another region's start; an end marker of another name on the way is
+// the user's text, held by the region. A broken begin marker holds the text up to the next begin
+// marker, stray end markers included; a broken end marker holds the text since the previous marker,
+// and the previous marker too when that is a broken end marker (so no marker's text goes missing).
 QVector<Piece> parsePieces(const QString &text)
 {
     const QVector<Marker> markers = scanMarkers(text);
@@ -121,24 +123,28 @@ QVector<Piece> parsePieces(const QString &text)
         piece.name = m.name;
         piece.start = m.start;
         if (m.begin) {
-            const Marker *next = i + 1 < markers.size() ? &markers.at(i + 1) : nullptr;
+            int j = i + 1;
+            while (j < markers.size() && !markers.at(j).begin && markers.at(j).name != m.name)
+                ++j;
             piece.textStart = m.end;
-            if (next && !next->begin && next->name == m.name) {
+            if (j < markers.size() && !markers.at(j).begin) {
                 piece.kind = Piece::Region;
-                piece.end = next->end;
-                piece.textEnd = next->start;
-                ++i;
+                piece.end = markers.at(j).end;
+                piece.textEnd = markers.at(j).start;
+                i = j;
             } else {
                 piece.kind = Piece::LooseBegin;
                 piece.end = m.end;
-                piece.textEnd = next ? next->start : text.size();
+                piece.textEnd = j < markers.size() ? markers.at(j).start : text.size();
+                i = j - 1;
             }
         } else {
+            // Only a region or another broken end marker comes before it.
             piece.kind = Piece::LooseEnd;
             piece.end = m.end;
+            const bool afterLooseEnd = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseEnd;
+            piece.textStart = i == 0 ? 0 : afterLooseEnd ? markers.at(i - 1).start : markers.at(i - 1).end;
             piece.textEnd = m.start;
-            const bool heldByBegin = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseBegin;
-            piece.textStart = heldByBegin ? m.start : (i > 0 ? markers.at(i - 1).end : 0);
         }
         pieces.append(piece);
     }

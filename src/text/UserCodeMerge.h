@@ -6,9 +6,10 @@
 //
 // A marker is "/*", blanks, "add user code begin " or "add user code end ", a name of words (letters,
 // digits, "_") separated by blanks, blanks and "*/"; a begin marker is one only when a newline follows
-// it directly. A region is a begin marker whose next marker is the end marker of the same name; its
-// content is everything between the two. Any other begin or end marker is a broken one: nothing
-// between two markers is ever taken for a region's content unless the markers pair up that way.
+// it directly. A region is a begin marker and the next end marker of the same name, with no begin
+// marker between them; its content is everything between the two, end markers of other names
+// included (they are the user's text). Any other begin or end marker is a broken one, and the text
+// it holds is reported with it: a broken begin marker holds the text up to the next begin marker.
 //
 // Every operation reads each text once, so the time grows with the length of the texts, not with
 // length times regions.

@@ -226,9 +226,40 @@ public:
         }
     }
 
+    // Every line the user wrote in the old file's regions gets a tag of its own at its start, and
+    // some regions a line holding a stray end marker of another name; the tagged lines are returned
+    // (the last one of a region without its line end: it stands before the end marker).
+    QStringList tagUserLines(Doc &doc)
+    {
+        QStringList tagged;
+        for (Region &r : doc.regions) {
+            if (r.token.isEmpty())
+                continue;
+            QStringList lines;
+            for (int from = 0; from < r.body.size();) {
+                const int nl = r.body.indexOf(QLatin1Char('\n'), from);
+                const int to = nl < 0 ? r.body.size() : nl + 1;
+                lines << QStringLiteral("/*L%1*/").arg(++m_tags) + r.body.mid(from, to - from);
+                from = to;
+            }
+            if (chance(40)) {
+                // A name no region has: one that some region has would close that region, the
+                // marker then being that region's and no longer text.
+                const QString other = QStringLiteral("stray %1").arg(pick(3));
+                const int at = pick(lines.size() + (lines.isEmpty() || lines.last().endsWith('\n') ? 1 : 0));
+                lines.insert(at, QStringLiteral("/*L%1*/  ").arg(++m_tags) + endMarker(pick(4), other)
+                                     + QLatin1Char('\n'));
+            }
+            r.body = lines.join(QString());
+            tagged += lines;
+        }
+        return tagged;
+    }
+
 private:
     PropertyRun &m_run;
     int m_tokens = 0;
+    int m_tags = 0;
 };
 
 // The merge of a well-formed old file, built from the documents: the n-th region of a name in the
@@ -412,6 +443,38 @@ private slots:
         }
     }
 
+    // Whatever the user did to the markers, every byte written inside a region of the old file is
+    // in the merged file or in the side file, under a name.
+    void everyUserByteIsMergedOrInTheSideFile()
+    {
+        PropertyRun run(20261217u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            Doc oldDoc = gen.makeOld();
+            if (gen.chance(70))
+                gen.breakSome(oldDoc);
+            const QStringList userLines = gen.tagUserLines(oldDoc);
+            const Doc newDoc = gen.makeTemplate();
+            const QString oldText = render(oldDoc);
+            const QString newText = render(newDoc);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            const QString side = UserCodeSideFileText(dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged) + "\n--- side file\n" + side; };
+            // A line holding a broken marker may end one piece and begin the next one.
+            QString droppedText;
+            for (const DroppedUserCode &d : dropped)
+                droppedText += d.text;
+            for (const QString &line : userLines)
+                PROPERTY_CHECK(merged.contains(line) || droppedText.contains(line), line + " lost, " + where());
+            for (const DroppedUserCode &d : dropped)
+                PROPERTY_CHECK(!d.name.isEmpty() && DroppedRegionNames(dropped).contains(d.name), where());
+        }
+    }
+
     void secondMergeChangesNothing()
     {
         PropertyRun run(20240613u, 1200);
@@ -477,7 +540,18 @@ private slots:
         QTest::newRow("an end marker of another name")
             << "/* add user code begin a */\n  mine();\n/* add user code end b */\n" << region("a", "\n")
             << region("a", "\n")
-            << QList<D>({{QString(), "a", "\n  mine();\n", D::NoEndMarker}});
+            << QList<D>({{QString(), "a", "\n  mine();\n/* add user code end b */\n", D::NoEndMarker}});
+        // An end marker of another name inside a region is the user's text: the region comes back
+        // whole, or, its own end marker gone, all of it up to the next region is in the side file.
+        const QString stray = "/* add user code begin a */\n  mine();\n/* add user code end b */\n  more();\n";
+        QTest::newRow("a region holding an end marker of another name")
+            << stray + "/* add user code end a */\n" << region("a", "\n")
+            << stray + "/* add user code end a */\n" << QList<D>();
+        QTest::newRow("a region without its end holding an end marker of another name")
+            << stray + "gen();\n" + region("c", "  c();\n") << region("a", "\n") + region("c", "\n")
+            << region("a", "\n") + region("c", "  c();\n")
+            << QList<D>({{QString(), "a", "\n  mine();\n/* add user code end b */\n  more();\ngen();\n",
+                          D::NoEndMarker}});
         QTest::newRow("a name used twice in the old file, once in the new")
             << region("0", "  first();\n") + "gen();\n" + region("0", "  second();\n") << region("0", "\n")
             << region("0", "  first();\n")
