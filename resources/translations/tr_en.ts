@@ -928,6 +928,10 @@ Continue?</translation>
             <source>These labels of the design file are not valid labels and were left out:</source>
             <translation>These labels of the design file are not valid labels and were left out:</translation>
         </message>
+        <message>
+            <source>%1 on %2: "%3" gives %4, a name reserved to the compiler</source>
+            <translation>%1 on %2: "%3" gives %4, a name reserved to the compiler</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
@@ -1291,6 +1295,18 @@ Continue?</translation>
             <source>The project cannot be written in the folder "%1": the folder is not writable or is a file.</source>
             <translation>The project cannot be written in the folder "%1": the folder is not writable or is a file.</translation>
         </message>
+        <message>
+            <source>The project name is too long: its files are named after it, and a file name may have at most %1 characters, so the name may have at most %2.</source>
+            <translation>The project name is too long: its files are named after it, and a file name may have at most %1 characters, so the name may have at most %2.</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": the name "%2" in its path is longer than the %3 characters a file system takes.</source>
+            <translation>The project cannot be written in the folder "%1": the name "%2" in its path is longer than the %3 characters a file system takes.</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
+            <translation>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</translation>
+        </message>
     </context>
     <context>
         <name>PackageManager</name>
@@ -1497,6 +1513,10 @@ Continue?</translation>
         <message>
             <source>"%1" is a keyword of C and cannot be a label.</source>
             <translation>"%1" is a keyword of C and cannot be a label.</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be a label: it gives the name %2, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</source>
+            <translation>"%1" cannot be a label: it gives the name %2, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</translation>
         </message>
     </context>
     <context>
@@ -3055,6 +3075,22 @@ Continue?</translation>
             <source> Open Folder  </source>
             <translation> Open Folder  </translation>
         </message>
+        <message>
+            <source>it names no version of %1</source>
+            <translation>it names no version of %1</translation>
+        </message>
+        <message>
+            <source>"%1" is not a version number</source>
+            <translation>"%1" is not a version number</translation>
+        </message>
+        <message>
+            <source>The version description from the server could not be read (%1), so it is not known whether a newer version exists.</source>
+            <translation>The version description from the server could not be read (%1), so it is not known whether a newer version exists.</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>Warning</translation>
+        </message>
     </context>
     <context>
         <name>ToolchainWriter</name>
@@ -3465,6 +3501,10 @@ Continue?</translation>
         <message>
             <source>These values cannot go into the generated code; nothing was written:</source>
             <translation>These values cannot go into the generated code; nothing was written:</translation>
+        </message>
+        <message>
+            <source>%1 label "%2": it gives the name %3, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</source>
+            <translation>%1 label "%2": it gives the name %3, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</translation>
         </message>
     </context>
     <context>
@@ -4191,6 +4231,18 @@ The following condition must be met:
         <message>
             <source>The unpacking was stopped.</source>
             <translation>The unpacking was stopped.</translation>
+        </message>
+        <message>
+            <source>The entry %1 names the package folder itself, not a file or a folder in it.</source>
+            <translation>The entry %1 names the package folder itself, not a file or a folder in it.</translation>
+        </message>
+        <message>
+            <source>The entry %1 is a file, and other entries need a folder of that name.</source>
+            <translation>The entry %1 is a file, and other entries need a folder of that name.</translation>
+        </message>
+        <message>
+            <source>The name or the path of the entry %1 is longer than a file system takes (a name at most %2 bytes, a path at most %3).</source>
+            <translation>The name or the path of the entry %1 is longer than a file system takes (a name at most %2 bytes, a path at most %3).</translation>
         </message>
     </context>
     <context>

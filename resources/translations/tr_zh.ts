@@ -928,6 +928,10 @@ Continue?</source>
             <source>These labels of the design file are not valid labels and were left out:</source>
             <translation>设计文件中的以下标签不是有效标签，已略去：</translation>
         </message>
+        <message>
+            <source>%1 on %2: "%3" gives %4, a name reserved to the compiler</source>
+            <translation>%2 上的 %1："%3" 生成编译器保留的名称 %4</translation>
+        </message>
     </context>
     <context>
         <name>NVIC_Configuration</name>
@@ -1291,6 +1295,18 @@ Continue?</source>
             <source>The project cannot be written in the folder "%1": the folder is not writable or is a file.</source>
             <translation>无法在文件夹 "%1" 中写入工程：该文件夹不可写或是一个文件。</translation>
         </message>
+        <message>
+            <source>The project name is too long: its files are named after it, and a file name may have at most %1 characters, so the name may have at most %2.</source>
+            <translation>工程名称过长：工程文件以它命名，而文件名最多 %1 个字符，因此名称最多 %2 个字符。</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": the name "%2" in its path is longer than the %3 characters a file system takes.</source>
+            <translation>无法在文件夹 "%1" 中写入工程：其路径中的名称 "%2" 超过了文件系统允许的 %3 个字符。</translation>
+        </message>
+        <message>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
+            <translation>无法在文件夹 "%1" 中写入工程：其路径有 %2 个字符，而其下的工程文件要求路径最多 %3 个字符。</translation>
+        </message>
     </context>
     <context>
         <name>PackageManager</name>
@@ -1497,6 +1513,10 @@ Continue?</source>
         <message>
             <source>"%1" is a keyword of C and cannot be a label.</source>
             <translation>"%1" 是 C 语言关键字，不能用作标签。</translation>
+        </message>
+        <message>
+            <source>"%1" cannot be a label: it gives the name %2, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</source>
+            <translation>"%1" 不能作为标签：它生成名称 %2，而以两个下划线或以下划线加大写字母开头的名称是编译器保留的。</translation>
         </message>
     </context>
     <context>
@@ -3055,6 +3075,22 @@ Continue?</source>
             <source> Open Folder  </source>
             <translation> 打开文件夹  </translation>
         </message>
+        <message>
+            <source>it names no version of %1</source>
+            <translation>其中没有 %1 的版本</translation>
+        </message>
+        <message>
+            <source>"%1" is not a version number</source>
+            <translation>"%1" 不是版本号</translation>
+        </message>
+        <message>
+            <source>The version description from the server could not be read (%1), so it is not known whether a newer version exists.</source>
+            <translation>无法读取服务器上的版本说明（%1），因此无法确定是否有新版本。</translation>
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation>警告</translation>
+        </message>
     </context>
     <context>
         <name>ToolchainWriter</name>
@@ -3465,6 +3501,10 @@ Continue?</source>
         <message>
             <source>These values cannot go into the generated code; nothing was written:</source>
             <translation>以下值无法写入生成的代码，未写入任何文件：</translation>
+        </message>
+        <message>
+            <source>%1 label "%2": it gives the name %3, and names beginning with two underscores or with an underscore and a capital letter are reserved to the compiler.</source>
+            <translation>%1 的标签 "%2"：它生成名称 %3，而以两个下划线或以下划线加大写字母开头的名称是编译器保留的。</translation>
         </message>
     </context>
     <context>
@@ -4191,6 +4231,18 @@ The following condition must be met:
         <message>
             <source>The unpacking was stopped.</source>
             <translation>解压已停止。</translation>
+        </message>
+        <message>
+            <source>The entry %1 names the package folder itself, not a file or a folder in it.</source>
+            <translation>条目 %1 指向固件包文件夹本身，而不是其中的文件或文件夹。</translation>
+        </message>
+        <message>
+            <source>The entry %1 is a file, and other entries need a folder of that name.</source>
+            <translation>条目 %1 是一个文件，而其他条目需要同名的文件夹。</translation>
+        </message>
+        <message>
+            <source>The name or the path of the entry %1 is longer than a file system takes (a name at most %2 bytes, a path at most %3).</source>
+            <translation>条目 %1 的名称或路径超过了文件系统的限制（名称最多 %2 字节，路径最多 %3 字节）。</translation>
         </message>
     </context>
     <context>

@@ -56,19 +56,62 @@ QList<QDomElement> ChildElements(const QDomElement &parent)
     return result;
 }
 
-// Writes the document through a save file, so a failed write leaves the old file whole.
-bool SaveDocument(const QDomDocument &doc, const QString &path)
+// The document as bytes in the encoding its declaration names (UTF-8 when it has none).
+QByteArray SerializedDocument(const QDomDocument &doc)
 {
-    // Serialised in memory first, so the file is only replaced by a complete document.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QTextStream stream(&buffer);
-    // The codec follows the document's own declaration (UTF-8 when it has none).
     doc.save(stream, 4, QDomNode::EncodingFromDocument);
     stream.flush();
-    if (stream.status() != QTextStream::Ok)
+    return stream.status() == QTextStream::Ok ? bytes : QByteArray();
+}
+
+// What a reader takes from a document: every element's name and, for one without child
+// elements, its text.
+void CollectValues(const QDomElement &element, QStringList *values)
+{
+    values->append(element.tagName());
+    if (element.firstChildElement().isNull())
+        values->append(element.text());
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        CollectValues(child, values);
+}
+
+// Whether the reader of the settings gets this document's values back from the bytes.
+bool ReadsBackAs(const QByteArray &bytes, const QDomDocument &doc)
+{
+    QDomDocument read;
+    if (bytes.isEmpty() || !ParseXmlKeepingLeafText(bytes, &read))
         return false;
+    QStringList written;
+    QStringList readBack;
+    CollectValues(doc.documentElement(), &written);
+    CollectValues(read.documentElement(), &readBack);
+    return written == readBack;
+}
+
+// Writes the document through a save file, so a failed write leaves the old file whole. It is
+// written in the encoding its declaration names as long as that reads back as written; else (a
+// declaration naming an encoding that cannot hold a value, or one too long for the reader to find
+// its encoding in) in UTF-8, declared so. A document that would not read back even so is not
+// written.
+bool SaveDocument(QDomDocument doc, const QString &path)
+{
+    QByteArray bytes = SerializedDocument(doc);
+    if (!ReadsBackAs(bytes, doc)) {
+        const QDomProcessingInstruction utf8 = doc.createProcessingInstruction(
+            QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+        const QDomNode first = doc.firstChild();
+        if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == QLatin1String("xml"))
+            doc.replaceChild(utf8, first);
+        else
+            doc.insertBefore(utf8, first);
+        bytes = SerializedDocument(doc);
+        if (!ReadsBackAs(bytes, doc))
+            return false;
+    }
     return SaveFileWhole(path, bytes);
 }
 
@@ -484,7 +527,7 @@ int ReadDecimal(const QString &text)
 bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &value)
 {
     QDomDocument doc;
-    if (!LoadXmlDocumentKeepingLeafText(path, &doc))
+    if (!LoadXmlDocumentKeepingLeafText(path, &doc, nullptr, MaxSettingsFileBytes))
         return false;
     const QDomElement setting = FirstChildElementNamed(doc.documentElement(), key);
     if (setting.isNull())
@@ -496,11 +539,11 @@ bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &val
 bool ChipDatabaseReader::WriteConfigValue(QString path, QString key, QString value)
 {
     // Written raw, such a character would leave a file no reader accepts: every setting lost.
-    if (!CanXmlCarry(value) || !IsSettingKey(key))
+    if (!CanXmlCarry(value) || !IsSettingKey(key) || value.size() > MaxSettingValueChars)
         return false;
     QDomDocument doc;
     // Blanks-only values of the other keys are written back as they are.
-    if (!LoadXmlDocumentKeepingLeafText(path, &doc))
+    if (!LoadXmlDocumentKeepingLeafText(path, &doc, nullptr, MaxSettingsFileBytes))
         return false;
     QDomElement root = doc.documentElement();
     bool found = false;

@@ -19,12 +19,13 @@ bool SettingsFile::Write(const QString &key, const QString &value, const QString
     const bool existed = QFileInfo::exists(path);
     if ((existed || ChipDatabaseReader::CreateConfigFile(path)) && ChipDatabaseReader::WriteConfigValue(path, key, value))
         return true;
-    // A value the file cannot carry is refused without touching it; nothing is wrong with the file.
-    if (!CanXmlCarry(value))
+    // A value the file cannot carry, or longer than any setting, is refused without touching it;
+    // nothing is wrong with the file.
+    if (!CanXmlCarry(value) || value.size() > MaxSettingValueChars)
         return false;
     QDomDocument doc;
     FileProblem problem;
-    if (!existed || LoadXmlDocumentKeepingLeafText(path, &doc, &problem))
+    if (!existed || LoadXmlDocumentKeepingLeafText(path, &doc, &problem, MaxSettingsFileBytes))
         problem = FileProblem::OfWriting(path);
     const QString text = failureText.isEmpty()
                              ? tr("A setting could not be saved in %1. It applies until the program closes.")

@@ -27,6 +27,21 @@ bool IsUserLabelText(const QString &label)
     return label.isEmpty() || (label.size() <= MaxUserLabelLength && pattern.Matches(label));
 }
 
+bool IsReservedCName(const QString &name)
+{
+    return name.size() >= 2 && name.at(0) == QLatin1Char('_')
+           && (name.at(1) == QLatin1Char('_') || (name.at(1) >= QLatin1Char('A') && name.at(1) <= QLatin1Char('Z')));
+}
+
+QString ReservedNameOfUserLabel(const QString &label)
+{
+    if (IsReservedCName(label))
+        return label;
+    // Every define made from a label is the label, "_" and a capital.
+    const QString define = label + QStringLiteral("_PIN");
+    return !label.isEmpty() && IsReservedCName(define) ? define : QString();
+}
+
 bool IsUsbDescriptorParameter(const QString &name)
 {
     static const WholeTextPattern pattern(

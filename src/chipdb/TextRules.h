@@ -32,6 +32,11 @@ const int MaxUserLabelLength = 48;
 // A letter or "_" followed by letters, digits and "_", at most MaxUserLabelLength characters;
 // the empty label (no label) passes. Keywords and reserved names are the caller's to refuse.
 bool IsUserLabelText(const QString &label);
+// Names beginning with "__" or with "_" and a capital letter are reserved to the compiler.
+bool IsReservedCName(const QString &name);
+// The first name reserved to the compiler that the label gives: the label itself, or the
+// defines made from it ("_" gives "__PIN"); empty when it gives none.
+QString ReservedNameOfUserLabel(const QString &label);
 
 // USB string descriptors: a descriptor's length is one byte and holds two header bytes and two
 // bytes per character.

@@ -338,26 +338,27 @@ ScopeStore &Store()
 }
 
 // The bytes of the file, within the size limit; not yet checked.
-FileProblem ReadXmlFileBytes(const QString &path, QByteArray *bytes)
+FileProblem ReadXmlFileBytes(const QString &path, QByteArray *bytes, qint64 maxBytes = MaxXmlFileBytes)
 {
+    maxBytes = qMin(maxBytes, MaxXmlFileBytes);
     if (path.isEmpty())   // no file, e.g. a description whose name was refused
         return FileProblem::NotFound;
     QFile file(path);
-    if (file.size() > MaxXmlFileBytes)
+    if (file.size() > maxBytes)
         return FileProblem::TooLarge;
     if (!file.open(QIODevice::ReadOnly))
         return FileProblem::OfReading(path);
     // Read no further than the limit: a file may grow, or be no plain file at all. The buffer
     // follows what arrives; asking for the limit at once would hold 16 MB per file read.
     QByteArray read;
-    read.reserve(int(qMin(file.size(), MaxXmlFileBytes) + 1));
+    read.reserve(int(qMin(file.size(), maxBytes) + 1));
     char chunk[64 * 1024];
     for (;;) {
-        const qint64 got = file.read(chunk, qMin<qint64>(sizeof chunk, MaxXmlFileBytes + 1 - read.size()));
+        const qint64 got = file.read(chunk, qMin<qint64>(sizeof chunk, maxBytes + 1 - read.size()));
         if (got <= 0)
             break;
         read.append(chunk, int(got));
-        if (read.size() > MaxXmlFileBytes)
+        if (read.size() > maxBytes)
             return FileProblem::TooLarge;
     }
     *bytes = read;
@@ -414,10 +415,10 @@ ParsedTree ReadTreeOfFile(const QString &path)
 
 } // namespace
 
-FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes)
+FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes, qint64 maxBytes)
 {
     QByteArray read;
-    FileProblem found = ReadXmlFileBytes(path, &read);
+    FileProblem found = ReadXmlFileBytes(path, &read, maxBytes);
     if (found.IsNone())
         found = CheckMarkup(read);
     if (found.IsNone())
@@ -483,13 +484,10 @@ bool ReadXmlElementTreeByStreamReader(const QByteArray &bytes, XmlElementNode *r
     return true;
 }
 
-bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem)
+bool ParseXmlKeepingLeafText(const QByteArray &bytes, QDomDocument *doc, int *errorLine)
 {
-    QByteArray bytes;
-    const FileProblem found = ReadCheckedXmlFile(path, &bytes);
-    if (!found.IsNone())
-        return Refused(found, problem);
-    QBuffer buffer(&bytes);
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QDomDocument parsed;
     int line = 0;
@@ -504,10 +502,25 @@ bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, File
     reader.setFeature(QStringLiteral("http://trolltech.com/xml/features/report-whitespace-only-CharData"), true);
     const bool ok = parsed.setContent(&source, &reader, nullptr, &line);
     QT_WARNING_POP
-    if (!ok)
-        return Refused(FileProblem(FileProblem::Damaged, line), problem);
+    if (!ok) {
+        if (errorLine)
+            *errorLine = line;
+        return false;
+    }
     DropIndentation(parsed);
     *doc = parsed;
+    return true;
+}
+
+bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem, qint64 maxBytes)
+{
+    QByteArray bytes;
+    const FileProblem found = ReadCheckedXmlFile(path, &bytes, maxBytes);
+    if (!found.IsNone())
+        return Refused(found, problem);
+    int line = 0;
+    if (!ParseXmlKeepingLeafText(bytes, doc, &line))
+        return Refused(FileProblem(FileProblem::Damaged, line), problem);
     return true;
 }
 

@@ -19,12 +19,17 @@
 // stack inside the parser).
 const qint64 MaxXmlFileBytes = 16 * 1024 * 1024;
 const int MaxXmlDepth = 64;
+// The program's own small files, the settings and the recent designs list: real ones hold a few
+// paths (under 10 KB), and every setting read parses the whole settings file.
+const qint64 MaxSettingsFileBytes = 1024 * 1024;
+// A setting's value, or a recent design's path: a path is at most 4,096 bytes on any system.
+const int MaxSettingValueChars = 16 * 1024;
 
 // Reads a file for an XML reader and checks it in one pass before anything is built from it:
 // its size, the nesting of its elements and no document type declaration. The bytes are given
 // back in `bytes`; the problem is None when the file may be parsed (well-formedness is the
 // parser's to judge).
-FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes);
+FileProblem ReadCheckedXmlFile(const QString &path, QByteArray *bytes, qint64 maxBytes = MaxXmlFileBytes);
 
 // Reads and parses a whole XML file (no namespace processing). False, with `doc` unchanged,
 // when the file cannot be opened, is refused by the check above or is not well-formed; the
@@ -35,8 +40,13 @@ bool LoadXmlDocument(const QString &path, QDomDocument *doc, FileProblem *proble
 // The same, keeping the text of leaf elements exactly, blanks-only text included (a setting
 // of one space stays one space). Line-breaking blanks beside child elements and comments
 // (indentation) are dropped as the plain reader drops them, so a document written back is
-// formatted as before. Never shared: the caller may change the document.
-bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem = nullptr);
+// formatted as before. Never shared: the caller may change the document. A file over maxBytes is
+// refused as too large.
+bool LoadXmlDocumentKeepingLeafText(const QString &path, QDomDocument *doc, FileProblem *problem = nullptr,
+                                    qint64 maxBytes = MaxXmlFileBytes);
+// The parse of that reader, of bytes already read (and checked); false, with the line of the
+// fault, when they are not well-formed.
+bool ParseXmlKeepingLeafText(const QByteArray &bytes, QDomDocument *doc, int *errorLine = nullptr);
 
 // The element tree of an XML file built in one streaming pass, the tree the document route
 // gives: blanks-only text dropped, the lone text child of an element without attributes as its

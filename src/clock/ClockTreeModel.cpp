@@ -303,7 +303,8 @@ void ClockTreeModel::UpdateUsbFromSclk()
         usbClock = sclk * 2 / usbDiv;
     } else if (p.isFpFu()) {
         const double v = whole * pllFp;
-        if (isMultipleOf(v, 48) && v / 48 <= 1000)
+        // Within int before it is converted: a negative clock read from a file gives a huge negative v.
+        if (isMultipleOf(v, 48) && v >= 0 && v / 48 <= 1000)
             pllFu = int(v / 48);
         pllFu = qBound(int(p.usbDivMin), pllFu, int(p.usbDivMax));
         if (pllFu == 15 || pllFu == 17 || pllFu == 19)
@@ -545,7 +546,8 @@ bool ClockTreeModel::CheckPllMs(int ms, int *suggested) const
     }
     if (ms < kMsMin)
         return false;
-    for (int m = ms; m >= kMsMin; --m) {
+    // From the largest M there is: a typed M of a billion would count down for seconds.
+    for (int m = qMin(ms, kMsMax); m >= kMsMin; --m) {
         if (in / m >= kPllInMin) {
             *suggested = m;
             break;

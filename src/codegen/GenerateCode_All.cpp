@@ -64,10 +64,16 @@ QStringList GenerateCode_All::RefusedValues() const
 {
     QStringList refused;
     for (const PinConfigRecord *pin : m_pinList) {
-        if (pin && !pin->signalName.isEmpty() && !IsUserLabelText(pin->userLabel))
+        if (!pin || pin->signalName.isEmpty())
+            continue;
+        if (!IsUserLabelText(pin->userLabel))
             refused << tr("%1 label \"%2\": a label is a C name of at most %3 letters, digits and underscores.")
                            .arg(pin->pinName, VisibleText(pin->userLabel))
                            .arg(MaxUserLabelLength);
+        else if (!ReservedNameOfUserLabel(pin->userLabel).isEmpty())
+            refused << tr("%1 label \"%2\": it gives the name %3, and names beginning with two underscores or with "
+                          "an underscore and a capital letter are reserved to the compiler.")
+                           .arg(pin->pinName, pin->userLabel, ReservedNameOfUserLabel(pin->userLabel));
     }
     for (const IpPageRecord &page : m_midPages) {
         if (!page.Enabled)

@@ -226,17 +226,6 @@ bool DevicePinInfo::ActivePinOffers(const QString &func,
     return FindOffering(func, true, accept);
 }
 
-namespace {
-
-// Reserved for the implementation in every scope: "__" or "_" and a capital first.
-bool StartsReserved(const QString &text)
-{
-    return text.size() >= 2 && text.at(0) == QLatin1Char('_')
-           && (text.at(1) == QLatin1Char('_') || (text.at(1) >= QLatin1Char('A') && text.at(1) <= QLatin1Char('Z')));
-}
-
-} // namespace
-
 // The keywords of C up to C23, where some of them became plain words.
 bool DevicePinInfo::IsCKeyword(const QString &text)
 {
@@ -251,7 +240,7 @@ bool DevicePinInfo::IsCKeyword(const QString &text)
 
 bool DevicePinInfo::IsValidLabel(const QString &label)
 {
-    return IsUserLabelText(label) && !StartsReserved(label) && !IsCKeyword(label);
+    return IsUserLabelText(label) && ReservedNameOfUserLabel(label).isEmpty() && !IsCKeyword(label);
 }
 
 QString DevicePinInfo::ValidLabelText(const QString &text)
@@ -267,7 +256,7 @@ QString DevicePinInfo::ValidLabelText(const QString &text)
         if (kept.size() == MaxUserLabelLength)
             break;
         kept += c;
-        if (StartsReserved(kept))
+        if (IsReservedCName(kept))
             kept.chop(1);
     }
     return kept;

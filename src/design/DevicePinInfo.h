@@ -66,8 +66,8 @@ public:
     bool ActivePinOffers(const QString &func, const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
 
     // A user label is a C identifier of at most MaxUserLabelLength characters or empty (no
-    // label), neither a C keyword nor a reserved identifier ("__x", "_X"): it becomes a name in
-    // the generated code.
+    // label), neither a C keyword nor giving a name reserved to the compiler ("__x", "_X", and
+    // "_", whose defines begin "__"): it becomes a name in the generated code.
     static bool IsValidLabel(const QString &label);
     // Whether the text is a keyword of C, which no label may be.
     static bool IsCKeyword(const QString &text);

@@ -71,8 +71,9 @@ QString RecentDesigns::ListFile()
 QList<RecentDesign> RecentDesigns::ReadRecentDesigns(const QString &listFile)
 {
     QList<RecentDesign> list;
+    // A list of a few paths: a bigger file is no list of ours, and is not parsed at every start.
     QDomDocument doc;
-    if (!LoadXmlDocument(listFile, &doc))
+    if (QFileInfo(listFile).size() > MaxSettingsFileBytes || !LoadXmlDocument(listFile, &doc))
         return list;
     const QDomElement group = FirstChildElementNamed(doc.documentElement(), QStringLiteral("ResentlyProject"));
     for (QDomElement e = group.firstChildElement(QStringLiteral("FilePath")); !e.isNull();
@@ -93,8 +94,9 @@ bool RecentDesigns::UpdateRecentDesigns(const QString &given)
     // A relative path would name another file once the program runs from another folder.
     const QString path =
         given.isEmpty() || !QDir::isRelativePath(given.trimmed()) ? given : QFileInfo(given).absoluteFilePath();
-    // The writer would drop such a character and the entry would name another file.
-    if (!CanXmlCarry(path))
+    // The writer would drop such a character and the entry would name another file; no path is
+    // longer than a setting.
+    if (!CanXmlCarry(path) || path.size() > MaxSettingValueChars)
         return false;
     QList<RecentDesign> list = ReadRecentDesigns(ListFile());
     const int old = IndexOfPath(list, path);

@@ -19,7 +19,8 @@ class RecentDesigns
 public:
     static const int MaxEntries = 5;
 
-    // The entries in file order; a missing, unreadable or malformed file gives none.
+    // The entries in file order; a missing, unreadable or malformed file, or one over
+    // MaxSettingsFileBytes, gives none.
     static QList<RecentDesign> ReadRecentDesigns(const QString &listFile);
     // Moves the path to the top with the current time, keeping at most five entries; a
     // relative path is stored as the absolute path it names now.

@@ -1,5 +1,6 @@
 #include "Enter_UserLabel_Dialog.h"
 
+#include "chipdb/TextRules.h"
 #include "design/DevicePinInfo.h"
 #include "services/MessageService.h"
 #include "services/ForgeResources.h"
@@ -49,10 +50,20 @@ QString Enter_UserLabel_Dialog::LabelRuleText()
     return tr("Label must be letters/numbers/underscores, and start with a letter or an underscore.");
 }
 
+QString Enter_UserLabel_Dialog::ReservedLabelText(const QString &label, const QString &reserved)
+{
+    return tr("\"%1\" cannot be a label: it gives the name %2, and names beginning with two underscores or with "
+              "an underscore and a capital letter are reserved to the compiler.")
+        .arg(label, reserved);
+}
+
 QString Enter_UserLabel_Dialog::LabelRefusal(const DevicePinInfo *model, const QString &pinName, const QString &label)
 {
     if (DevicePinInfo::IsCKeyword(label))
         return tr("\"%1\" is a keyword of C and cannot be a label.").arg(label);
+    const QString reserved = ReservedNameOfUserLabel(label);
+    if (!reserved.isEmpty())
+        return ReservedLabelText(label, reserved);
     if (!DevicePinInfo::IsValidLabel(label))
         return LabelRuleText();
     const QString owner = model ? model->PinWithLabel(label, pinName) : QString();

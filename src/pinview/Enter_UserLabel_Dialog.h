@@ -26,6 +26,8 @@ public:
     static bool IsValidLabel(const QString &label);
     // What the user is told when a label breaks the rule.
     static QString LabelRuleText();
+    // Why a label giving a name reserved to the compiler (ReservedNameOfUserLabel) is refused.
+    static QString ReservedLabelText(const QString &label, const QString &reserved);
     // Why the whole label cannot go to the pin: the rule text for a keyword or reserved
     // identifier, the pin of the model that carries it already; empty when it can.
     static QString LabelRefusal(const DevicePinInfo *model, const QString &pinName, const QString &label);

@@ -204,6 +204,66 @@ private slots:
         QCOMPARE(read, QStringLiteral("UI_EN"));
     }
 
+    // A declaration whose encoding the reader would not use for the value: the value is written
+    // all the same and reads back as written, the other settings with it.
+    void valueReadsBackWhateverTheDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("declaration");
+        QTest::addColumn<QString>("value");
+        const QString chinese = QString::fromUtf8("D:/工程/ü");
+        const QByteArray blanks(400, ' ');
+        QTest::newRow("long declaration naming GB18030")
+            << "<?xml version=\"1.0\"" + blanks + "encoding=\"GB18030\"?>" << chinese;
+        QTest::newRow("long declaration naming Latin-1")
+            << "<?xml version=\"1.0\"" + blanks + "encoding=\"ISO-8859-1\"?>" << QString::fromUtf8("D:/Müller");
+        QTest::newRow("Latin-1 and a Chinese value") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>")
+                                                     << chinese;
+        QTest::newRow("Latin-1 and a character beyond 16 bits")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>") << QString::fromUtf8("D:/\xF0\x9F\x98\x80");
+        QTest::newRow("ASCII and a Latin-1 letter") << QByteArray("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>")
+                                                    << QString::fromUtf8("D:/ü");
+    }
+    void valueReadsBackWhateverTheDeclaration()
+    {
+        QFETCH(QByteArray, declaration);
+        QFETCH(QString, value);
+        QVERIFY(WriteBytes(m_path, declaration + "\n<Configuration><Language>UI_EN</Language></Configuration>\n"));
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", value));
+        QString read;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+        QCOMPARE(read, value);
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "Language", read));
+        QCOMPARE(read, QStringLiteral("UI_EN"));
+        // And once more, from the file as it was written.
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", value));
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+        QCOMPARE(read, value);
+    }
+
+    // A value or a file far over anything real is refused by the limits, the file as it was.
+    void valuesAndFilesOverTheLimitsAreRefused()
+    {
+        QVERIFY(ChipDatabaseReader::CreateConfigFile(m_path));
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", "/opt/pack"));
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(16 * 1024, 'a')));
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", "/p"));
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(16 * 1024 + 1, 'a')));
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(10 * 1024 * 1024, 'a')));
+        QString read;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+        QCOMPARE(read, QStringLiteral("/p"));
+
+        // A settings file of 10 MB is not read, nor written.
+        QByteArray big = "<Configuration><PackagePath>/opt/pack</PackagePath><Pad>";
+        big += QByteArray(10 * 1024 * 1024, 'x') + "</Pad></Configuration>";
+        QVERIFY(WriteBytes(m_path, big));
+        read = "default";
+        QVERIFY(!ChipDatabaseReader::ReadConfigValue(m_path, "PackagePath", read));
+        QCOMPARE(read, QStringLiteral("default"));
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", "/q"));
+        QCOMPARE(ReadBytes(m_path).size(), big.size());
+    }
+
     // Inputs the random run below found; kept so they never come back.
     void valueComesBackAsWritten_data()
     {

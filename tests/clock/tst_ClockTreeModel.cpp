@@ -1,3 +1,4 @@
+#include "PropertyRun.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockKindProfile.h"
@@ -638,6 +639,9 @@ private slots:
         QTest::newRow("8 MHz, M 8 too low") << 8.0 << 8 << false << 4;
         QTest::newRow("M 0") << 8.0 << 0 << false << 1;
         QTest::newRow("M above 15") << 400.0 << 16 << false << 1;
+        // Typed or read values far out of range: answered at once, with a suggestion in range.
+        QTest::newRow("M of two billion, too low") << 8.0 << INT_MAX << false << 4;
+        QTest::newRow("M of minus two billion") << 8.0 << INT_MIN << false << 1;
     }
     void checkPllMs()
     {
@@ -675,6 +679,45 @@ private slots:
         const int ms = QByteArray(QTest::currentDataTag()) == "M 0" ? 0 : 2;
         QCOMPARE(m.CheckPllNs(ns, ms, &s), ok);
         QCOMPARE(s, suggested);
+    }
+
+    // Any values a damaged design or a typed box may give: every computation stays defined and
+    // ends, and the factors it suggests are factors the PLL has.
+    void anyValuesStayDefined()
+    {
+        const int kinds[] = {0, 2, 4, 5, 7, 8, 9, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 33, 34};
+        const double clocks[] = {0, -1, 1e300, -1e300, qQNaN(), qInf(), -qInf(), 8, 25, 1e-300, 144, 216, 4e9};
+        const int numbers[] = {INT_MIN, INT_MAX, -1, 0, 1, 2, 3, 15, 16, 31, 500, 1000000};
+        PropertyRun run(20261218u, 400);
+        for (int n = 0; n < run.cases(); ++n) {
+            const auto clock = [&] { return clocks[run.below(int(sizeof clocks / sizeof *clocks))]; };
+            const auto number = [&] { return numbers[run.below(int(sizeof numbers / sizeof *numbers))]; };
+            ClockTreeModel m(kinds[run.below(int(sizeof kinds / sizeof *kinds))]);
+            m.hext = clock();
+            m.hick = clock();
+            m.sclk = clock();
+            m.usbDiv = clock();
+            for (int *field : {&m.pllMs, &m.pllNs, &m.pllFr, &m.pllFp, &m.pllFu, &m.pllMult, &m.ahbDiv, &m.apb1Div,
+                               &m.apb2Div, &m.apb3Div, &m.hextDiv, &m.pllHextDiv, &m.sclkHextDiv, &m.sclkHickDiv,
+                               &m.adcDiv})
+                *field = number();
+            m.sclkSelect = run.below(3);
+            m.pllMode = run.below(2);
+            m.pllSource = run.below(2);
+            m.usbEnabled = run.chance(50);
+            m.adcEnabled = run.chance(50);
+            m.UpdateClockTree();
+            m.UpdateFromSclk();
+            m.UpdateUSBClock();
+            int suggested = 0;
+            m.CheckPllMs(number(), &suggested);
+            const QString where = QString("seed %1 case %2").arg(run.seed()).arg(n);
+            QVERIFY2(suggested >= 1 && suggested <= 15, qPrintable(where));
+            m.CheckPllNs(number(), number(), &suggested);
+            QVERIFY2(suggested >= 31 && suggested <= 500, qPrintable(where));
+            for (const QString &name : {m.GetUSBDiv(), m.GetHextDiv(), m.GetAHBDiv(), m.GetAPB1Div(), m.GetADCDiv()})
+                QVERIFY2(!name.contains(QChar(0)), qPrintable(where));
+        }
     }
 
     void vcoLimitUsbRule()

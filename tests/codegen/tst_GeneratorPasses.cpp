@@ -223,6 +223,37 @@ private slots:
         QVERIFY(!gen.ReplaceUserLabelSection(text));
     }
 
+    // A label whose defines would be names reserved to the compiler is refused before anything is
+    // written, saying which name and why; a label a loader let through breaks no rule it checks.
+    void labelsGivingReservedNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("refusal");   // empty: accepted
+        QTest::newRow("underscore alone") << "_" << "PA0 label \"_\": it gives the name __PIN";
+        QTest::newRow("two underscores") << "__led" << "PA0 label \"__led\": it gives the name __led";
+        QTest::newRow("underscore and capital") << "_Led" << "PA0 label \"_Led\": it gives the name _Led";
+        QTest::newRow("underscore and small letter") << "_led" << "";
+        QTest::newRow("underscore and digit") << "_1" << "";
+        QTest::newRow("plain") << "LED" << "";
+    }
+    void labelsGivingReservedNamesAreRefused()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, refusal);
+        Design d;
+        d.AddPin("PA0", "GPIO_Output", "Output", {}, label);
+        GenerateCode_All gen(CHIP_C650);
+        gen.SetPinList(d.pins);
+        const QStringList refused = gen.RefusedValues();
+        if (refusal.isEmpty()) {
+            QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+            return;
+        }
+        QCOMPARE(refused.size(), 1);
+        QVERIFY2(refused.first().startsWith(refusal) && refused.first().contains("reserved to the compiler"),
+                 qPrintable(refused.first()));
+    }
+
     void handlerAndClockSections()
     {
         QString text = "[#dma1 periph clock]\n  crm_periph_clock_enable(CRM_DMA1_PERIPH_CLOCK, TRUE);\n[/#dma1 periph clock]\n\nz";

@@ -76,6 +76,24 @@ private slots:
         QVERIFY(RecentDesigns::ReadRecentDesigns(DesignFixture("malformed.VFBP")).isEmpty());
     }
 
+    // A list far bigger than any list of a few paths is not read; a path longer than any is not
+    // recorded.
+    void listsAndPathsOverTheLimitsAreRefused()
+    {
+        TempProgramDir dir;
+        QByteArray big = "<Root><ResentlyProject><FilePath>/d/1.VFBP</FilePath>";
+        const QByteArray entry = "<FilePath>/d/" + QByteArray(200, 'x') + ".VFBP;2024-05-08 10:00:00</FilePath>";
+        while (big.size() < 10 * 1024 * 1024)
+            big += entry;
+        big += "</ResentlyProject></Root>";
+        QVERIFY(WriteText(RecentDesigns::ListFile(), big));
+        QVERIFY(ReadList().isEmpty());
+        QVERIFY(RecentDesigns::UpdateRecentDesigns("/d/new.VFBP"));
+        QCOMPARE(Paths(ReadList()), QStringList{"/d/new.VFBP"});
+        QVERIFY(!RecentDesigns::UpdateRecentDesigns("/d/" + QString(10 * 1024 * 1024, 'p')));
+        QCOMPARE(Paths(ReadList()), QStringList{"/d/new.VFBP"});
+    }
+
     void updateWritesTheFileFormat()
     {
         TempProgramDir dir;

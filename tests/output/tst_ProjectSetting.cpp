@@ -384,6 +384,51 @@ private slots:
         QVERIFY(QFileInfo(dir.file("p/notes.txt")).isFile());
     }
 
+    // A location the file system does not take is the one message saying why, asked nothing,
+    // before anything is made.
+    void aLocationTheFileSystemDoesNotTakeIsOneError_data()
+    {
+        QTest::addColumn<QString>("location");   // "<dir>" stands for the test's folder
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("under /proc") << "/proc/forge" << "Blinky"
+                                     << "The project cannot be written in the folder \"/proc\": the folder is not "
+                                        "writable or is a file.";
+        QString deep = "<dir>";
+        for (int i = 0; i < 50; ++i)
+            deep += "/" + QString(99, QChar('d'));
+        QTest::newRow("a 5,000-character path") << deep << "Blinky" << "its path has 5";
+        QTest::newRow("a 300-character folder name") << "<dir>/" + QString(300, QChar('f')) << "Blinky"
+                                                     << "in its path is longer than the 255 characters a file system "
+                                                        "takes.";
+        QTest::newRow("a 300-character project name") << "<dir>" << QString(300, QChar('n'))
+                                                      << "The project name is too long: its files are named after "
+                                                         "it, and a file name may have at most 255 characters, so "
+                                                         "the name may have at most 239.";
+    }
+    void aLocationTheFileSystemDoesNotTakeIsOneError()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        for (const bool copy : {false, true}) {
+            TempProgramDir dir;
+            RecordingMessageService messages;
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.CopyBox()->setChecked(copy);
+            s.NameEdit()->setText(name);
+            s.LocationEdit()->setText(QString(location).replace("<dir>", dir.path()));
+            s.OK_btnSlot();
+            QCOMPARE(messages.messages.size(), 1);
+            QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+            const QString text = messages.texts().first();
+            QVERIFY2(text.contains(message) && !text.contains("continue"), qPrintable(text));
+            QCOMPARE(s.result(), 0);
+            QVERIFY(!QFileInfo::exists(dir.file(QString(99, QChar('d')))));
+            QVERIFY(!QFileInfo::exists(dir.file(QString(300, QChar('f')))));
+        }
+    }
+
     // A relative location is taken from the open design's folder; without a saved design it is
     // refused, never taken from the folder the program was started in.
     void aRelativeLocationFollowsTheDesign()

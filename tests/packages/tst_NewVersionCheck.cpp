@@ -140,11 +140,38 @@ private slots:
 
     void manualCheckWithNothingNewer()
     {
-        publish(Resource("1.3.0", "", "", true));
+        publish(Resource("1.2.00"));
         RecordingMessageService messages;
         NewVersionCheck check(Own);
         check.ManualCheck();
         QCOMPARE(messages.texts(), QStringList{"The current tool is the latest version."});
+        QVERIFY(!QFileInfo::exists(check.ResourceFile()));
+    }
+
+    // A description that gives no version says so, not that the program is up to date.
+    void manualCheckOfADescriptionItCannotRead_data()
+    {
+        QTest::addColumn<QByteArray>("resource");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not XML") << QByteArray("{}") << "the file is damaged at line 1";
+        QTest::newRow("document type") << QByteArray("<!DOCTYPE r><Root/>") << "document type";
+        QTest::newRow("version before the marker") << Resource("1.3.0", "", "", true)
+                                                   << "it names no version of VN48 Forge Board";
+        QTest::newRow("not a version number") << Resource("V1.3.0") << "\"V1.3.0\" is not a version number";
+    }
+    void manualCheckOfADescriptionItCannotRead()
+    {
+        QFETCH(QByteArray, resource);
+        QFETCH(QString, reason);
+        publish(resource);
+        RecordingMessageService messages;
+        NewVersionCheck check(Own);
+        check.ManualCheck();
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.texts().first();
+        QVERIFY2(text.startsWith("The version description from the server could not be read (") && text.contains(reason),
+                 qPrintable(text));
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Warning);
         QVERIFY(!QFileInfo::exists(check.ResourceFile()));
     }
 

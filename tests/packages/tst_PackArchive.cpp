@@ -8,6 +8,8 @@
 
 using namespace PackFixtures;
 
+Q_DECLARE_METATYPE(QList<PackFixtures::Entry>)
+
 // Pack archives are unpacked whole or not at all, and never outside their version folder.
 class TestPackArchive : public QObject
 {
@@ -174,6 +176,87 @@ private slots:
         QVERIFY(!archive.problemText().isEmpty());
         QVERIFY2(archive.problemText().contains(entry), qPrintable(archive.problemText()));
         QCOMPARE(Tree(dir.filePath("repo")), QStringList());
+    }
+
+    // Hostile packs of every kind the file system or the archive itself would trip over: each is
+    // refused before anything is written, with its own reason and the entry it concerns.
+    void hostilePacksNameTheirOwnReason_data()
+    {
+        QTest::addColumn<QList<Entry>>("entries");
+        QTest::addColumn<QByteArray>("from");   // bytes of the written zip replaced by `to`
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<int>("deepRepository");   // folders of 200 characters the repository lies in
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("entry");
+        const Entry readme{"readme.txt", "hello"};
+        const Entry folder{"libraries/", QByteArray(), S_IFDIR | 0755};
+        using R = PackArchive::Refusal;
+        const QString longName = "libraries/" + QString(300, 'n') + ".h";
+        QTest::newRow("a name too long for the file system")
+            << QList<Entry>{readme, {longName, "x"}} << QByteArray() << QByteArray() << 0 << int(R::NameTooLong)
+            << longName;
+        QString deep;
+        for (int i = 0; i < 600; ++i)
+            deep += "d/";
+        QTest::newRow("an entry 600 folders deep")
+            << QList<Entry>{readme, {deep + "f.h", "x"}} << QByteArray() << QByteArray() << 0 << int(R::NameTooLong)
+            << deep + "f.h";
+        const QString long900 = "libraries/" + QString(200, 'a') + "/" + QString(200, 'b') + "/" + QString(200, 'c')
+                                + "/" + QString(200, 'e') + ".h";
+        QTest::newRow("a path too long below a deep repository")
+            << QList<Entry>{readme, {long900, "x"}} << QByteArray() << QByteArray() << 16 << int(R::NameTooLong)
+            << long900;
+        QTest::newRow("a file and a folder of one name")
+            << QList<Entry>{readme, {"libraries/a.h", "x"}, {"libraries/a.h/b.h", "y"}} << QByteArray() << QByteArray()
+            << 0 << int(R::FileAndFolder) << "libraries/a.h";
+        QTest::newRow("a folder entry and a file of one name")
+            << QList<Entry>{readme, folder, {"libraries", "x"}} << QByteArray() << QByteArray() << 0
+            << int(R::FileAndFolder) << "libraries";
+        QTest::newRow("two entries of one name")
+            << QList<Entry>{readme, {"libraries/a.h", "x"}, {"libraries/q.h", "y"}} << QByteArray("libraries/q.h")
+            << QByteArray("libraries/a.h") << 0 << int(R::DuplicateName) << "libraries/a.h";
+        QTest::newRow("two folder entries of one name")
+            << QList<Entry>{readme, folder, {"libraries//", QByteArray(), S_IFDIR | 0755}} << QByteArray()
+            << QByteArray() << 0 << int(R::DuplicateName) << "libraries//";
+        QTest::newRow("a name marked as UTF-8 that is not")
+            << QList<Entry>{readme, {QString::fromUtf8("libraries/b\xc3\xa4" "d.h"), "x"}} << QByteArray("b\xc3\xa4" "d")
+            << QByteArray("b\xff\xfe" "d") << 0 << int(R::BadNameEncoding)
+            << QString::fromUtf8(QByteArray("libraries/b\xff\xfe" "d.h"));
+        QTest::newRow("the entry ./") << QList<Entry>{readme, {"./", QByteArray(), S_IFDIR | 0755}} << QByteArray()
+                                      << QByteArray() << 0 << int(R::NamesTheFolder) << "./";
+        QTest::newRow("the entry .") << QList<Entry>{readme, {".", "x"}} << QByteArray() << QByteArray() << 0
+                                     << int(R::NamesTheFolder) << ".";
+    }
+    void hostilePacksNameTheirOwnReason()
+    {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(int, deepRepository);
+        QFETCH(int, refusal);
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const QString zip = dir.filePath("VN48X_Firmware_Library_V2.1.0.zip");
+        QVERIFY(WriteZip(zip, entries));
+        if (!from.isEmpty()) {
+            QByteArray bytes = ReadAll(zip);
+            QVERIFY(bytes.contains(from));
+            QVERIFY(WriteFile(zip, bytes.replace(from, to)));
+        }
+        QString repository = dir.filePath("repo");
+        for (int i = 0; i < deepRepository; ++i)
+            repository += "/" + QString(200, QChar('r'));
+        QVERIFY(QDir().mkpath(repository));
+
+        PackArchive archive(zip);
+        QVERIFY(!(archive.open() && archive.extractTo(repository + "/FB_VN48X/VN48X_Firmware_Library_V2.1.0")));
+        QCOMPARE(int(archive.refusal()), refusal);
+        QCOMPARE(archive.refusedEntry(), entry);
+        const QString text = archive.problemText();
+        QVERIFY2(text.contains(entry.size() > 160 ? entry.left(70) : entry), qPrintable(text));
+        QVERIFY2(!text.contains("disk is full") && !text.contains("damaged") && !text.contains("outside"),
+                 qPrintable(text));
+        QCOMPARE(Tree(repository), QStringList());
     }
 
     void aCancelledUnpackLeavesNothing()

@@ -47,6 +47,9 @@ private slots:
         QTest::newRow("reserved, two underscores") << "__led" << false;
         QTest::newRow("reserved, underscore and capital") << "_Led" << false;
         QTest::newRow("reserved keyword") << "_Bool" << false;
+        // Its defines "__PIN" and "__GPIO_PORT" are reserved names.
+        QTest::newRow("underscore alone") << "_" << false;
+        QTest::newRow("underscore and digit") << "_9" << true;
     }
 
     // Typed as the user goes: a keyword may still grow into a fine label, and is refused, saying
@@ -69,6 +72,23 @@ private slots:
         QVERIFY(!box->IsShown());
         QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QStringLiteral("door"));
         QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // "_" may still grow into a fine label: refused, with the rule it breaks, only when the user
+    // finishes on it; the pin keeps the label it had.
+    void anUnderscoreAloneIsRefusedWithItsRule()
+    {
+        RecordingMessageService messages;
+        ChipViewHarness h(Lqfp());
+        Enter_UserLabel_Dialog *box = OpenBoxOnPa2(h);
+        QTest::keyClicks(box->LabelEdit(), "_");
+        QVERIFY(messages.messages.isEmpty());
+        QTest::keyClick(box->LabelEdit(), Qt::Key_Return);
+        QCOMPARE(messages.texts(), QStringList({"\"_\" cannot be a label: it gives the name __PIN, and names beginning "
+                                                "with two underscores or with an underscore and a capital letter are "
+                                                "reserved to the compiler."}));
+        QVERIFY(box->IsShown());
+        QCOMPARE(Fn(h.model, "PA2", "USART2_TX").UserLabel, QString());
     }
 
     // Typed beginnings of a reserved identifier can never become a fine label.

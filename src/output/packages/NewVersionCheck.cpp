@@ -73,6 +73,7 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
 {
     m_newer = false;
     m_version.clear();
+    m_unreadable.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     if (!m_folder->isValid())
         return false;
@@ -88,7 +89,17 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         return false;
     }
     m_resourceFile = saved;
-    m_version = ReadDownloadResourceValue(saved, GroupTag, ProductName, QStringLiteral("Version"));
+    FileProblem problem;
+    QDomDocument document;
+    if (!LoadXmlDocument(saved, &document, &problem)) {
+        m_unreadable = problem.Reason();
+    } else {
+        m_version = ReadDownloadResourceValue(saved, GroupTag, ProductName, QStringLiteral("Version"));
+        if (VersionTextToNumber(m_version) == 0)
+            m_unreadable = m_version.isEmpty()
+                               ? tr("it names no version of %1").arg(ProductName)
+                               : tr("\"%1\" is not a version number").arg(m_version.left(64));
+    }
     m_newer = VersionTextToNumber(m_version) > m_ownVersion;
     if (recent)
         recent->Record(m_newer);
@@ -145,6 +156,15 @@ void NewVersionCheck::ManualCheck(VersionAnswer *recent)
     if (!Fetch(download, recent))
         return;
     MessageService &messages = MessageService::instance();
+    if (!m_unreadable.isEmpty()) {
+        messages.ask(nullptr, MessageService::Kind::Warning, tr("Warning"),
+                     tr("The version description from the server could not be read (%1), so it is not known "
+                        "whether a newer version exists.")
+                         .arg(m_unreadable),
+                     {{QMessageBox::Ok, tr("Ok")}});
+        Discard();
+        return;
+    }
     if (!m_newer) {
         messages.ask(nullptr, MessageService::Kind::Information, tr("Information"),
                      tr("The current tool is the latest version."), {{QMessageBox::Ok, tr("Ok")}});

@@ -77,7 +77,8 @@ public:
     QString ResourceFile() const { return m_resourceFile; }
 
 private:
-    // Fetches the description; true with m_version and m_newer set.
+    // Fetches the description; true with m_version and m_newer set, and m_unreadable saying why
+    // when the description gives no version number.
     bool Fetch(HttpsDownload &download, VersionAnswer *recent = nullptr);
     void DownloadNewVersion(HttpsDownload &download);
     void Discard();
@@ -87,5 +88,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_resourceFile;
     QString m_version;
+    QString m_unreadable;
     bool m_newer = false;
 };

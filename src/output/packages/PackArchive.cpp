@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -25,6 +26,27 @@ const ZipLibrary &Zip()
 QString Megabytes(qint64 bytes)
 {
     return QString::number((bytes + 1024 * 1024 - 1) / (1024 * 1024));
+}
+
+// An entry name as a message shows it: a very long one loses its middle.
+QString ShownName(const QString &name)
+{
+    return name.size() <= 160 ? name : name.left(70) + QStringLiteral("...") + name.right(70);
+}
+
+bool IsUtf8(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+quint32 Le(const QByteArray &bytes, int at, int size)
+{
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | uchar(bytes.at(at + i));
+    return value;
 }
 } // namespace
 
@@ -46,7 +68,7 @@ bool PackArchive::refuse(Refusal refusal, const QString &entry)
 QString PackArchive::problemText() const
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("PackArchive", text); };
-    const QString entry = QStringLiteral("\"") + m_refusedEntry + QStringLiteral("\"");
+    const QString entry = QStringLiteral("\"") + ShownName(m_refusedEntry) + QStringLiteral("\"");
     switch (m_refusal) {
     case Refusal::None:
         return QString();
@@ -64,6 +86,16 @@ QString PackArchive::problemText() const
         return tr("An entry name is not valid text: %1.").arg(entry);
     case Refusal::EscapesFolder:
         return tr("The entry %1 would be written outside the package folder.").arg(entry);
+    case Refusal::NamesTheFolder:
+        return tr("The entry %1 names the package folder itself, not a file or a folder in it.").arg(entry);
+    case Refusal::FileAndFolder:
+        return tr("The entry %1 is a file, and other entries need a folder of that name.").arg(entry);
+    case Refusal::NameTooLong:
+        return tr("The name or the path of the entry %1 is longer than a file system takes (a name at most %2 "
+                  "bytes, a path at most %3).")
+            .arg(entry)
+            .arg(MaxNameBytes)
+            .arg(MaxPathBytes);
     case Refusal::Link:
         return tr("The entry %1 is a link or a special file.").arg(entry);
     case Refusal::CrcError:
@@ -98,6 +130,10 @@ bool PackArchive::open()
     if (m_zip)
         return true;
     switch (error) {
+    case ZIP_ER_EXISTS:
+    case ZIP_ER_INCONS:
+        // Two entries of one name, or a name marked as UTF-8 that is not; else damaged.
+        return refuseByDirectory();
     case ZIP_ER_NOZIP: {
         // An archive cut short has lost its directory, but not its first entry's signature.
         QFile file(m_path);
@@ -113,6 +149,42 @@ bool PackArchive::open()
     default:
         return refuse(Refusal::Damaged);
     }
+}
+
+bool PackArchive::refuseByDirectory()
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(Refusal::Damaged);
+    // The end record lies in the last 64 KB and 22 bytes (its comment is at most 64 KB).
+    const qint64 tailStart = qMax<qint64>(0, file.size() - (65535 + 22));
+    file.seek(tailStart);
+    const QByteArray tail = file.read(65535 + 22);
+    const int end = tail.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > tail.size())
+        return refuse(Refusal::Damaged);
+    const quint32 directorySize = Le(tail, end + 12, 4);
+    const quint32 directoryStart = Le(tail, end + 16, 4);
+    // Only a directory of a plausible size is looked through (100,000 entries of long names).
+    if (directorySize > 64u * 1024 * 1024 || !file.seek(directoryStart))
+        return refuse(Refusal::Damaged);
+    const QByteArray directory = file.read(directorySize);
+    QSet<QByteArray> seen;
+    for (int at = 0; at + 46 <= directory.size() && directory.mid(at, 4) == QByteArray("PK\x01\x02", 4);) {
+        const quint32 flags = Le(directory, at + 8, 2);
+        const int nameLength = int(Le(directory, at + 28, 2));
+        const int next = at + 46 + nameLength + int(Le(directory, at + 30, 2)) + int(Le(directory, at + 32, 2));
+        if (next > directory.size())
+            break;
+        const QByteArray name = directory.mid(at + 46, nameLength);
+        if ((flags & (1u << 11)) && !IsUtf8(name))
+            return refuse(Refusal::BadNameEncoding, QString::fromUtf8(name));
+        if (seen.contains(name))
+            return refuse(Refusal::DuplicateName, QString::fromUtf8(name));
+        seen.insert(name);
+        at = next;
+    }
+    return refuse(Refusal::Damaged);
 }
 
 int PackArchive::entryCount() const
@@ -143,21 +215,19 @@ bool PackArchive::IsSafeEntryName(const QString &name, QString *relative)
     QString path = name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:"));
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || drive.match(path).hasMatch()
-        || path.contains(QChar(0)))
+    if (path.startsWith(QLatin1Char('/')) || drive.match(path).hasMatch() || path.contains(QChar(0)))
         return false;
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (parts.isEmpty())
-        return false;
-    for (const QString &part : parts)
+    QStringList kept;
+    for (const QString &part : parts) {
         if (part == QLatin1String(".."))
             return false;
-    // Whatever remains must resolve below the folder.
-    const QString cleaned = QDir::cleanPath(QStringLiteral("/base/") + path);
-    if (!cleaned.startsWith(QLatin1String("/base/")))
-        return false;
+        if (part != QLatin1String("."))
+            kept << part;
+    }
+    const bool folder = path.endsWith(QLatin1Char('/')) || (!parts.isEmpty() && parts.last() == QLatin1String("."));
     if (relative)
-        *relative = path;
+        *relative = kept.isEmpty() ? QString() : kept.join(QLatin1Char('/')) + (folder ? QStringLiteral("/") : QString());
     return true;
 }
 
@@ -183,7 +253,11 @@ bool PackArchive::checkEntries(QString *refused)
         return refuse(Refusal::Empty);
     if (n > MaxEntries)
         return refuse(Refusal::TooLarge);
-    QSet<QString> seen;
+    QSet<QString> files;
+    QSet<QString> folders;
+    QSet<QString> explicitFolders;
+    m_longestPathBytes = 0;
+    m_longestEntry.clear();
     qint64 total = 0;
     for (int i = 0; i < n; ++i) {
         const QString name = entryName(i);
@@ -201,16 +275,51 @@ bool PackArchive::checkEntries(QString *refused)
                 *refused = QString::fromUtf8(rawName);
             return refuse(Refusal::BadNameEncoding, QString::fromUtf8(rawName));
         }
-        if (name.isEmpty() || name.contains(QChar::ReplacementCharacter))
+        if (name.contains(QChar::ReplacementCharacter))
             return fail(Refusal::BadNameEncoding);
         if (!IsSafeEntryName(name, &relative))
             return fail(Refusal::EscapesFolder);
+        if (relative.isEmpty())
+            return fail(Refusal::NamesTheFolder);
         if (isLinkOrSpecial(i))
             return fail(Refusal::Link);
-        const QString key = QDir::cleanPath(relative);
-        if (seen.contains(key))
+        // Names and the path as the file system gets them, before anything is written.
+        const bool isFolder = relative.endsWith(QLatin1Char('/'));
+        const QString key = isFolder ? relative.left(relative.size() - 1) : relative;
+        const QByteArray encoded = QFile::encodeName(key);
+        if (encoded.size() > MaxEntryPathBytes)
+            return fail(Refusal::NameTooLong);
+        for (const QByteArray &part : encoded.split('/'))
+            if (part.size() > MaxNameBytes)
+                return fail(Refusal::NameTooLong);
+        if (encoded.size() > m_longestPathBytes) {
+            m_longestPathBytes = encoded.size();
+            m_longestEntry = name;
+        }
+        // Each path is one file or one folder: a file may not stand where other entries need a
+        // folder, and no two entries may be one file.
+        if (isFolder ? files.contains(key) : (folders.contains(key) || files.contains(key)))
+            return fail(isFolder || folders.contains(key) ? Refusal::FileAndFolder : Refusal::DuplicateName);
+        if (isFolder && folders.contains(key) && explicitFolders.contains(key))
             return fail(Refusal::DuplicateName);
-        seen.insert(key);
+        if (isFolder) {
+            folders.insert(key);
+            explicitFolders.insert(key);
+        } else {
+            files.insert(key);
+        }
+        // The folders above it; once one is known, those above it are too.
+        for (int cut = key.lastIndexOf(QLatin1Char('/')); cut > 0; cut = key.lastIndexOf(QLatin1Char('/'), cut - 1)) {
+            const QString folder = key.left(cut);
+            if (files.contains(folder)) {
+                if (refused)
+                    *refused = folder;
+                return refuse(Refusal::FileAndFolder, folder);
+            }
+            if (folders.contains(folder))
+                break;
+            folders.insert(folder);
+        }
         zip_stat_t stat;
         Zip().zip_stat_init(&stat);
         if (Zip().zip_stat_index(m_zip, zip_uint64_t(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
@@ -247,7 +356,7 @@ bool PackArchive::extractEntry(int index, const QString &folder, const std::atom
 {
     const QString name = entryName(index);
     QString relative;
-    if (!IsSafeEntryName(name, &relative) || isLinkOrSpecial(index))
+    if (!IsSafeEntryName(name, &relative) || relative.isEmpty() || isLinkOrSpecial(index))
         return refuse(Refusal::EscapesFolder, name);
     const QString path = folder + QLatin1Char('/') + relative;
     if (relative.endsWith(QLatin1Char('/')))
@@ -311,6 +420,14 @@ bool PackArchive::extractTo(const QString &target, std::atomic<int> *written, co
         return refuse(Refusal::DiskFull, QFileInfo(target).fileName());
     const QFileInfo targetInfo(target);
     const QString parent = targetInfo.absolutePath();
+    // The deepest entry's path, below the temporary folder and then below the target, must be one
+    // the file system takes: found now, not once a deep tree has been written.
+    const QString temporaryPattern = parent + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral("-XXXXXX");
+    const int base = qMax(QFile::encodeName(temporaryPattern).size(), QFile::encodeName(targetInfo.absoluteFilePath()).size());
+    if (QFile::encodeName(targetInfo.fileName()).size() + 8 > MaxNameBytes)
+        return refuse(Refusal::NameTooLong, targetInfo.fileName());
+    if (base + 1 + m_longestPathBytes > MaxPathBytes)
+        return refuse(Refusal::NameTooLong, m_longestEntry);
     // The folders made for the target go again when it cannot be unpacked.
     QStringList made;
     for (QString folder = parent; !QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder;
@@ -328,7 +445,7 @@ bool PackArchive::extractTo(const QString &target, std::atomic<int> *written, co
     if (!QDir().mkpath(parent))
         return refuse(Refusal::DiskFull, parent);
     {
-        QTemporaryDir temporary(parent + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral("-XXXXXX"));
+        QTemporaryDir temporary(temporaryPattern);
         if (!temporary.isValid())
             return refuse(Refusal::DiskFull, parent);
         const int n = entryCount();

@@ -9,9 +9,10 @@ struct zip;
 
 // A firmware pack's zip archive, read with libzip. Every entry is checked before anything is
 // written: a pack that names an absolute path, a drive, "..", a link or any other place
-// outside its folder, two entries of one name, a name that is not text, or an entry that
-// unpacks far beyond its compressed size is refused whole. Every refusal keeps its reason and
-// the entry it concerns for the message.
+// outside its folder, the folder itself ("./"), two entries of one name, a file and a folder of
+// one name, a name that is not text, a name or path longer than a file system takes, or an
+// entry that unpacks far beyond its compressed size is refused whole. Every refusal keeps its
+// reason and the entry it concerns for the message.
 class PackArchive
 {
 public:
@@ -24,6 +25,9 @@ public:
         DuplicateName,
         BadNameEncoding,
         EscapesFolder,
+        NamesTheFolder,   // "./": the package folder itself, no file or folder in it
+        FileAndFolder,    // a file where other entries need a folder of that name
+        NameTooLong,      // a name or a path longer than a file system takes
         Link,
         CrcError,
         TooLarge,
@@ -38,6 +42,11 @@ public:
     static constexpr qint64 RatioFreeBytes = 1024 * 1024;
     static constexpr int MaxRatio = 100;
     static constexpr int MaxEntries = 100000;
+    // What a file system takes: a name of 255 bytes, a path of 4,095. An entry's path inside the
+    // pack is held far below that (real ones are under 200), so the pack's folder may lie deep.
+    static constexpr int MaxNameBytes = 255;
+    static constexpr int MaxPathBytes = 4095;
+    static constexpr int MaxEntryPathBytes = 1024;
 
     explicit PackArchive(const QString &path);
     ~PackArchive();
@@ -70,7 +79,9 @@ public:
     // The same as one line for a message.
     QString problemText() const;
 
-    // A name safe to unpack below a folder; the name with "/" as separator in *relative.
+    // A name safe to unpack below a folder; the name with "/" as separator, "." and empty parts
+    // left out, in *relative (ending in "/" for a folder). False for a name that leaves the
+    // folder; true with an empty *relative for one that names the folder itself.
     static bool IsSafeEntryName(const QString &name, QString *relative = nullptr);
 
 private:
@@ -78,11 +89,16 @@ private:
     bool extractEntry(int index, const QString &folder, const std::atomic<bool> *cancel);
     bool refuse(Refusal refusal, const QString &entry = QString());
     QString entryName(int index) const;
+    // Why libzip could not open the archive, when its central directory shows it: two entries of
+    // one name, or a name marked as UTF-8 that is not.
+    bool refuseByDirectory();
 
     QString m_path;
     zip *m_zip = nullptr;
     Refusal m_refusal = Refusal::None;
     QString m_refusedEntry;
     qint64 m_unpackedBytes = 0;   // of all entries, known once checkEntries has passed
+    int m_longestPathBytes = 0;   // of an entry's path inside the pack, and that entry
+    QString m_longestEntry;
     bool m_checked = false;
 };

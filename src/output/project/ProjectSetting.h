@@ -224,6 +224,10 @@ private:
     // The folder that keeps the project's folder from being made or written (the nearest one that
     // exists, or a file in the way); empty when nothing does.
     static QString UnwritableFolder(const QString &folder);
+    // Why the project cannot be written in `folder` under `name`, as the one message the user
+    // is shown: a name or path the file system does not take, or a folder that cannot be written;
+    // empty when it can be.
+    static QString LocationRefusal(const QString &folder, const QString &name);
     bool Ask(const QString &text);
     void ShowError(const QString &text);
 

@@ -12,8 +12,10 @@
 #include "services/ForgeResources.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProgressDialog>
@@ -90,9 +92,61 @@ QString ProjectSetting::UnwritableFolder(const QString &folder)
     QFileInfo existing(folder);
     while (!existing.exists() && !existing.isRoot() && existing.absoluteFilePath() != existing.absolutePath())
         existing = QFileInfo(existing.absolutePath());
-    if (existing.isDir() && existing.isWritable())
-        return QString();
+    if (existing.isDir() && existing.isWritable()) {
+        // Its permissions do not tell all (a system folder such as /proc, a read-only mount, or
+        // any folder to the superuser): a folder made and taken away again does.
+        QDir parent(existing.absoluteFilePath());
+        const QString probe = QStringLiteral(".forge-location-check-%1").arg(QCoreApplication::applicationPid());
+        if (parent.mkdir(probe)) {
+            parent.rmdir(probe);
+            return QString();
+        }
+    }
     return existing.exists() ? existing.absoluteFilePath() : folder;
+}
+
+namespace {
+// What a file system takes: a name of 255 bytes, and the project's own files lie some levels
+// below its folder (the firmware pack's deepest paths are about 150 characters).
+const int MaxFileNameBytes = 255;
+const int MaxProjectFolderChars = 1024;
+// The longest ending a project name is given in a file name (".uvprojx", ".VFBP", ".usercode"...).
+const int ProjectNameSuffixRoom = 16;
+
+// A path as a message shows it: a very long one loses its middle.
+QString ShownPath(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    return native.size() <= 160 ? native : native.left(70) + QStringLiteral(" ... ") + native.right(70);
+}
+} // namespace
+
+QString ProjectSetting::LocationRefusal(const QString &folder, const QString &name)
+{
+    const int nameRoom = MaxFileNameBytes - ProjectNameSuffixRoom;
+    if (QFile::encodeName(name).size() > nameRoom)
+        return tr("The project name is too long: its files are named after it, and a file name may have at most %1 "
+                  "characters, so the name may have at most %2.")
+            .arg(MaxFileNameBytes)
+            .arg(nameRoom);
+    for (const QString &part : folder.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (QFile::encodeName(part).size() > MaxFileNameBytes)
+            return tr("The project cannot be written in the folder \"%1\": the name \"%2\" in its path is longer than "
+                      "the %3 characters a file system takes.")
+                .arg(ShownPath(folder), ShownPath(part))
+                .arg(MaxFileNameBytes);
+    }
+    if (folder.size() > MaxProjectFolderChars)
+        return tr("The project cannot be written in the folder \"%1\": its path has %2 characters, and the project's "
+                  "files below it need a path of at most %3.")
+            .arg(ShownPath(folder))
+            .arg(folder.size())
+            .arg(MaxProjectFolderChars);
+    const QString unwritable = UnwritableFolder(folder);
+    if (!unwritable.isEmpty())
+        return tr("The project cannot be written in the folder \"%1\": the folder is not writable or is a file.")
+            .arg(ShownPath(unwritable));
+    return QString();
 }
 
 void ProjectSetting::OK_btnSlot()
@@ -121,10 +175,9 @@ void ProjectSetting::OK_btnSlot()
     ProjectName = name;
     ProjectFolder = ProjectFolderFor(location, name);
     ProjectFolderIsNew = !QFileInfo::exists(ProjectFolder);
-    const QString unwritable = UnwritableFolder(ProjectFolder);
-    if (!unwritable.isEmpty()) {
-        ShowError(tr("The project cannot be written in the folder \"%1\": the folder is not writable or is a file.")
-                      .arg(QDir::toNativeSeparators(unwritable)));
+    const QString refusal = LocationRefusal(ProjectFolder, name);
+    if (!refusal.isEmpty()) {
+        ShowError(refusal);
         m_refusedLocation = m_locationText;
         return;
     }

@@ -474,7 +474,11 @@ bool GPIO_Configuration::LoadDesign(QString designFilePath)
                 continue;
             // The label becomes a name in the generated code: one that breaks the rule is dropped.
             if (!DevicePinInfo::IsValidLabel(pair.second)) {
-                dropped.append(tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, VisibleText(pair.second)));
+                const QString reserved = ReservedNameOfUserLabel(pair.second);
+                dropped.append(reserved.isEmpty() || !IsUserLabelText(pair.second)
+                                   ? tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, VisibleText(pair.second))
+                                   : tr("%1 on %2: \"%3\" gives %4, a name reserved to the compiler")
+                                         .arg(record->signalName, record->pinName, pair.second, reserved));
                 break;
             }
             record->userLabel = pair.second;
