@@ -509,7 +509,7 @@ bool GenerateCode_All::WriteRtcFiles(QString srcDir, QString incDir)
     const IpPageRecord *rtc = FindPage(QStringLiteral("RTC"));
     if (!(rtc && rtc->Enabled) && m_addNecessaryFiles) {
         for (const QString &path : {srcDir + QStringLiteral("/rtc.c"), incDir + QStringLiteral("/rtc.h")}) {
-            if (QFileInfo::exists(path) && !QFile::remove(path))
+            if (!RemoveGeneratedFile(path))
                 return false;
         }
         return true;

@@ -113,6 +113,8 @@ bool WriteToDisk(const QString &path, const QByteArray &bytes)
 bool CouldWrite(const QString &path)
 {
     const QFileInfo file(path);
+    if (file.isDir())
+        return false;
     if (file.exists() || file.isSymLink())
         return file.isWritable();
     const QFileInfo folder(file.absolutePath());
@@ -258,6 +260,34 @@ ScratchWrites::ScratchWrites(bool scratch) : m_before(scratchWrites())
 ScratchWrites::~ScratchWrites()
 {
     scratchWrites() = m_before;
+}
+
+bool GeneratedFileExists(const QString &path)
+{
+    return RunBytes(path) || QFileInfo::exists(path);
+}
+
+bool FlushGeneratedFile(const QString &path)
+{
+    RunFiles *run = runFiles();
+    if (!run || !run->bytes.contains(path))
+        return true;
+    const QByteArray bytes = run->bytes.take(path);
+    run->order.removeAll(path);
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+        return true;
+    old.close();
+    return WriteToDisk(path, bytes);
+}
+
+bool RemoveGeneratedFile(const QString &path)
+{
+    if (RunFiles *run = runFiles()) {
+        run->bytes.remove(path);
+        run->order.removeAll(path);
+    }
+    return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
 // A run inside a run leaves the files to the outer one, which alone knows their last bytes.

@@ -74,6 +74,13 @@ private:
     std::unique_ptr<RunFiles> m_files;
     QStringList m_written;
 };
+// Whether path is there for this thread's generated-file functions: kept back by a run, or on disk.
+bool GeneratedFileExists(const QString &path);
+// Writes the bytes a run keeps back for path now (when they differ from the disk's), for a step
+// that copies or moves the file on the disk; true when nothing is kept back.
+bool FlushGeneratedFile(const QString &path);
+// Removes path from the disk and from what a run keeps back; true when it is gone.
+bool RemoveGeneratedFile(const QString &path);
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);
 // Appends dropped user code to the side file "<path>.usercode" beside the generated file at path,

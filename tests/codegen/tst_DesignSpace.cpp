@@ -612,6 +612,16 @@ const QList<Repeat> &Repeats()
         {"VN48C683VGT7", 50134, "preempted conversions without a trigger"},
         {"VN48C681VGT7", 523094, "preempted conversions without a trigger"},
         {"VN48D244CCT7", 283529, "preempted conversions without a trigger"},
+        // The C68x form kept a TMR6 interrupt block its template lacks: a DAC output stopped the run.
+        {"VN48C680VGT7", 29102, "DAC output"},
+        // The TMR14 template lacked the channel 1 input remap block.
+        {"VN48E033RBT7", 360835, "TMR14 channel 1 input capture"},
+        // The test firmware lacked the data registers and interrupts the descriptions name.
+        {"VN48C512VET7", 680076, "I2C request data register"},
+        {"VN48C650VGT7", 151664, "QSPI request data register"},
+        {"VN48C536EVGT7", 440993, "DAC request handle"},
+        // The repeated timer pin section wrote TMR5's EXT pin without its pin structure.
+        {"VN48C652VGT7", 528766, "TMR5 external pin alone"},
     };
     return repeats;
 }

@@ -437,7 +437,8 @@ private slots:
         ParamRules rules("VN48C536E", "CAN1", params, clocks);
         QSignalSpy diagram(&rules, &ParamRules::SendCanParamValue);
         rules.UpdateParamRules();
-        QCOMPARE(diagram.count(), 0);
+        // Nothing is computed; the drawing still follows the segments the page holds.
+        QCOMPARE(diagram.count(), 1);
         QCOMPARE(Value(params, "BaudRate_Division"), QString("6"));
     }
 

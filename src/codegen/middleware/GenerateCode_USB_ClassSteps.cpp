@@ -251,7 +251,7 @@ const UsbDeviceStep *deviceStep(const QString &suffix)
 bool GenerateCode_USB::RunFileEditor(const QString &folder, const UsbFileEditor &editor)
 {
     const QString path = folder + QLatin1Char('/') + editor.file;
-    if (!QFileInfo::exists(path)) {
+    if (!GeneratedFileExists(path)) {
         if (editor.secondCopy)
             return Fail(tr("%1 is missing from the source folder: both USB cores run its class, and the second "
                            "core needs this copy of the firmware package's class source. Prepare the project "

@@ -182,7 +182,7 @@ bool GenerateCode_USB::UpdateClassDesc(const QString &incDir, const QString &suf
         return false;
     const QString header = QLatin1String(c->word) + QStringLiteral("_desc.h");
     const QString path = incDir + QLatin1Char('/') + header;
-    if (!QFileInfo::exists(path))
+    if (!GeneratedFileExists(path))
         return Fail(tr("%1 is missing from the include folder: install the firmware package of the chip and "
                        "generate again.").arg(header));
     // The first core's values go into the plain defines; the second core's too when it runs the

@@ -222,7 +222,7 @@ bool GenerateCode_USB::WriteUsbfsClassFiles(const QString &incDir, const QString
             continue;
         const QString header = QLatin1String(c.word) + QStringLiteral("_desc.h");
         const QString path = incDir + QLatin1Char('/') + header;
-        if (!QFileInfo::exists(path))
+        if (!GeneratedFileExists(path))
             return Fail(tr("%1 is missing from the include folder: install the firmware package of the chip and "
                            "generate again.").arg(header));
         if (!UpdateFileInPlace(path, [&](QString &text) {

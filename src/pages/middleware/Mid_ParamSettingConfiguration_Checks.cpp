@@ -322,6 +322,9 @@ void Mid_ParamSettingConfiguration::RunLwipRules()
 // (the description's default on a small device) is brought within it.
 void Mid_ParamSettingConfiguration::BoundHeapByRam(RefParameter &heap, int sramBytes)
 {
+    // A device whose RAM is not known gives no bound to hold a heap to.
+    if (sramBytes <= 0)
+        return;
     const int reserve = HeapRamReserve;
     const int bound = qMax(0, sramBytes - reserve);
     heap.Max = QString::number(bound);

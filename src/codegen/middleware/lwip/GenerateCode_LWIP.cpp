@@ -136,9 +136,7 @@ bool GenerateCode_LWIP::UpdateMainC(QString srcDir)
 void GenerateCode_LWIP::RemoveOptionHeaders(QString incDir)
 {
     for (const QString &name : OptionHeaderNames()) {
-        const QString path = incDir + QLatin1Char('/') + name;
-        if (QFileInfo::exists(path))
-            QFile::remove(path);
+        RemoveGeneratedFile(incDir + QLatin1Char('/') + name);
     }
 }
 
@@ -157,7 +155,7 @@ bool GenerateCode_LWIP::RestoreSysArchHeader(QString incDir)
 {
     const QString header = incDir + QStringLiteral("/sys_arch.h");
     const QString arch = PortArchFolder(incDir);
-    if (arch.isEmpty() || QFileInfo::exists(header) || !QFileInfo::exists(arch + QStringLiteral("/sys_arch.h")))
+    if (arch.isEmpty() || GeneratedFileExists(header) || !QFileInfo::exists(arch + QStringLiteral("/sys_arch.h")))
         return true;
     return QFile::copy(arch + QStringLiteral("/sys_arch.h"), header);
 }
@@ -165,7 +163,7 @@ bool GenerateCode_LWIP::RestoreSysArchHeader(QString incDir)
 void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
 {
     const QString header = incDir + QStringLiteral("/sys_arch.h");
-    if (!QFileInfo::exists(header))
+    if (!GeneratedFileExists(header))
         return;
     const QString arch = PortArchFolder(incDir);
     if (arch.isEmpty()) {
@@ -181,7 +179,7 @@ void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
     // Copied beside the target first, so a failed copy leaves the pack's header whole.
     const QString fresh = target + QStringLiteral(".new");
     QFile::remove(fresh);
-    if (!QFile::copy(header, fresh)) {
+    if (!FlushGeneratedFile(header) || !QFile::copy(header, fresh)) {
         m_notes << tr("sys_arch.h stays in %1: it cannot be copied to %2").arg(incDir, arch);
         return;
     }
@@ -191,5 +189,5 @@ void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
         m_notes << tr("sys_arch.h stays in %1: it cannot be placed in %2").arg(incDir, arch);
         return;
     }
-    QFile::remove(header);
+    RemoveGeneratedFile(header);
 }
