@@ -586,19 +586,6 @@ QList<int> SeedsOf(const QString &device)
     return chosen.value(device, {first, first + 1, first + 2});
 }
 
-// Devices whose every design still stops on a fault another change mends: the row says so and
-// skips; a sweep (FORGE_DESIGN_SPACE_SEEDS) runs them anyway.
-QString OpenFaultOf(const QString &device)
-{
-    static const QString firmware = QStringLiteral(
-        "the test firmware lacks the EDMA stream, DVP, TMR20 and QSPI2 interrupts, the QSPI and SDIO "
-        "data registers and the PD14/PD15/PF14/PF15 drive switches the C650/C652 designs use");
-    static const QHash<QString, QString> open = {
-        {"VN48C650RCT7", firmware}, {"VN48C650VGT7", firmware}, {"VN48C652VGT7", firmware},
-        {"VN48C652RET7", firmware}};
-    return open.value(device);
-}
-
 // A design that showed a fault now mended, by the device, its seed and the fault.
 struct Repeat {
     QString device;
@@ -678,8 +665,6 @@ private slots:
         // A local sweep: FORGE_DESIGN_SPACE_SEEDS designs from FORGE_DESIGN_SPACE_FIRST (or the
         // device's own first seed).
         const int count = EnvNumber("FORGE_DESIGN_SPACE_SEEDS", 0);
-        if (count == 0 && !OpenFaultOf(device).isEmpty())
-            QSKIP(qPrintable(OpenFaultOf(device)));
         if (count > 0) {
             const int first = EnvNumber("FORGE_DESIGN_SPACE_FIRST", int(SeedOf(device)));
             seeds.clear();

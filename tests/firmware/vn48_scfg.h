@@ -34,7 +34,10 @@ typedef enum {
   SCFG_ULTRA_DRIVEN_PA12 = 0x09,
   /* the further strongly driven pins of the C680/C681/C683 */
   SCFG_ULTRA_DRIVEN_PD14 = 0x0A,
-  SCFG_ULTRA_DRIVEN_PD15 = 0x0B
+  SCFG_ULTRA_DRIVEN_PD15 = 0x0B,
+  /* and those of the C650/C652 */
+  SCFG_ULTRA_DRIVEN_PF14 = 0x0C,
+  SCFG_ULTRA_DRIVEN_PF15 = 0x0D
 } scfg_ultra_driven_pins_type;
 
 /* The DMA requests that reach a second channel through their remap (C611, C615). */
