@@ -118,9 +118,8 @@ private slots:
         QVERIFY(cmp1.contains("gpio_default_para_init(&gpio_init_struct);"));
     }
 
-    // A comparator page of another instance name fails the header walk; a second CAN of the larger
-    // package, whose section the family's templates lack, stops the run when enabled and is passed
-    // by when off.
+    // A comparator page of another instance name fails the header walk; the second CAN of the larger
+    // package is written when enabled, combined and split, and passed by when off.
     void pagesWithoutTheirBlockFail_data()
     {
         QTest::addColumn<QString>("device");
@@ -128,9 +127,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("split");
         QTest::newRow("CMP3") << "VN48C574RCT7" << "CMP3" << false << false;
-        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << false << false;
+        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << true << false;
         QTest::newRow("CAN2 off") << "VN48C574VET7" << "" << true << false;
-        QTest::newRow("CAN2 enabled, split") << "VN48C574VET7" << "CAN2" << false << true;
+        QTest::newRow("CAN2 enabled, split") << "VN48C574VET7" << "CAN2" << true << true;
         QTest::newRow("CAN2 and SDIO2 off, split") << "VN48C574VET7" << "" << true << true;
     }
     void pagesWithoutTheirBlockFail()
@@ -153,6 +152,13 @@ private slots:
         QCOMPARE(run.ok, ok);
         if (!ok)
             QVERIFY(run.failure.step.contains(recipe));
+        if (ok && recipe == "CAN2") {
+            QStringList holding;
+            for (auto f = run.files.cbegin(); f != run.files.cend(); ++f)
+                if (f.value().contains("can_base_init(CAN2,"))
+                    holding << f.key();
+            QCOMPARE(holding.size(), 1);
+        }
     }
 
     // The serial, audio, calendar, power and card steps on the family's own texts: a step keeps only

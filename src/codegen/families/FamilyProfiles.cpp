@@ -263,8 +263,7 @@ DispatchStep Unsupported()
 }
 
 // The C574/RX574 take the C536E family's emitters under their names, with the comparators, the
-// calendar ERTC and the one OTG core; the second CAN and SDIO of the larger C574 devices have no
-// template block (an enabled page stops the run naming it).
+// calendar ERTC and the one OTG core.
 Steps C574Steps()
 {
     Steps s = C536ESteps();
@@ -275,8 +274,6 @@ Steps C574Steps()
     s["KeepErtcFunction"] = KeepAny("ertc");
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
     s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
-    s["KeepCanFunction"] = KeepInstances({"CAN1"});
-    s["RefuseWithoutTemplateBlock"] = Unsupported();
     return s;
 }
 
@@ -597,15 +594,9 @@ QList<AbsentRow> C574AbsentRows(const QString &serialStep)
     return rows;
 }
 
-QList<WalkRow> C574Refused()
-{
-    return {ByInstance("CAN2", "RefuseWithoutTemplateBlock"), ByInstance("SDIO2", "RefuseWithoutTemplateBlock")};
-}
-
 Walk C574Source()
 {
     Walk w;
-    w.rows = C574Refused();
     w.rows << RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kC570Absent)
            << ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function") << ByName({"I2C"}, "GenerateI2cFunction")
            << ByName({"CAN"}, "GenerateCanFunction") << ByName({"EXINT"}, "GenerateExintFunction")
@@ -625,7 +616,7 @@ Walk C574Source()
 // The header and main.c rows; they differ in the serial row's step.
 QList<WalkRow> C574KeepRows(bool header)
 {
-    QList<WalkRow> rows = C574Refused();
+    QList<WalkRow> rows;
     rows << RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kC570Absent)
          << ByName({"SPI"}, "KeepSpiFunction") << ByName({"I2S"}, "KeepI2sFunction")
          << ByName({"I2C"}, "KeepI2cFunction") << ByName({"CRC"}, "KeepCrcFunction")
@@ -778,7 +769,8 @@ QList<PeriphClockRow> C574Clocks()
 {
     QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
                                   Clock("crc", Enabled({"CRC"})), Clock("sdio1", Enabled({"SDIO1"})),
-                                  Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})), Clock("iomux", Enabled({"IOMUX"}))};
+                                  Clock("sdio2", Enabled({"SDIO2"})), Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})),
+                                  Clock("iomux", Enabled({"IOMUX"}))};
     for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
         rows << Clock(port.toLower(), {{C::Port, port}});
     rows << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1) << SerialClock("USART1")
@@ -789,7 +781,7 @@ QList<PeriphClockRow> C574Clocks()
     for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
         rows << SerialClock(u);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
-         << Clock("pwc", Enabled({"PWC", "ERTC"}));
+         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
     return rows;
 }
 
@@ -1001,7 +993,7 @@ QList<ModuleDriverRow> C574ModuleDrivers()
             R{QString(), "misc", kAlways, false, {}},
             R{"USB_MODULE_ENABLED", "usb", Enabled({"USB_OTGFS1"}), false, {}},
             R{"CAN_MODULE_ENABLED", "can", Enabled({"CAN1", "CAN2"}), false, {}},
-            R{"SDIO_MODULE_ENABLED", "sdio", Enabled({"SDIO1"}), false, {}},
+            R{"SDIO_MODULE_ENABLED", "sdio", Enabled({"SDIO1", "SDIO2"}), false, {}},
             R{"DEBUG_MODULE_ENABLED", "debug", Enabled({"DEBUG"}), false, {}}};
 }
 
@@ -2561,7 +2553,7 @@ QList<PeriphClockRow> E033Clocks()
     for (const QString &usart : QStringList{"USART2", "USART3", "USART4"})
         rows << SerialClock(usart);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
-         << Clock("pwc", Enabled({"PWC", "ERTC"}));
+         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
     return rows;
 }
 
