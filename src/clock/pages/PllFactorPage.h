@@ -4,8 +4,8 @@
 
 // The clock pages whose PLL runs either as a multiplier (normal mode) or with the prefixed
 // factors ms, ns and fr (flexible mode), the mode switching the PLL block between two layouts
-// of its tables: what their PLL block adds to the base's rules. The page classes declare their
-// signals and slots and run these; sister pages add rows and hooks, not copies.
+// of its tables: what their PLL block adds to the base's rules, and the slots of its widgets. A
+// page class is a row (CLOCK_PAGE_CLASS) with the signals beyond the two every page sends.
 class PllFactorPage : public VN48MCUPLL
 {
     Q_OBJECT
@@ -17,6 +17,21 @@ public:
     void SyncPllWidgets() override;
     void SyncPllFactorWidgets();
     bool Flexible() const { return model.pllMode != 0; }
+
+signals:
+    void SendClockChangedSignal();
+    void SendClockHaveErrorSignal(bool Flag);
+
+public slots:
+    void pllmode_ComboBox_currentIndexChanged(int index) { PllModeChanged(index); }
+    void pllms_LineEdit_returnPressed() { FactorReturnPressed("pllms_LineEdit"); }
+    void pllms_LineEdit_textChanged(QString text) { FactorTextChanged("pllms_LineEdit", text); }
+    void pllns_LineEdit_returnPressed() { FactorReturnPressed("pllns_LineEdit"); }
+    void pllns_LineEdit_textChanged(QString text) { FactorTextChanged("pllns_LineEdit", text); }
+    void pllfr_ComboBox_currentIndexChanged(int index) { PllFrChanged(index); }
+    void pllfp_ComboBox_currentIndexChanged(int index) { PllFpChanged(index); }
+    // The system clock's HEXT divider (the PLL-multiplier pages' hextdiv is the PLL's predivider).
+    void hextdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhextdiv_ComboBox", index); }
 
 protected:
     PllFactorPage(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent);

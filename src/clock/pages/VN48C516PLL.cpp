@@ -1,7 +1,5 @@
 #include "VN48C516PLL.h"
 
-#include "chipdb/ChipKind.h"
-
 #include <QLabel>
 
 VN48C516PLL::VN48C516PLL(QWidget *parent)
@@ -12,5 +10,3 @@ VN48C516PLL::VN48C516PLL(QWidget *parent)
     if (auto *caption = PartAs<QLabel>("hicktousb_Caption"))
         caption->setText(QStringLiteral("hick to usbfs"));
 }
-
-VN48C516PLL::~VN48C516PLL() = default;

@@ -9,5 +9,4 @@ class VN48C516PLL : public VN48C512PLL
     Q_OBJECT
 public:
     explicit VN48C516PLL(QWidget *parent = nullptr);
-    ~VN48C516PLL() override;
 };

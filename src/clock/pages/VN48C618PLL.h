@@ -1,62 +1,16 @@
 #pragma once
 
 #include "PllFactorPage.h"
+#include "chipdb/ChipKind.h"
 
-// The clock page of series C618 (chip kind 18): its tables (ClockPageSpecC618.cpp), its signals
-// and the slots its widgets feed, in the order the page declares them. The V618 page is the same
-// design over the same rows; one writer of the design-file element serves both.
+// The clock page of series C618 (chip kind 18): its tables (ClockPageSpecC618.cpp) and its signals.
+// The V618 page is the same design over the same rows; one writer of the design-file element serves
+// both.
 class VN48C618PLL : public PllFactorPage
 {
     Q_OBJECT
-public:
-    explicit VN48C618PLL(QWidget *parent = nullptr);
-    ~VN48C618PLL() override;
+    CLOCK_PAGE_CLASS(VN48C618PLL, PllFactorPage, CHIP_C618, C618Spec)
 
 signals:
-    void SendClockChangedSignal();
-    void SendClockHaveErrorSignal(bool Flag);
     void SendUSBClockSourceChangeSignal();
-
-public slots:
-    void HandleTimeout() { FlushPendingSignals(); }
-    void rtcsel_RadioButton_checkSlot(bool) { RtcSelClicked(); }
-    void rtcdiv_ComboBox_currentIndexChanged(int index) { RtcDivChanged(index); }
-    void sclkhextdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhextdiv_ComboBox", index); }
-    void sclkhickdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhickdiv_ComboBox", index); }
-    void hext_LineEdit_returnPressed() { HextReturnPressed(); }
-    void hext_LineEdit_textChanged(QString text) { HextTextChanged(text); }
-    void pllms_LineEdit_returnPressed() { FactorReturnPressed("pllms_LineEdit"); }
-    void pllms_LineEdit_textChanged(QString text) { FactorTextChanged("pllms_LineEdit", text); }
-    void pllns_LineEdit_returnPressed() { FactorReturnPressed("pllns_LineEdit"); }
-    void pllns_LineEdit_textChanged(QString text) { FactorTextChanged("pllns_LineEdit", text); }
-    void pllfr_ComboBox_currentIndexChanged(int index) { PllFrChanged(index); }
-    void pllrcs_RadioButton_checkSlot(bool) { PllRcsClicked(); }
-    void sclkselecthext_RadioButton_checkSlot(bool Flag) { SclkHextToggled(Flag); }
-    void sclkselectpll_RadioButton_checkSlot(bool Flag) { SclkPllToggled(Flag); }
-    void sclkselecthick_RadioButton_checkSlot(bool Flag) { SclkHickToggled(Flag); }
-    void ahbdiv_ComboBox_currentIndexChanged(int index) { AhbDivChanged(index); }
-    void apb1div_ComboBox_currentIndexChanged(int index) { Apb1DivChanged(index); }
-    void apb2div_ComboBox_currentIndexChanged(int index) { Apb2DivChanged(index); }
-    void systicdiv_ComboBox_currentIndexChanged(int index) { SystickDivChanged(index); }
-    void usbdiv_ComboBox_currentIndexChanged(int index) { UsbDivChanged(index); }
-    void hicktousb_RadioButton_checkSlot(bool) { HickToUsbToggled(); }
-    void hicktosclk_RadioButton_checkSlot(bool) { HickToSclkToggled(); }
-    void clkout_RadioButton_checkSlot(bool Flag) { ClkoutToggled(Flag); }
-    void clockoutdiv1_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockoutdiv1_ComboBox", index); }
-    void clockoutdiv2_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockoutdiv2_ComboBox", index); }
-    void sclk_LineEdit_returnPressed() { SclkReturnPressed(); }
-    void sclk_LineEdit_textChanged(QString text) { SclkTextChanged(text); }
-    void toapb1peripheral_List_Button_checkSlot() { ListButtonClicked("toapb1peripheral_List_Button"); }
-    void toapb1tmr_List_Button_checkSlot() { ListButtonClicked("toapb1tmr_List_Button"); }
-    void toapb2peripheral_List_Button_checkSlot() { ListButtonClicked("toapb2peripheral_List_Button"); }
-    void toapb2tmr_List_Button_checkSlot() { ListButtonClicked("toapb2tmr_List_Button"); }
-    void usart1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart1clocksel"); }
-    void usart2clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart2clocksel"); }
-    void usart3clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart3clocksel"); }
-    void i2c1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("i2c1clocksel"); }
-    void adcclocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("adcclocksel"); }
-
-protected:
-    // The V618 page: the same rows under its own kind; it builds itself.
-    VN48C618PLL(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent);
 };

@@ -1,20 +1,5 @@
 #include "VN48C650PLL.h"
 
-#include "chipdb/ChipKind.h"
-
-VN48C650PLL::VN48C650PLL(QWidget *parent)
-    : PllFactorPage(CHIP_C650, clockspec::C650Spec(), parent)
-{
-    Construct();
-}
-
-VN48C650PLL::VN48C650PLL(int chipKind, const clockspec::ClockPageSpec &spec, QWidget *parent)
-    : PllFactorPage(chipKind, spec, parent)
-{
-}
-
-VN48C650PLL::~VN48C650PLL() = default;
-
 void VN48C650PLL::SetUSBOTGFS1Enable(bool enable)
 {
     if (usbOtgFs1Enabled == enable)

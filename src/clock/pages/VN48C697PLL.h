@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VN48C512PLL.h"
+#include "chipdb/ChipKind.h"
 
 // The clock page of series C697 (chip kind 30): the C512 page's signals and slots over the same
 // rows (ClockPageSpecC512.cpp) with the full-speed and high-speed USB controllers, each clocking
@@ -8,7 +9,5 @@
 class VN48C697PLL : public VN48C512PLL
 {
     Q_OBJECT
-public:
-    explicit VN48C697PLL(QWidget *parent = nullptr);
-    ~VN48C697PLL() override;
+    CLOCK_PAGE_CLASS(VN48C697PLL, VN48C512PLL, CHIP_C697, C512Spec)
 };

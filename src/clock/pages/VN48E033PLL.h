@@ -1,53 +1,13 @@
 #pragma once
 
 #include "PllFactorPage.h"
+#include "chipdb/ChipKind.h"
 
 // The clock page of series E033 (chip kind 16, the Cortex-M0+ parts): its tables
-// (ClockPageSpecC610.cpp, beside the C610 page's), its signals and the slots its widgets feed,
-// in the order the page declares them.
+// (ClockPageSpecC610.cpp, beside the C610 page's), its signals and the slots its widgets feed, in
+// the order the page declares them.
 class VN48E033PLL : public PllFactorPage
 {
     Q_OBJECT
-public:
-    explicit VN48E033PLL(QWidget *parent = nullptr);
-    ~VN48E033PLL() override;
-
-signals:
-    void SendClockChangedSignal();
-    void SendClockHaveErrorSignal(bool Flag);
-
-public slots:
-    void HandleTimeout() { FlushPendingSignals(); }
-    void rtcsel_RadioButton_checkSlot(bool) { RtcSelClicked(); }
-    void hext_LineEdit_returnPressed() { HextReturnPressed(); }
-    void hext_LineEdit_textChanged(QString text) { HextTextChanged(text); }
-    void pllhextdiv_RadioButton_checkSlot(bool) { PllHextDivClicked(); }
-    void pllmode_ComboBox_currentIndexChanged(int index) { PllModeChanged(index); }
-    void pllmult_ComboBox_currentIndexChanged(int index) { PllMultChanged(index); }
-    void pllms_LineEdit_returnPressed() { FactorReturnPressed("pllms_LineEdit"); }
-    void pllms_LineEdit_textChanged(QString text) { FactorTextChanged("pllms_LineEdit", text); }
-    void pllns_LineEdit_returnPressed() { FactorReturnPressed("pllns_LineEdit"); }
-    void pllns_LineEdit_textChanged(QString text) { FactorTextChanged("pllns_LineEdit", text); }
-    void pllfr_ComboBox_currentIndexChanged(int index) { PllFrChanged(index); }
-    void pllrcs_RadioButton_checkSlot(bool) { PllRcsClicked(); }
-    void sclkselecthext_RadioButton_checkSlot(bool Flag) { SclkHextToggled(Flag); }
-    void sclkselectpll_RadioButton_checkSlot(bool Flag) { SclkPllToggled(Flag); }
-    void sclkselecthick_RadioButton_checkSlot(bool Flag) { SclkHickToggled(Flag); }
-    void ahbdiv_ComboBox_currentIndexChanged(int index) { AhbDivChanged(index); }
-    void apb1div_ComboBox_currentIndexChanged(int index) { Apb1DivChanged(index); }
-    void apb2div_ComboBox_currentIndexChanged(int index) { Apb2DivChanged(index); }
-    void systicdiv_ComboBox_currentIndexChanged(int index) { SystickDivChanged(index); }
-    void toadcdiv_ComboBox_currentIndexChanged(int index) { AdcDivChanged(index); }
-    void hicktosclk_RadioButton_checkSlot(bool) { HickToSclkToggled(); }
-    void clkout_RadioButton_checkSlot(bool Flag) { ClkoutToggled(Flag); }
-    void clockoutdiv_ComboBox_currentIndexChanged(int index) { ClockOutDivChanged(index); }
-    void sclk_LineEdit_returnPressed() { SclkReturnPressed(); }
-    void sclk_LineEdit_textChanged(QString text) { SclkTextChanged(text); }
-    void toapb1peripheral_List_Button_checkSlot() { ListButtonClicked("toapb1peripheral_List_Button"); }
-    void toapb1tmr_List_Button_checkSlot() { ListButtonClicked("toapb1tmr_List_Button"); }
-    void toapb2peripheral_List_Button_checkSlot() { ListButtonClicked("toapb2peripheral_List_Button"); }
-    void toapb2tmr_List_Button_checkSlot() { ListButtonClicked("toapb2tmr_List_Button"); }
-    void usart1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart1clocksel"); }
-    void usart2clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart2clocksel"); }
-    void i2c1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("i2c1clocksel"); }
+    CLOCK_PAGE_CLASS(VN48E033PLL, PllFactorPage, CHIP_E033, E033Spec)
 };

@@ -305,6 +305,63 @@ public:
     // Tells now what waits for the next tick (at most one notification of each kind).
     void FlushPendingSignals();
 
+    // The slots of the widgets the series' tables share, named as their connection rows name
+    // them; a page without the widget never has the slot connected. The slots of one group's
+    // own widgets are its base's (PllMultiplierPage, PllFactorPage).
+public slots:
+    void HandleTimeout() { FlushPendingSignals(); }
+    void rtcsel_RadioButton_checkSlot(bool) { RtcSelClicked(); }
+    void rtcdiv_ComboBox_currentIndexChanged(int index) { RtcDivChanged(index); }
+    void hext_LineEdit_returnPressed() { HextReturnPressed(); }
+    void hext_LineEdit_textChanged(QString text) { HextTextChanged(text); }
+    void pllhextdiv_RadioButton_checkSlot(bool) { PllHextDivClicked(); }
+    void pllmult_ComboBox_currentIndexChanged(int index) { PllMultChanged(index); }
+    void pllfu_ComboBox_currentIndexChanged(int index) { PllFuChanged(index); }
+    void pllrcs_RadioButton_checkSlot(bool) { PllRcsClicked(); }
+    void sclkselecthext_RadioButton_checkSlot(bool Flag) { SclkHextToggled(Flag); }
+    void sclkselectpll_RadioButton_checkSlot(bool Flag) { SclkPllToggled(Flag); }
+    void sclkselecthick_RadioButton_checkSlot(bool Flag) { SclkHickToggled(Flag); }
+    void sclkhextdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhextdiv_ComboBox", index); }
+    void sclkhickdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhickdiv_ComboBox", index); }
+    void hickdiv_ComboBox_currentIndexChanged(int index) { SettingComboChanged("sclkhickdiv_ComboBox", index); }
+    void ahbdiv_ComboBox_currentIndexChanged(int index) { AhbDivChanged(index); }
+    void apb1div_ComboBox_currentIndexChanged(int index) { Apb1DivChanged(index); }
+    void apb2div_ComboBox_currentIndexChanged(int index) { Apb2DivChanged(index); }
+    void apb3div_ComboBox_currentIndexChanged(int index) { Apb3DivChanged(index); }
+    void systicdiv_ComboBox_currentIndexChanged(int index) { SystickDivChanged(index); }
+    void toadcdiv_ComboBox_currentIndexChanged(int index) { AdcDivChanged(index); }
+    void usbdiv_ComboBox_currentIndexChanged(int index) { UsbDivChanged(index); }
+    void hicktousb_RadioButton_checkSlot(bool) { HickToUsbToggled(); }
+    void hicktosclk_RadioButton_checkSlot(bool) { HickToSclkToggled(); }
+    void clkout_RadioButton_checkSlot(bool Flag) { ClkoutToggled(Flag); }
+    void clkout1_RadioButton_checkSlot(bool Flag) { ClockOutGroupToggled(0, Flag); }
+    void clkout2_RadioButton_checkSlot(bool Flag) { ClockOutGroupToggled(1, Flag); }
+    void clockoutdiv_ComboBox_currentIndexChanged(int index) { ClockOutDivChanged(index); }
+    void clockoutdiv1_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockoutdiv1_ComboBox", index); }
+    void clockoutdiv2_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockoutdiv2_ComboBox", index); }
+    void clockout1div1_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockout1div1_ComboBox", index); }
+    void clockout1div2_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockout1div2_ComboBox", index); }
+    void clockout2div1_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockout2div1_ComboBox", index); }
+    void clockout2div2_ComboBox_currentIndexChanged(int index) { SettingComboChanged("clockout2div2_ComboBox", index); }
+    void sclk_LineEdit_returnPressed() { SclkReturnPressed(); }
+    void sclk_LineEdit_textChanged(QString text) { SclkTextChanged(text); }
+    void toapb1peripheral_List_Button_checkSlot() { ListButtonClicked("toapb1peripheral_List_Button"); }
+    void toapb1tmr_List_Button_checkSlot() { ListButtonClicked("toapb1tmr_List_Button"); }
+    void toapb2peripheral_List_Button_checkSlot() { ListButtonClicked("toapb2peripheral_List_Button"); }
+    void toapb2tmr_List_Button_checkSlot() { ListButtonClicked("toapb2tmr_List_Button"); }
+    // The peripheral clock selectors; a CAN selector runs once, for the radio that comes on.
+    void adcclocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("adcclocksel"); }
+    void i2c1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("i2c1clocksel"); }
+    void i2sf5clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("i2sf5clocksel"); }
+    void i2sf5_LineEdit_textChanged(QString) { TypedClockTextChanged(); }
+    void usart1clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart1clocksel"); }
+    void usart2clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart2clocksel"); }
+    void usart3clocksel_RadioButton_checkSlot(bool) { PeripheralClockToggled("usart3clocksel"); }
+    void canclocksel_RadioButton_checkSlot(bool Flag) { PeripheralClockOn("canclocksel", Flag); }
+    void can1clocksel_RadioButton_checkSlot(bool Flag) { PeripheralClockOn("can1clocksel", Flag); }
+    void can2clocksel_RadioButton_checkSlot(bool Flag) { PeripheralClockOn("can2clocksel", Flag); }
+    void can3clocksel_RadioButton_checkSlot(bool Flag) { PeripheralClockOn("can3clocksel", Flag); }
+
 protected:
     void showEvent(QShowEvent *event) override;
     // The page's own reach to its widgets: placed or not, they hold the page's state.
@@ -403,6 +460,11 @@ protected:
     void SetClockOutGroupPin(int output, int pin);
     // A peripheral clock selector's slot: the selection stored, the tree recomputed.
     void PeripheralClockToggled(const char *group);
+    void PeripheralClockOn(const char *group, bool on)
+    {
+        if (on)
+            PeripheralClockToggled(group);
+    }
     // A typed selector clock was edited: only the display follows.
     void TypedClockTextChanged() { UpdateClockDisplay(); }
     // The U output's divider: with USB on the PLL and the system clock elsewhere, the factors are
@@ -582,3 +644,15 @@ private:
     // Each placed widget's holder in the scene.
     QHash<QWidget *, QGraphicsProxyWidget *> proxies;
 };
+
+// A series' page class as one row: its class (for its name and its texts' context), its group's
+// base, its chip kind and its tables. The constructor builds the page once the class is its own; a
+// sister page builds on the same class through the (kind, tables, parent) constructor it inherits.
+#define CLOCK_PAGE_CLASS(Class, Base, kind, tables)                                                    \
+public:                                                                                                 \
+    explicit Class(QWidget *parent = nullptr)                                                           \
+        : Base(kind, clockspec::tables(), parent)                                                       \
+    {                                                                                                   \
+        Construct();                                                                                    \
+    }                                                                                                   \
+    using Base::Base;
