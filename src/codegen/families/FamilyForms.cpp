@@ -4,9 +4,13 @@
 
 #include "codegen/FamilyForm.h"
 
+#include "FamilyRows.h"
+
 #include "chipdb/ChipKind.h"
 
 #include <functional>
+
+using family::Dma1RemapBlocks;
 
 namespace {
 
@@ -114,16 +118,6 @@ const TimeBaseTables &C574TimeBase()
     return tables;
 }
 
-const TimeBaseTables &D240TimeBase()
-{
-    static const TimeBaseTables tables = {
-        Timers({3, 4, 6, 7}), Timers({1, 9, 10, 11}),
-        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_TMR10_Handler", "TimeBase_TMR3_Handler",
-                     "TimeBase_TMR4_Handler", "TimeBase_TMR6_Handler", "TimeBase_TMR7_Handler",
-                     "TimeBase_TMR9_Handler", "TimeBase_TMR11_Handler"})};
-    return tables;
-}
-
 const TimeBaseTables &C611TimeBase()
 {
     static const TimeBaseTables tables = {
@@ -153,45 +147,6 @@ const TimeBaseTables &C620TimeBase()
         HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR2_Handler",
                      "TimeBase_TMR3_Handler", "TimeBase_TMR6_Handler", "TimeBase_TMR7_Handler",
                      "TimeBase_TMR13_Handler", "TimeBase_TMR14_Handler", "TimeBase_TMR15_Handler",
-                     "TimeBase_TMR16_Handler", "TimeBase_TMR17_Handler"})};
-    return tables;
-}
-
-// The requests that reach a second DMA1 channel of the C611/C615 through their remap, by channel.
-QList<FamilyForm::DmaRemapBlock> C611DmaRemaps()
-{
-    return {{2, "ADC1", "adc_dma_remap"},
-            {2, "TMR17_CH1", "tmr17_ch1_dma_remap"},
-            {2, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap"},
-            {4, "USART1_TX", "usart1_tx_dma_remap"},
-            {4, "TMR16_CH1", "tmr16_ch1_dma_remap"},
-            {4, "TMR16_OVERFLOW", "tmr16_overflow_dma_remap"},
-            {5, "USART1_RX", "usart1_rx_dma_remap"},
-            {6, "TMR3_CH1", "tmr3_ch1_dma_remap"},
-            {6, "TMR3_TRIG", "tmr3_trig_dma_remap"},
-            {6, "TMR16_CH1", "tmr16_ch1_dma_remap2"},
-            {6, "TMR16_OVERFLOW", "tmr16_overflow_dma_remap2"},
-            {7, "TMR17_CH1", "tmr17_ch1_dma_remap2"},
-            {7, "TMR17_OVERFLOW", "tmr17_overflow_dma_remap2"}};
-}
-
-// The C610 has the C611/C615 remaps of its five channels.
-QList<FamilyForm::DmaRemapBlock> C610DmaRemaps()
-{
-    QList<FamilyForm::DmaRemapBlock> blocks;
-    for (const FamilyForm::DmaRemapBlock &block : C611DmaRemaps())
-        if (block.channel <= 5)
-            blocks.append(block);
-    return blocks;
-}
-
-// TMR15 to TMR17 run on APB2, each counting in its own global handler.
-const TimeBaseTables &E033TimeBase()
-{
-    static const TimeBaseTables tables = {
-        Timers({3, 6, 14}), Timers({1, 15, 16, 17}),
-        HandlerRows({"TimeBase_SysTick_Handler", "TimeBase_TMR1_Handler", "TimeBase_TMR3_Handler",
-                     "TimeBase_TMR6_Handler", "TimeBase_TMR14_Handler", "TimeBase_TMR15_Handler",
                      "TimeBase_TMR16_Handler", "TimeBase_TMR17_Handler"})};
     return tables;
 }
@@ -242,24 +197,11 @@ const QList<FormRow> &FormRows()
              f.adcCombineMode = false;
              f.rtosPort = QStringLiteral("ARM_CM3");
          })},
-        {{CHIP_C610}, Form([](F &f) {
-             f.rtosPort = QStringLiteral("ARM_CM3");
-             // The series names its time-base handlers as the E033 does.
-             f.timeBase = &E033TimeBase();
-             f.dmaRouting = F::DmaRouting::PlainWithRemap;
-             f.dma1Channels = 5;
-             f.dma2Channels = 0;
-             f.dmaRemapBlocks = C610DmaRemaps();
-             f.adc = F::AdcChain::PartitionLine;
-             f.timers = F::TimerForm::SwitchSelect;
-             f.cmp = F::CmpForm::BlankingFilter;
-             f.usartDePin = false;   // its ports have no DE pin
-         })},
         {{CHIP_C611, CHIP_C615}, Form([](F &f) {
              f.timeBase = &C611TimeBase();
              f.dmaRouting = F::DmaRouting::PlainWithRemap;
              f.dma2Channels = 0;
-             f.dmaRemapBlocks = C611DmaRemaps();
+             f.dmaRemapBlocks = Dma1RemapBlocks(7);
              f.adc = F::AdcChain::ConvertFailBlocks;
              f.timers = F::TimerForm::Ch4cOwnSteps;
              f.cmp = F::CmpForm::BlankingFilter;
@@ -307,34 +249,6 @@ const QList<FormRow> &FormRows()
              f.adc = F::AdcChain::EdgeTriggers;
              f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
          })},
-        {{CHIP_E033}, Form([](F &f) {
-             f.rtosPort = QStringLiteral("ARM_CM0");
-             f.rtosPriorities = false;
-             f.timeBase = &E033TimeBase();
-             f.dmaRouting = F::DmaRouting::Flexible;
-             f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
-             f.dma1Channels = 5;
-             f.dma2Channels = 0;
-             f.adc = F::AdcChain::Precharge;
-             f.moduleDefineFill = QLatin1Char(' ');
-         })},
-        {{CHIP_D240, CHIP_D244}, Form([](F &f) {
-             f.timeBase = &D240TimeBase();
-             f.timers = F::TimerForm::BreakSources;
-             f.dma2Channels = 0;
-             f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
-             f.adcDmaByCommonMode = true;
-             f.adc = F::AdcChain::EdgeTriggers;
-             // ADC1 reaches twelve inputs, three of them above 15; ADC2 has no IN13 or IN15.
-             f.adcInputs = {{1, {0, 2, 4, 6, 9, 11, 12, 14, 15, 23, 24, 26}},
-                            {2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14}}};
-             f.dac = F::DacForm::ReferenceAndRoute;
-             f.cmp = F::CmpForm::BlankingAndFilter;
-             // CAN1 of the D244 has the data phase; the D240's is the same controller without it.
-             f.canFdKinds = {CHIP_D244};
-             f.canFdBlockTag = QStringLiteral("d244_param");
-             f.canIrqBlocksNamed = true;
-         })},
     };
     return rows;
 }
@@ -344,6 +258,9 @@ const QList<FormRow> &FormRows()
 const FamilyForm &FamilyFormOf(int chipKind)
 {
     static const FamilyForm none;
+    for (const FamilyProfile *profile : {&ProfileD240D244(), &ProfileE033(), &ProfileC610()})
+        if (chipKind != CHIP_UNKNOWN && profile->kinds.contains(chipKind))
+            return profile->form;
     for (const FormRow &row : FormRows())
         if (chipKind != CHIP_UNKNOWN && row.kinds.contains(chipKind))
             return row.form;

@@ -1,7 +1,7 @@
-// The profiles of the C512/C516 and C536E/C539/V536E generators: dispatch steps, walks, peripheral
-// clocks and driver modules as rows. The generator base runs them (GenerateCode_All).
+// The profiles of the families not yet in their own files: dispatch steps, walks, peripheral clocks
+// and driver modules as rows. The generator base runs them (GenerateCode_All).
 
-#include "codegen/GeneratorProfile.h"
+#include "FamilyRows.h"
 
 #include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_ACC.h"
@@ -40,106 +40,9 @@
 #include "codegen/GenerateCode_XMC.h"
 #include "text/TemplateText.h"
 
+using namespace family;
+
 namespace {
-
-using Steps = QHash<QString, DispatchStep>;
-using C = DesignCondition;
-
-// ---- steps --------------------------------------------------------------------------------------------
-
-template <class E>
-DispatchStep Step(unsigned lists, std::function<bool(E &, QString &)> entry)
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::unique_ptr<GenerateCode_IP>(new E(kind, instance)); };
-    step.entry = [entry](GenerateCode_IP &emitter, QString &text) { return entry(static_cast<E &>(emitter), text); };
-    step.lists = lists;
-    return step;
-}
-
-template <class E>
-DispatchStep Step(unsigned lists, bool (E::*entry)(QString &))
-{
-    return Step<E>(lists, std::function<bool(E &, QString &)>([entry](E &e, QString &t) { return (e.*entry)(t); }));
-}
-
-// "[#<instance in lower case> function]" of any instance.
-DispatchStep FunctionBlock(unsigned lists = HandEnabled)
-{
-    return Step<GenerateCode_IP>(lists, std::function<bool(GenerateCode_IP &, QString &)>(
-                                            [](GenerateCode_IP &e, QString &t) { return e.EmitFunctionBlock(t); }));
-}
-
-DispatchStep Keeper(const BlockKeeper &keeper)
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
-    step.entry = [keeper](GenerateCode_IP &e, QString &t) { return KeepBlock(keeper, t, e.InstanceName(), e.IsEnabled()); };
-    return step;
-}
-
-DispatchStep KeepAny(const QString &tag)
-{
-    return Keeper(BlockKeeper{{}, tag + QStringLiteral(" function")});
-}
-
-DispatchStep KeepInstances(const QStringList &instances)
-{
-    BlockKeeper keeper;
-    for (const QString &instance : instances)
-        keeper.tags.append({instance, instance.toLower() + QStringLiteral(" function")});
-    return Keeper(keeper);
-}
-
-const unsigned kAllWithRemaps = kAllLists | HandRemaps;
-const unsigned kSetUp = HandEnabled | HandParams | HandPins | HandTable | HandNvic;
-
-// Steps both families have under one name and one meaning.
-Steps SharedSteps()
-{
-    Steps s;
-    s["KeepIPFunction"] = FunctionBlock();
-    s["RemoveIPFunction"] = FunctionBlock();
-    s["KeepCrcFunction"] = KeepAny("crc");
-    s["KeepWdtFunction"] = KeepAny("wdt");
-    s["KeepWwdtFunction"] = KeepAny("wwdt");
-    s["KeepExintFunction"] = KeepAny("exint");
-    s["KeepPwcFunction"] = Step<GenerateCode_PWC>(HandEnabled | HandParams, &GenerateCode_PWC::KeepPwcFunctionBlock);
-    s["KeepAccFunction"] = KeepAny("acc");
-    s["KeepCanFunction"] = KeepInstances({"CAN1", "CAN2"});
-    s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
-    s["KeepTmr6Tmr7Function"] = KeepInstances({"TMR6", "TMR7"});
-    s["KeepUsartFunction"] = Step<GenerateCode_USART>(HandEnabled | HandParams, &GenerateCode_USART::EmitUsartFunctionBlock);
-    s["RemoveUsartFunctionBlock"] = s["KeepUsartFunction"];
-    s["GenerateAccFunction"] = Step<GenerateCode_ACC>(HandEnabled | HandParams | HandNvic, &GenerateCode_ACC::EmitAccFunction);
-    s["GenerateCrcFunction"] = Step<GenerateCode_CRC>(kAllLists, &GenerateCode_CRC::EmitCrcFunction);
-    s["GenerateWwdtFunction"] = Step<GenerateCode_WWDT>(kAllLists, &GenerateCode_WWDT::EmitWwdt);
-    s["GenerateTmr6Tmr7Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6Tmr7);
-    return s;
-}
-
-// A PWC fill step of the multiplexer form's emitter in one of its forms.
-DispatchStep PwcStep(GenerateCode_PWC::Form form)
-{
-    return Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [form](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, form); }));
-}
-
-// The SCFG fill step of a family's own option blocks.
-DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options)
-{
-    return Step<GenerateCode_SCFG>(HandEnabled | HandParams, std::function<bool(GenerateCode_SCFG &, QString &)>(
-        [i2sFullDuplex, options](GenerateCode_SCFG &e, QString &t) {
-            return e.EmitScfgOptionsFunction(t, i2sFullDuplex, options);
-        }));
-}
-
-// The ERTC fill step of a family whose template holds its own pin blocks.
-DispatchStep ErtcPinsStep(const QStringList &pinSignals)
-{
-    return Step<GenerateCode_ERTC>(kSetUp | HandClock, std::function<bool(GenerateCode_ERTC &, QString &)>(
-        [pinSignals](GenerateCode_ERTC &e, QString &t) { return e.EmitErtcPinsFunction(t, pinSignals); }));
-}
 
 Steps C512Steps()
 {
@@ -192,81 +95,22 @@ Steps C512Steps()
     return s;
 }
 
-Steps C536ESteps()
-{
-    Steps s = SharedSteps();
-    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3", "SPI4"});
-    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3", "I2S4"});
-    s["KeepRtcFunction"] = Step<GenerateCode_RTC>(HandEnabled, &GenerateCode_RTC::KeepRtcFunctionSection);
-    s["KeepUsbfsFunction"] = KeepAny("usbfs");
-    s["KeepDacFunction"] = KeepAny("dac");
-    s["KeepSpimFunction"] = KeepAny("spim");
-    s["KeepXmcBankFunction"] = Step<GenerateCode_XMC>(HandEnabled, &GenerateCode_XMC::EmitXmcBankFunctionBlock);
-    s["RemoveXmcBankFunctionBlock"] = s["KeepXmcBankFunction"];
-    s["KeepEmacDefine"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacHeader);
-    s["GenerateEmacHeaderFunction"] = s["KeepEmacDefine"];
-    s["KeepEmacFunction"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacFunctionBlock);
-    s["RemoveEmacFunction"] = s["KeepEmacFunction"];
-    s["KeepDebugFunction"] = Step<GenerateCode_DEBUG>(HandEnabled | HandParams, &GenerateCode_DEBUG::EmitDebugFunctionBlock);
-
-    s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllWithRemaps, &GenerateCode_USART::EmitUsartFunction);
-    s["RemoveUsartFunction"] = s["GenerateUsartFunction"];
-    s["GenerateUsbfsFunction"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock | HandRemaps, &GenerateCode_USB_OTG::EmitUsbfsFunction);
-    s["GenerateSpimFunction"] = Step<GenerateCode_SPIM>(kAllWithRemaps, &GenerateCode_SPIM::EmitSpimFunction);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllWithRemaps, &GenerateCode_I2C::EmitI2cFunction);
-    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllWithRemaps, &GenerateCode_CAN::EmitCanFunction);
-    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllWithRemaps, &GenerateCode_DAC::EmitDacFunction);
-    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionGpio);
-    s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);
-    s["RemoveXmcBankInitBlock"] = s["GenerateXmcBankFunction"];
-    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(kAllWithRemaps | HandClock, &GenerateCode_ADC::EmitAdcFunction);
-    s["GenerateTmrFunction"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrFunction);
-    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrGeneralPlusFunction);
-    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrGeneralFunction);
-    s["GenerateTmr5Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr5Function);
-    s["GenerateTmr6Tmr7Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr6Tmr7);
-    s["GenerateTmr2ChFunction"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmr2Ch);
-    s["GenerateTmr10To14Function"] = Step<GenerateCode_TMR>(kAllWithRemaps, &GenerateCode_TMR::EmitTmrSingleChannelFunction);
-    s["GenerateRtcFunction"] = Step<GenerateCode_RTC>(kSetUp | HandClock | HandRemaps, &GenerateCode_RTC::EmitRtcFunction);
-    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::WakeupPin1); }));
-    s["GenerateSpiFunction"] = Step<GenerateCode_SPI>(kAllWithRemaps, &GenerateCode_SPI::EmitSpi1To4);
-    s["GenerateI2sFunction"] = Step<GenerateCode_I2S>(kAllWithRemaps, &GenerateCode_I2S::EmitI2s1To4);
-    s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtFunction);
-    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp | HandRemaps, &GenerateCode_EMAC::EmitEmacFunction);
-    s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
-    s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllWithRemaps, &GenerateCode_SDIO::EmitSdioFunction);
-    s["RemoveSdioInitBlock"] = s["GenerateSdioFunction"];
-    s["GenerateDebugFunction"] = Step<GenerateCode_DEBUG>(HandEnabled | HandParams, &GenerateCode_DEBUG::EmitDebugFunction);
-    return s;
-}
-
 // The C570 takes the C536E family's emitters under the same names; a timer without page loses its
 // section through the timer entry itself.
 Steps C570Steps()
 {
-    Steps s = C536ESteps();
+    Steps s = RemapFormSteps();
     s["RemoveTmrFunction"] = s["GenerateTmrFunction"];
     // The voltage monitor clears its start-up report.
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
     return s;
 }
 
-// A page the family's templates hold no block for: in use, the run stops naming it rather than
-// writing a project without its code; left off, there is nothing to write.
-DispatchStep Unsupported()
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<GenerateCode_IP>(kind, instance); };
-    step.entry = [](GenerateCode_IP &e, QString &) { return !e.IsEnabled(); };
-    return step;
-}
-
 // The C574/RX574 take the C536E family's emitters under their names, with the comparators, the
 // calendar ERTC and the one OTG core.
 Steps C574Steps()
 {
-    Steps s = C536ESteps();
+    Steps s = RemapFormSteps();
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
     s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
@@ -279,31 +123,6 @@ Steps C574Steps()
 
 // ---- walks --------------------------------------------------------------------------------------------
 
-WalkRow ByName(const QStringList &names, const QString &step)
-{
-    return WalkRow{names, false, step, WalkRow::None, QString()};
-}
-
-WalkRow ByInstance(const QString &instance, const QString &step)
-{
-    return WalkRow{{instance}, true, step, WalkRow::None, QString()};
-}
-
-// The row records presence of `instance` when a page of that InstanceName meets it.
-WalkRow Recording(WalkRow row, const QString &instance)
-{
-    row.presence = WalkRow::Instance;
-    row.presenceKey = instance;
-    return row;
-}
-
-WalkRow RecordingName(WalkRow row)
-{
-    row.presence = WalkRow::ByName;
-    return row;
-}
-
-const QStringList kUsart = {"USART", "UART"};
 const QStringList kXmcBanks = {"XMC1", "XMC_NANDFlash", "XMC4"};
 
 Walk C512Source()
@@ -492,13 +311,6 @@ Walk C536EMain()
 // page of theirs was met.
 const QStringList kC570Absent = {"USART3", "UART4", "UART5"};
 
-WalkRow RecordingAny(WalkRow row, const QStringList &instances)
-{
-    row.presence = WalkRow::InstanceOf;
-    row.presenceKeys = instances;
-    return row;
-}
-
 QList<AbsentRow> C570AbsentRows(const QString &serialStep, const QString &timerStep)
 {
     QList<AbsentRow> rows;
@@ -648,49 +460,6 @@ Walk C574Main()
 
 // ---- peripheral clocks and driver modules ---------------------------------------------------------------
 
-QList<C> Enabled(const QStringList &instances)
-{
-    QList<C> out;
-    for (const QString &i : instances)
-        out.append({C::Enabled, i});
-    return out;
-}
-
-QList<C> EnabledOr(C::Kind other, const QString &instance)
-{
-    return {{C::Enabled, instance}, {other, instance}};
-}
-
-QList<C> EnabledOrEach(C::Kind other, const QStringList &instances)
-{
-    QList<C> out;
-    for (const QString &i : instances)
-        out += EnabledOr(other, i);
-    return out;
-}
-
-PeriphClockRow Clock(const QString &name, const QList<C> &when)
-{
-    return PeriphClockRow{name, when, {}};
-}
-
-// A timer's clock: enabled, or the SYSTEM time base.
-PeriphClockRow TimerClock(const QString &timer)
-{
-    return Clock(timer.toLower(), EnabledOr(C::Timebase, timer));
-}
-
-PeriphClockRow SerialClock(const QString &usart)
-{
-    return Clock(usart.toLower(), EnabledOr(C::Printf, usart));
-}
-
-// SPI<n> serves I2S<n> too.
-PeriphClockRow SpiClock(int n)
-{
-    return Clock(QStringLiteral("spi%1").arg(n), Enabled({QStringLiteral("SPI%1").arg(n), QStringLiteral("I2S%1").arg(n)}));
-}
-
 QList<PeriphClockRow> C512Clocks()
 {
     QList<PeriphClockRow> rows;
@@ -785,14 +554,6 @@ QList<PeriphClockRow> C574Clocks()
     return rows;
 }
 
-QList<C> Ports(const QStringList &ports)
-{
-    QList<C> out;
-    for (const QString &p : ports)
-        out.append({C::Port, p});
-    return out;
-}
-
 QList<ModuleRow> C512Modules()
 {
     const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11", "TMR13", "TMR14"};
@@ -870,13 +631,6 @@ QList<ModuleRow> C570Modules()
             {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
             {"BPR_MODULE_ENABLED", Enabled({"RTC"}), {}}};
 }
-
-DriverModuleRow Driver(const QString &module, const QList<C> &when)
-{
-    return DriverModuleRow{module, when, false};
-}
-
-const QList<C> kAlways = {{C::Always, QString()}};
 
 QList<DriverModuleRow> C512Drivers()
 {
@@ -1019,16 +773,6 @@ QHash<QString, QString> C68xSectionNames()
             {"XMC_SDRAM_2", "xmc_sdram_bank2"}};
 }
 
-// Keeps or removes the function block of each instance by its section name (names: the family's
-// instances whose tag is not their name in lower case).
-DispatchStep KeepSections(const QStringList &instances, const QHash<QString, QString> &names = C68xSectionNames())
-{
-    BlockKeeper keeper;
-    for (const QString &instance : instances)
-        keeper.tags.append({instance, names.value(instance, instance.toLower()) + QStringLiteral(" function")});
-    return Keeper(keeper);
-}
-
 Steps C68xSteps()
 {
     Steps s = SharedSteps();
@@ -1037,7 +781,7 @@ Steps C68xSteps()
     s["KeepI2sf5Function"] = KeepAny("i2sf5");
     s["KeepQspiFunction"] = KeepAny("qspi1");
     s["KeepErtcFunction"] = KeepAny("ertc");
-    s["KeepAdcFunction"] = KeepSections({"ADC1", "ADC2", "ADC-Common"});
+    s["KeepAdcFunction"] = KeepSections({"ADC1", "ADC2", "ADC-Common"}, C68xSectionNames());
     s["KeepTmr9Tmr12Function"] = KeepInstances({"TMR9", "TMR12"});
     s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
     s["KeepIrtmrFunction"] = KeepAny("irtmr");
@@ -1045,7 +789,7 @@ Steps C68xSteps()
     s["KeepUsbOtgFsFunction"] = KeepInstances({"USB_OTGFS1"});
     s["KeepCan1To3Function"] = KeepInstances({"CAN1", "CAN2", "CAN3"});
     s["KeepDacFunction"] = KeepAny("dac");
-    s["KeepXmcFunction"] = KeepSections(kC68xXmcBanks);
+    s["KeepXmcFunction"] = KeepSections(kC68xXmcBanks, C68xSectionNames());
     s["RemoveXmcFunctionBlock"] = s["KeepXmcFunction"];
     s["KeepEmacDefine"] = Step<GenerateCode_EMAC>(HandEnabled | HandParams, &GenerateCode_EMAC::EmitEmacHeader);
     s["GenerateEmacHeaderFunction"] = s["KeepEmacDefine"];
@@ -1247,19 +991,6 @@ QList<PeriphClockRow> C68xClocks()
     return rows;
 }
 
-// The module defines and driver modules share their conditions: one table in the driver list's
-// order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
-// A module with its define, kept while a condition holds; a module always in the project, without one.
-ModuleDriverRow ModuleRowWhen(const QString &module, const QList<C> &when)
-{
-    return ModuleDriverRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), module, when, false, {}};
-}
-
-ModuleDriverRow ModuleAlways(const QString &module)
-{
-    return ModuleDriverRow{QString(), module, kAlways, false, {}};
-}
-
 QList<ModuleDriverRow> C68xModuleDrivers()
 {
     const auto row = ModuleRowWhen;
@@ -1294,250 +1025,6 @@ QList<ModuleDriverRow> C68xModuleDrivers()
             row("trng", Enabled({"TRNG"}))};
 }
 
-const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
-                                               GeneratorWriter::MainC,     GeneratorWriter::IntH,
-                                               GeneratorWriter::IntC,      GeneratorWriter::ConfH,
-                                               GeneratorWriter::System,    GeneratorWriter::Middleware};
-
-// The passes of the configuration source, header, main.c and <prefix>_conf.h; with the XMC pin
-// function where the family's XMC pins have a function of their own.
-WriterPasses CommonPasses(bool xmcPinFunction)
-{
-    using P = WriterPassRow;
-    WriterPasses w;
-    w.source = {{"GenerateFbConfigCIPs", P::Unsplit}, {"WriteFbInstanceC", P::Split}};
-    w.header = {{"GenerateFbConfigHIPs", P::Unsplit}, {"WriteFbInstanceH", P::Split}};
-    w.main = {{"ReplaceSplitIncludeSection"}, {"GenerateMainCIPs"}};
-    if (xmcPinFunction) {
-        w.source << P{"GenerateXmcFunction", P::Unsplit};
-        w.header << P{"KeepXmcGpioFunction", P::Unsplit};
-        w.main << P{"KeepXmcGpioFunction"};
-    }
-    w.source << P{"ReplaceConfigPeriphClockSection"} << P{"ReplaceConfigNvicSection"} << P{"GenerateDmaChannelInit"}
-             << P{"GenerateClockConfig"} << P{"GenerateGpioFunction"};
-    w.header << P{"KeepConfigPeriphClockSection"} << P{"KeepConfigNvicSection"} << P{"GenerateDmaChannelDefines"}
-             << P{"GenerateClkoutFunction"} << P{"GenerateGpioHeaderFunction"} << P{"ReplaceUserLabelSection"};
-    w.main << P{"KeepConfigPeriphClockSection"} << P{"KeepConfigNvicSection"} << P{"GenerateDmaMainChannels"}
-           << P{"GenerateClkoutFunction"} << P{"KeepGpioFunction"};
-    w.conf = {{"ReplaceHextValue"}, {"DisableUnusedModuleDefines"}};
-    return w;
-}
-
-// ---- D240/D244 ---------------------------------------------------------------------------------------------
-
-// The analog blocks of the family: "ADC-Common" is "[#adc_common function]".
-const BlockKeeper &D240AdcKeeper()
-{
-    static const BlockKeeper keeper{{{"ADC1", "adc1 function"}, {"ADC2", "adc2 function"},
-                                     {"ADC-Common", "adc_common function"}}, QString()};
-    return keeper;
-}
-
-BlockKeeper Instances(const QStringList &instances, bool othersPass = false)
-{
-    BlockKeeper keeper;
-    for (const QString &instance : instances)
-        keeper.tags.append({instance, instance.toLower() + QStringLiteral(" function")});
-    keeper.othersPass = othersPass;
-    return keeper;
-}
-
-Steps D240Steps()
-{
-    Steps s = SharedSteps();
-    // Block keepers of the header, the split header and main.c.
-    s["KeepSpi1Spi2Function"] = Step<GenerateCode_SPI>(HandEnabled, &GenerateCode_SPI::EmitSpi1Spi2FunctionBlock);
-    s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
-    s["KeepI2cFunction"] = KeepInstances({"I2C1", "I2C2"});
-    s["KeepErtcFunction"] = KeepAny("ertc");
-    s["KeepAdcFunction"] = Keeper(D240AdcKeeper());
-    s["KeepTmr1Function"] = KeepInstances({"TMR1"});
-    s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
-    s["KeepTmr9Function"] = KeepInstances({"TMR9"});
-    s["KeepTmr10Tmr11Function"] = KeepInstances({"TMR10", "TMR11"});
-    s["KeepIrtmrFunction"] = KeepAny("irtmr");
-    s["KeepScfgFunction"] = KeepAny("scfg");
-    s["KeepCan1Function"] = KeepInstances({"CAN1"});
-    s["KeepDacFunction"] = KeepAny("dac");
-    // A comparator or amplifier keeper asked for another instance leaves the text and succeeds.
-    s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
-    s["KeepOpFunction"] = Step<GenerateCode_OP>(HandEnabled, &GenerateCode_OP::EmitOpFunctionBlock);
-    s["RemoveOpFunctionBlock"] = Keeper(Instances({"OP1", "OP2", "OP3", "OP4"}, true));
-
-    // Fill steps on the landed emitters.
-    s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
-    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
-    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
-                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
-    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
-    s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
-    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    // The converters and their common block, the timers in the family's break-source form.
-    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdcWithCommonFunction);
-    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
-    s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
-    s["GenerateTmr9Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Function);
-    s["GenerateTmr10Tmr11Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10Tmr11Function);
-    // The analog front end and CAN1, with the data phase on the D244 (the family form's FD kinds).
-    s["GenerateCan1Function"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
-    s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
-    s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
-    s["GenerateOpFunction"] = Step<GenerateCode_OP>(kAllLists, &GenerateCode_OP::EmitOpFunction);
-    s["RemoveOpFunction"] = s["GenerateOpFunction"];
-    // The real-time clock (OUT1, TAMP1, TAMP2, REFIN), the system configuration's remaps, locks and
-    // ultra-strength pins, I2S1/I2S2.
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOut1Function);
-    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgRemapsFunction);
-    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1I2s2Function);
-    return s;
-}
-
-const QStringList kOps = {"OP1", "OP2", "OP3", "OP4"};
-
-// The OP row records "OP4"; without such a page the closing step removes "[#op4 function]".
-WalkRow D240OpRow(const QString &step)
-{
-    WalkRow row = Recording(ByInstance("OP1", step), "OP4");
-    row.names = kOps;
-    return row;
-}
-
-Walk D240Source()
-{
-    Walk w;
-    w.rows = {ByName(kUsart, "GenerateUsartFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
-              ByName({"CAN"}, "GenerateCan1Function"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
-              ByName({"ADC1", "ADC2", "ADC-Common"}, "GenerateAdcFunction"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
-              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
-              ByName({"TMR9"}, "GenerateTmr9Function"),
-              ByName({"TMR10_11"}, "GenerateTmr10Tmr11Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
-              ByName({"SPI"}, "GenerateSpi1Spi2Function"),
-              ByName({"I2S"}, "GenerateI2s1I2s2Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              ByName({"DAC"}, "GenerateDacFunction"),
-              ByName({"CMP1", "CMP2"}, "GenerateCmpFunction"),
-              D240OpRow("GenerateOpFunction")};
-    w.absent = {{"OP4", "RemoveOpFunction", "OP4", {}}};
-    return w;
-}
-
-// The header and main.c walks: they differ in the USART row.
-Walk D240Keep(const QString &usartStep)
-{
-    Walk w;
-    w.rows = {ByName(kUsart, usartStep),
-              ByName({"SPI"}, "KeepSpi1Spi2Function"),
-              ByName({"I2S"}, "KeepI2s1I2s2Function"),
-              ByName({"I2C"}, "KeepI2cFunction"),
-              ByName({"CRC"}, "KeepCrcFunction"),
-              ByName({"WDT"}, "KeepWdtFunction"),
-              ByName({"WWDT"}, "KeepWwdtFunction"),
-              ByName({"ERTC"}, "KeepErtcFunction"),
-              ByName({"ADC1", "ADC2", "ADC-Common"}, "KeepAdcFunction"),
-              ByName({"EXINT"}, "KeepExintFunction"),
-              ByName({"PWC"}, "KeepPwcFunction"),
-              ByName({"TMR1"}, "KeepTmr1Function"),
-              ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-              ByName({"TMR9"}, "KeepTmr9Function"),
-              ByName({"TMR10_11"}, "KeepTmr10Tmr11Function"),
-              ByInstance("IRTMR", "KeepIrtmrFunction"),
-              ByInstance("SCFG", "KeepScfgFunction"),
-              ByName({"CAN"}, "KeepCan1Function"),
-              ByName({"DAC"}, "KeepDacFunction"),
-              ByName({"CMP1", "CMP2"}, "KeepCmpFunction"),
-              D240OpRow("KeepOpFunction")};
-    w.absent = {{"OP4", "RemoveOpFunctionBlock", "OP4", {}}};
-    return w;
-}
-
-QList<PeriphClockRow> D240Clocks()
-{
-    QList<PeriphClockRow> rows;
-    for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOF"})
-        rows << Clock(port.toLower(), {{C::Port, port}});
-    rows << Clock("crc", Enabled({"CRC"})) << Clock("dma1", {{C::Dma, "DMA1"}});
-    for (const QString t : {"TMR3", "TMR4", "TMR6", "TMR7"})
-        rows << TimerClock(t);
-    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2) << SerialClock("USART2") << Clock("i2c1", Enabled({"I2C1"}))
-         << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"})) << Clock("pwc", Enabled({"PWC", "ERTC"}))
-         << Clock("dac", Enabled({"DAC"})) << TimerClock("TMR1") << SerialClock("USART1")
-         << Clock("adc1", Enabled({"ADC1"})) << Clock("adc2", Enabled({"ADC2"})) << SpiClock(1)
-         << Clock("scfg", Enabled({"SCFG", "EXINT", "IRTMR", "CAN1", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"}))
-         << TimerClock("TMR9") << TimerClock("TMR10") << TimerClock("TMR11");
-    return rows;
-}
-
-// One condition list serves the define and the driver of a module.
-QList<QPair<QString, QList<C>>> D240ModuleConditions()
-{
-    const QStringList timers = {"TMR1", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11"};
-    return {{"TMR", EnabledOrEach(C::Timebase, timers)},
-            {"ERTC", Enabled({"ERTC"})},
-            {"GPIO", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
-            {"I2C", Enabled({"I2C1", "I2C2"})},
-            {"USART", EnabledOrEach(C::Printf, {"USART1", "USART2"})},
-            {"ADC", Enabled({"ADC1", "ADC2", "ADC-Common"})},
-            {"SPI", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
-            {"DMA", {{C::Dma, "DMA1"}}},
-            {"DEBUG", Enabled({"DEBUG"})},
-            {"CRC", Enabled({"CRC"})},
-            {"WWDT", Enabled({"WWDT"})},
-            {"WDT", Enabled({"WDT"})},
-            {"EXINT", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2"})},
-            {"SCFG", Enabled({"SCFG", "IRTMR", "EXINT", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4", "CAN1"})},
-            {"CAN", Enabled({"CAN1"})},
-            {"DAC", Enabled({"DAC"})},
-            {"CMP", Enabled({"CMP1", "CMP2"})},
-            {"OP", Enabled(kOps)}};
-}
-
-// Each row serves the module define and the driver module alike; crm, pwc, flash and misc are always
-// in the project and have no define to comment out.
-QList<ModuleDriverRow> D240ModuleDrivers()
-{
-    QList<ModuleDriverRow> rows;
-    QHash<QString, QList<C>> when;
-    for (const auto &module : D240ModuleConditions())
-        when.insert(module.first.toLower(), module.second);
-    for (const QString module : {"crm", "tmr", "ertc", "gpio", "i2c", "usart", "pwc", "adc", "spi", "dma", "debug",
-                                 "flash", "crc", "wwdt", "wdt", "exint", "misc", "scfg", "can", "dac", "cmp", "op"}) {
-        const bool defined = when.contains(module);
-        rows.append({defined ? module.toUpper() + QStringLiteral("_MODULE_ENABLED") : QString(), module,
-                     defined ? when.value(module) : kAlways, false, {}});
-    }
-    return rows;
-}
-
-// The configuration source includes the system header while an amplifier runs its self-calibration,
-// which calls the system delay routine.
-QList<C> D240SystemInclude()
-{
-    QList<C> when;
-    for (const QString &op : kOps)
-        when.append({C::EnabledWithParams, op, "User_trimming,Self_Calibration", "TRUE"});
-    return when;
-}
-
-WriterPasses D240Passes()
-{
-    using P = WriterPassRow;
-    WriterPasses w = CommonPasses(false);
-    w.source.prepend(P{"ReplaceFbSystemIncludeSection"});
-    return w;
-}
 
 // ---- C650/C652 ---------------------------------------------------------------------------------------------
 
@@ -1870,110 +1357,10 @@ DispatchStep SwoDebugBlock()
         }));
 }
 
-// The host of a family's DMA step: it hands the shared DMA emitter the requests in use, the channel
-// interrupts, the split flags and the writer's folder, and names the channel a failure stopped at.
-class DmaStepHost : public GenerateCode_IP
-{
-public:
-    using GenerateCode_IP::GenerateCode_IP;
-    bool Run(bool (GenerateCode_DMA::*entry)(QString &), QString &text)
-    {
-        GenerateCode_DMA dma(m_chipKind);
-        dma.SetFamilyForm(Form());
-        dma.SetDMAList(m_dmaList);
-        dma.SetNVICList(m_nvicList);
-        dma.SetCodeSplitIP(m_codeSplitIP);
-        dma.SetKeepUserCodeFlag(m_keepUserCode);
-        dma.SetTemplateRoot(StepTemplateRoot());
-        dma.SetDmaOutputDirectory(StepOutputDirectory());
-        const bool ok = (dma.*entry)(text);
-        m_stepDroppedRegions += dma.DroppedUserCodeRegions();
-        if (!ok)
-            SetFailureDetail(dma.FailureDetail());
-        return ok;
-    }
-};
-
-DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &))
-{
-    DispatchStep step;
-    step.create = [](int kind, const QString &instance) { return std::make_unique<DmaStepHost>(kind, instance); };
-    step.entry = [entry](GenerateCode_IP &e, QString &t) { return static_cast<DmaStepHost &>(e).Run(entry, t); };
-    step.lists = HandEnabled | HandNvic | HandDma;
-    return step;
-}
-
-// The DMA passes of the C611/C615 and C620 (all three) and of the C618/V618 (main.c's only).
-WriterPasses C61xPasses(bool xmcPinFunction, bool ownDmaFiles)
-{
-    WriterPasses w = CommonPasses(xmcPinFunction);
-    const auto replace = [](QList<WriterPassRow> &rows, const QString &from, const QString &to) {
-        for (WriterPassRow &row : rows)
-            if (row.pass == from)
-                row.pass = to;
-    };
-    if (ownDmaFiles) {
-        replace(w.source, "GenerateDmaChannelInit", "GenerateDmaFunction");
-        replace(w.header, "GenerateDmaChannelDefines", "GenerateDmaHeaderFunction");
-    }
-    replace(w.main, "GenerateDmaMainChannels", "GenerateDmaMainCalls");
-    return w;
-}
-
-// Keepers and fills of landed emitters the three families share.
-Steps C61xSharedSteps()
-{
-    Steps s = SharedSteps();
-    s["KeepErtcFunction"] = KeepAny("ertc");
-    s["KeepAdc1Function"] = KeepAny("adc1");
-    s["KeepTmr1Function"] = KeepInstances({"TMR1"});
-    s["KeepIrtmrFunction"] = KeepAny("irtmr");
-    s["KeepScfgFunction"] = KeepAny("scfg");
-    s["KeepScfgFunctionSection"] = s["KeepScfgFunction"];
-    // Keeps I2C1 and I2C2 and fails for any other instance.
-    s["KeepI2c1I2c2Function"] = Keeper(Instances({"I2C1", "I2C2"}));
-    // The C610 and C611/C615 comparator (CMP1) on the emitter's one-comparator form.
-    s["KeepCmp1Function"] = KeepAny("cmp1");
-    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
-    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
-    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
-                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
-    const unsigned withClock = kAllLists | HandClock;
-    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
-    // TMR1 takes the family's timer form.
-    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
-    s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit);
-    s["GenerateDmaHeaderFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelDefines);
-    s["GenerateDmaMainCalls"] = DmaStep(&GenerateCode_DMA::EmitDmaMainChannels);
-    return s;
-}
-
-// Whether the emitter's instance is one of the names.
-bool IsOneOf(const GenerateCode_IP &e, const QStringList &instances)
-{
-    return instances.contains(e.InstanceName());
-}
-
-// A USART fill step on one of the settings chains of the USART emitter.
-DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain)
-{
-    return Step<GenerateCode_USART>(lists, std::function<bool(GenerateCode_USART &, QString &)>(
-        [chain](GenerateCode_USART &e, QString &t) { return e.EmitUsartFunctionWith(t, chain); }));
-}
-
-// The steps of the two families with TMR15 to TMR17 and the one-controller DMA.
-void AddC611C620Steps(Steps &s)
-{
-    s["KeepTmr15Function"] = KeepInstances({"TMR15"});
-    s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
-    s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
-    s["GenerateTmr16Tmr17Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr16Tmr17Function);
-}
-
 Steps C611Steps()
 {
-    Steps s = C61xSharedSteps();
-    AddC611C620Steps(s);
+    Steps s = OneAdcSteps();
+    AddTmr15To17Steps(s);
     s["KeepSpi1Spi2Function"] = KeepInstances({"SPI1", "SPI2"});
     s["KeepI2s1I2s2Function"] = KeepInstances({"I2S1", "I2S2"});
     s["KeepTmr3Tmr4Function"] = KeepInstances({"TMR3", "TMR4"});
@@ -2004,30 +1391,10 @@ Steps C611Steps()
     return s;
 }
 
-// The C618/V618 and C620 steps of the multiplexer form's landed emitters.
-void AddC618C620Steps(Steps &s)
-{
-    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2", "SPI3"});
-    s["DropSpiFunctionBlock"] = s["KeepSpiFunction"];
-    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3"});
-    s["RemoveI2sFunctionBlock"] = s["KeepI2sFunction"];
-    s["KeepTmr2Function"] = KeepInstances({"TMR2"});
-    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
-    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
-    s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
-    s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
-    s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
-    s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
-    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
-    s["GenerateUsbOtgFs1Function"] =
-        Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
-}
-
 Steps C618Steps()
 {
-    Steps s = C61xSharedSteps();
-    AddC618C620Steps(s);
+    Steps s = OneAdcSteps();
+    AddSpi1To3OtgSteps(s);
     s["KeepI2c1To3Function"] = KeepInstances({"I2C1", "I2C2", "I2C3"});
     // TMR5 has TMR2's form and runs its steps.
     s["KeepTmr2Function"] = KeepInstances({"TMR2", "TMR5"});
@@ -2061,9 +1428,9 @@ Steps C618Steps()
 
 Steps C620Steps()
 {
-    Steps s = C61xSharedSteps();
-    AddC611C620Steps(s);
-    AddC618C620Steps(s);
+    Steps s = OneAdcSteps();
+    AddTmr15To17Steps(s);
+    AddSpi1To3OtgSteps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::SixWakeupPinsWithPvmSpecial);
     s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pa11pa12_remap", "PA11 PA12 remap"},
@@ -2294,44 +1661,6 @@ Walk C620Keep(const QString &usartStep)
     return w;
 }
 
-// The clock rows in the column's order; "ports", "timers", "usarts" and the optional lines are the
-// family's.
-QList<PeriphClockRow> C61xClocks(const QStringList &ports, const QStringList &timers, const QStringList &usarts,
-                                 const QStringList &optional, const QList<C> &scfgUsers)
-{
-    QList<PeriphClockRow> rows;
-    rows << Clock("dma1", {{C::Dma, "DMA1"}});
-    if (optional.contains("dma2"))
-        rows << Clock("dma2", {{C::Dma, "DMA2"}});
-    rows << Clock("crc", Enabled({"CRC"}));
-    for (const QString &port : ports)
-        rows << Clock(port.toLower(), {{C::Port, port}});
-    rows << Clock("scfg", scfgUsers);
-    if (optional.contains("cmp"))
-        rows << Clock("cmp", Enabled({"CMP1"}));
-    rows << Clock("adc1", Enabled({"ADC1"}));
-    for (const QString line : {"acc", "dac", "usb_otgfs1"})
-        if (optional.contains(line))
-            rows << Clock(line, Enabled({QString(line).toUpper()}));
-    if (optional.contains("xmc"))
-        rows << Clock("xmc", Enabled(kC618XmcBanks));
-    for (const QString &timer : timers)
-        rows << TimerClock(timer);
-    rows << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(1) << SpiClock(2);
-    if (optional.contains("spi3"))
-        rows << SpiClock(3);
-    for (const QString &usart : usarts)
-        rows << SerialClock(usart);
-    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"}));
-    if (optional.contains("i2c3"))
-        rows << Clock("i2c3", Enabled({"I2C3"}));
-    rows << Clock("can1", Enabled({"CAN1"}));
-    if (optional.contains("can2"))
-        rows << Clock("can2", Enabled({"CAN2"}));
-    rows << Clock("pwc", Enabled({"PWC", "ERTC"}));
-    return rows;
-}
-
 const QList<C> kC611ScfgUsers = {{C::Enabled, "SCFG"}, {C::Enabled, "EXINT"}, {C::Enabled, "IRTMR"},
                                  {C::Dma, "DMA1"},     {C::Enabled, "CAN1"}};
 
@@ -2339,19 +1668,19 @@ QList<PeriphClockRow> C611Clocks()
 {
     QStringList timers = kC611Timers;
     timers.move(timers.indexOf("TMR4"), timers.indexOf("TMR6"));   // the column's order: tmr3, tmr4, tmr6
-    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOF"}, timers, {"USART1", "USART2"}, {"cmp"}, kC611ScfgUsers);
+    return OneAdcClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOF"}, timers, {"USART1", "USART2"}, {"cmp"}, kC611ScfgUsers);
 }
 
 QList<PeriphClockRow> C618Clocks()
 {
-    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF"}, kC618Timers, kC618Usarts,
+    return OneAdcClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE", "GPIOF"}, kC618Timers, kC618Usarts,
                       {"dma2", "acc", "dac", "usb_otgfs1", "xmc", "spi3", "i2c3", "can2"},
-                      Enabled({"SCFG", "EXINT", "IRTMR"}));
+                      Enabled({"SCFG", "EXINT", "IRTMR"}), kC618XmcBanks);
 }
 
 QList<PeriphClockRow> C620Clocks()
 {
-    return C61xClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"}, kC620Timers, kC620Usarts,
+    return OneAdcClocks({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"}, kC620Timers, kC620Usarts,
                       {"acc", "usb_otgfs1", "spi3"}, Enabled({"SCFG", "EXINT", "IRTMR"}));
 }
 
@@ -2416,330 +1745,7 @@ QList<ModuleDriverRow> C618C620ModuleDrivers(bool c618)
 }
 
 
-// ---- E033 -----------------------------------------------------------------------------------------------
 
-const QStringList kE033Timers = {"TMR1", "TMR3", "TMR6", "TMR14", "TMR15", "TMR16", "TMR17"};
-const QStringList kE033Usarts = {"USART1", "USART2", "USART3", "USART4"};
-
-Steps E033Steps()
-{
-    Steps s = SharedSteps();
-    const unsigned withClock = kAllLists | HandClock;
-    s["KeepSpiFunction"] = KeepInstances({"SPI1", "SPI2"});
-    s["DropSpiFunctionBlock"] = s["KeepSpiFunction"];
-    s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2"});
-    s["RemoveI2sFunctionBlock"] = s["KeepI2sFunction"];
-    s["KeepI2c1To3Function"] = KeepInstances({"I2C1", "I2C2"});
-    s["KeepErtcFunction"] = KeepAny("ertc");
-    s["KeepAdc1Function"] = KeepAny("adc1");
-    s["KeepTmr1Function"] = KeepInstances({"TMR1"});
-    s["KeepTmr3Function"] = KeepInstances({"TMR3"});
-    s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
-    // The wake-up line follows the page's own switch on this family.
-    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
-                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
-    s["KeepTmr15Function"] = KeepInstances({"TMR15"});
-    s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
-    s["KeepIrtmrFunction"] = KeepAny("irtmr");
-    s["KeepScfgFunction"] = KeepAny("scfg");
-    s["KeepScfgFunctionSection"] = s["KeepScfgFunction"];
-    s["KeepCanFunction"] = KeepInstances({"CAN1"});
-    s["KeepHwdivFunction"] = Step<GenerateCode_HWDIV>(HandEnabled, &GenerateCode_HWDIV::KeepHwdivFunctionSection);
-
-    s["GenerateUsartFunction"] = UsartStep(withClock, GenerateCode_USART::Chain::FullWithClockSelect);
-    s["GenerateSpi1To3Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1To3);
-    s["DropSpiInitBlock"] = s["GenerateSpi1To3Function"];
-    s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
-    s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
-    s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(withClock, &GenerateCode_I2C::EmitI2c1To3WithClock);
-    s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
-    s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
-    s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
-    s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::SixWakeupPins); }));
-    s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
-    s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
-    s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
-    s["GenerateTmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
-    s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
-    s["GenerateTmr16Tmr17Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr16Tmr17Function);
-    s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
-                                                          &GenerateCode_IRTMR::EmitIrtmrFunction);
-    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgWithRemapFunction);
-    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
-    s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
-    s["GenerateHwdivFunction"] = Step<GenerateCode_HWDIV>(kSetUp, &GenerateCode_HWDIV::EmitHwdivFunction);
-    return s;
-}
-
-// One kind table serves the three walks; a step name per column (source, header, main.c). SCFG, I2S2
-// and SPI2 are removed after the walk when no page of theirs was met.
-struct E033Row {
-    QStringList names;
-    bool byInstance;
-    const char *source;
-    const char *header;
-    const char *main;
-    const char *records;
-};
-
-const QList<E033Row> &E033KindTable()
-{
-    static const QList<E033Row> rows = {
-        {kUsart, false, "GenerateUsartFunction", "KeepIPFunction", "KeepUsartFunction", nullptr},
-        {{"SPI"}, false, "GenerateSpi1To3Function", "KeepSpiFunction", "KeepSpiFunction", "SPI2"},
-        {{"I2S"}, false, "GenerateI2s1To3Function", "KeepI2sFunction", "KeepI2sFunction", "I2S2"},
-        {{"I2C"}, false, "GenerateI2cFunctionWithClock", "KeepI2c1To3Function", "KeepI2c1To3Function", nullptr},
-        {{"CRC"}, false, "GenerateCrcFunction", "KeepCrcFunction", "KeepCrcFunction", nullptr},
-        {{"WDT"}, false, "GenerateWdtWindowFunction", "KeepWdtFunction", "KeepWdtFunction", nullptr},
-        {{"WWDT"}, false, "GenerateWwdtFunction", "KeepWwdtFunction", "KeepWwdtFunction", nullptr},
-        {{"ERTC"}, false, "GenerateErtcFunction", "KeepErtcFunction", "KeepErtcFunction", nullptr},
-        {{"ADC"}, false, "GenerateAdcFunction", "KeepAdc1Function", "KeepAdc1Function", nullptr},
-        {{"EXINT"}, false, "GenerateExintFunction", "KeepExintFunction", "KeepExintFunction", nullptr},
-        {{"PWC"}, false, "GeneratePwcFunction", "KeepPwcFunction", "KeepPwcFunction", nullptr},
-        {{"TMR1"}, false, "GenerateTmr1Function", "KeepTmr1Function", "KeepTmr1Function", nullptr},
-        {{"TMR3"}, false, "GenerateTmr3Function", "KeepTmr3Function", "KeepTmr3Function", nullptr},
-        {{"TMR6"}, true, "GenerateTmr6Function", "KeepTmr6Tmr7Function", "KeepTmr6Tmr7Function", nullptr},
-        {{"TMR14"}, true, "GenerateTmr14Function", "KeepTmr13Tmr14Function", "KeepTmr13Tmr14Function", nullptr},
-        {{"TMR15"}, false, "GenerateTmr15Function", "KeepTmr15Function", "KeepTmr15Function", nullptr},
-        {{"TMR16"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"TMR17"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"IRTMR"}, true, "GenerateIrtmrFunction", "KeepIrtmrFunction", "KeepIrtmrFunction", nullptr},
-        {{"SCFG"}, true, "GenerateScfgFunction", "KeepScfgFunction", "KeepScfgFunction", "SCFG"},
-        {{"CAN"}, false, "GenerateCanFunction", "KeepCanFunction", "KeepCanFunction", nullptr},
-        {{"HWDIV"}, false, "GenerateHwdivFunction", "KeepHwdivFunction", "KeepHwdivFunction", nullptr},
-    };
-    return rows;
-}
-
-// One walk of a kind table; column: 0 source, 1 header, 2 main.c. absent: the source's removals,
-// then those of the header and main.c.
-Walk TableWalk(const QList<E033Row> &table, int column, const QList<AbsentRow> &sourceAbsent,
-               const QList<AbsentRow> &otherAbsent)
-{
-    Walk w;
-    for (const E033Row &r : table) {
-        const char *step = column == 0 ? r.source : column == 1 ? r.header : r.main;
-        WalkRow row = r.byInstance ? ByInstance(r.names.first(), step) : ByName(r.names, step);
-        w.rows << (r.records ? Recording(row, r.records) : row);
-    }
-    w.absent = column == 0 ? sourceAbsent : otherAbsent;
-    return w;
-}
-
-Walk E033Walk(int column)
-{
-    return TableWalk(E033KindTable(), column,
-                     {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
-                      {"I2S2", "RemoveI2sPinsBlock", "I2S2", {}},
-                      {"SPI2", "DropSpiInitBlock", "SPI2", {}}},
-                     {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
-                      {"I2S2", "RemoveI2sFunctionBlock", "I2S2", {}},
-                      {"SPI2", "DropSpiFunctionBlock", "SPI2", {}}});
-}
-
-QList<PeriphClockRow> E033Clocks()
-{
-    QList<PeriphClockRow> rows;
-    rows << Clock("dma1", {{C::Dma, "DMA1"}}) << Clock("crc", Enabled({"CRC"}));
-    for (const QString &port : QStringList{"GPIOA", "GPIOB", "GPIOC", "GPIOF"})
-        rows << Clock(port.toLower(), {{C::Port, port}});
-    rows << Clock("hwdiv", Enabled({"HWDIV"})) << Clock("scfg", Enabled({"SCFG", "EXINT", "IRTMR"}))
-         << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1) << SerialClock("USART1")
-         << TimerClock("TMR15") << TimerClock("TMR16") << TimerClock("TMR17") << Clock("debug", kAlways)
-         << TimerClock("TMR3") << TimerClock("TMR6") << TimerClock("TMR14") << Clock("wwdt", Enabled({"WWDT"}))
-         << SpiClock(2);
-    for (const QString &usart : QStringList{"USART2", "USART3", "USART4"})
-        rows << SerialClock(usart);
-    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
-         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
-    return rows;
-}
-
-// One table serves the module defines and the driver modules, in the driver list's order; CRM, PWC,
-// FLASH and MISC are always in the project and their defines always stay.
-QList<ModuleDriverRow> E033ModuleDrivers()
-{
-    return {ModuleAlways("crm"),
-            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kE033Timers)),
-            ModuleRowWhen("ertc", Enabled({"ERTC"})),
-            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
-            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
-            ModuleRowWhen("usart", EnabledOrEach(C::Printf, kE033Usarts)),
-            ModuleAlways("pwc"),
-            ModuleRowWhen("adc", Enabled({"ADC1"})),
-            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
-            ModuleRowWhen("debug", Enabled({"DEBUG"})),
-            ModuleAlways("flash"),
-            ModuleRowWhen("crc", Enabled({"CRC"})),
-            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
-            ModuleRowWhen("wdt", Enabled({"WDT"})),
-            ModuleRowWhen("exint", Enabled({"EXINT", "ERTC", "PWC"})),
-            ModuleAlways("misc"),
-            ModuleRowWhen("scfg", Enabled({"SCFG", "IRTMR", "EXINT"})),
-            ModuleRowWhen("can", Enabled({"CAN1"})),
-            ModuleRowWhen("hwdiv", Enabled({"HWDIV"}))};
-}
-
-// The common passes with the NVIC section's priority form: no group line, each exception and
-// interrupt line rewritten or dropped.
-WriterPasses E033Passes()
-{
-    WriterPasses w = CommonPasses(false);
-    const auto replace = [](QList<WriterPassRow> &rows, const QString &from, const QString &to) {
-        for (WriterPassRow &row : rows)
-            if (row.pass == from)
-                row.pass = to;
-    };
-    replace(w.source, "ReplaceConfigNvicSection", "ReplaceConfigNvicPriorities");
-    replace(w.header, "KeepConfigNvicSection", "KeepConfigNvicPriorities");
-    replace(w.main, "KeepConfigNvicSection", "KeepConfigNvicPriorities");
-    return w;
-}
-
-// ---- C610 -----------------------------------------------------------------------------------------------
-
-const QStringList kC610Timers = {"TMR1", "TMR3", "TMR6", "TMR14", "TMR15", "TMR16", "TMR17"};
-const QStringList kC610Usarts = {"USART1", "USART2"};
-
-Steps C610Steps()
-{
-    Steps s = C61xSharedSteps();
-    AddC611C620Steps(s);
-    // Block keepers of the header, the split header and main.c.
-    s["KeepUsart1Usart2Function"] = Keeper(Instances(kC610Usarts));
-    s["KeepSpi1Spi2Function"] = Keeper(Instances({"SPI1", "SPI2"}));
-    s["RemoveSpi1Spi2FunctionBlock"] = s["KeepSpi1Spi2Function"];
-    s["KeepI2s1I2s2Function"] = Keeper(Instances({"I2S1", "I2S2"}));
-    s["RemoveI2s1I2s2FunctionBlock"] = s["KeepI2s1I2s2Function"];
-    s["KeepTmr3Function"] = Keeper(Instances({"TMR3"}));
-    s["KeepTmr6Function"] = Keeper(Instances({"TMR6"}));
-    s["KeepTmr14Function"] = Step<GenerateCode_TMR>(HandEnabled, &GenerateCode_TMR::EmitTmr14FunctionBlock);
-
-    // Fill steps on the landed emitters, in the family's forms.
-    s["GenerateUsart1Usart2Function"] = Step<GenerateCode_USART>(kAllLists, std::function<bool(GenerateCode_USART &, QString &)>(
-        [](GenerateCode_USART &e, QString &t) {
-            return IsOneOf(e, {"USART1", "USART2"}) && e.EmitUsartFunctionWith(t, GenerateCode_USART::Chain::NoRs485);
-        }));
-    s["GenerateAdc1Function"] = s["GenerateAdcFunction"];
-    // The family's watchdog has the window counter.
-    s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
-        [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
-    s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, std::function<bool(GenerateCode_TMR &, QString &)>(
-        [](GenerateCode_TMR &e, QString &t) { return IsOneOf(e, {"TMR3"}) && e.EmitTmr3Tmr4Function(t); }));
-    s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
-    s["GenerateTmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr14Function);
-
-    // The serial buses, the one-alarm calendar and the system configuration as the template writes it.
-    s["GenerateSpi1Spi2Function"] = Step<GenerateCode_SPI>(kAllLists, &GenerateCode_SPI::EmitSpi1Spi2Function);
-    s["RemoveSpi1Spi2Function"] = s["GenerateSpi1Spi2Function"];
-    s["GenerateI2s1I2s2Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1I2s2Function);
-    s["RemoveI2s1I2s2Function"] = s["GenerateI2s1I2s2Function"];
-    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2Function);
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOneAlarmFunction);
-    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgAsWrittenFunction);
-    s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
-    return s;
-}
-
-// One kind table serves the three walks, a step per column (source, header, main.c); SCFG, I2S2 and
-// SPI2 are removed after the walk when no page of theirs was met. The shipped TMR6 page is named
-// "TMR6_7".
-const QList<E033Row> &C610KindTable()
-{
-    static const QList<E033Row> rows = {
-        {kUsart, false, "GenerateUsart1Usart2Function", "KeepUsart1Usart2Function", "KeepUsartFunction", nullptr},
-        {{"SPI"}, false, "GenerateSpi1Spi2Function", "KeepSpi1Spi2Function", "KeepSpi1Spi2Function", "SPI2"},
-        {{"I2S"}, false, "GenerateI2s1I2s2Function", "KeepI2s1I2s2Function", "KeepI2s1I2s2Function", "I2S2"},
-        {{"I2C"}, false, "GenerateI2c1I2c2Function", "KeepI2c1I2c2Function", "KeepI2c1I2c2Function", nullptr},
-        {{"CRC"}, false, "GenerateCrcFunction", "KeepCrcFunction", "KeepCrcFunction", nullptr},
-        {{"WDT"}, false, "GenerateWdtFunction", "KeepWdtFunction", "KeepWdtFunction", nullptr},
-        {{"WWDT"}, false, "GenerateWwdtFunction", "KeepWwdtFunction", "KeepWwdtFunction", nullptr},
-        {{"ERTC"}, false, "GenerateErtcFunction", "KeepErtcFunction", "KeepErtcFunction", nullptr},
-        {{"CMP"}, false, "GenerateCmp1Function", "KeepCmp1Function", "KeepCmp1Function", nullptr},
-        {{"ADC"}, false, "GenerateAdc1Function", "KeepAdc1Function", "KeepAdc1Function", nullptr},
-        {{"EXINT"}, false, "GenerateExintFunction", "KeepExintFunction", "KeepExintFunction", nullptr},
-        {{"PWC"}, false, "GeneratePwcFunctionNoPolarity", "KeepPwcFunction", "KeepPwcFunction", nullptr},
-        {{"TMR1"}, false, "GenerateTmr1Function", "KeepTmr1Function", "KeepTmr1Function", nullptr},
-        {{"TMR3"}, false, "GenerateTmr3Function", "KeepTmr3Function", "KeepTmr3Function", nullptr},
-        {{"TMR6", "TMR6_7"}, false, "GenerateTmr6Function", "KeepTmr6Function", "KeepTmr6Function", nullptr},
-        {{"TMR14"}, false, "GenerateTmr14Function", "KeepTmr14Function", "KeepTmr14Function", nullptr},
-        {{"TMR15"}, false, "GenerateTmr15Function", "KeepTmr15Function", "KeepTmr15Function", nullptr},
-        {{"TMR16"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"TMR17"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"IRTMR"}, true, "GenerateIrtmrFunction", "KeepIrtmrFunction", "KeepIrtmrFunction", nullptr},
-        {{"SCFG"}, true, "GenerateScfgFunction", "KeepScfgFunction", "KeepScfgFunction", "SCFG"},
-    };
-    return rows;
-}
-
-// column: 0 source, 1 header, 2 main.c. The source removes SCFG, I2S2, SPI2 in this order, the
-// header and main.c SCFG, SPI2, I2S2.
-Walk C610Walk(int column)
-{
-    return TableWalk(C610KindTable(), column,
-                     {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
-                      {"I2S2", "RemoveI2s1I2s2Function", "I2S2", {}},
-                      {"SPI2", "RemoveSpi1Spi2Function", "SPI2", {}}},
-                     {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
-                      {"SPI2", "RemoveSpi1Spi2FunctionBlock", "SPI2", {}},
-                      {"I2S2", "RemoveI2s1I2s2FunctionBlock", "I2S2", {}}});
-}
-
-// In the order of the template's peripheral clock function; the SCFG clock also serves the DMA
-// channel remaps.
-QList<PeriphClockRow> C610Clocks()
-{
-    QList<PeriphClockRow> rows;
-    rows << Clock("dma1", {{C::Dma, "DMA1"}}) << Clock("crc", Enabled({"CRC"}));
-    for (const QString &port : QStringList{"GPIOA", "GPIOB", "GPIOC", "GPIOF"})
-        rows << Clock(port.toLower(), {{C::Port, port}});
-    rows << Clock("scfg", Enabled({"SCFG", "EXINT", "IRTMR"}) + QList<C>{{C::Dma, "DMA1"}})
-         << Clock("cmp", Enabled({"CMP1"})) << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1)
-         << SerialClock("USART1") << TimerClock("TMR15") << TimerClock("TMR16") << TimerClock("TMR17")
-         << TimerClock("TMR3") << TimerClock("TMR6") << TimerClock("TMR14") << Clock("wwdt", Enabled({"WWDT"}))
-         << SpiClock(2) << SerialClock("USART2") << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"}))
-         << Clock("pwc", Enabled({"PWC", "ERTC"}));
-    return rows;
-}
-
-// One table serves the module defines and the driver modules, in the driver list's order; CRM, PWC,
-// FLASH and MISC are always in the project and their defines always stay.
-QList<ModuleDriverRow> C610ModuleDrivers()
-{
-    return {ModuleAlways("crm"),
-            ModuleRowWhen("cmp", Enabled({"CMP1"})),
-            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kC610Timers)),
-            ModuleRowWhen("ertc", Enabled({"ERTC"})),
-            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
-            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
-            ModuleRowWhen("usart", EnabledOrEach(C::Printf, kC610Usarts)),
-            ModuleAlways("pwc"),
-            ModuleRowWhen("adc", Enabled({"ADC1"})),
-            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
-            ModuleRowWhen("debug", Enabled({"DEBUG"})),
-            ModuleAlways("flash"),
-            ModuleRowWhen("crc", Enabled({"CRC"})),
-            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
-            ModuleRowWhen("wdt", Enabled({"WDT"})),
-            ModuleRowWhen("exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})),
-            ModuleAlways("misc"),
-            ModuleRowWhen("scfg", Enabled({"SCFG", "IRTMR"}) + QList<C>{{C::Dma, "DMA1"}} + Enabled({"EXINT"}))};
-}
-
-// The USB application and FreeRTOS, in this order.
-const QList<MiddlewareStep> kOtgFs1Middleware = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
-                                                 MiddlewareStep::CopyFreeRtosTemplates,
-                                                 MiddlewareStep::RunFreeRtosGenerator};
-
-// The middleware before the SYSTEM files.
-const QList<GeneratorWriter> kMiddlewareFirstWriters = {
-    GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH, GeneratorWriter::MainC,      GeneratorWriter::IntH,
-    GeneratorWriter::IntC,      GeneratorWriter::ConfH,     GeneratorWriter::Middleware, GeneratorWriter::System};
 
 } // namespace
 
@@ -2748,20 +1754,6 @@ QList<const FamilyProfile *> FamilyProfiles()
     return {&ProfileC512C516(), &ProfileC536EC539V536E(), &ProfileC68x(), &ProfileC570(), &ProfileC574RX574(),
             &ProfileD240D244(), &ProfileC650C652(), &ProfileC611C615(), &ProfileC618V618(), &ProfileC620(),
             &ProfileE033(), &ProfileC610()};
-}
-
-bool KeepBlock(const BlockKeeper &keeper, QString &text, const QString &instance, bool enabled)
-{
-    QString tag = keeper.anyTag;
-    for (const auto &entry : keeper.tags) {
-        if (entry.first == instance) {
-            tag = entry.second;
-            break;
-        }
-    }
-    if (tag.isEmpty())
-        return keeper.othersPass;
-    return ReplaceSection(text, tag, enabled);
 }
 
 const FamilyProfile &ProfileC512C516()
@@ -2796,7 +1788,7 @@ const FamilyProfile &ProfileC536EC539V536E()
         p.kinds = {CHIP_C536E, CHIP_C539, CHIP_V536E};
         p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
         p.passes = CommonPasses(true);
-        p.steps = C536ESteps();
+        p.steps = RemapFormSteps();
         p.source = C536ESource();
         p.header = C536EHeader();
         p.main = C536EMain();
@@ -2904,33 +1896,6 @@ const FamilyProfile &ProfileC574RX574()
     return profile;
 }
 
-const FamilyProfile &ProfileD240D244()
-{
-    static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_D240, CHIP_D244};
-        p.writers = kCommonWriters;
-        p.passes = D240Passes();
-        p.steps = D240Steps();
-        p.source = D240Source();
-        p.header = D240Keep("KeepIPFunction");
-        p.main = D240Keep("KeepUsartFunction");
-        p.periphClocks = D240Clocks();
-        p.moduleDrivers = D240ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FamilyFormOf(CHIP_D240);
-        p.systemIncludeWhen = D240SystemInclude();
-        // Split mode: the amplifiers' group file includes the system header under the same rule, and
-        // the common block's section is "[#adc_common function]".
-        p.splitIncludes = {{"fb_system_include", ".c", "OP", D240SystemInclude()}};
-        p.splitSectionNames = {{"ADC-Common", "adc_common"}};
-        p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
-        return p;
-    }();
-    return profile;
-}
-
 const FamilyProfile &ProfileC650C652()
 {
     static const FamilyProfile profile = [] {
@@ -2965,7 +1930,7 @@ const FamilyProfile &ProfileC611C615()
         FamilyProfile p;
         p.kinds = {CHIP_C611, CHIP_C615};
         p.writers = kCommonWriters;
-        p.passes = C61xPasses(false, true);
+        p.passes = OneAdcPasses(false, true);
         p.steps = C611Steps();
         p.source = C611Source();
         p.header = C611Keep("KeepIPFunction");
@@ -2992,7 +1957,7 @@ const FamilyProfile &ProfileC618V618()
         FamilyProfile p;
         p.kinds = {CHIP_C618, CHIP_V618};
         p.writers = kMiddlewareFirstWriters;
-        p.passes = C61xPasses(true, false);
+        p.passes = OneAdcPasses(true, false);
         p.steps = C618Steps();
         p.source = C618Source();
         p.header = C618Keep("KeepIPFunction");
@@ -3004,7 +1969,7 @@ const FamilyProfile &ProfileC618V618()
         p.form = FamilyFormOf(CHIP_C618);
         p.splitSectionNames = C618SectionNames();
         p.xmcPinsLeadSplitGroup = true;
-        p.middlewareSteps = kOtgFs1Middleware;
+        p.middlewareSteps = kOtgMiddleware;
         return p;
     }();
     return profile;
@@ -3016,7 +1981,7 @@ const FamilyProfile &ProfileC620()
         FamilyProfile p;
         p.kinds = {CHIP_C620};
         p.writers = kMiddlewareFirstWriters;
-        p.passes = C61xPasses(false, true);
+        p.passes = OneAdcPasses(false, true);
         p.steps = C620Steps();
         p.source = C620Source();
         p.header = C620Keep("KeepUsart1To4Function");
@@ -3026,52 +1991,9 @@ const FamilyProfile &ProfileC620()
         p.enabledByUse = false;
         p.missingModuleFails = true;
         p.form = FamilyFormOf(CHIP_C620);
-        p.middlewareSteps = kOtgFs1Middleware;
+        p.middlewareSteps = kOtgMiddleware;
         return p;
     }();
     return profile;
 }
 
-const FamilyProfile &ProfileE033()
-{
-    static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_E033};
-        p.writers = kCommonWriters;
-        p.passes = E033Passes();
-        p.steps = E033Steps();
-        p.source = E033Walk(0);
-        p.header = E033Walk(1);
-        p.main = E033Walk(2);
-        p.periphClocks = E033Clocks();
-        p.moduleDrivers = E033ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FamilyFormOf(CHIP_E033);
-        p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
-        return p;
-    }();
-    return profile;
-}
-
-const FamilyProfile &ProfileC610()
-{
-    static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C610};
-        p.writers = kCommonWriters;
-        p.passes = C61xPasses(false, true);
-        p.steps = C610Steps();
-        p.source = C610Walk(0);
-        p.header = C610Walk(1);
-        p.main = C610Walk(2);
-        p.periphClocks = C610Clocks();
-        p.moduleDrivers = C610ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FamilyFormOf(CHIP_C610);
-        p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
-        return p;
-    }();
-    return profile;
-}

@@ -1,0 +1,187 @@
+#pragma once
+
+// What the family files compose their profiles from: the row builders (steps, walk rows, clock,
+// module and driver rows) and the row sets several families share under one name. A family file
+// names a set and extends it with its own rows; a row two families write alike belongs here.
+
+#include "codegen/GeneratorProfile.h"
+
+#include "codegen/GenerateCode_DMA.h"
+#include "codegen/GenerateCode_PWC.h"
+#include "codegen/GenerateCode_SCFG.h"
+#include "codegen/GenerateCode_USART.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace family {
+
+using Steps = QHash<QString, DispatchStep>;
+using C = DesignCondition;
+using F = FamilyForm;
+
+// ---- dispatch steps -----------------------------------------------------------------------------------
+
+template <class E>
+DispatchStep Step(unsigned lists, std::function<bool(E &, QString &)> entry)
+{
+    DispatchStep step;
+    step.create = [](int kind, const QString &instance) { return std::unique_ptr<GenerateCode_IP>(new E(kind, instance)); };
+    step.entry = [entry](GenerateCode_IP &emitter, QString &text) { return entry(static_cast<E &>(emitter), text); };
+    step.lists = lists;
+    return step;
+}
+
+template <class E>
+DispatchStep Step(unsigned lists, bool (E::*entry)(QString &))
+{
+    return Step<E>(lists, std::function<bool(E &, QString &)>([entry](E &e, QString &t) { return (e.*entry)(t); }));
+}
+
+constexpr unsigned kAllWithRemaps = kAllLists | HandRemaps;
+constexpr unsigned kSetUp = HandEnabled | HandParams | HandPins | HandTable | HandNvic;
+
+// "[#<instance in lower case> function]" of any instance.
+DispatchStep FunctionBlock(unsigned lists = HandEnabled);
+DispatchStep Keeper(const BlockKeeper &keeper);
+DispatchStep KeepAny(const QString &tag);
+DispatchStep KeepInstances(const QStringList &instances);
+// A keeper of the instances' "[#<instance> function]" blocks; another instance gives othersPass.
+BlockKeeper Instances(const QStringList &instances, bool othersPass = false);
+// Keeps or removes the function block of each instance by its section name (names: the family's
+// instances whose tag is not their name in lower case).
+DispatchStep KeepSections(const QStringList &instances, const QHash<QString, QString> &names);
+// A page the family's templates hold no block for: in use, the run stops naming it rather than
+// writing a project without its code; left off, there is nothing to write.
+DispatchStep Unsupported();
+// A PWC fill step of the multiplexer form's emitter in one of its forms.
+DispatchStep PwcStep(GenerateCode_PWC::Form form);
+// The SCFG fill step of a family's own option blocks.
+DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options);
+// The ERTC fill step of a family whose template holds its own pin blocks.
+DispatchStep ErtcPinsStep(const QStringList &pinSignals);
+// A USART fill step on one of the settings chains of the USART emitter.
+DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain);
+// A family's DMA step: the shared DMA emitter over the requests in use; a failure names the channel.
+DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &));
+// Whether the emitter's instance is one of the names.
+bool IsOneOf(const GenerateCode_IP &e, const QStringList &instances);
+
+// Steps every family has under one name and one meaning.
+Steps SharedSteps();
+// The remap-group form's steps (C536E/C539/V536E, and under the same names the C570 and C574/RX574).
+Steps RemapFormSteps();
+// Keepers and fills of the one-converter multiplexer families (C610, C611/C615, C618/V618, C620).
+Steps OneAdcSteps();
+// The steps of the families with TMR15 to TMR17 (C610, C611/C615, C620).
+void AddTmr15To17Steps(Steps &s);
+// The SPI, I2S, TMR2, OTG core and CAN steps of the C618/V618 and C620.
+void AddSpi1To3OtgSteps(Steps &s);
+
+// ---- walks ----------------------------------------------------------------------------------------------
+
+WalkRow ByName(const QStringList &names, const QString &step);
+WalkRow ByInstance(const QString &instance, const QString &step);
+// The row records presence of `instance` when a page of that InstanceName meets it.
+WalkRow Recording(WalkRow row, const QString &instance);
+WalkRow RecordingName(WalkRow row);
+WalkRow RecordingAny(WalkRow row, const QStringList &instances);
+
+// The serial pages' names.
+inline const QStringList kUsart = {"USART", "UART"};
+
+// One row of a kind table that gives the three walks: a step name per column (source, header,
+// main.c), and the instance the row records (none: nullptr).
+struct KindRow {
+    QStringList names;
+    bool byInstance;
+    const char *source;
+    const char *header;
+    const char *main;
+    const char *records;
+};
+
+// One walk of a kind table; column: 0 source, 1 header, 2 main.c. absent: the source's removals,
+// then those of the header and main.c.
+Walk TableWalk(const QList<KindRow> &table, int column, const QList<AbsentRow> &sourceAbsent,
+               const QList<AbsentRow> &otherAbsent);
+
+// ---- peripheral clocks, module defines and driver modules -------------------------------------------
+
+inline const QList<C> kAlways = {{C::Always, QString()}};
+
+QList<C> Enabled(const QStringList &instances);
+QList<C> EnabledOr(C::Kind other, const QString &instance);
+QList<C> EnabledOrEach(C::Kind other, const QStringList &instances);
+QList<C> Ports(const QStringList &ports);
+PeriphClockRow Clock(const QString &name, const QList<C> &when);
+// A timer's clock: enabled, or the SYSTEM time base.
+PeriphClockRow TimerClock(const QString &timer);
+PeriphClockRow SerialClock(const QString &usart);
+// SPI<n> serves I2S<n> too.
+PeriphClockRow SpiClock(int n);
+DriverModuleRow Driver(const QString &module, const QList<C> &when);
+// A module with its define, kept while a condition holds; a module always in the project, without one.
+ModuleDriverRow ModuleRowWhen(const QString &module, const QList<C> &when);
+ModuleDriverRow ModuleAlways(const QString &module);
+
+// The clock rows of the one-converter multiplexer families in the column's order; "ports", "timers",
+// "usarts" and the optional lines are the family's, "xmcBanks" the banks of its optional "xmc" line.
+QList<PeriphClockRow> OneAdcClocks(const QStringList &ports, const QStringList &timers, const QStringList &usarts,
+                                   const QStringList &optional, const QList<C> &scfgUsers,
+                                   const QStringList &xmcBanks = {});
+
+// ---- writers and their passes ---------------------------------------------------------------------------
+
+inline const QList<GeneratorWriter> kCommonWriters = {GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH,
+                                                      GeneratorWriter::MainC,     GeneratorWriter::IntH,
+                                                      GeneratorWriter::IntC,      GeneratorWriter::ConfH,
+                                                      GeneratorWriter::System,    GeneratorWriter::Middleware};
+
+// The middleware before the SYSTEM files.
+inline const QList<GeneratorWriter> kMiddlewareFirstWriters = {
+    GeneratorWriter::FbConfigC, GeneratorWriter::FbConfigH, GeneratorWriter::MainC,      GeneratorWriter::IntH,
+    GeneratorWriter::IntC,      GeneratorWriter::ConfH,     GeneratorWriter::Middleware, GeneratorWriter::System};
+
+// The passes of the configuration source, header, main.c and <prefix>_conf.h; with the XMC pin
+// function where the family's XMC pins have a function of their own.
+WriterPasses CommonPasses(bool xmcPinFunction);
+// Every pass row named `from` runs `to` instead.
+void ReplacePass(QList<WriterPassRow> &rows, const QString &from, const QString &to);
+// The DMA passes of the one-converter multiplexer families: the family's own DMA files (source and
+// header) where ownDmaFiles, main.c's DMA calls always.
+WriterPasses OneAdcPasses(bool xmcPinFunction, bool ownDmaFiles);
+
+// ---- middleware -----------------------------------------------------------------------------------------
+
+// The USB application on the OTG cores, then FreeRTOS.
+inline const QList<MiddlewareStep> kOtgMiddleware = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
+                                                     MiddlewareStep::CopyFreeRtosTemplates,
+                                                     MiddlewareStep::RunFreeRtosGenerator};
+// kOtgMiddleware, then lwIP.
+inline const QList<MiddlewareStep> kOtgLwipMiddleware = {
+    MiddlewareStep::WriteUsbAppFiles,      MiddlewareStep::RunUsbGenerator,
+    MiddlewareStep::CopyFreeRtosTemplates, MiddlewareStep::RunFreeRtosGenerator,
+    MiddlewareStep::CopyLwipTemplates,     MiddlewareStep::RunLwipGenerator};
+
+// ---- time-base tables -----------------------------------------------------------------------------------
+
+// The time-base tables of APB1 and APB2 timers (numbers) and the handler sections (templates' order)
+// of the SysTick and the named timer handlers ("TMR1_TMR10", "TMR3", ...).
+TimeBaseTables TimeBase(std::initializer_list<int> apb1, std::initializer_list<int> apb2, const QStringList &handlers);
+// The buses and handler sections of the C536E/C539/V536E, which the C68x shares.
+const TimeBaseTables &TimeBaseTmr1To14();
+// TMR15 to TMR17 on APB2, each counting in its own global handler (the E033, and the C610 that
+// names its handlers alike).
+const TimeBaseTables &TimeBaseTmr1To17Global();
+
+// The requests that reach a second DMA1 channel of the one-converter multiplexer families through
+// their remap, by channel, on channels 1 to lastChannel.
+QList<FamilyForm::DmaRemapBlock> Dma1RemapBlocks(int lastChannel);
+
+} // namespace family
