@@ -383,6 +383,16 @@ ModuleDriverRow ModuleAlways(const QString &module)
     return ModuleDriverRow{QString(), module, kAlways, false, {}};
 }
 
+QList<ModuleDriverRow> ModuleDriverTable(const QString &order, const QHash<QString, QList<C>> &when)
+{
+    static const QStringList always = {"crm", "pwc", "flash", "misc"};
+    QList<ModuleDriverRow> rows;
+    for (const QString &module : order.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        rows << (always.contains(module) ? ModuleAlways(module)
+                                         : ModuleRowWhen(module, when.value(module, Enabled({module.toUpper()}))));
+    return rows;
+}
+
 QList<PeriphClockRow> OneAdcClocks(const QStringList &ports, const QStringList &timers, const QStringList &usarts,
                                    const QStringList &optional, const QList<C> &scfgUsers, const QStringList &xmcBanks)
 {

@@ -94,6 +94,11 @@ WalkRow RecordingAny(WalkRow row, const QStringList &instances);
 
 // The serial pages' names.
 inline const QStringList kUsart = {"USART", "UART"};
+// Instance lists several families name alike.
+inline const QStringList kPortsABCDF = {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"};
+inline const QStringList kSerial1To5 = {"USART1", "USART2", "USART3", "UART4", "UART5"};
+// The serial ports a C570 or C574 device may lack.
+inline const QStringList kSerial3To5 = {"USART3", "UART4", "UART5"};
 
 // One row of a kind table that gives the three walks: a step name per column (source, header,
 // main.c), and the instance the row records (none: nullptr).
@@ -129,6 +134,12 @@ DriverModuleRow Driver(const QString &module, const QList<C> &when);
 // A module with its define, kept while a condition holds; a module always in the project, without one.
 ModuleDriverRow ModuleRowWhen(const QString &module, const QList<C> &when);
 ModuleDriverRow ModuleAlways(const QString &module);
+
+// A module table in the driver list's order (the modules' names, separated by spaces): crm, pwc, flash
+// and misc are always in the project and have no define to comment out; every other module's define
+// stays and its driver is in the project while a condition of `when` holds, by default while its page
+// (the module's name in upper case) is enabled.
+QList<ModuleDriverRow> ModuleDriverTable(const QString &order, const QHash<QString, QList<C>> &when);
 
 // The clock rows of the one-converter multiplexer families in the column's order; "ports", "timers",
 // "usarts" and the optional lines are the family's, "xmcBanks" the banks of its optional "xmc" line.

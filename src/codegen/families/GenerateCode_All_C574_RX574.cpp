@@ -1,6 +1,198 @@
+// The C574/RX574 family: its form, walks, dispatch steps, clock, module and driver rows, in the order a
+// run meets them. It takes the remap form's steps (FamilyRows.h) under their names, with the
+// comparators, the calendar ERTC and the one OTG core.
+
 #include "GenerateCode_All_C574_RX574.h"
 
-#include "codegen/GeneratorProfile.h"
+#include "FamilyRows.h"
+#include "chipdb/ChipKind.h"
+#include "codegen/GenerateCode_CMP.h"
+#include "codegen/GenerateCode_ERTC.h"
+#include "codegen/GenerateCode_USB_OTG.h"
+
+using namespace family;
+
+namespace {
+
+// The C570's buses and handler sections without TMR8.
+const FamilyForm &FormC574()
+{
+    static const TimeBaseTables timeBase =
+        TimeBase({2, 3, 4, 5}, {1, 9, 10, 11}, {"TMR1_TMR10", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR11"});
+    static const FamilyForm form = [] {
+        FamilyForm f;
+        f.pins = F::PinRouting::RemapGroups;
+        f.dmaRouting = F::DmaRouting::Flexible;
+        f.timeBase = &timeBase;
+        f.adc = F::AdcChain::SeveralConverters;
+        f.usb = F::UsbLayout::OneOtg;
+        f.can1OwnLines = true;
+        f.adcRemapTimer = QStringLiteral("TMR1");
+        f.adcCombineMode = false;
+        f.rtosPort = QStringLiteral("ARM_CM3");
+        return f;
+    }();
+    return form;
+}
+
+// The C574/RX574 walks: the serial ports a C574 device may lack are removed after the walk when no
+// page of theirs was met (the RX574 templates have none of USART3 and UART4). The chip database
+// names the converter "ADC1" and the comparators "CMP".
+const QStringList kC574Cmp = {"CMP1", "CMP2", "CMP"};
+const QStringList kC574Adc = {"ADC", "ADC1"};
+
+QList<AbsentRow> C574AbsentRows(const QString &serialStep)
+{
+    QList<AbsentRow> rows;
+    for (const QString &instance : kSerial3To5)
+        rows << AbsentRow{instance, serialStep, instance, {CHIP_C574}};
+    return rows;
+}
+
+Walk C574Source()
+{
+    Walk w;
+    w.rows << RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kSerial3To5)
+           << ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function") << ByName({"I2C"}, "GenerateI2cFunction")
+           << ByName({"CAN"}, "GenerateCanFunction") << ByName({"EXINT"}, "GenerateExintFunction")
+           << ByName(kC574Adc, "GenerateAdcFunction") << ByName({"TMR1"}, "GenerateTmrFunction")
+           << ByName({"TMR2"}, "GenerateTmr2Function") << ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function")
+           << ByName({"TMR5"}, "GenerateTmr5Function") << ByName({"TMR9"}, "GenerateTmr2ChFunction")
+           << ByName({"TMR10_11"}, "GenerateTmr10To14Function") << ByName({"ERTC"}, "GenerateErtcFunction")
+           << ByName({"PWC"}, "GeneratePwcFunction") << ByName({"SPI"}, "GenerateSpiFunction")
+           << ByName({"I2S"}, "GenerateI2sFunction") << ByName({"CRC"}, "GenerateCrcFunction")
+           << ByName({"WDT"}, "GenerateWdtFunction") << ByName({"WWDT"}, "GenerateWwdtFunction")
+           << ByName({"SDIO"}, "GenerateSdioFunction") << ByName({"DEBUG"}, "GenerateDebugFunction")
+           << ByName(kC574Cmp, "GenerateCmpFunction");
+    w.absent = C574AbsentRows("RemoveUsartFunction");
+    return w;
+}
+
+// The header and main.c rows; they differ in the serial row's step.
+QList<WalkRow> C574KeepRows(bool header)
+{
+    QList<WalkRow> rows;
+    rows << RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5)
+         << ByName({"SPI"}, "KeepSpiFunction") << ByName({"I2S"}, "KeepI2sFunction")
+         << ByName({"I2C"}, "KeepI2cFunction") << ByName({"CRC"}, "KeepCrcFunction")
+         << ByName({"WDT"}, "KeepWdtFunction") << ByName({"WWDT"}, "KeepWwdtFunction")
+         << ByName({"ERTC"}, "KeepErtcFunction") << ByName(kC574Adc, "KeepIPFunction")
+         << ByName({"EXINT"}, "KeepExintFunction") << ByName({"PWC"}, "KeepPwcFunction")
+         << ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10_11"}, "KeepIPFunction")
+         << ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function") << ByName({"CAN"}, "KeepCanFunction")
+         << ByName({"SDIO"}, "KeepIPFunction") << ByName({"DEBUG"}, "KeepDebugFunction")
+         << ByName(kC574Cmp, "KeepCmpFunction");
+    return rows;
+}
+
+Walk C574Header()
+{
+    Walk w;
+    w.rows = C574KeepRows(true);
+    w.absent = C574AbsentRows("RemoveIPFunction");
+    return w;
+}
+
+Walk C574Main()
+{
+    Walk w;
+    w.rows = C574KeepRows(false);
+    w.absent = C574AbsentRows("RemoveUsartFunctionBlock");
+    return w;
+}
+
+Steps C574Steps()
+{
+    Steps s = RemapFormSteps();
+    s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
+    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
+    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
+    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    s["KeepErtcFunction"] = KeepAny("ertc");
+    s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
+    s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
+    return s;
+}
+
+// The C574/RX574 clock table (the RX574 template lacks some of its sections; a row without its
+// section is passed by).
+QList<PeriphClockRow> C574Clocks()
+{
+    QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
+                                  Clock("crc", Enabled({"CRC"})), Clock("sdio1", Enabled({"SDIO1"})),
+                                  Clock("sdio2", Enabled({"SDIO2"})), Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})),
+                                  Clock("iomux", Enabled({"IOMUX"}))};
+    for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
+        rows << Clock(port.toLower(), {{C::Port, port}});
+    rows << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1) << SerialClock("USART1")
+         << TimerClock("TMR9") << TimerClock("TMR10") << TimerClock("TMR11");
+    for (const QString t : {"TMR2", "TMR3", "TMR4", "TMR5"})
+        rows << TimerClock(t);
+    rows << Clock("cmp", Enabled({"CMP1", "CMP2"})) << Clock("wwdt", Enabled({"WWDT"})) << SpiClock(2);
+    for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
+        rows << SerialClock(u);
+    rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
+         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
+    return rows;
+}
+
+// The C574/RX574 module defines and driver modules share their conditions; the driver list takes
+// the crm, pwc, flash and misc modules always.
+const QStringList kC574Timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10", "TMR11"};
+
+QList<ModuleDriverRow> C574ModuleDrivers()
+{
+    using R = ModuleDriverRow;
+    return {R{QString(), "crm", kAlways, false, {}},
+            R{"CMP_MODULE_ENABLED", "cmp", Enabled({"CMP1", "CMP2"}), false, {}},
+            R{"TMR_MODULE_ENABLED", "tmr", EnabledOrEach(C::Timebase, kC574Timers), false, {}},
+            R{"ERTC_MODULE_ENABLED", "ertc", Enabled({"ERTC"}), false, {}},
+            R{"GPIO_MODULE_ENABLED", "gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"}), false, {}},
+            R{"I2C_MODULE_ENABLED", "i2c", Enabled({"I2C1", "I2C2"}), false, {}},
+            R{"USART_MODULE_ENABLED", "usart", EnabledOrEach(C::Printf, kSerial1To5), false, {}},
+            R{QString(), "pwc", kAlways, false, {}},
+            R{"ADC_MODULE_ENABLED", "adc", Enabled({"ADC1"}), false, {}},
+            R{"SPI_MODULE_ENABLED", "spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"}), false, {}},
+            R{"DMA_MODULE_ENABLED", "dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, false, {}},
+            R{QString(), "flash", kAlways, false, {}},
+            R{"CRC_MODULE_ENABLED", "crc", Enabled({"CRC"}), false, {}},
+            R{"WWDT_MODULE_ENABLED", "wwdt", Enabled({"WWDT"}), false, {}},
+            R{"WDT_MODULE_ENABLED", "wdt", Enabled({"WDT"}), false, {}},
+            R{"EXINT_MODULE_ENABLED", "exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2", "USB_OTGFS1"}), false, {}},
+            R{QString(), "misc", kAlways, false, {}},
+            R{"USB_MODULE_ENABLED", "usb", Enabled({"USB_OTGFS1"}), false, {}},
+            R{"CAN_MODULE_ENABLED", "can", Enabled({"CAN1", "CAN2"}), false, {}},
+            R{"SDIO_MODULE_ENABLED", "sdio", Enabled({"SDIO1", "SDIO2"}), false, {}},
+            R{"DEBUG_MODULE_ENABLED", "debug", Enabled({"DEBUG"}), false, {}}};
+}
+
+} // namespace
+
+const FamilyProfile &ProfileC574RX574()
+{
+    static const FamilyProfile profile = [] {
+        FamilyProfile p;
+        p.kinds = {CHIP_C574, CHIP_RX574};
+        // The middleware runs before the SYSTEM step; the family writes no RTC files.
+        p.writers = kMiddlewareFirstWriters;
+        p.passes = CommonPasses(false);
+        p.steps = C574Steps();
+        p.source = C574Source();
+        p.header = C574Header();
+        p.main = C574Main();
+        p.periphClocks = C574Clocks();
+        p.moduleDrivers = C574ModuleDrivers();
+        p.driverPrefixes = {{CHIP_C574, QStringLiteral("vn48C574")}, {CHIP_RX574, QStringLiteral("vn48RX574")}};
+        p.enabledByUse = true;
+        p.missingModuleFails = false;
+        p.form = FormC574();
+        p.splitsDebugPage = true;
+        p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
+                             MiddlewareStep::WriteFreeRTOSFiles, MiddlewareStep::RunFreeRtosGenerator};
+        return p;
+    }();
+    return profile;
+}
 
 GenerateCode_All_C574_RX574::GenerateCode_All_C574_RX574(int chipKind) : GenerateCode_All(chipKind)
 {
