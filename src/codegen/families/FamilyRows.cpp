@@ -304,14 +304,66 @@ WalkRow RecordingAny(WalkRow row, const QStringList &instances)
     return row;
 }
 
+namespace {
+
+QString StepName(const QString &kind)
+{
+    return kind == QLatin1String("TMR6_7") ? QStringLiteral("Tmr6Tmr7") : kind.left(1) + kind.mid(1).toLower();
+}
+
+bool ByItsInstance(const QString &kind)
+{
+    return kind == QLatin1String("ACC") || kind == QLatin1String("IRTMR") || kind == QLatin1String("SCFG");
+}
+
+QList<WalkRow> NamedRows(const QStringList &kinds, const QString &verb)
+{
+    QList<WalkRow> rows;
+    for (const QString &kind : kinds) {
+        const QString step = verb + StepName(kind) + QStringLiteral("Function");
+        rows << (ByItsInstance(kind) ? ByInstance(kind, step) : ByName({kind}, step));
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<WalkRow> SourceRows(const QStringList &kinds)
+{
+    return NamedRows(kinds, QStringLiteral("Generate"));
+}
+
+QList<WalkRow> KeepRows(const QStringList &kinds)
+{
+    return NamedRows(kinds, QStringLiteral("Keep"));
+}
+
+QList<KindRow> NamedKindRows(const QStringList &kinds)
+{
+    QList<KindRow> rows;
+    for (const QString &kind : kinds) {
+        const QString name = StepName(kind) + QStringLiteral("Function");
+        rows << KindRow{{kind}, ByItsInstance(kind), QStringLiteral("Generate") + name, QStringLiteral("Keep") + name,
+                        QStringLiteral("Keep") + name, QString()};
+    }
+    return rows;
+}
+
+QList<KindRow> Tmr16Tmr17ScfgKindRows()
+{
+    return {{{"TMR16"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", ""},
+            {{"TMR17"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", ""},
+            {{"SCFG"}, true, "GenerateScfgFunction", "KeepScfgFunction", "KeepScfgFunction", "SCFG"}};
+}
+
 Walk TableWalk(const QList<KindRow> &table, int column, const QList<AbsentRow> &sourceAbsent,
                const QList<AbsentRow> &otherAbsent)
 {
     Walk w;
     for (const KindRow &r : table) {
-        const char *step = column == 0 ? r.source : column == 1 ? r.header : r.main;
+        const QString &step = column == 0 ? r.source : column == 1 ? r.header : r.main;
         WalkRow row = r.byInstance ? ByInstance(r.names.first(), step) : ByName(r.names, step);
-        w.rows << (r.records ? Recording(row, r.records) : row);
+        w.rows << (r.records.isEmpty() ? row : Recording(row, r.records));
     }
     w.absent = column == 0 ? sourceAbsent : otherAbsent;
     return w;
@@ -383,13 +435,47 @@ ModuleDriverRow ModuleAlways(const QString &module)
     return ModuleDriverRow{QString(), module, kAlways, false, {}};
 }
 
+namespace {
+
+bool AlwaysInProject(const QString &module)
+{
+    return module == QLatin1String("crm") || module == QLatin1String("pwc") || module == QLatin1String("flash") ||
+           module == QLatin1String("misc");
+}
+
+QList<C> ConditionOf(const QString &module, const QHash<QString, QList<C>> &when)
+{
+    return AlwaysInProject(module) ? kAlways : when.value(module, Enabled({module.toUpper()}));
+}
+
+QStringList Modules(const QString &order)
+{
+    return order.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 QList<ModuleDriverRow> ModuleDriverTable(const QString &order, const QHash<QString, QList<C>> &when)
 {
-    static const QStringList always = {"crm", "pwc", "flash", "misc"};
     QList<ModuleDriverRow> rows;
-    for (const QString &module : order.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        rows << (always.contains(module) ? ModuleAlways(module)
-                                         : ModuleRowWhen(module, when.value(module, Enabled({module.toUpper()}))));
+    for (const QString &module : Modules(order))
+        rows << (AlwaysInProject(module) ? ModuleAlways(module) : ModuleRowWhen(module, ConditionOf(module, when)));
+    return rows;
+}
+
+QList<ModuleRow> ModuleRows(const QString &order, const QHash<QString, QList<C>> &when)
+{
+    QList<ModuleRow> rows;
+    for (const QString &module : Modules(order))
+        rows << ModuleRow{module.toUpper() + QStringLiteral("_MODULE_ENABLED"), ConditionOf(module, when), {}};
+    return rows;
+}
+
+QList<DriverModuleRow> DriverRows(const QString &order, const QHash<QString, QList<C>> &when)
+{
+    QList<DriverModuleRow> rows;
+    for (const QString &module : Modules(order))
+        rows << Driver(module, ConditionOf(module, when));
     return rows;
 }
 
@@ -469,6 +555,22 @@ WriterPasses OneAdcPasses(bool xmcPinFunction, bool ownDmaFiles)
     }
     ReplacePass(w.main, "GenerateDmaMainChannels", "GenerateDmaMainCalls");
     return w;
+}
+
+FamilyProfile Profile(const QList<int> &kinds, const FamilyForm &form, const Steps &steps, const Walk &source,
+                      const Walk &header, const Walk &main)
+{
+    FamilyProfile p;
+    p.kinds = kinds;
+    p.form = form;
+    p.writers = kCommonWriters;
+    p.passes = CommonPasses(false);
+    p.missingModuleFails = true;
+    p.steps = steps;
+    p.source = source;
+    p.header = header;
+    p.main = main;
+    return p;
 }
 
 // ---- time-base tables -----------------------------------------------------------------------------------

@@ -100,16 +100,30 @@ inline const QStringList kSerial1To5 = {"USART1", "USART2", "USART3", "UART4", "
 // The serial ports a C570 or C574 device may lack.
 inline const QStringList kSerial3To5 = {"USART3", "UART4", "UART5"};
 
+// Rows of the page kinds whose steps are named after them, "Generate<Kind>Function" in the source
+// walk and "Keep<Kind>Function" in the header and main.c walks (CRC: GenerateCrcFunction and
+// KeepCrcFunction, TMR6_7: GenerateTmr6Tmr7Function ...); ACC, IRTMR and SCFG pages are matched by
+// their instance. A walk finds a page's row by its name, so these rows may follow a family's own.
+QList<WalkRow> SourceRows(const QStringList &kinds);
+QList<WalkRow> KeepRows(const QStringList &kinds);
+
 // One row of a kind table that gives the three walks: a step name per column (source, header,
-// main.c), and the instance the row records (none: nullptr).
+// main.c), and the instance the row records (none: empty).
 struct KindRow {
     QStringList names;
     bool byInstance;
-    const char *source;
-    const char *header;
-    const char *main;
-    const char *records;
+    QString source;
+    QString header;
+    QString main;
+    QString records;
 };
+
+// The kind-table rows of SourceRows and KeepRows.
+QList<KindRow> NamedKindRows(const QStringList &kinds);
+// The kind-table rows the one-converter families with TMR15 to TMR17 write alike (E033, C610, C620):
+// TMR16 and TMR17 by their instances on the TMR16/TMR17 steps, and SCFG recording its page, which a
+// device may lack.
+QList<KindRow> Tmr16Tmr17ScfgKindRows();
 
 // One walk of a kind table; column: 0 source, 1 header, 2 main.c. absent: the source's removals,
 // then those of the header and main.c.
@@ -140,6 +154,10 @@ ModuleDriverRow ModuleAlways(const QString &module);
 // stays and its driver is in the project while a condition of `when` holds, by default while its page
 // (the module's name in upper case) is enabled.
 QList<ModuleDriverRow> ModuleDriverTable(const QString &order, const QHash<QString, QList<C>> &when);
+// The same rules for a family whose module defines and driver modules are two lists: the defines
+// ("<MODULE>_MODULE_ENABLED") of the modules in order, and the drivers in theirs.
+QList<ModuleRow> ModuleRows(const QString &order, const QHash<QString, QList<C>> &when);
+QList<DriverModuleRow> DriverRows(const QString &order, const QHash<QString, QList<C>> &when);
 
 // The clock rows of the one-converter multiplexer families in the column's order; "ports", "timers",
 // "usarts" and the optional lines are the family's, "xmcBanks" the banks of its optional "xmc" line.
@@ -167,6 +185,13 @@ void ReplacePass(QList<WriterPassRow> &rows, const QString &from, const QString 
 // The DMA passes of the one-converter multiplexer families: the family's own DMA files (source and
 // header) where ownDmaFiles, main.c's DMA calls always.
 WriterPasses OneAdcPasses(bool xmcPinFunction, bool ownDmaFiles);
+
+// ---- the profile ----------------------------------------------------------------------------------------
+
+// A profile with what most families take (the common writers and passes, a module define the template
+// lacks failing the run) and the family's kinds, form, steps and three walks; the family sets the rest.
+FamilyProfile Profile(const QList<int> &kinds, const FamilyForm &form, const Steps &steps, const Walk &source,
+                      const Walk &header, const Walk &main);
 
 // ---- middleware -----------------------------------------------------------------------------------------
 

@@ -44,28 +44,17 @@ Walk C512Source()
     w.rows = {Recording(ByName(kUsart, "GenerateUsartFunction"), "UART8"),
               ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
               Recording(ByInstance("USB_OTGHS1", "GenerateUsbOtgHs1Function"), "USB_OTGHS1"),
-              ByInstance("ACC", "GenerateAccFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               ByName({"ADC"}, "GenerateAdc1Function"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR9"}, "GenerateTmr9Tmr12Function"),
               ByName({"TMR10_11_13", "TMR14"}, "GenerateTmr10To14Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
               ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
               Recording(ByName({"SPI"}, "GenerateSpi1To3Function"), "SPI2"),
               Recording(ByName({"I2S"}, "GenerateI2s1To3Function"), "I2S2"),
               ByName({"I2SF"}, "GenerateI2sf5Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"QSPI"}, "GenerateQspiFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction")};
+              ByName({"WDT"}, "GenerateWdtWindowFunction")};
+    w.rows << SourceRows({"ACC", "I2C", "CAN", "EXINT", "TMR1", "TMR2", "TMR6_7", "IRTMR", "ERTC", "SCFG", "QSPI",
+                          "CRC", "WWDT"});
     w.absent = {{"UART8", "RemoveUsartFunction", "UART8"},
                 {"SPI2", "DropSpiInitBlock", "SPI2"},
                 {"I2S2", "RemoveI2sPinsBlock", "I2S2"},
@@ -76,31 +65,18 @@ Walk C512Source()
 // The keep rows of the header and main.c walks; usartStep is the USART row's step.
 QList<WalkRow> C512KeepRows(const QString &usartStep)
 {
-    return {Recording(ByName(kUsart, usartStep), "UART8"),
-            Recording(ByName({"SPI"}, "KeepSpiFunction"), "SPI2"),
-            Recording(ByName({"I2S"}, "KeepI2sFunction"), "I2S2"),
-            ByName({"I2SF"}, "KeepI2sf5Function"),
-            ByName({"QSPI"}, "KeepQspiFunction"),
-            ByName({"I2C"}, "KeepI2cFunction"),
-            ByName({"CRC"}, "KeepCrcFunction"),
-            ByName({"WDT"}, "KeepWdtFunction"),
-            ByName({"WWDT"}, "KeepWwdtFunction"),
-            ByName({"ERTC"}, "KeepErtcFunction"),
-            ByName({"ADC"}, "KeepAdc1Function"),
-            ByName({"EXINT"}, "KeepExintFunction"),
-            ByName({"PWC"}, "KeepPwcFunction"),
-            ByName({"TMR1"}, "KeepTmr1Function"),
-            ByName({"TMR2"}, "KeepTmr2Function"),
-            ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
-            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-            ByName({"TMR9"}, "KeepTmr9Tmr12Function"),
-            ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
-            ByInstance("IRTMR", "KeepIrtmrFunction"),
-            ByInstance("SCFG", "KeepScfgFunction"),
-            ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
-            Recording(ByInstance("USB_OTGHS1", "KeepUsbOtgHs1Function"), "USB_OTGHS1"),
-            ByInstance("ACC", "KeepAccFunction"),
-            ByName({"CAN"}, "KeepCanFunction")};
+    return QList<WalkRow>{Recording(ByName(kUsart, usartStep), "UART8"),
+                          Recording(ByName({"SPI"}, "KeepSpiFunction"), "SPI2"),
+                          Recording(ByName({"I2S"}, "KeepI2sFunction"), "I2S2"),
+                          ByName({"I2SF"}, "KeepI2sf5Function"),
+                          ByName({"ADC"}, "KeepAdc1Function"),
+                          ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
+                          ByName({"TMR9"}, "KeepTmr9Tmr12Function"),
+                          ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
+                          ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
+                          Recording(ByInstance("USB_OTGHS1", "KeepUsbOtgHs1Function"), "USB_OTGHS1")} +
+           KeepRows({"QSPI", "I2C", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR2", "TMR6_7", "IRTMR",
+                     "SCFG", "ACC", "CAN"});
 }
 
 Walk C512Header()
@@ -200,57 +176,41 @@ QList<PeriphClockRow> C512Clocks()
     return rows;
 }
 
-QList<ModuleRow> C512Modules()
+// One condition list serves the module defines and the driver modules.
+QHash<QString, QList<C>> C512Conditions()
 {
     const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11", "TMR13", "TMR14"};
     const QStringList usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"};
-    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, timers), {}},
-            {"ERTC_MODULE_ENABLED", Enabled({"ERTC"}), {}},
-            {"GPIO_MODULE_ENABLED", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"}), {}},
-            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
-            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, usarts), {}},
-            {"ADC_MODULE_ENABLED", Enabled({"ADC1"}), {}},
-            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3", "I2SF5"}), {}},
-            {"QSPI_MODULE_ENABLED", Enabled({"QSPI1"}), {CHIP_C516, CHIP_C512}},
-            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
-            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
-            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
-            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
-            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
-            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGHS1"}), {}},
-            {"SCFG_MODULE_ENABLED", Enabled({"SCFG", "IRTMR", "EXINT"}), {}},
-            {"USB_MODULE_ENABLED", Enabled({"USB_OTGFS1", "USB_OTGHS1"}), {}},
-            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
-            {"CAN_MODULE_ENABLED", Enabled({"CAN1"}), {}}};
+    return {{"tmr", EnabledOrEach(C::Timebase, timers)},
+            {"gpio", Ports(kPortsABCDF)},
+            {"i2c", Enabled({"I2C1", "I2C2", "I2C3"})},
+            {"usart", EnabledOrEach(C::Printf, usarts)},
+            {"adc", Enabled({"ADC1"})},
+            {"spi", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3", "I2SF5"})},
+            {"qspi", Enabled({"QSPI1"})},
+            {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+            {"exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGHS1"})},
+            {"scfg", Enabled({"SCFG", "IRTMR", "EXINT"})},
+            {"usb", Enabled({"USB_OTGFS1", "USB_OTGHS1"})},
+            {"can", Enabled({"CAN1"})}};
 }
 
+// The QSPI define row serves the C512 and C516 only.
+QList<ModuleRow> C512Modules()
+{
+    QList<ModuleRow> rows =
+        ModuleRows("tmr ertc gpio i2c usart adc spi qspi dma debug crc wwdt wdt exint scfg usb acc can", C512Conditions());
+    rows[7].onlyKinds = {CHIP_C516, CHIP_C512};
+    return rows;
+}
+
+// The C697 always carries its quad SPI flash interface.
 QList<DriverModuleRow> C512Drivers()
 {
-    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11", "TMR13", "TMR14"};
-    const QStringList usarts = {"USART1", "USART2", "USART3", "USART4", "USART5", "USART6", "UART7", "UART8"};
-    return {Driver("crm", kAlways),
-            Driver("tmr", EnabledOrEach(C::Timebase, timers)),
-            Driver("ertc", Enabled({"ERTC"})),
-            Driver("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})),
-            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
-            Driver("usart", EnabledOrEach(C::Printf, usarts)),
-            Driver("pwc", kAlways),
-            Driver("adc", Enabled({"ADC1"})),
-            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "I2S1", "I2S2", "I2S3", "I2SF5"})),
-            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            Driver("debug", Enabled({"DEBUG"})),
-            Driver("flash", kAlways),
-            Driver("crc", Enabled({"CRC"})),
-            Driver("wwdt", Enabled({"WWDT"})),
-            Driver("wdt", Enabled({"WDT"})),
-            Driver("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGHS1"})),
-            Driver("misc", kAlways),
-            Driver("scfg", Enabled({"SCFG", "IRTMR", "EXINT"})),
-            Driver("usb", Enabled({"USB_OTGFS1", "USB_OTGHS1"})),
-            Driver("acc", Enabled({"ACC"})),
-            Driver("can", Enabled({"CAN1"})),
-            // The C697 always carries its quad SPI flash interface.
-            Driver("qspi", Enabled({"QSPI1"}) + QList<C>{{C::ChipKind, QString::number(CHIP_C697)}})};
+    QHash<QString, QList<C>> when = C512Conditions();
+    when["qspi"] << C{C::ChipKind, QString::number(CHIP_C697)};
+    return DriverRows("crm tmr ertc gpio i2c usart pwc adc spi dma debug flash crc wwdt wdt exint misc scfg usb acc can qspi",
+                      when);
 }
 
 } // namespace
@@ -258,21 +218,11 @@ QList<DriverModuleRow> C512Drivers()
 const FamilyProfile &ProfileC512C516()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C516, CHIP_C512, CHIP_C697};
-        p.writers = kCommonWriters;
-        p.passes = CommonPasses(false);
-        p.steps = C512Steps();
-        p.source = C512Source();
-        p.header = C512Header();
-        p.main = C512Main();
+        FamilyProfile p = Profile({CHIP_C516, CHIP_C512, CHIP_C697}, FormC512(),
+                                  C512Steps(), C512Source(), C512Header(), C512Main());
         p.periphClocks = C512Clocks();
         p.modules = C512Modules();
         p.driverModules = C512Drivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC512();
-        p.splitsDebugPage = false;
         p.middlewareSteps = kOtgMiddleware;
         return p;
     }();

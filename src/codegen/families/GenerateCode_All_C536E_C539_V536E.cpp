@@ -35,32 +35,18 @@ Walk C536ESource()
     Walk w;
     w.rows = {Recording(ByName(kUsart, "GenerateUsartFunction"), "UART8"),
               ByInstance("USBFS", "GenerateUsbfsFunction"),
-              ByInstance("ACC", "GenerateAccFunction"),
               ByInstance("SPIM", "GenerateSpimFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"DAC"}, "GenerateDacFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               RecordingName(ByName(kXmcBanks, "GenerateXmcBankFunction")),
               ByName({"ADC1", "ADC2", "ADC3"}, "GenerateAdcFunction"),
               ByName({"TMR1"}, "GenerateTmrFunction"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR5"}, "GenerateTmr5Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR8"}, "GenerateTmrFunction"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr2ChFunction"),
               ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
-              ByName({"RTC"}, "GenerateRtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
-              ByName({"SPI"}, "GenerateSpiFunction"),
-              ByName({"I2S"}, "GenerateI2sFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
               RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
-              Recording(ByName({"SDIO"}, "GenerateSdioFunction"), "SDIO1"),
-              ByName({"DEBUG"}, "GenerateDebugFunction")};
+              Recording(ByName({"SDIO"}, "GenerateSdioFunction"), "SDIO1")};
+    w.rows << SourceRows({"ACC", "I2C", "CAN", "DAC", "EXINT", "TMR2", "TMR5", "TMR6_7", "RTC", "PWC", "SPI", "I2S",
+                          "CRC", "WDT", "WWDT", "DEBUG"});
     w.absent = {{"XMC1", "RemoveXmcBankInitBlock", "XMC_NORFlash-PSRAM-LCD_1"},
                 {"XMC_NANDFlash", "RemoveXmcBankInitBlock", "XMC_NANDFlash"},
                 {"XMC4", "RemoveXmcBankInitBlock", "XMC_NORFlash-PSRAM-LCD_4"},
@@ -75,27 +61,14 @@ QList<WalkRow> C536EKeepRows(bool header)
 {
     const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR8", "TMR9", "TMR12", "TMR10_11_13_14"};
     QList<WalkRow> rows = {Recording(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), "UART8"),
-                           ByName({"SPI"}, "KeepSpiFunction"),
-                           ByName({"I2S"}, "KeepI2sFunction"),
-                           ByName({"I2C"}, "KeepI2cFunction"),
-                           ByName({"CRC"}, "KeepCrcFunction"),
-                           ByName({"WDT"}, "KeepWdtFunction"),
-                           ByName({"WWDT"}, "KeepWwdtFunction"),
-                           ByName({"RTC"}, "KeepRtcFunction"),
                            ByName({"ADC1", "ADC2", "ADC3"}, "KeepIPFunction"),
-                           ByName({"EXINT"}, "KeepExintFunction"),
-                           ByName({"PWC"}, "KeepPwcFunction"),
                            ByName(timers, "KeepIPFunction"),
-                           ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
                            ByInstance("USBFS", "KeepUsbfsFunction"),
-                           ByInstance("ACC", "KeepAccFunction"),
-                           ByName({"CAN"}, "KeepCanFunction"),
-                           ByName({"DAC"}, "KeepDacFunction"),
                            RecordingName(ByName(kXmcBanks, "KeepXmcBankFunction")),
                            RecordingName(ByName({"EMAC"}, header ? "KeepEmacDefine" : "KeepEmacFunction")),
-                           Recording(ByName({"SDIO"}, "KeepIPFunction"), "SDIO1"),
-                           ByName({"DEBUG"}, "KeepDebugFunction"),
-                           ByName({"SPIM"}, "KeepSpimFunction")};
+                           Recording(ByName({"SDIO"}, "KeepIPFunction"), "SDIO1")};
+    rows << KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "RTC", "EXINT", "PWC", "TMR6_7", "ACC", "CAN", "DAC",
+                      "DEBUG", "SPIM"});
     return rows;
 }
 
@@ -151,65 +124,41 @@ QList<PeriphClockRow> C536EClocks()
     return rows;
 }
 
-QList<ModuleRow> C536EModules()
+// One condition list serves the module defines and the driver modules.
+QHash<QString, QList<C>> C536EConditions()
 {
     const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7",
                                 "TMR8", "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
     const QStringList usarts = {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"};
-    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, timers), {}},
-            {"RTC_MODULE_ENABLED", Enabled({"RTC"}), {}},
-            {"GPIO_MODULE_ENABLED", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"}) + Enabled({"DEBUG"}), {}},
-            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2", "I2C3"}), {}},
-            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, usarts), {}},
-            {"ADC_MODULE_ENABLED", Enabled({"ADC1", "ADC2", "ADC3"}), {}},
-            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"}), {}},
-            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
-            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
-            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
-            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
-            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "RTC", "PWC", "USBFS"}), {}},
-            {"USB_MODULE_ENABLED", Enabled({"USBFS"}), {}},
-            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
-            {"CAN_MODULE_ENABLED", Enabled({"CAN1", "CAN2"}), {}},
-            {"DAC_MODULE_ENABLED", Enabled({"DAC"}), {}},
-            {"XMC_MODULE_ENABLED", Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"}), {}},
-            {"EMAC_MODULE_ENABLED", Enabled({"EMAC"}), {}},
-            {"SDIO_MODULE_ENABLED", Enabled({"SDIO1", "SDIO2"}), {}},
-            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
-            {"BPR_MODULE_ENABLED", Enabled({"RTC"}), {}}};
+    return {{"tmr", EnabledOrEach(C::Timebase, timers)},
+            {"gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"}) + Enabled({"DEBUG"})},
+            {"i2c", Enabled({"I2C1", "I2C2", "I2C3"})},
+            {"usart", EnabledOrEach(C::Printf, usarts)},
+            {"adc", Enabled({"ADC1", "ADC2", "ADC3"})},
+            {"spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})},
+            {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+            {"exint", Enabled({"EXINT", "RTC", "PWC", "USBFS"})},
+            {"usb", Enabled({"USBFS"})},
+            {"can", Enabled({"CAN1", "CAN2"})},
+            {"xmc", Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"})},
+            {"sdio", Enabled({"SDIO1", "SDIO2"})},
+            {"bpr", Enabled({"RTC"})}};
 }
 
+QList<ModuleRow> C536EModules()
+{
+    return ModuleRows("tmr rtc gpio i2c usart adc spi dma crc wwdt wdt exint usb acc can dac xmc emac sdio debug bpr",
+                      C536EConditions());
+}
+
+// The RTC's plain entry names the project's own rtc.c.
 QList<DriverModuleRow> C536EDrivers()
 {
-    const QStringList timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR6", "TMR7",
-                                "TMR8", "TMR9", "TMR10", "TMR11", "TMR12", "TMR13", "TMR14"};
-    const QStringList usarts = {"USART1", "USART2", "USART3", "UART4", "UART5", "USART6", "UART7", "UART8"};
-    // The RTC's plain entry names the project's own rtc.c.
-    return {Driver("crm", kAlways),
-            Driver("tmr", EnabledOrEach(C::Timebase, timers)),
-            DriverModuleRow{"rtc", Enabled({"RTC"}), true},
-            Driver("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOE"}) + Enabled({"DEBUG"})),
-            Driver("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
-            Driver("usart", EnabledOrEach(C::Printf, usarts)),
-            Driver("pwc", kAlways),
-            Driver("adc", Enabled({"ADC1", "ADC2", "ADC3"})),
-            Driver("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})),
-            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            Driver("flash", kAlways),
-            Driver("crc", Enabled({"CRC"})),
-            Driver("wwdt", Enabled({"WWDT"})),
-            Driver("wdt", Enabled({"WDT"})),
-            Driver("exint", Enabled({"EXINT", "RTC", "PWC", "USBFS"})),
-            Driver("misc", kAlways),
-            Driver("usb", Enabled({"USBFS"})),
-            Driver("acc", Enabled({"ACC"})),
-            Driver("can", Enabled({"CAN1", "CAN2"})),
-            Driver("dac", Enabled({"DAC"})),
-            Driver("xmc", Enabled({"XMC_NORFlash-PSRAM-LCD_1", "XMC_NANDFlash", "XMC_NORFlash-PSRAM-LCD_4"})),
-            Driver("emac", Enabled({"EMAC"})),
-            Driver("sdio", Enabled({"SDIO1", "SDIO2"})),
-            Driver("debug", Enabled({"DEBUG"})),
-            Driver("bpr", Enabled({"RTC"}))};
+    QList<DriverModuleRow> rows = DriverRows(
+        "crm tmr rtc gpio i2c usart pwc adc spi dma flash crc wwdt wdt exint misc usb acc can dac xmc emac sdio debug bpr",
+        C536EConditions());
+    rows[2].withPlainEntry = true;
+    return rows;
 }
 
 } // namespace
@@ -217,20 +166,15 @@ QList<DriverModuleRow> C536EDrivers()
 const FamilyProfile &ProfileC536EC539V536E()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C536E, CHIP_C539, CHIP_V536E};
+        FamilyProfile p = Profile({CHIP_C536E, CHIP_C539, CHIP_V536E}, FormC536E(),
+                                  RemapFormSteps(), C536ESource(), C536EHeader(), C536EMain());
         p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
         p.passes = CommonPasses(true);
-        p.steps = RemapFormSteps();
-        p.source = C536ESource();
-        p.header = C536EHeader();
-        p.main = C536EMain();
         p.periphClocks = C536EClocks();
         p.modules = C536EModules();
         p.driverModules = C536EDrivers();
         p.enabledByUse = true;
         p.missingModuleFails = false;
-        p.form = FormC536E();
         p.splitsDebugPage = true;
         p.splitSectionNames = {{"XMC_NORFlash-PSRAM-LCD_1", "xmc_bank1_nor_sram1"},
                                {"XMC_NORFlash-PSRAM-LCD_4", "xmc_bank1_nor_sram4"},

@@ -45,28 +45,15 @@ Walk C570Source()
     Walk w;
     w.rows = {RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kSerial3To5),
               ByInstance("USBFS", "GenerateUsbfsFunction"),
-              ByInstance("ACC", "GenerateAccFunction"),
               ByInstance("SPIM", "GenerateSpimFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               ByName({"ADC1", "ADC2"}, "GenerateAdcFunction"),
               ByName({"TMR1"}, "GenerateTmrFunction"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR5"}, "GenerateTmr5Function"),
               Recording(ByName({"TMR8"}, "GenerateTmrFunction"), "TMR8"),
               ByName({"TMR9"}, "GenerateTmr2ChFunction"),
-              ByName({"TMR10_11"}, "GenerateTmr10To14Function"),
-              ByName({"RTC"}, "GenerateRtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
-              ByName({"SPI"}, "GenerateSpiFunction"),
-              ByName({"I2S"}, "GenerateI2sFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              ByName({"SDIO"}, "GenerateSdioFunction"),
-              ByName({"DEBUG"}, "GenerateDebugFunction")};
+              ByName({"TMR10_11"}, "GenerateTmr10To14Function")};
+    w.rows << SourceRows({"ACC", "I2C", "CAN", "EXINT", "TMR2", "TMR5", "RTC", "PWC", "SPI", "I2S", "CRC", "WDT",
+                          "WWDT", "SDIO", "DEBUG"});
     w.absent = C570AbsentRows("RemoveUsartFunction", "RemoveTmrFunction");
     return w;
 }
@@ -74,26 +61,15 @@ Walk C570Source()
 // The header and main.c rows; they differ in the serial row's step.
 QList<WalkRow> C570KeepRows(bool header)
 {
-    return {RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5),
-            ByName({"SPI"}, "KeepSpiFunction"),
-            ByName({"I2S"}, "KeepI2sFunction"),
-            ByName({"I2C"}, "KeepI2cFunction"),
-            ByName({"CRC"}, "KeepCrcFunction"),
-            ByName({"WDT"}, "KeepWdtFunction"),
-            ByName({"WWDT"}, "KeepWwdtFunction"),
-            ByName({"RTC"}, "KeepRtcFunction"),
-            ByName({"ADC1", "ADC2"}, "KeepIPFunction"),
-            ByName({"EXINT"}, "KeepExintFunction"),
-            ByName({"PWC"}, "KeepPwcFunction"),
-            ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
-            Recording(ByName({"TMR8"}, "KeepIPFunction"), "TMR8"),
-            ByName({"TMR9", "TMR10_11"}, "KeepIPFunction"),
-            ByInstance("USBFS", "KeepUsbfsFunction"),
-            ByInstance("ACC", "KeepAccFunction"),
-            ByName({"CAN"}, "KeepCanFunction"),
-            ByName({"SDIO"}, "KeepIPFunction"),
-            ByName({"DEBUG"}, "KeepDebugFunction"),
-            ByName({"SPIM"}, "KeepSpimFunction")};
+    return QList<WalkRow>{RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5),
+                          ByName({"ADC1", "ADC2"}, "KeepIPFunction"),
+                          ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
+                          Recording(ByName({"TMR8"}, "KeepIPFunction"), "TMR8"),
+                          ByName({"TMR9", "TMR10_11"}, "KeepIPFunction"),
+                          ByInstance("USBFS", "KeepUsbfsFunction"),
+                          ByName({"SDIO"}, "KeepIPFunction")} +
+           KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "RTC", "EXINT", "PWC", "ACC", "CAN", "DEBUG",
+                     "SPIM"});
 }
 
 Walk C570Header()
@@ -147,53 +123,35 @@ QList<PeriphClockRow> C570Clocks()
 
 const QStringList kC570Timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR8", "TMR9", "TMR10", "TMR11"};
 
+// One condition list serves the module defines and the driver modules.
+QHash<QString, QList<C>> C570Conditions()
+{
+    return {{"tmr", EnabledOrEach(C::Timebase, kC570Timers)},
+            {"gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"})},
+            {"i2c", Enabled({"I2C1", "I2C2"})},
+            {"usart", EnabledOrEach(C::Printf, kSerial1To5)},
+            {"adc", Enabled({"ADC1", "ADC2"})},
+            {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+            {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+            {"exint", Enabled({"EXINT", "RTC", "PWC", "USBFS"})},
+            {"usb", Enabled({"USBFS"})},
+            {"can", Enabled({"CAN1", "CAN2"})},
+            {"sdio", Enabled({"SDIO1"})},
+            {"bpr", Enabled({"RTC"})}};
+}
+
 QList<ModuleRow> C570Modules()
 {
-    return {{"TMR_MODULE_ENABLED", EnabledOrEach(C::Timebase, kC570Timers), {}},
-            {"RTC_MODULE_ENABLED", Enabled({"RTC"}), {}},
-            {"GPIO_MODULE_ENABLED", Ports(kPortsABCDF) + Enabled({"DEBUG"}), {}},
-            {"I2C_MODULE_ENABLED", Enabled({"I2C1", "I2C2"}), {}},
-            {"USART_MODULE_ENABLED", EnabledOrEach(C::Printf, kSerial1To5), {}},
-            {"ADC_MODULE_ENABLED", Enabled({"ADC1", "ADC2"}), {}},
-            {"SPI_MODULE_ENABLED", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"}), {}},
-            {"DMA_MODULE_ENABLED", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, {}},
-            {"CRC_MODULE_ENABLED", Enabled({"CRC"}), {}},
-            {"WWDT_MODULE_ENABLED", Enabled({"WWDT"}), {}},
-            {"WDT_MODULE_ENABLED", Enabled({"WDT"}), {}},
-            {"EXINT_MODULE_ENABLED", Enabled({"EXINT", "RTC", "PWC", "USBFS"}), {}},
-            {"USB_MODULE_ENABLED", Enabled({"USBFS"}), {}},
-            {"ACC_MODULE_ENABLED", Enabled({"ACC"}), {}},
-            {"CAN_MODULE_ENABLED", Enabled({"CAN1", "CAN2"}), {}},
-            {"SDIO_MODULE_ENABLED", Enabled({"SDIO1"}), {}},
-            {"DEBUG_MODULE_ENABLED", Enabled({"DEBUG"}), {}},
-            {"BPR_MODULE_ENABLED", Enabled({"RTC"}), {}}};
+    return ModuleRows("tmr rtc gpio i2c usart adc spi dma crc wwdt wdt exint usb acc can sdio debug bpr", C570Conditions());
 }
 
 // The RTC's plain entry names the project's own rtc.c.
 QList<DriverModuleRow> C570Drivers()
 {
-    return {Driver("crm", kAlways),
-            Driver("tmr", EnabledOrEach(C::Timebase, kC570Timers)),
-            DriverModuleRow{"rtc", Enabled({"RTC"}), true},
-            Driver("gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"})),
-            Driver("i2c", Enabled({"I2C1", "I2C2"})),
-            Driver("usart", EnabledOrEach(C::Printf, kSerial1To5)),
-            Driver("pwc", kAlways),
-            Driver("adc", Enabled({"ADC1", "ADC2"})),
-            Driver("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            Driver("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            Driver("flash", kAlways),
-            Driver("crc", Enabled({"CRC"})),
-            Driver("wwdt", Enabled({"WWDT"})),
-            Driver("wdt", Enabled({"WDT"})),
-            Driver("exint", Enabled({"EXINT", "RTC", "PWC", "USBFS"})),
-            Driver("misc", kAlways),
-            Driver("usb", Enabled({"USBFS"})),
-            Driver("acc", Enabled({"ACC"})),
-            Driver("can", Enabled({"CAN1", "CAN2"})),
-            Driver("sdio", Enabled({"SDIO1"})),
-            Driver("debug", Enabled({"DEBUG"})),
-            Driver("bpr", Enabled({"RTC"}))};
+    QList<DriverModuleRow> rows = DriverRows(
+        "crm tmr rtc gpio i2c usart pwc adc spi dma flash crc wwdt wdt exint misc usb acc can sdio debug bpr", C570Conditions());
+    rows[2].withPlainEntry = true;
+    return rows;
 }
 
 } // namespace
@@ -201,20 +159,13 @@ QList<DriverModuleRow> C570Drivers()
 const FamilyProfile &ProfileC570()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C570};
+        FamilyProfile p = Profile({CHIP_C570}, FormC570(), C570Steps(), C570Source(), C570Header(), C570Main());
         p.writers = QList<GeneratorWriter>{GeneratorWriter::Rtc} + kCommonWriters;
-        p.passes = CommonPasses(false);
-        p.steps = C570Steps();
-        p.source = C570Source();
-        p.header = C570Header();
-        p.main = C570Main();
         p.periphClocks = C570Clocks();
         p.modules = C570Modules();
         p.driverModules = C570Drivers();
         p.enabledByUse = true;
         p.missingModuleFails = false;
-        p.form = FormC570();
         p.splitsDebugPage = true;
         p.middlewareSteps = {MiddlewareStep::WriteUsbfsAppFiles, MiddlewareStep::GenerateUsbfsDevice,
                              MiddlewareStep::WriteFreeRTOSFiles, MiddlewareStep::RunFreeRtosGenerator};

@@ -52,18 +52,16 @@ QList<AbsentRow> C574AbsentRows(const QString &serialStep)
 Walk C574Source()
 {
     Walk w;
-    w.rows << RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kSerial3To5)
-           << ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function") << ByName({"I2C"}, "GenerateI2cFunction")
-           << ByName({"CAN"}, "GenerateCanFunction") << ByName({"EXINT"}, "GenerateExintFunction")
-           << ByName(kC574Adc, "GenerateAdcFunction") << ByName({"TMR1"}, "GenerateTmrFunction")
-           << ByName({"TMR2"}, "GenerateTmr2Function") << ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function")
-           << ByName({"TMR5"}, "GenerateTmr5Function") << ByName({"TMR9"}, "GenerateTmr2ChFunction")
-           << ByName({"TMR10_11"}, "GenerateTmr10To14Function") << ByName({"ERTC"}, "GenerateErtcFunction")
-           << ByName({"PWC"}, "GeneratePwcFunction") << ByName({"SPI"}, "GenerateSpiFunction")
-           << ByName({"I2S"}, "GenerateI2sFunction") << ByName({"CRC"}, "GenerateCrcFunction")
-           << ByName({"WDT"}, "GenerateWdtFunction") << ByName({"WWDT"}, "GenerateWwdtFunction")
-           << ByName({"SDIO"}, "GenerateSdioFunction") << ByName({"DEBUG"}, "GenerateDebugFunction")
-           << ByName(kC574Cmp, "GenerateCmpFunction");
+    w.rows = {RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kSerial3To5),
+              ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
+              ByName(kC574Adc, "GenerateAdcFunction"),
+              ByName({"TMR1"}, "GenerateTmrFunction"),
+              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
+              ByName({"TMR9"}, "GenerateTmr2ChFunction"),
+              ByName({"TMR10_11"}, "GenerateTmr10To14Function"),
+              ByName(kC574Cmp, "GenerateCmpFunction")};
+    w.rows << SourceRows({"I2C", "CAN", "EXINT", "TMR2", "TMR5", "ERTC", "PWC", "SPI", "I2S", "CRC", "WDT", "WWDT",
+                          "SDIO", "DEBUG"});
     w.absent = C574AbsentRows("RemoveUsartFunction");
     return w;
 }
@@ -71,18 +69,13 @@ Walk C574Source()
 // The header and main.c rows; they differ in the serial row's step.
 QList<WalkRow> C574KeepRows(bool header)
 {
-    QList<WalkRow> rows;
-    rows << RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5)
-         << ByName({"SPI"}, "KeepSpiFunction") << ByName({"I2S"}, "KeepI2sFunction")
-         << ByName({"I2C"}, "KeepI2cFunction") << ByName({"CRC"}, "KeepCrcFunction")
-         << ByName({"WDT"}, "KeepWdtFunction") << ByName({"WWDT"}, "KeepWwdtFunction")
-         << ByName({"ERTC"}, "KeepErtcFunction") << ByName(kC574Adc, "KeepIPFunction")
-         << ByName({"EXINT"}, "KeepExintFunction") << ByName({"PWC"}, "KeepPwcFunction")
-         << ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10_11"}, "KeepIPFunction")
-         << ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function") << ByName({"CAN"}, "KeepCanFunction")
-         << ByName({"SDIO"}, "KeepIPFunction") << ByName({"DEBUG"}, "KeepDebugFunction")
-         << ByName(kC574Cmp, "KeepCmpFunction");
-    return rows;
+    return QList<WalkRow>{RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5),
+                          ByName(kC574Adc, "KeepIPFunction"),
+                          ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9", "TMR10_11"}, "KeepIPFunction"),
+                          ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
+                          ByName({"SDIO"}, "KeepIPFunction"),
+                          ByName(kC574Cmp, "KeepCmpFunction")} +
+           KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "CAN", "DEBUG"});
 }
 
 Walk C574Header()
@@ -142,28 +135,19 @@ const QStringList kC574Timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9",
 
 QList<ModuleDriverRow> C574ModuleDrivers()
 {
-    using R = ModuleDriverRow;
-    return {R{QString(), "crm", kAlways, false, {}},
-            R{"CMP_MODULE_ENABLED", "cmp", Enabled({"CMP1", "CMP2"}), false, {}},
-            R{"TMR_MODULE_ENABLED", "tmr", EnabledOrEach(C::Timebase, kC574Timers), false, {}},
-            R{"ERTC_MODULE_ENABLED", "ertc", Enabled({"ERTC"}), false, {}},
-            R{"GPIO_MODULE_ENABLED", "gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"}), false, {}},
-            R{"I2C_MODULE_ENABLED", "i2c", Enabled({"I2C1", "I2C2"}), false, {}},
-            R{"USART_MODULE_ENABLED", "usart", EnabledOrEach(C::Printf, kSerial1To5), false, {}},
-            R{QString(), "pwc", kAlways, false, {}},
-            R{"ADC_MODULE_ENABLED", "adc", Enabled({"ADC1"}), false, {}},
-            R{"SPI_MODULE_ENABLED", "spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"}), false, {}},
-            R{"DMA_MODULE_ENABLED", "dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}, false, {}},
-            R{QString(), "flash", kAlways, false, {}},
-            R{"CRC_MODULE_ENABLED", "crc", Enabled({"CRC"}), false, {}},
-            R{"WWDT_MODULE_ENABLED", "wwdt", Enabled({"WWDT"}), false, {}},
-            R{"WDT_MODULE_ENABLED", "wdt", Enabled({"WDT"}), false, {}},
-            R{"EXINT_MODULE_ENABLED", "exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2", "USB_OTGFS1"}), false, {}},
-            R{QString(), "misc", kAlways, false, {}},
-            R{"USB_MODULE_ENABLED", "usb", Enabled({"USB_OTGFS1"}), false, {}},
-            R{"CAN_MODULE_ENABLED", "can", Enabled({"CAN1", "CAN2"}), false, {}},
-            R{"SDIO_MODULE_ENABLED", "sdio", Enabled({"SDIO1", "SDIO2"}), false, {}},
-            R{"DEBUG_MODULE_ENABLED", "debug", Enabled({"DEBUG"}), false, {}}};
+    return ModuleDriverTable("crm cmp tmr ertc gpio i2c usart pwc adc spi dma flash crc wwdt wdt exint misc usb can sdio debug",
+                             {{"cmp", Enabled({"CMP1", "CMP2"})},
+                              {"tmr", EnabledOrEach(C::Timebase, kC574Timers)},
+                              {"gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"})},
+                              {"i2c", Enabled({"I2C1", "I2C2"})},
+                              {"usart", EnabledOrEach(C::Printf, kSerial1To5)},
+                              {"adc", Enabled({"ADC1"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+                              {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+                              {"exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2", "USB_OTGFS1"})},
+                              {"usb", Enabled({"USB_OTGFS1"})},
+                              {"can", Enabled({"CAN1", "CAN2"})},
+                              {"sdio", Enabled({"SDIO1", "SDIO2"})}});
 }
 
 } // namespace
@@ -171,21 +155,15 @@ QList<ModuleDriverRow> C574ModuleDrivers()
 const FamilyProfile &ProfileC574RX574()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C574, CHIP_RX574};
+        FamilyProfile p = Profile({CHIP_C574, CHIP_RX574}, FormC574(),
+                                  C574Steps(), C574Source(), C574Header(), C574Main());
         // The middleware runs before the SYSTEM step; the family writes no RTC files.
         p.writers = kMiddlewareFirstWriters;
-        p.passes = CommonPasses(false);
-        p.steps = C574Steps();
-        p.source = C574Source();
-        p.header = C574Header();
-        p.main = C574Main();
         p.periphClocks = C574Clocks();
         p.moduleDrivers = C574ModuleDrivers();
         p.driverPrefixes = {{CHIP_C574, QStringLiteral("vn48C574")}, {CHIP_RX574, QStringLiteral("vn48RX574")}};
         p.enabledByUse = true;
         p.missingModuleFails = false;
-        p.form = FormC574();
         p.splitsDebugPage = true;
         p.middlewareSteps = {MiddlewareStep::WriteUsbAppFiles, MiddlewareStep::RunUsbGenerator,
                              MiddlewareStep::WriteFreeRTOSFiles, MiddlewareStep::RunFreeRtosGenerator};

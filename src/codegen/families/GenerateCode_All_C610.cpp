@@ -44,29 +44,17 @@ const FamilyForm &FormC610()
 // "TMR6_7".
 const QList<KindRow> &C610KindTable()
 {
-    static const QList<KindRow> rows = {
-        {kUsart, false, "GenerateUsart1Usart2Function", "KeepUsart1Usart2Function", "KeepUsartFunction", nullptr},
+    static const QList<KindRow> rows = QList<KindRow>{
+        {kUsart, false, "GenerateUsart1Usart2Function", "KeepUsart1Usart2Function", "KeepUsartFunction", ""},
         {{"SPI"}, false, "GenerateSpi1Spi2Function", "KeepSpi1Spi2Function", "KeepSpi1Spi2Function", "SPI2"},
         {{"I2S"}, false, "GenerateI2s1I2s2Function", "KeepI2s1I2s2Function", "KeepI2s1I2s2Function", "I2S2"},
-        {{"I2C"}, false, "GenerateI2c1I2c2Function", "KeepI2c1I2c2Function", "KeepI2c1I2c2Function", nullptr},
-        {{"CRC"}, false, "GenerateCrcFunction", "KeepCrcFunction", "KeepCrcFunction", nullptr},
-        {{"WDT"}, false, "GenerateWdtFunction", "KeepWdtFunction", "KeepWdtFunction", nullptr},
-        {{"WWDT"}, false, "GenerateWwdtFunction", "KeepWwdtFunction", "KeepWwdtFunction", nullptr},
-        {{"ERTC"}, false, "GenerateErtcFunction", "KeepErtcFunction", "KeepErtcFunction", nullptr},
-        {{"CMP"}, false, "GenerateCmp1Function", "KeepCmp1Function", "KeepCmp1Function", nullptr},
-        {{"ADC"}, false, "GenerateAdc1Function", "KeepAdc1Function", "KeepAdc1Function", nullptr},
-        {{"EXINT"}, false, "GenerateExintFunction", "KeepExintFunction", "KeepExintFunction", nullptr},
-        {{"PWC"}, false, "GeneratePwcFunctionNoPolarity", "KeepPwcFunction", "KeepPwcFunction", nullptr},
-        {{"TMR1"}, false, "GenerateTmr1Function", "KeepTmr1Function", "KeepTmr1Function", nullptr},
-        {{"TMR3"}, false, "GenerateTmr3Function", "KeepTmr3Function", "KeepTmr3Function", nullptr},
-        {{"TMR6", "TMR6_7"}, false, "GenerateTmr6Function", "KeepTmr6Function", "KeepTmr6Function", nullptr},
-        {{"TMR14"}, false, "GenerateTmr14Function", "KeepTmr14Function", "KeepTmr14Function", nullptr},
-        {{"TMR15"}, false, "GenerateTmr15Function", "KeepTmr15Function", "KeepTmr15Function", nullptr},
-        {{"TMR16"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"TMR17"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"IRTMR"}, true, "GenerateIrtmrFunction", "KeepIrtmrFunction", "KeepIrtmrFunction", nullptr},
-        {{"SCFG"}, true, "GenerateScfgFunction", "KeepScfgFunction", "KeepScfgFunction", "SCFG"},
-    };
+        {{"I2C"}, false, "GenerateI2c1I2c2Function", "KeepI2c1I2c2Function", "KeepI2c1I2c2Function", ""},
+        {{"CMP"}, false, "GenerateCmp1Function", "KeepCmp1Function", "KeepCmp1Function", ""},
+        {{"ADC"}, false, "GenerateAdc1Function", "KeepAdc1Function", "KeepAdc1Function", ""},
+        {{"PWC"}, false, "GeneratePwcFunctionNoPolarity", "KeepPwcFunction", "KeepPwcFunction", ""},
+        {{"TMR6", "TMR6_7"}, false, "GenerateTmr6Function", "KeepTmr6Function", "KeepTmr6Function", ""},
+    } + Tmr16Tmr17ScfgKindRows() +
+        NamedKindRows({"CRC", "WDT", "WWDT", "ERTC", "EXINT", "TMR1", "TMR3", "TMR14", "TMR15", "IRTMR"});
     return rows;
 }
 
@@ -145,25 +133,17 @@ QList<PeriphClockRow> C610Clocks()
 // FLASH and MISC are always in the project and their defines always stay.
 QList<ModuleDriverRow> C610ModuleDrivers()
 {
-    return {ModuleAlways("crm"),
-            ModuleRowWhen("cmp", Enabled({"CMP1"})),
-            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kC610Timers)),
-            ModuleRowWhen("ertc", Enabled({"ERTC"})),
-            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
-            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
-            ModuleRowWhen("usart", EnabledOrEach(C::Printf, kC610Usarts)),
-            ModuleAlways("pwc"),
-            ModuleRowWhen("adc", Enabled({"ADC1"})),
-            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
-            ModuleRowWhen("debug", Enabled({"DEBUG"})),
-            ModuleAlways("flash"),
-            ModuleRowWhen("crc", Enabled({"CRC"})),
-            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
-            ModuleRowWhen("wdt", Enabled({"WDT"})),
-            ModuleRowWhen("exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})),
-            ModuleAlways("misc"),
-            ModuleRowWhen("scfg", Enabled({"SCFG", "IRTMR"}) + QList<C>{{C::Dma, "DMA1"}} + Enabled({"EXINT"}))};
+    return ModuleDriverTable("crm cmp tmr ertc gpio i2c usart pwc adc spi dma debug flash crc wwdt wdt exint misc scfg",
+                             {{"cmp", Enabled({"CMP1"})},
+                              {"tmr", EnabledOrEach(C::Timebase, kC610Timers)},
+                              {"gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
+                              {"i2c", Enabled({"I2C1", "I2C2"})},
+                              {"usart", EnabledOrEach(C::Printf, kC610Usarts)},
+                              {"adc", Enabled({"ADC1"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+                              {"dma", {{C::Dma, "DMA1"}}},
+                              {"exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})},
+                              {"scfg", Enabled({"SCFG", "IRTMR"}) + QList<C>{{C::Dma, "DMA1"}} + Enabled({"EXINT"})}});
 }
 
 } // namespace
@@ -171,19 +151,10 @@ QList<ModuleDriverRow> C610ModuleDrivers()
 const FamilyProfile &ProfileC610()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C610};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_C610}, FormC610(), C610Steps(), C610Walk(0), C610Walk(1), C610Walk(2));
         p.passes = OneAdcPasses(false, true);
-        p.steps = C610Steps();
-        p.source = C610Walk(0);
-        p.header = C610Walk(1);
-        p.main = C610Walk(2);
         p.periphClocks = C610Clocks();
         p.moduleDrivers = C610ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC610();
         p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
         return p;
     }();

@@ -47,25 +47,14 @@ Walk C611Source()
               ByName({"SPI"}, "GenerateSpi1Spi2Function"),
               ByName({"I2S"}, "GenerateI2s1I2s2Function"),
               ByName({"I2C"}, "GenerateI2c1I2c2Function"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
               ByName({"CMP"}, "GenerateCmp1Function"),
-              ByName({"ADC"}, "GenerateAdcFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
               ByName({"TMR3"}, "GenerateTmr3Tmr4Function"),
               ByName({"TMR6", "TMR6_7"}, "GenerateTmr6Function"),
               ByName({"TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR15"}, "GenerateTmr15Function"),
               ByInstance("TMR16", "GenerateTmr16Tmr17Function"),
-              ByInstance("TMR17", "GenerateTmr16Tmr17Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"DEBUG"}, "GenerateDebugFunction")};
+              ByInstance("TMR17", "GenerateTmr16Tmr17Function")};
+    w.rows << SourceRows({"CRC", "WDT", "WWDT", "ERTC", "ADC", "EXINT", "PWC", "TMR1", "TMR15", "IRTMR", "SCFG",
+                          "CAN", "DEBUG"});
     return w;
 }
 
@@ -77,25 +66,15 @@ Walk C611Keep(const QString &usartStep)
               ByName({"SPI"}, "KeepSpi1Spi2Function"),
               ByName({"I2S"}, "KeepI2s1I2s2Function"),
               ByName({"I2C"}, "KeepI2c1I2c2Function"),
-              ByName({"CRC"}, "KeepCrcFunction"),
-              ByName({"WDT"}, "KeepWdtFunction"),
-              ByName({"WWDT"}, "KeepWwdtFunction"),
-              ByName({"ERTC"}, "KeepErtcFunction"),
               ByName({"CMP"}, "KeepCmp1Function"),
               ByName({"ADC"}, "KeepAdc1Function"),
-              ByName({"EXINT"}, "KeepExintFunction"),
-              ByName({"PWC"}, "KeepPwcFunction"),
-              ByName({"TMR1"}, "KeepTmr1Function"),
               ByName({"TMR3"}, "KeepTmr3Tmr4Function"),
               ByName({"TMR6", "TMR6_7"}, "KeepTmr6Function"),
               ByName({"TMR4"}, "KeepTmr3Tmr4Function"),
-              ByName({"TMR15"}, "KeepTmr15Function"),
               ByInstance("TMR16", "KeepTmr16Tmr17Function"),
               ByInstance("TMR17", "KeepTmr16Tmr17Function"),
-              ByInstance("IRTMR", "KeepIrtmrFunction"),
-              ByInstance("SCFG", "KeepScfgFunction"),
-              ByName({"CAN"}, "KeepCan1Function"),
-              ByName({"DEBUG"}, "KeepDebugFunction")};
+              ByName({"CAN"}, "KeepCan1Function")};
+    w.rows << KeepRows({"CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR15", "IRTMR", "SCFG", "DEBUG"});
     return w;
 }
 
@@ -158,27 +137,19 @@ QList<PeriphClockRow> C611Clocks()
 // conditions are the same and the defines are tested in the driver list's order.
 QList<ModuleDriverRow> C611ModuleDrivers()
 {
-    return {ModuleAlways("crm"),
-            ModuleRowWhen("cmp", Enabled({"CMP1"})),
-            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kC611Timers)),
-            ModuleRowWhen("ertc", Enabled({"ERTC"})),
-            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
-            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
-            ModuleRowWhen("usart", EnabledOrEach(C::Printf, {"USART1", "USART2"})),
-            ModuleAlways("pwc"),
-            ModuleRowWhen("adc", Enabled({"ADC1"})),
-            ModuleRowWhen("can", Enabled({"CAN1"})),
-            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
-            ModuleRowWhen("debug", Enabled({"DEBUG"})),
-            ModuleAlways("flash"),
-            ModuleRowWhen("crc", Enabled({"CRC"})),
-            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
-            ModuleRowWhen("wdt", Enabled({"WDT"})),
-            ModuleRowWhen("exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})),
-            ModuleAlways("misc"),
-            ModuleRowWhen("scfg", {{C::Enabled, "SCFG"}, {C::Enabled, "IRTMR"}, {C::Dma, "DMA1"},
-                                     {C::Enabled, "EXINT"}, {C::Enabled, "CAN1"}})};
+    return ModuleDriverTable("crm cmp tmr ertc gpio i2c usart pwc adc can spi dma debug flash crc wwdt wdt exint misc scfg",
+                             {{"cmp", Enabled({"CMP1"})},
+                              {"tmr", EnabledOrEach(C::Timebase, kC611Timers)},
+                              {"gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
+                              {"i2c", Enabled({"I2C1", "I2C2"})},
+                              {"usart", EnabledOrEach(C::Printf, {"USART1", "USART2"})},
+                              {"adc", Enabled({"ADC1"})},
+                              {"can", Enabled({"CAN1"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+                              {"dma", {{C::Dma, "DMA1"}}},
+                              {"exint", Enabled({"EXINT", "CMP1", "ERTC", "PWC"})},
+                              {"scfg", {{C::Enabled, "SCFG"}, {C::Enabled, "IRTMR"}, {C::Dma, "DMA1"}, {C::Enabled, "EXINT"},
+                                        {C::Enabled, "CAN1"}}}});
 }
 
 } // namespace
@@ -186,21 +157,13 @@ QList<ModuleDriverRow> C611ModuleDrivers()
 const FamilyProfile &ProfileC611C615()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C611, CHIP_C615};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_C611, CHIP_C615}, FormC611(),
+                                  C611Steps(), C611Source(), C611Keep("KeepIPFunction"), C611Keep("KeepUsartFunction"));
         p.passes = OneAdcPasses(false, true);
-        p.steps = C611Steps();
-        p.source = C611Source();
-        p.header = C611Keep("KeepIPFunction");
-        p.main = C611Keep("KeepUsartFunction");
         p.periphClocks = C611Clocks();
         p.moduleDrivers = C611ModuleDrivers();
         p.allDriverOrder = QStringList{"adc",  "can", "cmp",  "crc", "crm",  "debug", "dma",   "ertc", "exint", "flash",
                                        "gpio", "i2c", "misc", "pwc", "scfg", "spi",   "tmr",   "usart", "wdt",  "wwdt"};
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC611();
         // The DEBUG page has its group file; it is in use while its SWO output is on.
         p.splitsDebugPage = true;
         p.debugInUseWhen = {{C::ParamEquals, "DEBUG", "SWO", "ENABLE"}};

@@ -63,28 +63,18 @@ Walk C618Source()
     Walk w;
     w.rows = {C618Usart("GenerateUsartFunctionWithClock"),
               ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
-              ByInstance("ACC", "GenerateAccFunction"),
               ByName({"I2C"}, "GenerateI2cFunctionWithClock"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"DAC"}, "GenerateDacFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               RecordingName(ByName(kC618XmcKinds, "GenerateXmcBankFunction")),
-              ByName({"ADC"}, "GenerateAdcFunction"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
               ByName({"TMR2", "TMR5"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
               ByName(kC618OneChannelTimers, "GenerateTmr10To14Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
               ByName({"PWC"}, "GeneratePwcFunctionNoPolarity"),
               ByName({"SPI"}, "GenerateSpi1To3Function"),
               ByName({"I2S"}, "GenerateI2s1To3Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction")};
+              ByName({"WDT"}, "GenerateWdtWindowFunction")};
+    w.rows << SourceRows({"ACC", "CAN", "DAC", "EXINT", "ADC", "TMR1", "TMR6_7", "IRTMR", "ERTC", "SCFG", "CRC",
+                          "WWDT"});
     w.absent = C618Absent("RemoveUsartFunction", "RemoveXmcBankFunction");
     return w;
 }
@@ -93,29 +83,16 @@ Walk C618Keep(const QString &usartStep)
 {
     Walk w;
     w.rows = {C618Usart(usartStep),
-              ByName({"SPI"}, "KeepSpiFunction"),
-              ByName({"I2S"}, "KeepI2sFunction"),
               ByName({"I2C"}, "KeepI2c1To3Function"),
-              ByName({"CRC"}, "KeepCrcFunction"),
-              ByName({"WDT"}, "KeepWdtFunction"),
-              ByName({"WWDT"}, "KeepWwdtFunction"),
-              ByName({"ERTC"}, "KeepErtcFunction"),
               ByName({"ADC"}, "KeepAdc1Function"),
-              ByName({"EXINT"}, "KeepExintFunction"),
-              ByName({"PWC"}, "KeepPwcFunction"),
-              ByName({"TMR1"}, "KeepTmr1Function"),
               ByName({"TMR2", "TMR5"}, "KeepTmr2Function"),
               ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
               ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
               ByName(kC618OneChannelTimers, "KeepTmr10To14Function"),
-              ByInstance("IRTMR", "KeepIrtmrFunction"),
-              ByInstance("SCFG", "KeepScfgFunction"),
               ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
-              ByInstance("ACC", "KeepAccFunction"),
-              ByName({"CAN"}, "KeepCanFunction"),
-              ByName({"DAC"}, "KeepDacFunction"),
               RecordingName(ByName(kC618XmcKinds, "KeepXmcBankFunction"))};
+    w.rows << KeepRows({"SPI", "I2S", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR6_7", "IRTMR", "SCFG",
+                        "ACC", "CAN", "DAC"});
     w.absent = C618Absent(usartStep == "KeepIPFunction" ? "RemoveIPFunction" : "RemoveUsartFunctionBlock",
                           "RemoveXmcBankFunctionBlock");
     return w;
@@ -203,19 +180,12 @@ QList<ModuleDriverRow> C618ModuleDrivers()
 const FamilyProfile &ProfileC618V618()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C618, CHIP_V618};
+        FamilyProfile p = Profile({CHIP_C618, CHIP_V618}, FormC618(),
+                                  C618Steps(), C618Source(), C618Keep("KeepIPFunction"), C618Keep("KeepUsartFunction"));
         p.writers = kMiddlewareFirstWriters;
         p.passes = OneAdcPasses(true, false);
-        p.steps = C618Steps();
-        p.source = C618Source();
-        p.header = C618Keep("KeepIPFunction");
-        p.main = C618Keep("KeepUsartFunction");
         p.periphClocks = C618Clocks();
         p.moduleDrivers = C618ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC618();
         p.splitSectionNames = C618SectionNames();
         p.xmcPinsLeadSplitGroup = true;
         p.middlewareSteps = kOtgMiddleware;

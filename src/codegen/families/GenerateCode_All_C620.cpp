@@ -36,73 +36,37 @@ const FamilyForm &FormC620()
     return form;
 }
 
-// The C620 instances a device may lack: SCFG, SPI3 and I2S3.
-Walk C620Source()
+// One kind table serves the three walks, a step per column (source, header, main.c). The C620
+// instances a device may lack, SCFG, SPI3 and I2S3, are removed after the walk when no page of theirs
+// was met.
+const QList<KindRow> &C620KindTable()
 {
-    Walk w;
-    w.rows = {ByName(kUsart, "GenerateUsartFunctionNoModbus"),
-              Recording(ByName({"SPI"}, "GenerateSpi1To3Function"), "SPI3"),
-              Recording(ByName({"I2S"}, "GenerateI2s1To3Function"), "I2S3"),
-              ByName({"I2C"}, "GenerateI2c1I2c2Function"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
-              ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
-              ByName({"ADC"}, "GenerateAdcFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
-              ByName({"TMR3"}, "GenerateTmr3Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
-              ByInstance("TMR13", "GenerateTmr13Tmr14Function"),
-              ByInstance("TMR14", "GenerateTmr13Tmr14Function"),
-              ByName({"TMR15"}, "GenerateTmr15Function"),
-              ByInstance("TMR16", "GenerateTmr16Tmr17Function"),
-              ByInstance("TMR17", "GenerateTmr16Tmr17Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              Recording(ByInstance("SCFG", "GenerateScfgFunction"), "SCFG"),
-              ByInstance("USB_OTGFS1", "GenerateUsbOtgFs1Function"),
-              ByInstance("ACC", "GenerateAccFunction"),
-              ByName({"CAN"}, "GenerateCanFunction")};
-    w.absent = {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
-                {"I2S3", "RemoveI2sPinsBlock", "I2S3", {}},
-                {"SPI3", "DropSpiInitBlock", "SPI3", {}}};
-    return w;
+    static const QList<KindRow> rows = QList<KindRow>{
+        {kUsart, false, "GenerateUsartFunctionNoModbus", "KeepUsart1To4Function", "KeepUsartFunction", ""},
+        {{"SPI"}, false, "GenerateSpi1To3Function", "KeepSpiFunction", "KeepSpiFunction", "SPI3"},
+        {{"I2S"}, false, "GenerateI2s1To3Function", "KeepI2sFunction", "KeepI2sFunction", "I2S3"},
+        {{"I2C"}, false, "GenerateI2c1I2c2Function", "KeepI2c1I2c2Function", "KeepI2c1I2c2Function", ""},
+        {{"WDT"}, false, "GenerateWdtWindowFunction", "KeepWdtFunction", "KeepWdtFunction", ""},
+        {{"ADC"}, false, "GenerateAdcFunction", "KeepAdc1Function", "KeepAdc1Function", ""},
+        {{"TMR13"}, true, "GenerateTmr13Tmr14Function", "KeepTmr13Tmr14Function", "KeepTmr13Tmr14Function", ""},
+        {{"TMR14"}, true, "GenerateTmr13Tmr14Function", "KeepTmr13Tmr14Function", "KeepTmr13Tmr14Function", ""},
+        {{"USB_OTGFS1"}, true, "GenerateUsbOtgFs1Function", "KeepUsbOtgFs1Function", "KeepUsbOtgFs1Function", ""},
+    } + Tmr16Tmr17ScfgKindRows() +
+        NamedKindRows({"CRC", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR2", "TMR3", "TMR6_7", "TMR15", "IRTMR",
+                       "ACC", "CAN"});
+    return rows;
 }
 
-Walk C620Keep(const QString &usartStep)
+// column: 0 source, 1 header, 2 main.c.
+Walk C620Walk(int column)
 {
-    Walk w;
-    w.rows = {ByName(kUsart, usartStep),
-              Recording(ByName({"SPI"}, "KeepSpiFunction"), "SPI3"),
-              Recording(ByName({"I2S"}, "KeepI2sFunction"), "I2S3"),
-              ByName({"I2C"}, "KeepI2c1I2c2Function"),
-              ByName({"CRC"}, "KeepCrcFunction"),
-              ByName({"WDT"}, "KeepWdtFunction"),
-              ByName({"WWDT"}, "KeepWwdtFunction"),
-              ByName({"ERTC"}, "KeepErtcFunction"),
-              ByName({"ADC"}, "KeepAdc1Function"),
-              ByName({"EXINT"}, "KeepExintFunction"),
-              ByName({"PWC"}, "KeepPwcFunction"),
-              ByName({"TMR1"}, "KeepTmr1Function"),
-              ByName({"TMR2"}, "KeepTmr2Function"),
-              ByName({"TMR3"}, "KeepTmr3Function"),
-              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-              ByInstance("TMR13", "KeepTmr13Tmr14Function"),
-              ByInstance("TMR14", "KeepTmr13Tmr14Function"),
-              ByName({"TMR15"}, "KeepTmr15Function"),
-              ByInstance("TMR16", "KeepTmr16Tmr17Function"),
-              ByInstance("TMR17", "KeepTmr16Tmr17Function"),
-              ByInstance("IRTMR", "KeepIrtmrFunction"),
-              Recording(ByInstance("SCFG", "KeepScfgFunction"), "SCFG"),
-              ByInstance("USB_OTGFS1", "KeepUsbOtgFs1Function"),
-              ByInstance("ACC", "KeepAccFunction"),
-              ByName({"CAN"}, "KeepCanFunction")};
-    w.absent = {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
-                {"SPI3", "DropSpiFunctionBlock", "SPI3", {}},
-                {"I2S3", "RemoveI2sFunctionBlock", "I2S3", {}}};
-    return w;
+    return TableWalk(C620KindTable(), column,
+                     {{"SCFG", "RemoveScfgFunction", "SCFG", {}},
+                      {"I2S3", "RemoveI2sPinsBlock", "I2S3", {}},
+                      {"SPI3", "DropSpiInitBlock", "SPI3", {}}},
+                     {{"SCFG", "KeepScfgFunctionSection", "SCFG", {}},
+                      {"SPI3", "DropSpiFunctionBlock", "SPI3", {}},
+                      {"I2S3", "RemoveI2sFunctionBlock", "I2S3", {}}});
 }
 
 Steps C620Steps()
@@ -163,19 +127,11 @@ QList<ModuleDriverRow> C620ModuleDrivers()
 const FamilyProfile &ProfileC620()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C620};
+        FamilyProfile p = Profile({CHIP_C620}, FormC620(), C620Steps(), C620Walk(0), C620Walk(1), C620Walk(2));
         p.writers = kMiddlewareFirstWriters;
         p.passes = OneAdcPasses(false, true);
-        p.steps = C620Steps();
-        p.source = C620Source();
-        p.header = C620Keep("KeepUsart1To4Function");
-        p.main = C620Keep("KeepUsartFunction");
         p.periphClocks = C620Clocks();
         p.moduleDrivers = C620ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC620();
         p.middlewareSteps = kOtgMiddleware;
         return p;
     }();

@@ -106,35 +106,20 @@ Walk C650Source()
     Walk w;
     w.rows = {C650Usart("GenerateUsartFunctionNoModbus"),
               ByName({"USB_OTGFS"}, "GenerateUsbOtgFsFunction"),
-              ByInstance("ACC", "GenerateAccFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
-              ByName({"CAN"}, "GenerateCanFunction"),
-              ByName({"DAC"}, "GenerateDacFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               RecordingName(ByName(kC650XmcKinds, "GenerateXmcBankFunction")),
               ByName({"ADC1", "ADC2", "ADC3", "ADC-Common"}, "GenerateAdcFunction"),
               ByName({"TMR1"}, "GenerateTmrAdvancedFunction"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR5"}, "GenerateTmr5Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR8"}, "GenerateTmrAdvancedFunction"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
               ByName({"TMR10_11_13_14"}, "GenerateTmr10To14Function"),
               ByName({"TMR20"}, "GenerateTmrAdvancedFunction"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
               ByName({"SPI"}, "GenerateSpi1To4Function"),
               ByName({"I2S"}, "GenerateI2s1To4Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
               ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
-              ByName({"DVP"}, "GenerateDvpFunction"),
-              ByName({"QSPI"}, "GenerateQspiFunction"),
-              ByName({"SDIO"}, "GenerateSdioFunction")};
+              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction"))};
+    w.rows << SourceRows({"ACC", "I2C", "CAN", "DAC", "EXINT", "TMR2", "TMR5", "TMR6_7", "IRTMR", "ERTC", "PWC",
+                          "SCFG", "CRC", "WWDT", "DVP", "QSPI", "SDIO"});
     w.absent = C650Absent("GenerateUsartFunctionNoModbus", "RemoveXmcBankConfigFunction", "RemoveEmacConfigFunction");
     return w;
 }
@@ -142,31 +127,17 @@ Walk C650Source()
 // The keep rows of the header and main.c walks; they differ in the USART and EMAC steps.
 QList<WalkRow> C650KeepRows(const QString &usartStep, const QString &emacStep)
 {
-    return {C650Usart(usartStep),
-            ByName({"SPI"}, "KeepSpiFunction"),
-            ByName({"I2S"}, "KeepI2sFunction"),
-            ByName({"I2C"}, "KeepI2cFunction"),
-            ByName({"CRC"}, "KeepCrcFunction"),
-            ByName({"WDT"}, "KeepWdtFunction"),
-            ByName({"WWDT"}, "KeepWwdtFunction"),
-            ByName({"ERTC"}, "KeepErtcFunction"),
-            ByName({"ADC1", "ADC2", "ADC3", "ADC-Common"}, "KeepAdcFunction"),
-            ByName({"EXINT"}, "KeepExintFunction"),
-            ByName({"PWC"}, "KeepPwcFunction"),
-            ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
-            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-            ByName({"TMR8", "TMR9", "TMR12", "TMR10_11_13_14", "TMR20"}, "KeepIPFunction"),
-            ByInstance("IRTMR", "KeepIrtmrFunction"),
-            ByInstance("SCFG", "KeepScfgFunction"),
-            ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
-            ByInstance("ACC", "KeepAccFunction"),
-            ByName({"CAN"}, "KeepCanFunction"),
-            ByName({"DAC"}, "KeepDacFunction"),
-            RecordingName(ByName(kC650XmcKinds, "KeepXmcBankFunction")),
-            RecordingName(ByName({"EMAC"}, emacStep)),
-            ByName({"DVP"}, "KeepIPFunction"),
-            ByName({"QSPI"}, "KeepQspiFunction"),
-            ByName({"SDIO"}, "KeepIPFunction")};
+    return QList<WalkRow>{C650Usart(usartStep),
+                          ByName({"ADC1", "ADC2", "ADC3", "ADC-Common"}, "KeepAdcFunction"),
+                          ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
+                          ByName({"TMR8", "TMR9", "TMR12", "TMR10_11_13_14", "TMR20"}, "KeepIPFunction"),
+                          ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
+                          RecordingName(ByName(kC650XmcKinds, "KeepXmcBankFunction")),
+                          RecordingName(ByName({"EMAC"}, emacStep)),
+                          ByName({"DVP"}, "KeepIPFunction"),
+                          ByName({"SDIO"}, "KeepIPFunction")} +
+           KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR6_7", "IRTMR", "SCFG",
+                     "ACC", "CAN", "DAC", "QSPI"});
 }
 
 Walk C650Header()
@@ -308,36 +279,23 @@ QList<PeriphClockRow> C650Clocks()
 // order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
 QList<ModuleDriverRow> C650ModuleDrivers()
 {
-    const auto row = ModuleRowWhen;
-    const auto always = ModuleAlways;
-    return {always("crm"),
-            row("tmr", EnabledOrEach(C::Timebase, kC650Timers)),
-            row("ertc", Enabled({"ERTC"})),
-            row("gpio", Ports(kC650Ports)),
-            row("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
-            row("usart", EnabledOrEach(C::Printf, kC650Usarts)),
-            always("pwc"),
-            row("adc", Enabled({"ADC1", "ADC2", "ADC3", "ADC-Common"})),
-            row("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})),
-            row("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            row("edma", {{C::Dma, "EDMA"}}),
-            row("debug", Enabled({"DEBUG"})),
-            always("flash"),
-            row("crc", Enabled({"CRC"})),
-            row("wwdt", Enabled({"WWDT"})),
-            row("wdt", Enabled({"WDT"})),
-            row("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGFS2", "EMAC"})),
-            always("misc"),
-            row("scfg", Enabled({"SCFG", "IRTMR", "EXINT", "EMAC"})),
-            row("usb", Enabled({"USB_OTGFS1", "USB_OTGFS2"})),
-            row("acc", Enabled({"ACC"})),
-            row("can", Enabled({"CAN1", "CAN2"})),
-            row("dac", Enabled({"DAC"})),
-            row("xmc", kC650Xmc),
-            row("qspi", Enabled({"QSPI1", "QSPI2"})),
-            row("sdio", Enabled({"SDIO1", "SDIO2"})),
-            row("dvp", Enabled({"DVP"})),
-            row("emac", Enabled({"EMAC"}))};
+    return ModuleDriverTable("crm tmr ertc gpio i2c usart pwc adc spi dma edma debug flash crc wwdt wdt exint misc scfg usb "
+                             "acc can dac xmc qspi sdio dvp emac",
+                             {{"tmr", EnabledOrEach(C::Timebase, kC650Timers)},
+                              {"gpio", Ports(kC650Ports)},
+                              {"i2c", Enabled({"I2C1", "I2C2", "I2C3"})},
+                              {"usart", EnabledOrEach(C::Printf, kC650Usarts)},
+                              {"adc", Enabled({"ADC1", "ADC2", "ADC3", "ADC-Common"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4"})},
+                              {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+                              {"edma", {{C::Dma, "EDMA"}}},
+                              {"exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "USB_OTGFS2", "EMAC"})},
+                              {"scfg", Enabled({"SCFG", "IRTMR", "EXINT", "EMAC"})},
+                              {"usb", Enabled({"USB_OTGFS1", "USB_OTGFS2"})},
+                              {"can", Enabled({"CAN1", "CAN2"})},
+                              {"xmc", kC650Xmc},
+                              {"qspi", Enabled({"QSPI1", "QSPI2"})},
+                              {"sdio", Enabled({"SDIO1", "SDIO2"})}});
 }
 
 } // namespace
@@ -345,20 +303,11 @@ QList<ModuleDriverRow> C650ModuleDrivers()
 const FamilyProfile &ProfileC650C652()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C650, CHIP_C652};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_C650, CHIP_C652}, FormC650(),
+                                  C650Steps(), C650Source(), C650Header(), C650Main());
         p.passes = C650Passes();
-        p.steps = C650Steps();
-        p.source = C650Source();
-        p.header = C650Header();
-        p.main = C650Main();
         p.periphClocks = C650Clocks();
         p.moduleDrivers = C650ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC650();
-        p.splitsDebugPage = false;
         p.splitSectionNames = C650SectionNames();
         p.splitPageLeadSections = {{"EMAC", {"emac define"}}};
         p.xmcPinsLeadSplitGroup = true;

@@ -72,36 +72,21 @@ Walk C68xSource()
     Walk w;
     w.rows = {C68xUsart("GenerateUsartFunction"),
               ByName({"USB_OTGFS"}, "GenerateUsbOtgFsFunction"),
-              ByInstance("ACC", "GenerateAccFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
               ByName({"CAN"}, "GenerateCan1To3Function"),
-              ByName({"DAC"}, "GenerateDacFunction"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               RecordingName(ByName(kC68xXmcKinds, "GenerateXmcFunction")),
               ByName({"ADC1", "ADC2", "ADC-Common"}, "GenerateAdcFunction"),
               ByName({"TMR1"}, "GenerateTmr1Tmr8Function"),
-              ByName({"TMR2"}, "GenerateTmr2Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR5"}, "GenerateTmr5Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
               ByName({"TMR8"}, "GenerateTmr1Tmr8Function"),
               ByName({"TMR9", "TMR12"}, "GenerateTmr9Tmr12Function"),
               ByName({"TMR10_11_13", "TMR14"}, "GenerateTmr10To14Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
               ByName({"SPI"}, "GenerateSpi1To4Function"),
               ByName({"I2S"}, "GenerateI2s1To4Function"),
               ByName({"I2SF"}, "GenerateI2sf5Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
               ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction")),
-              ByName({"QSPI"}, "GenerateQspiFunction"),
-              ByName({"SDIO"}, "GenerateSdioFunction"),
-              ByName({"TRNG"}, "GenerateTrngFunction"),
-              ByName({"AES"}, "GenerateAesFunction")};
+              RecordingName(ByName({"EMAC"}, "GenerateEmacFunction"))};
+    w.rows << SourceRows({"ACC", "I2C", "DAC", "EXINT", "TMR2", "TMR5", "TMR6_7", "IRTMR", "ERTC", "PWC", "SCFG",
+                          "CRC", "WWDT", "QSPI", "SDIO", "TRNG", "AES"});
     // The database may list a second OTG core the templates have no block for.
     w.rows.insert(1, ByInstance("USB_OTGFS2", "RefuseUsbOtgFs2"));
     w.absent = C68xAbsent("RemoveUsartFunction", "RemoveXmcFunction", "RemoveEmacInitBlock");
@@ -111,36 +96,21 @@ Walk C68xSource()
 // The keep rows of the header and main.c walks; they differ in the USART and EMAC steps.
 QList<WalkRow> C68xKeepRows(const QString &usartStep, const QString &emacStep)
 {
-    return {C68xUsart(usartStep),
-            ByName({"SPI"}, "KeepSpiFunction"),
-            ByName({"I2S"}, "KeepI2sFunction"),
-            ByName({"I2SF"}, "KeepI2sf5Function"),
-            ByName({"I2C"}, "KeepI2cFunction"),
-            ByName({"CRC"}, "KeepCrcFunction"),
-            ByName({"WDT"}, "KeepWdtFunction"),
-            ByName({"WWDT"}, "KeepWwdtFunction"),
-            ByName({"ERTC"}, "KeepErtcFunction"),
-            ByName({"ADC1", "ADC2", "ADC-Common"}, "KeepAdcFunction"),
-            ByName({"EXINT"}, "KeepExintFunction"),
-            ByName({"PWC"}, "KeepPwcFunction"),
-            ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
-            ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-            ByName({"TMR8"}, "KeepIPFunction"),
-            ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
-            ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
-            ByInstance("IRTMR", "KeepIrtmrFunction"),
-            ByInstance("SCFG", "KeepScfgFunction"),
-            ByInstance("USB_OTGFS2", "RefuseUsbOtgFs2"),
-            ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
-            ByInstance("ACC", "KeepAccFunction"),
-            ByName({"CAN"}, "KeepCan1To3Function"),
-            ByName({"DAC"}, "KeepDacFunction"),
-            RecordingName(ByName(kC68xXmcKinds, "KeepXmcFunction")),
-            RecordingName(ByName({"EMAC"}, emacStep)),
-            ByName({"QSPI"}, "KeepQspiFunction"),
-            ByName({"SDIO"}, "KeepIPFunction"),
-            ByName({"TRNG"}, "KeepTrngFunction"),
-            ByName({"AES"}, "KeepAesFunction")};
+    return QList<WalkRow>{C68xUsart(usartStep),
+                          ByName({"I2SF"}, "KeepI2sf5Function"),
+                          ByName({"ADC1", "ADC2", "ADC-Common"}, "KeepAdcFunction"),
+                          ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
+                          ByName({"TMR8"}, "KeepIPFunction"),
+                          ByName({"TMR9", "TMR12"}, "KeepTmr9Tmr12Function"),
+                          ByName({"TMR10_11_13", "TMR14"}, "KeepTmr10To14Function"),
+                          ByInstance("USB_OTGFS2", "RefuseUsbOtgFs2"),
+                          ByName({"USB_OTGFS"}, "KeepUsbOtgFsFunction"),
+                          ByName({"CAN"}, "KeepCan1To3Function"),
+                          RecordingName(ByName(kC68xXmcKinds, "KeepXmcFunction")),
+                          RecordingName(ByName({"EMAC"}, emacStep)),
+                          ByName({"SDIO"}, "KeepIPFunction")} +
+           KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR6_7", "IRTMR", "SCFG",
+                     "ACC", "DAC", "QSPI", "TRNG", "AES"});
 }
 
 Walk C68xHeader()
@@ -286,36 +256,22 @@ QList<PeriphClockRow> C68xClocks()
 // order; CRM, PWC, FLASH and MISC are always in the project and their defines always stay.
 QList<ModuleDriverRow> C68xModuleDrivers()
 {
-    const auto row = ModuleRowWhen;
-    const auto always = ModuleAlways;
-    return {always("crm"),
-            row("tmr", EnabledOrEach(C::Timebase, kC68xTimers)),
-            row("ertc", Enabled({"ERTC"})),
-            row("gpio", Ports(kC68xPorts)),
-            row("i2c", Enabled({"I2C1", "I2C2", "I2C3"})),
-            row("usart", EnabledOrEach(C::Printf, kC68xUsarts)),
-            always("pwc"),
-            row("adc", Enabled({"ADC1", "ADC2", "ADC-Common"})),
-            row("spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"})),
-            row("dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}),
-            row("debug", Enabled({"DEBUG"})),
-            always("flash"),
-            row("crc", Enabled({"CRC"})),
-            row("wwdt", Enabled({"WWDT"})),
-            row("wdt", Enabled({"WDT"})),
-            row("exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"})),
-            always("misc"),
-            row("scfg", kC68xScfgUsers),
-            row("usb", Enabled({"USB_OTGFS1"})),
-            row("acc", Enabled({"ACC"})),
-            row("can", Enabled({"CAN1", "CAN2", "CAN3"})),
-            row("dac", Enabled({"DAC"})),
-            row("xmc", kC68xXmc),
-            row("qspi", Enabled({"QSPI1"})),
-            row("sdio", Enabled({"SDIO1"})),
-            row("emac", Enabled({"EMAC"})),
-            row("aes", Enabled({"AES"})),
-            row("trng", Enabled({"TRNG"}))};
+    return ModuleDriverTable("crm tmr ertc gpio i2c usart pwc adc spi dma debug flash crc wwdt wdt exint misc scfg usb acc "
+                             "can dac xmc qspi sdio emac aes trng",
+                             {{"tmr", EnabledOrEach(C::Timebase, kC68xTimers)},
+                              {"gpio", Ports(kC68xPorts)},
+                              {"i2c", Enabled({"I2C1", "I2C2", "I2C3"})},
+                              {"usart", EnabledOrEach(C::Printf, kC68xUsarts)},
+                              {"adc", Enabled({"ADC1", "ADC2", "ADC-Common"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "SPI3", "SPI4", "I2S1", "I2S2", "I2S3", "I2S4", "I2SF5"})},
+                              {"dma", {{C::Dma, "DMA1"}, {C::Dma, "DMA2"}}},
+                              {"exint", Enabled({"EXINT", "ERTC", "PWC", "USB_OTGFS1", "EMAC"})},
+                              {"scfg", kC68xScfgUsers},
+                              {"usb", Enabled({"USB_OTGFS1"})},
+                              {"can", Enabled({"CAN1", "CAN2", "CAN3"})},
+                              {"xmc", kC68xXmc},
+                              {"qspi", Enabled({"QSPI1"})},
+                              {"sdio", Enabled({"SDIO1"})}});
 }
 
 } // namespace
@@ -323,20 +279,11 @@ QList<ModuleDriverRow> C68xModuleDrivers()
 const FamilyProfile &ProfileC68x()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_C680, CHIP_C681, CHIP_C683};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_C680, CHIP_C681, CHIP_C683}, FormC68x(),
+                                  C68xSteps(), C68xSource(), C68xHeader(), C68xMain());
         p.passes = CommonPasses(true);
-        p.steps = C68xSteps();
-        p.source = C68xSource();
-        p.header = C68xHeader();
-        p.main = C68xMain();
         p.periphClocks = C68xClocks();
         p.moduleDrivers = C68xModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormC68x();
-        p.splitsDebugPage = false;
         p.splitSectionNames = C68xSectionNames();
         // Split mode: the PHY defines go with the MAC's function (source and header), the key array
         // with the AES function (source).

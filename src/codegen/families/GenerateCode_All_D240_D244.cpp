@@ -24,6 +24,7 @@ using namespace family;
 namespace {
 
 const QStringList kOps = {"OP1", "OP2", "OP3", "OP4"};
+const QStringList kD240Timers = {"TMR1", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11"};
 
 const FamilyForm &FormD240()
 {
@@ -81,27 +82,17 @@ Walk D240Source()
 {
     Walk w;
     w.rows = {ByName(kUsart, "GenerateUsartFunction"),
-              ByName({"I2C"}, "GenerateI2cFunction"),
               ByName({"CAN"}, "GenerateCan1Function"),
-              ByName({"EXINT"}, "GenerateExintFunction"),
               ByName({"ADC1", "ADC2", "ADC-Common"}, "GenerateAdcFunction"),
-              ByName({"TMR1"}, "GenerateTmr1Function"),
               ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "GenerateTmr6Tmr7Function"),
-              ByName({"TMR9"}, "GenerateTmr9Function"),
               ByName({"TMR10_11"}, "GenerateTmr10Tmr11Function"),
-              ByInstance("IRTMR", "GenerateIrtmrFunction"),
-              ByName({"ERTC"}, "GenerateErtcFunction"),
-              ByName({"PWC"}, "GeneratePwcFunction"),
               ByName({"SPI"}, "GenerateSpi1Spi2Function"),
               ByName({"I2S"}, "GenerateI2s1I2s2Function"),
-              ByInstance("SCFG", "GenerateScfgFunction"),
-              ByName({"CRC"}, "GenerateCrcFunction"),
               ByName({"WDT"}, "GenerateWdtWindowFunction"),
-              ByName({"WWDT"}, "GenerateWwdtFunction"),
-              ByName({"DAC"}, "GenerateDacFunction"),
               ByName({"CMP1", "CMP2"}, "GenerateCmpFunction"),
               D240OpRow("GenerateOpFunction")};
+    w.rows << SourceRows({"I2C", "EXINT", "TMR1", "TMR6_7", "TMR9", "IRTMR", "ERTC", "PWC", "SCFG", "CRC", "WWDT",
+                          "DAC"});
     w.absent = {{"OP4", "RemoveOpFunction", "OP4", {}}};
     return w;
 }
@@ -113,25 +104,14 @@ Walk D240Keep(const QString &usartStep)
     w.rows = {ByName(kUsart, usartStep),
               ByName({"SPI"}, "KeepSpi1Spi2Function"),
               ByName({"I2S"}, "KeepI2s1I2s2Function"),
-              ByName({"I2C"}, "KeepI2cFunction"),
-              ByName({"CRC"}, "KeepCrcFunction"),
-              ByName({"WDT"}, "KeepWdtFunction"),
-              ByName({"WWDT"}, "KeepWwdtFunction"),
-              ByName({"ERTC"}, "KeepErtcFunction"),
               ByName({"ADC1", "ADC2", "ADC-Common"}, "KeepAdcFunction"),
-              ByName({"EXINT"}, "KeepExintFunction"),
-              ByName({"PWC"}, "KeepPwcFunction"),
-              ByName({"TMR1"}, "KeepTmr1Function"),
               ByName({"TMR3", "TMR4"}, "KeepTmr3Tmr4Function"),
-              ByName({"TMR6_7"}, "KeepTmr6Tmr7Function"),
-              ByName({"TMR9"}, "KeepTmr9Function"),
               ByName({"TMR10_11"}, "KeepTmr10Tmr11Function"),
-              ByInstance("IRTMR", "KeepIrtmrFunction"),
-              ByInstance("SCFG", "KeepScfgFunction"),
               ByName({"CAN"}, "KeepCan1Function"),
-              ByName({"DAC"}, "KeepDacFunction"),
               ByName({"CMP1", "CMP2"}, "KeepCmpFunction"),
               D240OpRow("KeepOpFunction")};
+    w.rows << KeepRows({"I2C", "CRC", "WDT", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR6_7", "TMR9", "IRTMR",
+                        "SCFG", "DAC"});
     w.absent = {{"OP4", "RemoveOpFunctionBlock", "OP4", {}}};
     return w;
 }
@@ -213,45 +193,24 @@ QList<PeriphClockRow> D240Clocks()
     return rows;
 }
 
-// One condition list serves the define and the driver of a module.
-QList<QPair<QString, QList<C>>> D240ModuleConditions()
-{
-    const QStringList timers = {"TMR1", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR10", "TMR11"};
-    return {{"TMR", EnabledOrEach(C::Timebase, timers)},
-            {"ERTC", Enabled({"ERTC"})},
-            {"GPIO", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
-            {"I2C", Enabled({"I2C1", "I2C2"})},
-            {"USART", EnabledOrEach(C::Printf, {"USART1", "USART2"})},
-            {"ADC", Enabled({"ADC1", "ADC2", "ADC-Common"})},
-            {"SPI", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
-            {"DMA", {{C::Dma, "DMA1"}}},
-            {"DEBUG", Enabled({"DEBUG"})},
-            {"CRC", Enabled({"CRC"})},
-            {"WWDT", Enabled({"WWDT"})},
-            {"WDT", Enabled({"WDT"})},
-            {"EXINT", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2"})},
-            {"SCFG", Enabled({"SCFG", "IRTMR", "EXINT", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4", "CAN1"})},
-            {"CAN", Enabled({"CAN1"})},
-            {"DAC", Enabled({"DAC"})},
-            {"CMP", Enabled({"CMP1", "CMP2"})},
-            {"OP", Enabled(kOps)}};
-}
-
-// Each row serves the module define and the driver module alike; crm, pwc, flash and misc are always
+// One condition list serves the define and the driver of a module; crm, pwc, flash and misc are always
 // in the project and have no define to comment out.
 QList<ModuleDriverRow> D240ModuleDrivers()
 {
-    QList<ModuleDriverRow> rows;
-    QHash<QString, QList<C>> when;
-    for (const auto &module : D240ModuleConditions())
-        when.insert(module.first.toLower(), module.second);
-    for (const QString module : {"crm", "tmr", "ertc", "gpio", "i2c", "usart", "pwc", "adc", "spi", "dma", "debug",
-                                 "flash", "crc", "wwdt", "wdt", "exint", "misc", "scfg", "can", "dac", "cmp", "op"}) {
-        const bool defined = when.contains(module);
-        rows.append({defined ? module.toUpper() + QStringLiteral("_MODULE_ENABLED") : QString(), module,
-                     defined ? when.value(module) : kAlways, false, {}});
-    }
-    return rows;
+    return ModuleDriverTable("crm tmr ertc gpio i2c usart pwc adc spi dma debug flash crc wwdt wdt exint misc scfg can dac "
+                             "cmp op",
+                             {{"tmr", EnabledOrEach(C::Timebase, kD240Timers)},
+                              {"gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
+                              {"i2c", Enabled({"I2C1", "I2C2"})},
+                              {"usart", EnabledOrEach(C::Printf, {"USART1", "USART2"})},
+                              {"adc", Enabled({"ADC1", "ADC2", "ADC-Common"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+                              {"dma", {{C::Dma, "DMA1"}}},
+                              {"exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2"})},
+                              {"scfg", Enabled({"SCFG", "IRTMR", "EXINT", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4", "CAN1"})},
+                              {"can", Enabled({"CAN1"})},
+                              {"cmp", Enabled({"CMP1", "CMP2"})},
+                              {"op", Enabled(kOps)}});
 }
 
 } // namespace
@@ -259,19 +218,11 @@ QList<ModuleDriverRow> D240ModuleDrivers()
 const FamilyProfile &ProfileD240D244()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_D240, CHIP_D244};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_D240, CHIP_D244}, FormD240(),
+                                  D240Steps(), D240Source(), D240Keep("KeepIPFunction"), D240Keep("KeepUsartFunction"));
         p.passes = D240Passes();
-        p.steps = D240Steps();
-        p.source = D240Source();
-        p.header = D240Keep("KeepIPFunction");
-        p.main = D240Keep("KeepUsartFunction");
         p.periphClocks = D240Clocks();
         p.moduleDrivers = D240ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormD240();
         p.systemIncludeWhen = D240SystemInclude();
         // Split mode: the amplifiers' group file includes the system header under the same rule, and
         // the common block's section is "[#adc_common function]".

@@ -58,30 +58,17 @@ WriterPasses E033Passes()
 // and SPI2 are removed after the walk when no page of theirs was met.
 const QList<KindRow> &E033KindTable()
 {
-    static const QList<KindRow> rows = {
-        {kUsart, false, "GenerateUsartFunction", "KeepIPFunction", "KeepUsartFunction", nullptr},
+    static const QList<KindRow> rows = QList<KindRow>{
+        {kUsart, false, "GenerateUsartFunction", "KeepIPFunction", "KeepUsartFunction", ""},
         {{"SPI"}, false, "GenerateSpi1To3Function", "KeepSpiFunction", "KeepSpiFunction", "SPI2"},
         {{"I2S"}, false, "GenerateI2s1To3Function", "KeepI2sFunction", "KeepI2sFunction", "I2S2"},
-        {{"I2C"}, false, "GenerateI2cFunctionWithClock", "KeepI2c1To3Function", "KeepI2c1To3Function", nullptr},
-        {{"CRC"}, false, "GenerateCrcFunction", "KeepCrcFunction", "KeepCrcFunction", nullptr},
-        {{"WDT"}, false, "GenerateWdtWindowFunction", "KeepWdtFunction", "KeepWdtFunction", nullptr},
-        {{"WWDT"}, false, "GenerateWwdtFunction", "KeepWwdtFunction", "KeepWwdtFunction", nullptr},
-        {{"ERTC"}, false, "GenerateErtcFunction", "KeepErtcFunction", "KeepErtcFunction", nullptr},
-        {{"ADC"}, false, "GenerateAdcFunction", "KeepAdc1Function", "KeepAdc1Function", nullptr},
-        {{"EXINT"}, false, "GenerateExintFunction", "KeepExintFunction", "KeepExintFunction", nullptr},
-        {{"PWC"}, false, "GeneratePwcFunction", "KeepPwcFunction", "KeepPwcFunction", nullptr},
-        {{"TMR1"}, false, "GenerateTmr1Function", "KeepTmr1Function", "KeepTmr1Function", nullptr},
-        {{"TMR3"}, false, "GenerateTmr3Function", "KeepTmr3Function", "KeepTmr3Function", nullptr},
-        {{"TMR6"}, true, "GenerateTmr6Function", "KeepTmr6Tmr7Function", "KeepTmr6Tmr7Function", nullptr},
-        {{"TMR14"}, true, "GenerateTmr14Function", "KeepTmr13Tmr14Function", "KeepTmr13Tmr14Function", nullptr},
-        {{"TMR15"}, false, "GenerateTmr15Function", "KeepTmr15Function", "KeepTmr15Function", nullptr},
-        {{"TMR16"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"TMR17"}, true, "GenerateTmr16Tmr17Function", "KeepTmr16Tmr17Function", "KeepTmr16Tmr17Function", nullptr},
-        {{"IRTMR"}, true, "GenerateIrtmrFunction", "KeepIrtmrFunction", "KeepIrtmrFunction", nullptr},
-        {{"SCFG"}, true, "GenerateScfgFunction", "KeepScfgFunction", "KeepScfgFunction", "SCFG"},
-        {{"CAN"}, false, "GenerateCanFunction", "KeepCanFunction", "KeepCanFunction", nullptr},
-        {{"HWDIV"}, false, "GenerateHwdivFunction", "KeepHwdivFunction", "KeepHwdivFunction", nullptr},
-    };
+        {{"I2C"}, false, "GenerateI2cFunctionWithClock", "KeepI2c1To3Function", "KeepI2c1To3Function", ""},
+        {{"WDT"}, false, "GenerateWdtWindowFunction", "KeepWdtFunction", "KeepWdtFunction", ""},
+        {{"ADC"}, false, "GenerateAdcFunction", "KeepAdc1Function", "KeepAdc1Function", ""},
+        {{"TMR6"}, true, "GenerateTmr6Function", "KeepTmr6Tmr7Function", "KeepTmr6Tmr7Function", ""},
+        {{"TMR14"}, true, "GenerateTmr14Function", "KeepTmr13Tmr14Function", "KeepTmr13Tmr14Function", ""},
+    } + Tmr16Tmr17ScfgKindRows() +
+        NamedKindRows({"CRC", "WWDT", "ERTC", "EXINT", "PWC", "TMR1", "TMR3", "TMR15", "IRTMR", "CAN", "HWDIV"});
     return rows;
 }
 
@@ -170,26 +157,17 @@ QList<PeriphClockRow> E033Clocks()
 // FLASH and MISC are always in the project and their defines always stay.
 QList<ModuleDriverRow> E033ModuleDrivers()
 {
-    return {ModuleAlways("crm"),
-            ModuleRowWhen("tmr", EnabledOrEach(C::Timebase, kE033Timers)),
-            ModuleRowWhen("ertc", Enabled({"ERTC"})),
-            ModuleRowWhen("gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})),
-            ModuleRowWhen("i2c", Enabled({"I2C1", "I2C2"})),
-            ModuleRowWhen("usart", EnabledOrEach(C::Printf, kE033Usarts)),
-            ModuleAlways("pwc"),
-            ModuleRowWhen("adc", Enabled({"ADC1"})),
-            ModuleRowWhen("spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})),
-            ModuleRowWhen("dma", {{C::Dma, "DMA1"}}),
-            ModuleRowWhen("debug", Enabled({"DEBUG"})),
-            ModuleAlways("flash"),
-            ModuleRowWhen("crc", Enabled({"CRC"})),
-            ModuleRowWhen("wwdt", Enabled({"WWDT"})),
-            ModuleRowWhen("wdt", Enabled({"WDT"})),
-            ModuleRowWhen("exint", Enabled({"EXINT", "ERTC", "PWC"})),
-            ModuleAlways("misc"),
-            ModuleRowWhen("scfg", Enabled({"SCFG", "IRTMR", "EXINT"})),
-            ModuleRowWhen("can", Enabled({"CAN1"})),
-            ModuleRowWhen("hwdiv", Enabled({"HWDIV"}))};
+    return ModuleDriverTable("crm tmr ertc gpio i2c usart pwc adc spi dma debug flash crc wwdt wdt exint misc scfg can hwdiv",
+                             {{"tmr", EnabledOrEach(C::Timebase, kE033Timers)},
+                              {"gpio", Ports({"GPIOA", "GPIOB", "GPIOC", "GPIOF"})},
+                              {"i2c", Enabled({"I2C1", "I2C2"})},
+                              {"usart", EnabledOrEach(C::Printf, kE033Usarts)},
+                              {"adc", Enabled({"ADC1"})},
+                              {"spi", Enabled({"SPI1", "SPI2", "I2S1", "I2S2"})},
+                              {"dma", {{C::Dma, "DMA1"}}},
+                              {"exint", Enabled({"EXINT", "ERTC", "PWC"})},
+                              {"scfg", Enabled({"SCFG", "IRTMR", "EXINT"})},
+                              {"can", Enabled({"CAN1"})}});
 }
 
 } // namespace
@@ -197,19 +175,10 @@ QList<ModuleDriverRow> E033ModuleDrivers()
 const FamilyProfile &ProfileE033()
 {
     static const FamilyProfile profile = [] {
-        FamilyProfile p;
-        p.kinds = {CHIP_E033};
-        p.writers = kCommonWriters;
+        FamilyProfile p = Profile({CHIP_E033}, FormE033(), E033Steps(), E033Walk(0), E033Walk(1), E033Walk(2));
         p.passes = E033Passes();
-        p.steps = E033Steps();
-        p.source = E033Walk(0);
-        p.header = E033Walk(1);
-        p.main = E033Walk(2);
         p.periphClocks = E033Clocks();
         p.moduleDrivers = E033ModuleDrivers();
-        p.enabledByUse = false;
-        p.missingModuleFails = true;
-        p.form = FormE033();
         p.middlewareSteps = {MiddlewareStep::WriteFreeRtosMiddleware};
         return p;
     }();
