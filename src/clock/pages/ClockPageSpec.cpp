@@ -1,4 +1,4 @@
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include <QByteArray>
 
@@ -19,6 +19,14 @@ const Choice kRtcDivItems[] = {
     {"  /30", 30}, {"  /31", 31}};
 const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
 } // namespace
+
+// The radio buttons of the selectors most pages draw alike.
+const char *const kRtcSelRadios[3] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
+const char *const kPllHextDivRadios[2] = {"pllhextdiv1_RadioButton", "pllhextdiv2_RadioButton"};
+const char *const kPllRcsRadios[2] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
+const char *const kSclkRadios[3] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton", "sclkselecthick_RadioButton"};
+const char *const kHickToSclkRadios[2] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
+const char *const kHickToUsbRadios[2] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
 
 const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
 const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};

@@ -5,7 +5,7 @@
 // chooses the P output, the system clock, HICK or an external clock typed in its box. The C516
 // keeps the typed clock in its design file, clocks USB from the full-speed controller alone and
 // shows the high-speed PHY's crystal.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -175,12 +175,6 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
 };
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {
     "clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2", "clkout_RadioButton_3",
     "clkout_RadioButton_4", "clkout_RadioButton_5", "clkout_RadioButton_6", "clkout_RadioButton_7",
@@ -189,11 +183,11 @@ const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocks
                                      "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutCode},
     {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
 };

@@ -2,7 +2,7 @@
 // peripheral clocks and design-file keys. The V536E, C539 and C570 pages are these rows with
 // their own differences (ClockPageSpecV536E.cpp, ClockPageSpecC570.cpp); the widget rows hold
 // every widget of the four pages, and each page names the ones it lacks.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -201,9 +201,6 @@ const Popup kPopups[] = {
 const char *const kRtcSelButtons[] = {"rtcsel_RadioButton_0", "rtcsel_RadioButton_1", "rtcsel_RadioButton_2"};
 const char *const kPllHextDivButtons[] = {"pllhextdiv_RadioButton_0", "pllhextdiv_RadioButton_1"};
 const char *const kPllRcsButtons[] = {"pllrcs_RadioButton_0", "pllrcs_RadioButton_1"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
 const char *const kHickToSclkButtons[] = {"hicktosclk_RadioButton_0", "hicktosclk_RadioButton_1"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
@@ -214,8 +211,8 @@ const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelButtons), &kRtcSel},
     {"pllhextdiv", span(kPllHextDivButtons), &kSecondUnlessZero},
     {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutSel},
 };

@@ -1,7 +1,7 @@
 // The clock page of series C570: the C536E rows without the hext predivider (HEXT / 2 is fixed)
 // and the xmc box, two ADCs, fewer peripherals on the buses, multiplier 50 and ADC / 4 to start
 // with, and the limits of its model (200 and 100 MHz).
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 namespace clockspec {
 namespace {

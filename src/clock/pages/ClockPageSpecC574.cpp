@@ -1,7 +1,7 @@
 // The clock page of series C574 as tables: a PLL that runs as a multiplier (normal) or with the
 // prefixed factors ms, ns and fr (flexible), each mode with its own layout of the PLL block; the
 // ERTC box; the tool tips, clock-output options and checks of the C536E page where they agree.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -168,23 +168,17 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 601, "TMR1 TMR9 TMR10 TMR11"},
 };
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllHextDivButtons[] = {"pllhextdiv1_RadioButton", "pllhextdiv2_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
                                       "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
                                       "clkout_RadioButton_9"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllhextdiv", span(kPllHextDivButtons), &kSecondUnlessZero},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllhextdiv", span(kPllHextDivRadios), &kSecondUnlessZero},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutSel},
 };
 

@@ -3,7 +3,7 @@
 // for the system clock; HEXT and HICK reach the system clock through dividers of their own, the
 // RTC takes HEXT through a divider of 2 to 31, the clock output has two divider stages over eight
 // sources, and USART1 to USART3, I2C1 and the ADC choose their clocks.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -21,12 +21,10 @@ const char *const kBlue = "color: blue";
 
 // ---- choices ------------------------------------------------------------------------------------
 
-
 // Seven whole dividers: a value no item offers (9 included) shows and stores "/2".
 const Choice kUsbDivItems[] = {{"  /2", 2.0}, {"  /3", 3.0}, {"  /4", 4.0}, {"  /5", 5.0},
                                {"  /6", 6.0}, {"  /7", 7.0}, {"  /8", 8.0}};
 const ValueMap kUsbDiv2to8 = {span(kUsbDivItems), 0, 0};
-
 
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
 // 10 pll); codes 0, 8 and 9 have no button and load as sclk.
@@ -47,112 +45,42 @@ const ValueMap kAdcClockSel = {span(kTwoCodes), 0, 1};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
-#define CLKOUT_ROW(code, y, text)                                                                                   \
-    Radio("clkout_RadioButton_" #code, 408, y), Label("clkoutname_Label_" #code, text, 469, (y)-4),                \
-        Label("clkoutvalue_Label_" #code, "", 509, (y)-4)
-
+// As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
+const char *const kWidgetsWithout[] = {
+    "pllfp*",
+    "pllpclock_Label",
+    "pllcfg*",
+    "pllfu*",
+    "clkout_RadioButton_11",
+    "clkoutname_Label_11",
+    "clkoutvalue_Label_11",
+    "clkout_RadioButton_7",
+    "clkoutname_Label_7",
+    "clkoutvalue_Label_7",
+    "i2sf5*",
+    "usbhshext_Label",
+    "usbhsphy*",
+};
 const WidgetRow kWidgets[] = {
-    // lick, "to wdt", the RTC box
-    Label("lick_Caption", "lick(kHz)", 80, 44),
-    Edit("lick_LineEdit", "40", 65, 61, 80, 25, ReadOnly, clockstyle::InputA),
-    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 510, 12),
-    Box("toertc_LineEdit", 512, 106, "40", DarkGreenText),
-    Label("toertc_Caption", "to ertc(kHz)", 595, 110, 9),
-    // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 90),
-    Edit("lext_LineEdit", "32.768", 65, 105, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 103, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 114, 8, 0, 0, kBlue),
-    // RTC select and its HEXT divider
-    Label("rtcsel_Caption", "ertcsel", 342, 35),
-    Radio("rtcsellick_RadioButton", 356, 69),
-    Radio("rtcsellext_RadioButton", 356, 110),
-    Radio("rtcselhext_RadioButton", 356, 156),
-    Label("rtcdiv_Caption", "ertcdiv", 250, 133),
-    Combo("rtcdiv_ComboBox", 240, 149, 60, 1, &kRtcDiv),
-    // hext, its system-clock divider and its pins
-    Label("hext_Caption", "hext(4-25MHz)", 65, 230),
-    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("sclkhextdiv_Caption", "hextdiv", 500, 184),
-    Combo("sclkhextdiv_ComboBox", 490, 202, 60, 2, &kPllFr),
-    Label("hextin_Label", "IN", 18, 252, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, kBlue),
-    // PLL source, factors, output and configuration word
-    Label("pllrcs_Caption", "pllrcs", 334, 223),
-    Radio("pllrcshext_RadioButton", 344, 258),
-    Radio("pllrcshick_RadioButton", 344, 319),
-    Label("pllmsCaption_Label", "pll_ms", 390, 264),
-    Edit("pllms_LineEdit", "1", 375, 284, 60, 25, 0, kFactorStyle),
-    Label("pllmsRange_Label", "(1-15)", 390, 312),
-    Label("pllnsCaption_Label", "pll_ns", 460, 264),
-    Edit("pllns_LineEdit", "1", 445, 284, 60, 25, 0, kFactorStyle),
     Label("pllnsRange_Label", "(31-500)", 450, 312),
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
-    // Above the register box, whose word is moved right to clear the caption's end.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
     Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
-    // system clock select, bus dividers
-    Label("sclkselect_Caption", "sclk select", 714, 175),
-    Radio("sclkselecthext_RadioButton", 742, 234),
-    Radio("sclkselectpll_RadioButton", 742, 292),
-    Radio("sclkselecthick_RadioButton", 742, 350),
-    Label("ahbdiv_Caption", "ahbdiv", 938, 265),
-    Combo("ahbdiv_ComboBox", 928, 285, 60, 1, &kAhbDiv),
-    Label("apb1div_Caption", "apb1div", 1040, 236),
-    Label("apb1max_Label", "120MHz max", 1090, 246),
-    Combo("apb1div_ComboBox", 1034, 253, 55, 2, &kApbDiv),
-    Label("apb2div_Caption", "apb2div", 1040, 403),
     Label("apb2max_Label", "150MHz max", 1090, 413),
     Combo("apb2div_ComboBox", 1034, 423, 55, 1, &kApbDiv),
-    // USB divider and source
     Label("usbdiv_Caption", "usbdiv", 719, 436),
     Combo("usbdiv_ComboBox", 709, 411, 60, 2, &kUsbDiv2to8),
-    Label("hicktousb_Caption", "hick to usb", 770, 490),
-    Radio("hicktousb_RadioButton_0", 798, 418),
-    Radio("hicktousb_RadioButton_1", 798, 458),
-    Label("usbclk_Label", "", 850, 420, 10, 70),
-    // hick to sclk, hick and its system-clock divider
-    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
-    Radio("hicktosclkdiv6_RadioButton", 290, 358),
-    Radio("hicktosclkdirect_RadioButton", 290, 408),
-    Label("hick_Caption", "hick(MHz)", 80, 358),
-    Edit("hick_LineEdit", "48", 65, 376, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("sclkhickdiv_Caption", "hickdiv", 500, 357),
-    Combo("sclkhickdiv_ComboBox", 490, 375, 60, 0, &kApbDiv),
-    // clock output: two divider stages, eight sources
-    Label("clockoutdiv1_Caption", "clockoutdiv1", 295, 644),
-    Combo("clockoutdiv1_ComboBox", 294, 664, 80, 0, &kClkoutDiv1),
-    Label("clockoutdiv2_Caption", "clockoutdiv2", 187, 644),
-    Combo("clockoutdiv2_ComboBox", 186, 664, 80, 0, &kAhbDiv, 25, 0, 5),
-    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
-    CLKOUT_ROW(5, 606, "sclk"),
-    CLKOUT_ROW(4, 627, "hext"),
-    CLKOUT_ROW(10, 649, "pll"),
-    CLKOUT_ROW(6, 670, "usb"),
-    CLKOUT_ROW(3, 691, "hick"),
-    CLKOUT_ROW(7, 712, "adcclk"),
-    CLKOUT_ROW(1, 733, "lick"),
-    CLKOUT_ROW(2, 754, "lext"),
-    Label("clkout_Caption", "clkout", 402, 790),
-    // the system clock input
+    Label("clkoutvalue_Label_10", "", 509, 645),
+    Radio("clkout_RadioButton_6", 408, 670),
+    Label("clkoutname_Label_6", "usb", 469, 666),
+    Label("clkoutvalue_Label_6", "", 509, 666),
+    Label("clkoutvalue_Label_3", "", 509, 687),
+    Radio("clkout_RadioButton_7", 408, 712),
+    Label("clkoutname_Label_7", "adcclk", 469, 708),
+    Label("clkoutvalue_Label_7", "", 509, 708),
     Label("sclk_Caption", "sclk(Max 150 MHz)", 775, 264, 9),
-    Edit("sclk_LineEdit", "", 783, 284, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
-    Combo("systicdiv_ComboBox", 1070, 94, 55, 2, &kSystickDiv),
-    // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 42),
-    LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 94),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 134),
-    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 176),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 217),
-    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 256),
-    ListButton("toapb1peripheral_List_Button", 1267, 281),
-    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 339),
-    ListButton("toapb1tmr_List_Button", 1267, 364),
-    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 421),
-    ListButton("toapb2peripheral_List_Button", 1267, 446),
-    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 506),
     ListButton("toapb2tmr_List_Button", 1267, 531),
     Box("usart1clock_LineEdit", 828, 580, "0"),
     Label("usart1clockunit_Label", "(MHz)", 913, 583, 9),
@@ -164,11 +92,8 @@ const WidgetRow kWidgets[] = {
     Label("i2c1clockunit_Label", "(MHz)", 1266, 692, 9),
     Box("adcclock_LineEdit", 1181, 780, "0"),
     Label("adcclockunit_Label", "(MHz)", 1266, 783, 9),
-    // timer multipliers, the PLL halving
-    Edit("apb1tmrmult_LineEdit", "", 1093, 300, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
     Edit("apb2tmrmult_LineEdit", "", 1093, 470, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
     Edit("pllhalf_LineEdit", "/ 2", 670, 282, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    // the peripheral clock selectors
     Label("usart1clockselname_Label_0", "pclk", 610, 562),
     Label("usart1clockselname_Label_1", "sclk", 610, 579),
     Label("usart1clockselname_Label_2", "hick", 610, 596),
@@ -209,7 +134,71 @@ const WidgetRow kWidgets[] = {
     Radio("adcclocksel_RadioButton_0", 1050, 780),
     Radio("adcclocksel_RadioButton_1", 1050, 796),
 };
-#undef CLKOUT_ROW
+const Place kWidgetsPlaces[] = {
+    {"lick_Caption", 80, 44},
+    {"lick_LineEdit", 65, 61},
+    {"toertc_LineEdit", 512, 106},
+    {"toertc_Caption", 595, 110},
+    {"lext_Caption", 80, 90},
+    {"lext_LineEdit", 65, 105},
+    {"lextin_Label", 18, 103},
+    {"lextout_Label", 6, 114},
+    {"rtcsel_Caption", 342, 35},
+    {"rtcsellick_RadioButton", 356, 69},
+    {"rtcsellext_RadioButton", 356, 110},
+    {"rtcselhext_RadioButton", 356, 156},
+    {"rtcdiv_Caption", 250, 133},
+    {"sclkhextdiv_Caption", 500, 184},
+    {"sclkhextdiv_ComboBox", 490, 202},
+    {"pllrcs_Caption", 334, 223},
+    {"pllrcshext_RadioButton", 344, 258},
+    {"pllrcshick_RadioButton", 344, 319},
+    {"pllmsCaption_Label", 390, 264},
+    {"pllms_LineEdit", 375, 284},
+    {"pllmsRange_Label", 390, 312},
+    {"pllnsCaption_Label", 460, 264},
+    {"pllns_LineEdit", 445, 284},
+    {"sclkselect_Caption", 714, 175},
+    {"sclkselecthext_RadioButton", 742, 234},
+    {"sclkselectpll_RadioButton", 742, 292},
+    {"sclkselecthick_RadioButton", 742, 350},
+    {"apb1div_Caption", 1040, 236},
+    {"apb1max_Label", 1090, 246},
+    {"apb1div_ComboBox", 1034, 253},
+    {"apb2div_Caption", 1040, 403},
+    {"hicktousb_Caption", 770, 490},
+    {"hicktousb_RadioButton_0", 798, 418},
+    {"hicktousb_RadioButton_1", 798, 458},
+    {"usbclk_Label", 850, 420},
+    {"hick_Caption", 80, 358},
+    {"hick_LineEdit", 65, 376},
+    {"sclkhickdiv_Caption", 500, 357},
+    {"sclkhickdiv_ComboBox", 490, 375},
+    {"clockoutdiv1_Caption", 295, 644},
+    {"clockoutdiv1_ComboBox", 294, 664},
+    {"clockoutdiv2_Caption", 187, 644},
+    {"clockoutdiv2_ComboBox", 186, 664},
+    {"clkout_RadioButton_5", 408, 606},
+    {"clkoutname_Label_5", 469, 602},
+    {"clkoutvalue_Label_5", 509, 602},
+    {"clkout_RadioButton_4", 408, 627},
+    {"clkoutname_Label_4", 469, 623},
+    {"clkoutvalue_Label_4", 509, 623},
+    {"clkout_RadioButton_10", 408, 649},
+    {"clkoutname_Label_10", 469, 645},
+    {"clkout_RadioButton_3", 408, 691},
+    {"clkoutname_Label_3", 469, 687},
+    {"clkout_RadioButton_1", 408, 733},
+    {"clkoutname_Label_1", 469, 729},
+    {"clkoutvalue_Label_1", 509, 729},
+    {"clkout_RadioButton_2", 408, 754},
+    {"clkoutname_Label_2", 469, 750},
+    {"clkoutvalue_Label_2", 509, 750},
+    {"clkout_Caption", 402, 790},
+    {"apb1peripheral_LineEdit", 1182, 256},
+    {"toapb1peripheral_List_Button", 1267, 281},
+    {"apb1tmrmult_LineEdit", 1093, 300},
+};
 
 // The C618 page's "clkout" caption stands a little further left.
 const Move kC618Moves[] = {{"clkout_Caption", 395, 790}};
@@ -224,12 +213,6 @@ const Popup kPopups[] = {
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
                                       "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
@@ -246,11 +229,11 @@ const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_
 const char *const kAdcButtons[] = {"adcclocksel_RadioButton_0", "adcclocksel_RadioButton_1"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutCode},
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
@@ -259,37 +242,19 @@ const RadioGroup kRadioGroups[] = {
     {"adcclocksel", span(kAdcButtons), &kAdcClockSel},
 };
 
+// As the C512 page's connections, with the rows this page lacks and its own rows.
+const char *const kConnectionsWithout[] = {
+    "pllfp_ComboBox currentIndexChanged(int)",
+    "pllfu_ComboBox currentIndexChanged(int)",
+    "i2sf5*",
+};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "sclkhextdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "sclkhickdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
-    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
     {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
     {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
@@ -297,7 +262,6 @@ const Connection kConnections[] = {
     {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
     {"adcclocksel", "toggled(bool)", "adcclocksel_RadioButton_checkSlot(bool)"},
 };
-
 const ToolTip kToolTips[] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
     {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
@@ -322,20 +286,14 @@ const ToolTip kToolTips[] = {
 // ---- display, clock output, check ----------------------------------------------------------------
 
 // 150 MHz everywhere but the APB1 peripherals (120); the PLL output is shown, not judged.
+// As the C512 page's display rows, with the rows this page lacks and its own rows.
+const char *const kDisplayWithout[] = {
+    "pllpclock_Label",
+};
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 120, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-
 // Indexed by code. A checked crystal, USB or ADC source that goes leaves the output on sclk.
 const ClockOutOption kClockOut[] = {
     {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
@@ -444,25 +402,17 @@ const PeripheralClock kPeripheralClocks[] = {
 
 // The 26 keys in the order the design file holds them. The clock-output pin is recorded, not read
 // back: the pin view gives it.
+// As the D240 page's settings, with the rows this page lacks and its own rows.
+const char *const kSettingsWithout[] = {
+    "apb3div",
+    "canclocksel",
+};
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
-    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
-    {"sclkhextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},
-    {"sclkhickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},
-    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
-    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 75, FactorText},
     {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 2, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
     {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"usbdiv", "usbdiv_ComboBox", &kUsbDiv2to8, nullptr, &M::usbDiv, Format::Fixed1, 6.0, 0},
     {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
-    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
-    {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
-    {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
     {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
     {"clkoutpinselect", nullptr, nullptr, &M::clkoutPin, nullptr, Format::Int, 0, 0},
     {"usart1clocksel", "usart1clocksel", &kUsartClockSel, &M::usart1ClockSelect, nullptr, Format::Int, 0, 0},
@@ -470,9 +420,7 @@ const Setting kSettings[] = {
     {"usart3clocksel", "usart3clocksel", &kUsartClockSel, &M::usart3ClockSelect, nullptr, Format::Int, 0, 0},
     {"i2c1clocksel", "i2c1clocksel", &kI2cClockSel, &M::i2c1ClockSelect, nullptr, Format::Int, 0, 0},
     {"adcclocksel", "adcclocksel", &kAdcClockSel, &M::adcClockSelect, nullptr, Format::Int, 0, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
-
 const char *const kLoadOrder[] = {"systicsel",  "rtcsel",         "rtcdiv",         "hext",
                                   "sclkhextdiv", "sclkhickdiv",   "pllrcs",         "pllms",
                                   "pllns",      "pllfr",          "sclkselect",     "ahbdiv",
@@ -524,16 +472,16 @@ const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s;
-    s.widgets = span(kWidgets);
+    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = span(kConnections);
+    s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = span(kToolTips);
-    s.display = span(kDisplay);
+    s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
     s.clockOut = span(kClockOut);
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
-    s.settings = span(kSettings);
+    s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
     // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).

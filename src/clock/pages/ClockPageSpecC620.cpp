@@ -2,7 +2,7 @@
 // selector ("hick to usb": the PLL through usbdiv, or HICK at 48 MHz), limits of the kind's
 // profile (96 MHz on every bus), its own start values, its clock-output fallbacks and a check
 // that reads the factor texts before the system clock text and recomputes before its limits.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -16,135 +16,92 @@ const char *const kFactorStyle = "border-style: outset; border-width: 1px; borde
                                  "240);border-radius:1px;padding:1px 2px;;";
 const char *const kBlue = "color: blue";
 
+// As the C574 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
+const char *const kWidgetsWithout[] = {
+    "pllmult_Label",
+    "pllms_Label",
+    "pllns_Label",
+    "pllfr_Label",
+    "sdio_LineEdit",
+};
 const WidgetRow kWidgets[] = {
-    // lick, "to wdt", ERTC box
-    Label("lick_Caption", "lick(kHz)", 80, 48),
-    Edit("lick_LineEdit", "40", 65, 65, 80, 30, ReadOnly, clockstyle::InputA),
-    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 417, 17),
-    Box("toertc_LineEdit", 417, 144, "40", DarkGreenText),
-    Label("toertc_Caption", "to ertc(kHz)", 502, 147, 9),
-    // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 123),
-    Edit("lext_LineEdit", "32.768", 65, 140, 80, 30, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, kBlue),
-    // ERTC select
-    Label("rtcsel_Caption", "ertcsel", 246, 32),
-    Radio("rtcsellick_RadioButton", 259, 75),
-    Radio("rtcsellext_RadioButton", 259, 150),
-    Radio("rtcselhext_RadioButton", 259, 216),
-    // hext and its pins
-    Label("hext_Caption", "hext(4-25MHz)", 67, 281),
-    Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 302, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 6, 313, 8, 0, 0, kBlue),
-    // PLL hext divider, PLL source
-    Label("pllhextdiv_Caption", "pllhextdiv", 245, 265),
-    Radio("pllhextdiv1_RadioButton", 267, 307),
-    Radio("pllhextdiv2_RadioButton", 267, 348),
-    Label("pllrcs_Caption", "pllrcs", 334, 292),
-    Radio("pllrcshext_RadioButton", 344, 329),
-    Radio("pllrcshick_RadioButton", 344, 383),
-    // PLL mode, multiplier, factors, register
-    Label("pllmode_Label", "pll_mode", 430, 330, 10, 0, 0, nullptr, 1),
-    Combo("pllmode_ComboBox", 425, 350, 65, 1, &kPllMode),
     Label("pllclk_Label", "", 660, 335, 9, 75),
     Label("pllmultCaption_Label", "pll_mult", 567, 330, 10, 0, 0, nullptr, 1),
     Combo("pllmult_ComboBox", 562, 350, 60, 1, &kPllMult),
     Label("pllmsCaption_Label", "pll_ms", 462, 330),
-    Edit("pllms_LineEdit", "1", 450, 350, 60, 25, FixedWidth, kFactorStyle),
     Label("pllmsRange_Label", "(1-15)", 460, 377),
     Label("pllnsCaption_Label", "pll_ns", 533, 330),
-    Edit("pllns_LineEdit", "1", 520, 350, 60, 25, FixedWidth, kFactorStyle),
     Label("pllnsRange_Label", "(31-500)", 525, 377),
     Label("pllfrCaption_Label", "pll_fr", 605, 330),
-    Combo("pllfr_ComboBox", 590, 350, 60, 0, &kPllFr),
-    Label("crmpll_Label", "CRM_PLL : ", 440, 293, 10, 75),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 290, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
-    // system clock select, bus dividers, USB divider and source
-    Label("sclkselect_Caption", "sclk select", 715, 237),
-    Radio("sclkselecthext_RadioButton", 741, 298),
-    Radio("sclkselectpll_RadioButton", 741, 356),
-    Radio("sclkselecthick_RadioButton", 741, 414),
-    Label("ahbdiv_Caption", "ahbdiv", 938, 330),
-    Combo("ahbdiv_ComboBox", 928, 350, 60, 1, &kAhbDiv),
-    Label("apb1div_Caption", "apb1div", 1041, 353, 9),
-    Combo("apb1div_ComboBox", 1036, 374, 55, 2, &kApbDiv),
-    Label("apb2div_Caption", "apb2div", 1041, 585, 9),
-    Combo("apb2div_ComboBox", 1036, 604, 55, 1, &kApbDiv),
-    Label("usbdiv_Caption", "usbdiv", 719, 468),
     Combo("usbdiv_ComboBox", 709, 484, 60, 0, &kUsbDiv),
     Label("hicktousb_Caption", "hick to usb", 775, 450),
     Radio("usbclkpll_RadioButton", 798, 490),
     Radio("usbclkhick_RadioButton", 798, 529),
-    Label("usbclk_Label", "", 860, 525, 9, 70),
-    // hick to sclk, hick
-    Label("hicktosclk_Caption", "hick to sclk", 380, 513),
-    Radio("hicktosclkdiv6_RadioButton", 403, 429),
-    Radio("hicktosclkdirect_RadioButton", 403, 481),
-    Label("hick_Caption", "hick(MHz)", 82, 429),
-    Edit("hick_LineEdit", "48", 67, 447, 80, 30, ReadOnly, clockstyle::InputB),
-    // clock output divider and source
-    Label("clockoutdiv_Caption", "clockoutdiv", 235, 636),
-    Combo("clockoutdiv_ComboBox", 233, 656, 70, 0, &kAhbDiv, 25, 0, 5),
-    Label("clkoutfreq_Label", "", 48, 672, 9, 70, DarkGreenText),
-    Radio("clkout_RadioButton_0", 341, 567),
-    Label("clkoutname_Label_0", "no clk", 400, 562),
-    Radio("clkout_RadioButton_1", 341, 588),
-    Label("clkoutvalue_Label_1", "", 440, 583),
-    Label("clkoutname_Label_1", "lick", 400, 583),
-    Radio("clkout_RadioButton_2", 341, 608),
-    Label("clkoutvalue_Label_2", "", 440, 603),
-    Label("clkoutname_Label_2", "lext", 400, 603),
-    Radio("clkout_RadioButton_3", 341, 630),
-    Label("clkoutvalue_Label_3", "", 440, 625),
-    Label("clkoutname_Label_3", "hick", 400, 625),
-    Radio("clkout_RadioButton_4", 341, 652),
-    Label("clkoutvalue_Label_4", "", 440, 647),
-    Label("clkoutname_Label_4", "hext", 400, 647),
-    Radio("clkout_RadioButton_5", 341, 672),
-    Label("clkoutvalue_Label_5", "", 440, 667),
-    Label("clkoutname_Label_5", "sclk", 400, 667),
-    Radio("clkout_RadioButton_6", 341, 693),
-    Label("clkoutvalue_Label_6", "", 440, 688),
-    Label("clkoutname_Label_6", "usb", 400, 688),
-    Radio("clkout_RadioButton_7", 341, 713),
-    Label("clkoutvalue_Label_7", "", 450, 708),
-    Label("clkoutname_Label_7", "adcclk", 400, 708),
-    Radio("clkout_RadioButton_8", 341, 734),
-    Label("clkoutvalue_Label_8", "", 440, 729),
-    Label("clkoutname_Label_8", "pll/2", 400, 729),
-    Radio("clkout_RadioButton_9", 341, 756),
-    Label("clkoutvalue_Label_9", "", 440, 751),
-    Label("clkoutname_Label_9", "pll/4", 400, 751),
-    Label("clkout_Caption", "clkout", 326, 786),
-    // system clock input and its range
-    Label("sclk_Caption", "sclk(MHz)", 793, 329, 9),
-    Edit("sclk_LineEdit", "", 783, 348, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
-    Label("sclkrange_Label", "", 798, 378, 9, 70),
-    Combo("systicdiv_ComboBox", 1070, 146, 55, 2, &kSystickDiv),
-    // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 84),
-    LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 146),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 212),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 276),
-    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 374),
-    ListButton("toapb1peripheral_List_Button", 1267, 399),
-    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 458),
-    ListButton("toapb1tmr_List_Button", 1267, 483),
-    Box("adc_LineEdit", 1182, 515),
-    Label("adc_Caption", "adc (0-28 MHz)", 1267, 518, 9),
-    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 604),
-    ListButton("toapb2peripheral_List_Button", 1267, 629),
-    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 689),
-    ListButton("toapb2tmr_List_Button", 1267, 714),
-    // timer multipliers, ADC divider
-    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
-    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 650, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
-    Label("adcdiv_Caption", "adcdiv", 1119, 500, 9),
-    Combo("toadcdiv_ComboBox", 1115, 516, 50, 3, &kAdcDiv),
 };
-
+const Place kWidgetsPlaces[] = {
+    {"toertc_LineEdit", 417, 144},
+    {"toertc_Caption", 502, 147},
+    {"rtcsel_Caption", 246, 32},
+    {"rtcsellext_RadioButton", 259, 150},
+    {"hextin_Label", 18, 302},
+    {"hextout_Label", 6, 313},
+    {"pllhextdiv_Caption", 245, 265},
+    {"pllrcs_Caption", 334, 292},
+    {"pllrcshext_RadioButton", 344, 329},
+    {"pllmode_ComboBox", 425, 350},
+    {"sclkselect_Caption", 715, 237},
+    {"sclkselecthext_RadioButton", 741, 298},
+    {"sclkselectpll_RadioButton", 741, 356},
+    {"sclkselecthick_RadioButton", 741, 414},
+    {"ahbdiv_Caption", 938, 330},
+    {"ahbdiv_ComboBox", 928, 350},
+    {"apb1div_Caption", 1041, 353},
+    {"apb2div_Caption", 1041, 585},
+    {"usbdiv_Caption", 719, 468},
+    {"usbclk_Label", 860, 525},
+    {"hicktosclk_Caption", 380, 513},
+    {"hicktosclkdiv6_RadioButton", 403, 429},
+    {"clockoutdiv_Caption", 235, 636},
+    {"clockoutdiv_ComboBox", 233, 656},
+    {"clkoutfreq_Label", 48, 672},
+    {"clkout_RadioButton_0", 341, 567},
+    {"clkout_RadioButton_1", 341, 588},
+    {"clkout_RadioButton_2", 341, 608},
+    {"clkout_RadioButton_3", 341, 630},
+    {"clkout_RadioButton_4", 341, 652},
+    {"clkout_RadioButton_5", 341, 672},
+    {"clkoutvalue_Label_5", 440, 667},
+    {"clkoutname_Label_5", 400, 667},
+    {"clkout_RadioButton_6", 341, 693},
+    {"clkoutvalue_Label_6", 440, 688},
+    {"clkoutname_Label_6", 400, 688},
+    {"clkout_RadioButton_7", 341, 713},
+    {"clkoutvalue_Label_7", 450, 708},
+    {"clkoutname_Label_7", 400, 708},
+    {"clkout_RadioButton_8", 341, 734},
+    {"clkoutvalue_Label_8", 440, 729},
+    {"clkoutname_Label_8", 400, 729},
+    {"clkout_RadioButton_9", 341, 756},
+    {"clkoutvalue_Label_9", 440, 751},
+    {"clkoutname_Label_9", 400, 751},
+    {"sclk_Caption", 793, 329},
+    {"sclk_LineEdit", 783, 348},
+    {"sclkrange_Label", 798, 378},
+    {"i2s_LineEdit", 1182, 84},
+    {"systick_LineEdit", 1182, 146},
+    {"dma_LineEdit", 1182, 212},
+    {"gpio_LineEdit", 1182, 276},
+    {"apb1peripheral_LineEdit", 1182, 374},
+    {"toapb1peripheral_List_Button", 1267, 399},
+    {"apb1tmr_LineEdit", 1182, 458},
+    {"toapb1tmr_List_Button", 1267, 483},
+    {"adc_LineEdit", 1182, 515},
+    {"adc_Caption", 1267, 518},
+    {"apb2peripheral_LineEdit", 1182, 604},
+    {"toapb2peripheral_List_Button", 1267, 629},
+    {"apb2tmr_LineEdit", 1182, 689},
+    {"toapb2tmr_List_Button", 1267, 714},
+};
 // The apb2 timer list opens above its button, the others below theirs.
 const Popup kPopups[] = {
     {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
@@ -154,101 +111,48 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 598, "TMR1 TMR15 TMR16 TMR17"},
 };
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllHextDivButtons[] = {"pllhextdiv1_RadioButton", "pllhextdiv2_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
 const char *const kHickToUsbButtons[] = {"usbclkpll_RadioButton", "usbclkhick_RadioButton"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
                                       "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
                                       "clkout_RadioButton_9"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllhextdiv", span(kPllHextDivButtons), &kSecondUnlessZero},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllhextdiv", span(kPllHextDivRadios), &kSecondUnlessZero},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutSel},
 };
 
+// As the C574 page's connections, with the rows this page lacks and its own rows.
+const char *const kConnectionsWithout[] = {
+    "toadcdiv_ComboBox currentIndexChanged(int)",
+};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllhextdiv", "clicked(bool)", "pllhextdiv_RadioButton_checkSlot(bool)"},
-    {"pllmode_ComboBox", "currentIndexChanged(int)", "pllmode_ComboBox_currentIndexChanged(int)"},
-    {"pllmult_ComboBox", "currentIndexChanged(int)", "pllmult_ComboBox_currentIndexChanged(int)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
-    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
     {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"clockoutdiv_ComboBox", "currentIndexChanged(int)", "clockoutdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
     {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
     {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
 };
-
 // Every bus has the system clock's limit; the PLL output counts only while the PLL is in use.
-const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxApb, 0, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxApb, 0, PageFlag::None, true},
-    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"adc_LineEdit", ClockValue::Adc, Limit::Fixed, 28, PageFlag::AdcEnabled, true},
-    {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
+// As the C574 page's display rows, with the rows this page lacks and its own rows.
+const char *const kDisplayWithout[] = {
+    "sdio_LineEdit",
 };
-
+const DisplayRow kDisplay[] = {
+    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxApb, 0, PageFlag::None, true},
+    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxApb, 0, PageFlag::None, true},
+};
 // A lost crystal leaves the output on "no clk"; a lost USB or ADC on sclk, or on "no clk" when
 // only its own row is refreshed.
+// As the C574 page's clock-output options, with its own rows.
 const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickOut, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 0},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
-    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
-     false, PageFlag::UsbEnabled, 5, 0},
-    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
-     false, PageFlag::AdcEnabled, 5, 0},
-    {"clkout_RadioButton_8", "clkoutname_Label_8", "clkoutvalue_Label_8", CLOCK_TEXT("PLL clock / 2"),
-     ClockValue::PllHalf, false, PageFlag::None},
-    {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
-     ClockValue::PllQuarter, false, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"), ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"), ClockValue::Hext, false, PageFlag::HextEnabled, 0},
 };
-
 // The typed factors before the typed system clock; the limits on the tree recomputed from them.
 const CheckRow kChecks[] = {
     {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
@@ -284,29 +188,14 @@ const IpClockRow kIpClocks[] = {
 using M = ClockTreeModel;
 
 // The twenty keys, in the order the design file holds them.
+// As the C574 page's settings, with its own rows.
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
-    {"pllhextdiv", "pllhextdiv", &kSecondUnlessZero, &M::pllHextDiv, nullptr, Format::Int, 0, 0},
-    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
-    {"pllmode", "pllmode_ComboBox", &kPllMode, &M::pllMode, nullptr, Format::Int, 0, 0},
     {"pllmult", "pllmult_ComboBox", &kPllMult, &M::pllMult, nullptr, Format::Int, 24, 0},
-    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 96, FactorText},
     {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 8, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
-    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"usbdiv", "usbdiv_ComboBox", &kUsbDiv, nullptr, &M::usbDiv, Format::Fixed1, 2.0, 0},
     {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
-    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
-    {"clkout", "clkout", &kClkoutSel, &M::clkoutSelect, nullptr, Format::Int, 0, 0},
-    {"clkoutdiv", "clockoutdiv_ComboBox", &kAhbDiv, &M::clkoutDiv, nullptr, Format::Int, 1, 0},
-    {"adcdiv", "toadcdiv_ComboBox", &kAdcDiv, &M::adcDiv, nullptr, Format::Int, 4, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
-
 const char *const kLoadOrder[] = {"systicsel", "rtcsel",    "hext",       "pllhextdiv", "pllrcs",
                                   "pllmode",   "pllmult",   "pllms",      "pllns",      "pllfr",
                                   "sclkselect", "ahbdiv",   "apb1div",    "apb2div",    "hicktousb",
@@ -378,18 +267,18 @@ const ClockPageSpec &C620Spec()
     static const ClockPageSpec spec = [] {
         // The tool tips and the further texts are the C574 page's.
         ClockPageSpec s = C574Spec();
-        s.widgets = span(kWidgets);
+        s.widgets = Patched(C574Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
         s.lacks = {};
         s.moves = {};
         s.popups = span(kPopups);
         s.radioGroups = span(kRadioGroups);
-        s.connections = span(kConnections);
-        s.display = span(kDisplay);
-        s.clockOut = span(kClockOut);
+        s.connections = Patched(C574Spec().connections, span(kConnectionsWithout), span(kConnections));
+        s.display = Patched(C574Spec().display, span(kDisplayWithout), span(kDisplay));
+        s.clockOut = Patched(C574Spec().clockOut, {}, span(kClockOut));
         s.checks = span(kChecks);
         s.checkTexts = {};
         s.ipClocks = span(kIpClocks);
-        s.settings = span(kSettings);
+        s.settings = Patched(C574Spec().settings, {}, span(kSettings));
         s.loadOrder = span(kLoadOrder);
         s.resetOrder = span(kResetOrder);
         s.defaults = {};

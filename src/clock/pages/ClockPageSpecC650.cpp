@@ -3,7 +3,7 @@
 // outputs, each on its own pin with two divider stages (four sources on the first, eight on the
 // second); three usage notes shown above 240 MHz; the ADCs and the two OTG ports each count as one.
 // The C652 page stands its widgets a little elsewhere and adds the EMAC clock box.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -35,79 +35,45 @@ const ValueMap kClkout2Source = {span(kEightWay), 0, 0};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
-#define CLKOUT_ROW(out, n, source, y, text)                                                                        \
-    Radio("clkout" #out #source "_RadioButton", 516, y),                                                           \
-        Label("clkout" #out "name_Label_" #n, text, 572, (y)-2), Label("clkout" #out "value_Label_" #n, "", 612, (y)-1)
-
+// As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
+const char *const kWidgetsWithout[] = {
+    "sclkhextdiv*",
+    "pllfp*",
+    "pllpclock_Label",
+    "pllcfg*",
+    "pllfu*",
+    "hicktosclkdirect_RadioButton",
+    "sclkhickdiv*",
+    "clockoutdiv1*",
+    "clockoutdiv2*",
+    "clkoutfreq_Label",
+    "clkout_RadioButton*",
+    "clkoutname*",
+    "clkoutvalue*",
+    "clkout_Caption",
+    "systicdiv_ComboBox",
+    "i2sf5*",
+    "usbhshext_Label",
+    "usbhsphy*",
+};
 const WidgetRow kWidgets[] = {
-    // lick, "to wdt", the ERTC box
-    Label("lick_Caption", "lick(kHz)", 80, 45),
-    Edit("lick_LineEdit", "40", 65, 62, 80, 25, ReadOnly, clockstyle::InputA),
-    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 508, 12),
     Box("toertc_LineEdit", 510, 104, "40"),
-    Label("toertc_Caption", "to ertc(kHz)", 595, 107, 9),
-    // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 89),
-    Edit("lext_LineEdit", "32.768", 65, 104, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 20, 105, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 8, 116, 8, 0, 0, kBlue),
-    // ERTC select and its HEXT divider
-    Label("rtcsel_Caption", "ertcsel", 340, 34),
-    Radio("rtcsellick_RadioButton", 354, 69),
-    Radio("rtcsellext_RadioButton", 354, 111),
-    Radio("rtcselhext_RadioButton", 354, 156),
-    Label("rtcdiv_Caption", "ertcdiv", 250, 135),
-    Combo("rtcdiv_ComboBox", 240, 150, 60, 1, &kRtcDiv),
-    // hext and its pins; a design's text is shown whole
-    Label("hext_Caption", "hext(4-25MHz)", 65, 229),
-    Edit("hext_LineEdit", "8", 65, 249, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10,
-         75, 8),
-    Label("hextin_Label", "IN", 20, 253, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 8, 264, 8, 0, 0, kBlue),
-    // PLL source, factors, output and configuration word
-    Label("pllrcs_Caption", "pllrcs", 334, 224),
-    Radio("pllrcshext_RadioButton", 344, 258),
-    Radio("pllrcshick_RadioButton", 344, 319),
-    Label("pllmsCaption_Label", "pll_ms", 410, 264),
-    Edit("pllms_LineEdit", "1", 395, 284, 60, 25, 0, kFactorStyle),
-    Label("pllmsRange_Label", "(1-15)", 405, 315),
-    Label("pllnsCaption_Label", "pll_ns", 497, 264),
-    Edit("pllns_LineEdit", "1", 482, 284, 60, 25, 0, kFactorStyle),
+    Edit("hext_LineEdit", "8", 65, 249, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("pllnsRange_Label", "(31-500)", 487, 314),
     Label("pllfrCaption_Label", "pll_fr", 585, 264),
     Combo("pllfr_ComboBox", 570, 284, 60, 0, &kPllFr),
     Label("pllclk_Label", "", 650, 275, 10, 75),
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 230, 10, 75, 0, nullptr, 1),
-    // The word starts past the end of the caption, which runs into the box.
     Edit("crmpll_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
-    // system clock select, bus dividers
-    Label("sclkselect_Caption", "sclk select", 714, 173),
-    Radio("sclkselecthext_RadioButton", 740, 234),
-    Radio("sclkselectpll_RadioButton", 740, 292),
-    Radio("sclkselecthick_RadioButton", 740, 350),
-    Label("ahbdiv_Caption", "ahbdiv", 937, 268),
-    Combo("ahbdiv_ComboBox", 927, 285, 60, 1, &kAhbDiv),
-    Label("apb1div_Caption", "apb1div", 1040, 430),
     Label("apb1max_Label", "144MHz max", 1090, 430),
-    Combo("apb1div_ComboBox", 1035, 450, 55, 2, &kApbDiv),
-    Label("apb2div_Caption", "apb2div", 1040, 595),
     Label("apb2max_Label", "144MHz max", 1090, 605),
     Combo("apb2div_ComboBox", 1035, 615, 55, 1, &kApbDiv),
     Combo("systicdiv_ComboBox", 1090, 93, 55, 2, &kSystickDiv),
-    // USB divider and source
     Label("usbdiv_Caption", "usbdiv", 720, 435),
     Combo("usbdiv_ComboBox", 710, 410, 60, 0, &kUsbDiv1to7),
-    Label("hicktousb_Caption", "hick to usb", 770, 490),
-    Radio("hicktousb_RadioButton_0", 797, 417),
-    Radio("hicktousb_RadioButton_1", 797, 457),
-    Label("usbclk_Label", "", 920, 460, 10, 70),
-    // hick to sclk, hick
-    Label("hicktosclk_Caption", "hick to sclk", 267, 440),
     Radio("hicktosclkdiv6_RadioButton", 290, 359),
     Radio("hicktosclk48_RadioButton", 290, 409),
-    Label("hick_Caption", "hick(MHz)", 77, 358),
     Edit("hick_LineEdit", "48", 65, 376, 80, 25, ReadOnly, clockstyle::InputA),
-    // the two clock outputs: dividers, output frequency, sources
     Label("clockout1div1_Caption", "clockout1div1", 364, 497),
     Combo("clockout1div1_ComboBox", 363, 517, 80, 0, &kClkoutDiv1),
     Label("clockout1div2_Caption", "clockout1div2", 237, 497),
@@ -118,52 +84,105 @@ const WidgetRow kWidgets[] = {
     Label("clockout2div2_Caption", "clockout2div2", 237, 676),
     Combo("clockout2div2_ComboBox", 236, 696, 80, 0, &kAhbDiv, 25, 0, 5),
     Label("clkout2output_Label", "", 50, 723, 10, 70, DarkGreenText),
-    CLKOUT_ROW(1, 0, hick, 492, "hick"),
-    CLKOUT_ROW(1, 1, lext, 513, "lext"),
-    CLKOUT_ROW(1, 2, hext, 534, "hext"),
-    CLKOUT_ROW(1, 3, pll, 555, "pll"),
+    Radio("clkout1hick_RadioButton", 516, 492),
+    Label("clkout1name_Label_0", "hick", 572, 490),
+    Label("clkout1value_Label_0", "", 612, 491),
+    Radio("clkout1lext_RadioButton", 516, 513),
+    Label("clkout1name_Label_1", "lext", 572, 511),
+    Label("clkout1value_Label_1", "", 612, 512),
+    Radio("clkout1hext_RadioButton", 516, 534),
+    Label("clkout1name_Label_2", "hext", 572, 532),
+    Label("clkout1value_Label_2", "", 612, 533),
+    Radio("clkout1pll_RadioButton", 516, 555),
+    Label("clkout1name_Label_3", "pll", 572, 553),
+    Label("clkout1value_Label_3", "", 612, 554),
     Label("clkout1_Caption", "clkout1", 500, 585),
-    CLKOUT_ROW(2, 0, sclk, 626, "sclk"),
-    CLKOUT_ROW(2, 1, hext, 648, "hext"),
-    CLKOUT_ROW(2, 2, pll, 669, "pll"),
-    CLKOUT_ROW(2, 3, usb, 690, "usb"),
-    CLKOUT_ROW(2, 4, hick, 711, "hick"),
-    CLKOUT_ROW(2, 5, adc, 732, "adcclk"),
-    CLKOUT_ROW(2, 6, lick, 753, "lick"),
-    CLKOUT_ROW(2, 7, lext, 774, "lext"),
+    Radio("clkout2sclk_RadioButton", 516, 626),
+    Label("clkout2name_Label_0", "sclk", 572, 624),
+    Label("clkout2value_Label_0", "", 612, 625),
+    Radio("clkout2hext_RadioButton", 516, 648),
+    Label("clkout2name_Label_1", "hext", 572, 646),
+    Label("clkout2value_Label_1", "", 612, 647),
+    Radio("clkout2pll_RadioButton", 516, 669),
+    Label("clkout2name_Label_2", "pll", 572, 667),
+    Label("clkout2value_Label_2", "", 612, 668),
+    Radio("clkout2usb_RadioButton", 516, 690),
+    Label("clkout2name_Label_3", "usb", 572, 688),
+    Label("clkout2value_Label_3", "", 612, 689),
+    Radio("clkout2hick_RadioButton", 516, 711),
+    Label("clkout2name_Label_4", "hick", 572, 709),
+    Label("clkout2value_Label_4", "", 612, 710),
+    Radio("clkout2adc_RadioButton", 516, 732),
+    Label("clkout2name_Label_5", "adcclk", 572, 730),
+    Label("clkout2value_Label_5", "", 612, 731),
+    Radio("clkout2lick_RadioButton", 516, 753),
+    Label("clkout2name_Label_6", "lick", 572, 751),
+    Label("clkout2value_Label_6", "", 612, 752),
+    Radio("clkout2lext_RadioButton", 516, 774),
+    Label("clkout2name_Label_7", "lext", 572, 772),
+    Label("clkout2value_Label_7", "", 612, 773),
     Label("clkout2_Caption", "clkout2", 500, 809),
-    // the system clock input and the usage notes
     Label("sclk_Caption", "sclk(4 - 288 MHz)", 775, 262, 9),
     Edit("sclk_LineEdit", "", 783, 282, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
     Label("usagelimited_Label", "Useage limited:", 775, 315, 10, 75),
     Label("temperaturerange_Label", "Temperature range - 40~85 degree. ", 775, 332),
     Label("vddrange_Label", "VDD must over 3.0V. ", 775, 349),
-    // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1181, 43),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1181, 94),
     LabeledBox("sdio_LineEdit", "sdio (MHz)", 1181, 136),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1181, 181),
-    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1181, 223),
     LabeledBox("gpio_LineEdit", "gpio (MHz)", 1181, 265),
     LabeledBox("dvp_LineEdit", "dvp (MHz)", 1181, 305),
     LabeledBox("qspi_LineEdit", "qspi (MHz)", 1181, 347),
     LabeledBox("emac_LineEdit", "emac (MHz)", 1180, 334),
-    // The converters' bus clock (the ADC enable rules of other pages do not grey it).
     Box("adcbus_LineEdit", 1181, 391),
     Label("adcbus_Caption", "adc (MHz)", 1266, 394, 9),
-    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1181, 449),
-    ListButton("toapb1peripheral_List_Button", 1266, 474),
-    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1181, 533),
-    ListButton("toapb1tmr_List_Button", 1266, 558),
-    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1181, 616),
-    ListButton("toapb2peripheral_List_Button", 1266, 641),
-    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1181, 701),
-    ListButton("toapb2tmr_List_Button", 1266, 726),
-    // timer multipliers
-    Edit("apb1tmrmult_LineEdit", "", 1093, 495, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    Edit("apb2tmrmult_LineEdit", "", 1093, 660, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
 };
-#undef CLKOUT_ROW
+const Place kWidgetsPlaces[] = {
+    {"towdt_LineEdit", 508, 12},
+    {"lextin_Label", 20, 105},
+    {"lextout_Label", 8, 116},
+    {"rtcsellick_RadioButton", 354, 69},
+    {"rtcsellext_RadioButton", 354, 111},
+    {"rtcselhext_RadioButton", 354, 156},
+    {"rtcdiv_ComboBox", 240, 150},
+    {"hext_Caption", 65, 229},
+    {"hextin_Label", 20, 253},
+    {"hextout_Label", 8, 264},
+    {"pllrcs_Caption", 334, 224},
+    {"pllrcshext_RadioButton", 344, 258},
+    {"pllrcshick_RadioButton", 344, 319},
+    {"pllmsCaption_Label", 410, 264},
+    {"pllms_LineEdit", 395, 284},
+    {"pllmsRange_Label", 405, 315},
+    {"pllnsCaption_Label", 497, 264},
+    {"pllns_LineEdit", 482, 284},
+    {"sclkselect_Caption", 714, 173},
+    {"sclkselecthext_RadioButton", 740, 234},
+    {"sclkselectpll_RadioButton", 740, 292},
+    {"sclkselecthick_RadioButton", 740, 350},
+    {"ahbdiv_Caption", 937, 268},
+    {"ahbdiv_ComboBox", 927, 285},
+    {"apb1div_Caption", 1040, 430},
+    {"apb1div_ComboBox", 1035, 450},
+    {"apb2div_Caption", 1040, 595},
+    {"hicktousb_Caption", 770, 490},
+    {"hicktousb_RadioButton_0", 797, 417},
+    {"hicktousb_RadioButton_1", 797, 457},
+    {"hicktosclk_Caption", 267, 440},
+    {"hick_Caption", 77, 358},
+    {"i2s_LineEdit", 1181, 43},
+    {"dma_LineEdit", 1181, 181},
+    {"xmc_LineEdit", 1181, 223},
+    {"apb1peripheral_LineEdit", 1181, 449},
+    {"toapb1peripheral_List_Button", 1266, 474},
+    {"apb1tmr_LineEdit", 1181, 533},
+    {"toapb1tmr_List_Button", 1266, 558},
+    {"apb2peripheral_LineEdit", 1181, 616},
+    {"toapb2peripheral_List_Button", 1266, 641},
+    {"apb2tmr_LineEdit", 1181, 701},
+    {"toapb2tmr_List_Button", 1266, 726},
+    {"apb1tmrmult_LineEdit", 1093, 495},
+    {"apb2tmrmult_LineEdit", 1093, 660},
+};
 
 const char *const kC650Lacks[] = {"emac_LineEdit"};
 
@@ -248,11 +267,6 @@ const Popup kPopups[] = {
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
 const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclk48_RadioButton"};
 const char *const kClkout1Buttons[] = {"clkout1hick_RadioButton", "clkout1lext_RadioButton", "clkout1hext_RadioButton",
                                        "clkout1pll_RadioButton"};
@@ -261,35 +275,31 @@ const char *const kClkout2Buttons[] = {"clkout2sclk_RadioButton", "clkout2hext_R
                                        "clkout2lick_RadioButton", "clkout2lext_RadioButton"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
     {"clkout1", span(kClkout1Buttons), &kClkout1Source},
     {"clkout2", span(kClkout2Buttons), &kClkout2Source},
 };
 
+// As the C512 page's connections, with the rows this page lacks and its own rows.
+const char *const kConnectionsWithout[] = {
+    "sclkhextdiv_ComboBox currentIndexChanged(int)",
+    "sclkhickdiv_ComboBox currentIndexChanged(int)",
+    "pllfp_ComboBox currentIndexChanged(int)",
+    "pllfu_ComboBox currentIndexChanged(int)",
+    "clkout toggled(bool)",
+    "clockoutdiv1_ComboBox currentIndexChanged(int)",
+    "clockoutdiv2_ComboBox currentIndexChanged(int)",
+    "i2sf5*",
+};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
     {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
     {"clkout1", "toggled(bool)", "clkout1_RadioButton_checkSlot(bool)"},
     {"clockout1div1_ComboBox", "currentIndexChanged(int)", "clockout1div1_ComboBox_currentIndexChanged(int)"},
@@ -297,14 +307,7 @@ const Connection kConnections[] = {
     {"clkout2", "toggled(bool)", "clkout2_RadioButton_checkSlot(bool)"},
     {"clockout2div1_ComboBox", "currentIndexChanged(int)", "clockout2div1_ComboBox_currentIndexChanged(int)"},
     {"clockout2div2_ComboBox", "currentIndexChanged(int)", "clockout2div2_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
 };
-
 const ToolTip kToolTips[] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
     {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
@@ -487,10 +490,10 @@ const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk
 ClockPageSpec TwoOutputSpec()
 {
     ClockPageSpec s;
-    s.widgets = span(kWidgets);
+    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = span(kConnections);
+    s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = span(kToolTips);
     s.display = span(kDisplay);
     s.clockOutGroups = span(kClockOutGroups);

@@ -3,7 +3,7 @@
 // output or the APB1 clock, the I2SF5 selector, USB from the U output or HICK, and one clock output
 // over eight sources with two dividers. The C683 adds the EMAC box to the output column and stands
 // its APB dividers and bus boxes lower.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -37,132 +37,40 @@ const ValueMap kCanClockSel = {span(kThreeWay), 0, -1};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
-#define CLKOUT_ROW(code, y, labelY, text)                                                                           \
-    Radio("clkout_RadioButton_" #code, 385, y), Label("clkoutname_Label_" #code, text, 443, labelY),              \
-        Label("clkoutvalue_Label_" #code, "", 483, labelY)
-
-#define CAN_SELECTOR(n, top)                                                                                        \
-    Label("can" #n "clockselname_Label_0", "hext", 606, (top) + 31),                                               \
-        Label("can" #n "clockselname_Label_1", "pllu", 606, (top) + 47),                                           \
-        Label("can" #n "clockselname_Label_2", "pclk", 606, (top) + 63),                                           \
-        Label("can" #n "clocksel_Caption", "can" #n " clock sel", 653, top),                                       \
-        Radio("can" #n "clocksel_RadioButton_0", 697, (top) + 34),                                                 \
-        Radio("can" #n "clocksel_RadioButton_1", 697, (top) + 50),                                                 \
-        Radio("can" #n "clocksel_RadioButton_2", 697, (top) + 66)
-
+// As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
+const char *const kWidgetsWithout[] = {
+    "sclkhextdiv_Caption",
+    "sclkhextdiv_ComboBox",
+    "clkout_RadioButton_11",
+    "clkoutname_Label_11",
+    "clkoutvalue_Label_11",
+    "usbhshext_Label",
+    "usbhsphy*",
+};
 const WidgetRow kWidgets[] = {
-    // lick, "to wdt", the RTC box
-    Label("lick_Caption", "lick(kHz)", 80, 43),
-    Edit("lick_LineEdit", "40", 65, 60, 80, 25, ReadOnly, clockstyle::InputA),
-    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 510, 12),
-    Box("toertc_LineEdit", 510, 106, "40", DarkGreenText),
-    Label("toertc_Caption", "to ertc(kHz)", 593, 109, 9),
-    // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 87),
-    Edit("lext_LineEdit", "32.768", 65, 102, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 103, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 114, 8, 0, 0, kBlue),
-    // RTC select and its HEXT divider
-    Label("rtcsel_Caption", "ertcsel", 340, 34),
-    Radio("rtcsellick_RadioButton", 352, 66),
-    Radio("rtcsellext_RadioButton", 352, 108),
-    Radio("rtcselhext_RadioButton", 352, 154),
-    Label("rtcdiv_Caption", "ertcdiv", 250, 135),
-    Combo("rtcdiv_ComboBox", 240, 149, 60, 1, &kRtcDiv),
-    // hext, its pins and its system-clock divider
-    Label("hext_Caption", "hext(4-25MHz)", 65, 228),
-    Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10,
-         75, 8),
-    Label("hextin_Label", "IN", 18, 250, 8, 0, 0, kBlue),
+    Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, kBlue),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
-    // PLL source, factors, P output and configuration word
-    Label("pllrcs_Caption", "pllrcs", 332, 222),
-    Radio("pllrcshext_RadioButton", 342, 256),
-    Radio("pllrcshick_RadioButton", 342, 316),
-    Label("pllmsCaption_Label", "pll_ms", 390, 263),
-    Edit("pllms_LineEdit", "1", 375, 283, 60, 25, 0, kFactorStyle),
-    Label("pllmsRange_Label", "(1-15)", 390, 311),
-    Label("pllnsCaption_Label", "pll_ns", 480, 263),
-    Edit("pllns_LineEdit", "1", 465, 283, 60, 25, 0, kFactorStyle),
-    Label("pllnsRange_Label", "(31-500)", 470, 311),
-    Label("pllfp_Caption", "pll_fp", 582, 263),
-    Combo("pllfp_ComboBox", 567, 283, 60, 1, &kPllFp),
-    Label("pllpclock_Label", "", 645, 274, 10, 75),
-    // Above the register box, whose word is moved right to clear the caption's end.
-    Label("pllcfg_Label", "CRM_PLLCFG : ", 420, 230, 10, 75, 0, nullptr, 1),
-    Edit("pllcfg_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth,
-         "border:  0px; padding-left: 16px;"),
-    // system clock select, bus dividers
-    Label("sclkselect_Caption", "sclk select", 712, 171),
-    Radio("sclkselecthext_RadioButton", 738, 233),
-    Radio("sclkselectpll_RadioButton", 738, 291),
-    Radio("sclkselecthick_RadioButton", 738, 349),
-    Label("ahbdiv_Caption", "ahbdiv", 935, 265),
-    Combo("ahbdiv_ComboBox", 925, 285, 60, 1, &kAhbDiv),
-    Label("apb1div_Caption", "apb1div", 1042, 408),
     Label("apb1max_Label", "192MHz max", 1092, 418),
-    Combo("apb1div_ComboBox", 1034, 425, 55, 2, &kApbDiv),
-    Label("apb2div_Caption", "apb2div", 1042, 528),
     Label("apb2max_Label", "192MHz max", 1092, 538),
     Combo("apb2div_ComboBox", 1034, 545, 55, 1, &kApbDiv),
     Label("apb3div_Caption", "apb3div", 1042, 647),
     Label("apb3max_Label", "90MHz max", 1092, 657),
     Combo("apb3div_ComboBox", 1034, 664, 55, 1, &kApbDiv),
-    // the U output and the USB source
-    Label("pllfu_Caption", "pll_fu", 716, 436),
-    Combo("pllfu_ComboBox", 706, 411, 60, 2, &kPllFu),
-    Label("hicktousb_Caption", "hick to usb", 768, 490),
-    Radio("hicktousb_RadioButton_0", 795, 417),
-    Radio("hicktousb_RadioButton_1", 795, 457),
-    Label("usbclk_Label", "", 920, 460, 10, 70),
-    // hick to sclk, hick and its system-clock divider
-    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
-    Radio("hicktosclkdiv6_RadioButton", 287, 358),
-    Radio("hicktosclkdirect_RadioButton", 287, 408),
-    Label("hick_Caption", "hick(MHz)", 80, 355),
-    Edit("hick_LineEdit", "48", 65, 373, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("sclkhickdiv_Caption", "hickdiv", 430, 357),
-    Combo("sclkhickdiv_ComboBox", 420, 375, 60, 0, &kApbDiv),
-    // clock output: two divider stages, eight sources
-    Label("clockoutdiv1_Caption", "clockoutdiv1", 287, 642),
-    Combo("clockoutdiv1_ComboBox", 285, 662, 80, 0, &kClkoutDiv1),
-    Label("clockoutdiv2_Caption", "clockoutdiv2", 175, 642),
-    Combo("clockoutdiv2_ComboBox", 173, 662, 80, 0, &kAhbDiv, 25, 0, 5),
-    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
-    CLKOUT_ROW(5, 594, 590, "sclk"),
-    CLKOUT_ROW(4, 615, 611, "hext"),
-    CLKOUT_ROW(10, 636, 633, "pll"),
-    CLKOUT_ROW(6, 657, 654, "usb"),
-    CLKOUT_ROW(7, 678, 675, "adc"),
-    CLKOUT_ROW(3, 699, 696, "hick"),
-    CLKOUT_ROW(1, 720, 717, "lick"),
-    CLKOUT_ROW(2, 741, 738, "lext"),
-    Label("clkout_Caption", "clkout", 376, 778),
-    // the system clock input
+    Label("clkoutvalue_Label_10", "", 483, 633),
+    Radio("clkout_RadioButton_6", 385, 657),
+    Label("clkoutname_Label_6", "usb", 443, 654),
+    Label("clkoutvalue_Label_6", "", 483, 654),
     Label("sclk_Caption", "sclk(192MHz max)", 775, 264, 9),
-    Edit("sclk_LineEdit", "", 783, 284, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
-    Combo("systicdiv_ComboBox", 1070, 78, 55, 2, &kSystickDiv),
-    // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 40),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 77),
     LabeledBox("sdio_LineEdit", "sdio (MHz)", 1182, 113),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 150),
-    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 186),
     LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 223),
     LabeledBox("aes_LineEdit", "aes (MHz)", 1182, 259),
     LabeledBox("trng_LineEdit", "trng (MHz)", 1182, 296),
     LabeledBox("qspi_LineEdit", "qspi (MHz)", 1182, 333),
     LabeledBox("emac_LineEdit", "emac (MHz)", 1182, 370),
     LabeledBox("adc_LineEdit", "adc (MHz)", 1182, 371),
-    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 423),
-    ListButton("toapb1peripheral_List_Button", 1267, 448),
-    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 493),
-    ListButton("toapb1tmr_List_Button", 1267, 518),
-    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 546),
-    ListButton("toapb2peripheral_List_Button", 1267, 571),
-    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1182, 614),
     ListButton("toapb2tmr_List_Button", 1267, 639),
     LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1182, 666),
     Box("can1clock_LineEdit", 838, 555, "0"),
@@ -171,28 +79,122 @@ const WidgetRow kWidgets[] = {
     Label("can2unit_Label", "(MHz)", 923, 661, 9),
     Box("can3clock_LineEdit", 838, 765, "0"),
     Label("can3unit_Label", "(MHz)", 923, 768, 9),
-    Box("i2sf5_LineEdit", 1222, 764, "0", NumberInput),
-    Label("i2sf5unit_Label", "(MHz)", 1307, 767, 9),
-    // timer multipliers
-    Edit("apb1tmrmult_LineEdit", "", 1090, 458, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
     Edit("apb2tmrmult_LineEdit", "", 1090, 578, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    // the CAN clock selectors
-    CAN_SELECTOR(1, 511),
-    CAN_SELECTOR(2, 614),
-    CAN_SELECTOR(3, 720),
-    // the I2SF5 clock selector
-    Label("i2sf5clockselname_Label_0", "pllp", 984, 746),
-    Label("i2sf5clockselname_Label_1", "sclk", 984, 762),
-    Label("i2sf5clockselname_Label_2", "hick", 984, 778),
-    Label("i2sf5clockselname_Label_3", "external", 984, 794),
-    Label("i2sf5clocksel_Caption", "i2sf5 clock sel", 1038, 715),
-    Radio("i2sf5clocksel_RadioButton_0", 1081, 746),
-    Radio("i2sf5clocksel_RadioButton_1", 1081, 762),
-    Radio("i2sf5clocksel_RadioButton_2", 1081, 778),
-    Radio("i2sf5clocksel_RadioButton_3", 1081, 794),
+    Label("can1clockselname_Label_0", "hext", 606, 542),
+    Label("can1clockselname_Label_1", "pllu", 606, 558),
+    Label("can1clockselname_Label_2", "pclk", 606, 574),
+    Label("can1clocksel_Caption", "can1 clock sel", 653, 511),
+    Radio("can1clocksel_RadioButton_0", 697, 545),
+    Radio("can1clocksel_RadioButton_1", 697, 561),
+    Radio("can1clocksel_RadioButton_2", 697, 577),
+    Label("can2clockselname_Label_0", "hext", 606, 645),
+    Label("can2clockselname_Label_1", "pllu", 606, 661),
+    Label("can2clockselname_Label_2", "pclk", 606, 677),
+    Label("can2clocksel_Caption", "can2 clock sel", 653, 614),
+    Radio("can2clocksel_RadioButton_0", 697, 648),
+    Radio("can2clocksel_RadioButton_1", 697, 664),
+    Radio("can2clocksel_RadioButton_2", 697, 680),
+    Label("can3clockselname_Label_0", "hext", 606, 751),
+    Label("can3clockselname_Label_1", "pllu", 606, 767),
+    Label("can3clockselname_Label_2", "pclk", 606, 783),
+    Label("can3clocksel_Caption", "can3 clock sel", 653, 720),
+    Radio("can3clocksel_RadioButton_0", 697, 754),
+    Radio("can3clocksel_RadioButton_1", 697, 770),
+    Radio("can3clocksel_RadioButton_2", 697, 786),
 };
-#undef CLKOUT_ROW
-#undef CAN_SELECTOR
+const Place kWidgetsPlaces[] = {
+    {"lick_Caption", 80, 43},
+    {"lick_LineEdit", 65, 60},
+    {"toertc_LineEdit", 510, 106},
+    {"toertc_Caption", 593, 109},
+    {"lext_Caption", 80, 87},
+    {"lext_LineEdit", 65, 102},
+    {"lextin_Label", 18, 103},
+    {"lextout_Label", 6, 114},
+    {"rtcsellick_RadioButton", 352, 66},
+    {"rtcsellext_RadioButton", 352, 108},
+    {"rtcselhext_RadioButton", 352, 154},
+    {"hext_Caption", 65, 228},
+    {"hextin_Label", 18, 250},
+    {"pllrcs_Caption", 332, 222},
+    {"pllrcshext_RadioButton", 342, 256},
+    {"pllrcshick_RadioButton", 342, 316},
+    {"pllmsCaption_Label", 390, 263},
+    {"pllms_LineEdit", 375, 283},
+    {"pllmsRange_Label", 390, 311},
+    {"pllnsCaption_Label", 480, 263},
+    {"pllns_LineEdit", 465, 283},
+    {"pllnsRange_Label", 470, 311},
+    {"pllfp_Caption", 582, 263},
+    {"pllfp_ComboBox", 567, 283},
+    {"pllcfg_Label", 420, 230},
+    {"pllcfg_LineEdit", 510, 227},
+    {"sclkselect_Caption", 712, 171},
+    {"sclkselecthext_RadioButton", 738, 233},
+    {"sclkselectpll_RadioButton", 738, 291},
+    {"sclkselecthick_RadioButton", 738, 349},
+    {"ahbdiv_Caption", 935, 265},
+    {"ahbdiv_ComboBox", 925, 285},
+    {"apb1div_Caption", 1042, 408},
+    {"apb1div_ComboBox", 1034, 425},
+    {"apb2div_Caption", 1042, 528},
+    {"pllfu_Caption", 716, 436},
+    {"pllfu_ComboBox", 706, 411},
+    {"hicktousb_RadioButton_0", 795, 417},
+    {"hicktousb_RadioButton_1", 795, 457},
+    {"hicktosclkdiv6_RadioButton", 287, 358},
+    {"hicktosclkdirect_RadioButton", 287, 408},
+    {"hick_Caption", 80, 355},
+    {"hick_LineEdit", 65, 373},
+    {"clockoutdiv1_Caption", 287, 642},
+    {"clockoutdiv1_ComboBox", 285, 662},
+    {"clockoutdiv2_Caption", 175, 642},
+    {"clockoutdiv2_ComboBox", 173, 662},
+    {"clkout_RadioButton_5", 385, 594},
+    {"clkoutname_Label_5", 443, 590},
+    {"clkoutvalue_Label_5", 483, 590},
+    {"clkout_RadioButton_4", 385, 615},
+    {"clkoutname_Label_4", 443, 611},
+    {"clkoutvalue_Label_4", 483, 611},
+    {"clkout_RadioButton_10", 385, 636},
+    {"clkoutname_Label_10", 443, 633},
+    {"clkout_RadioButton_7", 385, 678},
+    {"clkoutname_Label_7", 443, 675},
+    {"clkoutvalue_Label_7", 483, 675},
+    {"clkout_RadioButton_3", 385, 699},
+    {"clkoutname_Label_3", 443, 696},
+    {"clkoutvalue_Label_3", 483, 696},
+    {"clkout_RadioButton_1", 385, 720},
+    {"clkoutname_Label_1", 443, 717},
+    {"clkoutvalue_Label_1", 483, 717},
+    {"clkout_RadioButton_2", 385, 741},
+    {"clkoutname_Label_2", 443, 738},
+    {"clkoutvalue_Label_2", 483, 738},
+    {"clkout_Caption", 376, 778},
+    {"systicdiv_ComboBox", 1070, 78},
+    {"i2s_LineEdit", 1182, 40},
+    {"dma_LineEdit", 1182, 150},
+    {"xmc_LineEdit", 1182, 186},
+    {"apb1peripheral_LineEdit", 1182, 423},
+    {"toapb1peripheral_List_Button", 1267, 448},
+    {"apb1tmr_LineEdit", 1182, 493},
+    {"toapb1tmr_List_Button", 1267, 518},
+    {"apb2peripheral_LineEdit", 1182, 546},
+    {"toapb2peripheral_List_Button", 1267, 571},
+    {"apb2tmr_LineEdit", 1182, 614},
+    {"i2sf5_LineEdit", 1222, 764},
+    {"i2sf5unit_Label", 1307, 767},
+    {"apb1tmrmult_LineEdit", 1090, 458},
+    {"i2sf5clockselname_Label_0", 984, 746},
+    {"i2sf5clockselname_Label_1", 984, 762},
+    {"i2sf5clockselname_Label_2", 984, 778},
+    {"i2sf5clockselname_Label_3", 984, 794},
+    {"i2sf5clocksel_Caption", 1038, 715},
+    {"i2sf5clocksel_RadioButton_0", 1081, 746},
+    {"i2sf5clocksel_RadioButton_1", 1081, 762},
+    {"i2sf5clocksel_RadioButton_2", 1081, 778},
+    {"i2sf5clocksel_RadioButton_3", 1081, 794},
+};
 
 // The C680 and C681 have no EMAC.
 const char *const kC680Lacks[] = {"emac_LineEdit"};
@@ -235,12 +237,6 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 659, "TMR1 TMR8 TMR9 TMR10 TMR11"},
 };
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToUsbButtons[] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
                                       "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
@@ -255,11 +251,11 @@ const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocks
                                      "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutCode},
     {"can1clocksel", span(kCan1Buttons), &kCanClockSel},
     {"can2clocksel", span(kCan2Buttons), &kCanClockSel},
@@ -267,46 +263,15 @@ const RadioGroup kRadioGroups[] = {
     {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
 };
 
+// As the C512 page's connections, with its own rows.
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
-    {"pllfp_ComboBox", "currentIndexChanged(int)", "pllfp_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
     {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"pllfu_ComboBox", "currentIndexChanged(int)", "pllfu_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
-    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
     {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"can1clocksel", "toggled(bool)", "can1clocksel_RadioButton_checkSlot(bool)"},
     {"can2clocksel", "toggled(bool)", "can2clocksel_RadioButton_checkSlot(bool)"},
     {"can3clocksel", "toggled(bool)", "can3clocksel_RadioButton_checkSlot(bool)"},
-    {"i2sf5clocksel", "toggled(bool)", "i2sf5clocksel_RadioButton_checkSlot(bool)"},
-    {"i2sf5_LineEdit", "textChanged(QString)", "i2sf5_LineEdit_textChanged(QString)"},
 };
-
 const ToolTip kToolTips[] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
     {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
@@ -452,34 +417,24 @@ const PeripheralClock kSelectors[] = {
 
 // The keys in the order the design file holds them; neither the typed I2SF5 clock nor the
 // clock-output pin is kept.
+// As the D240 page's settings, with the rows this page lacks and its own rows.
+const char *const kSettingsWithout[] = {
+    "pllfr",
+    "canclocksel",
+};
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
-    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
-    {"sclkhextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},
-    {"sclkhickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},
-    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
-    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 144, FactorText},
     {"pllfp", "pllfp_ComboBox", &kPllFp, &M::pllFp, nullptr, Format::Int, 6, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
-    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"apb3div", "apb3div_ComboBox", &kApbDiv, &M::apb3Div, nullptr, Format::Int, 4, 0},
     {"pllfu", "pllfu_ComboBox", &kPllFu, &M::pllFu, nullptr, Format::Int, 16, 0},
     {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
     {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
-    {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
-    {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
     {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
     {"can1clocksel", "can1clocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 2, 0},
     {"can2clocksel", "can2clocksel", &kCanClockSel, &M::can2ClockSelect, nullptr, Format::Int, 2, 0},
     {"can3clocksel", "can3clocksel", &kCanClockSel, &M::can3ClockSelect, nullptr, Format::Int, 2, 0},
     {"i2sf5clocksel", "i2sf5clocksel", &kI2sf5ClockSel, &M::i2sf5ClockSelect, nullptr, Format::Int, 0, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
-
 const char *const kLoadOrder[] = {
     "systicsel",  "rtcsel",     "rtcdiv",       "hext",         "sclkhextdiv",  "sclkhickdiv", "pllrcs",
     "pllms",      "pllns",      "pllfp",        "sclkselect",   "ahbdiv",       "apb1div",     "apb2div",
@@ -537,15 +492,15 @@ const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_L
 ClockPageSpec C68xSpec()
 {
     ClockPageSpec s;
-    s.widgets = span(kWidgets);
+    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = span(kConnections);
+    s.connections = Patched(C512Spec().connections, {}, span(kConnections));
     s.toolTips = span(kToolTips);
     s.clockOut = span(kClockOut);
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
-    s.settings = span(kSettings);
+    s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
     // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).

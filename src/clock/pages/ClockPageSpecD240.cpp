@@ -3,7 +3,7 @@
 // to the system clock, the RTC on HEXT through a divider of 2 to 31), a 180 MHz tree with APB3
 // (90 MHz), the CAN clock selector of the C611 rows (HEXT, PLL, the APB1 clock) with its own box,
 // one clock output of seven sources and two dividers, and no USB.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 #include "ClockPageStyles.h"
 #include "clock/ClockTreeModel.h"
@@ -44,115 +44,55 @@ const ValueMap kCanClockSel = {span(kThreeSources), 0, -1};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
-// One clock-output row: the radio, its name and its value (y of the radio; the labels 4 higher).
-#define CLKOUT_ROW(code, y, text)                                                                                   \
-    Radio("clkout_RadioButton_" #code, 385, y), Label("clkoutname_Label_" #code, text, 441, (y)-4),                \
-        Label("clkoutvalue_Label_" #code, "", 481, (y)-4)
-
+// As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
+const char *const kWidgetsWithout[] = {
+    "sclkhextdiv_Caption",
+    "sclkhextdiv_ComboBox",
+    "pllfp*",
+    "pllpclock_Label",
+    "pllcfg*",
+    "pllfu*",
+    "hicktousb*",
+    "usbclk_Label",
+    "clkout_RadioButton_11",
+    "clkoutname_Label_11",
+    "clkoutvalue_Label_11",
+    "clkout_RadioButton_7",
+    "clkoutname_Label_7",
+    "clkoutvalue_Label_7",
+    "systicdiv_ComboBox",
+    "xmc_LineEdit",
+    "i2sf5*",
+    "usbhshext_Label",
+    "usbhsphy*",
+};
 const WidgetRow kWidgets[] = {
-    // lick, "to wdt", the ERTC box
-    Label("lick_Caption", "lick(kHz)", 80, 43),
-    Edit("lick_LineEdit", "40", 65, 60, 80, 25, ReadOnly, clockstyle::InputA),
-    LabeledBox("towdt_LineEdit", "to wdt(kHz)", 508, 8),
-    Box("toertc_LineEdit", 510, 101, "40", DarkGreenText),
-    Label("toertc_Caption", "to ertc(kHz)", 593, 104, 9),
-    // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 78, 86),
-    Edit("lext_LineEdit", "32.768", 63, 101, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 101, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 112, 8, 0, 0, kBlue),
-    // ERTC source and its HEXT divider
-    Label("rtcsel_Caption", "ertcsel", 340, 35),
-    Radio("rtcsellick_RadioButton", 352, 66),
-    Radio("rtcsellext_RadioButton", 352, 108),
-    Radio("rtcselhext_RadioButton", 352, 153),
-    Label("rtcdiv_Caption", "ertcdiv", 250, 133),
-    Combo("rtcdiv_ComboBox", 240, 147, 60, 1, &kRtcDiv),
-    // hext, its pins and its system-clock divider
-    Label("hext_Caption", "hext(4-25MHz)", 63, 226),
-    Edit("hext_LineEdit", "8", 65, 246, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 250, 8, 0, 0, kBlue),
     Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, kBlue),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 182),
     Combo("sclkhextdiv_ComboBox", 490, 200, 60, 2, &kPllFr),
-    // PLL source, factors, output and configuration word
-    Label("pllrcs_Caption", "pllrcs", 332, 223),
-    Radio("pllrcshext_RadioButton", 342, 255),
-    Radio("pllrcshick_RadioButton", 342, 316),
-    Label("pllmsCaption_Label", "pll_ms", 410, 264),
-    Edit("pllms_LineEdit", "1", 395, 283, 60, 25, 0, kFactorStyle),
-    Label("pllmsRange_Label", "(1-15)", 405, 312),
-    Label("pllnsCaption_Label", "pll_ns", 497, 264),
-    Edit("pllns_LineEdit", "1", 482, 283, 60, 25, 0, kFactorStyle),
     Label("pllnsRange_Label", "(31-500)", 487, 312),
     Label("pllfrCaption_Label", "pll_fr", 585, 264),
     Combo("pllfr_ComboBox", 570, 283, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 650, 274, 10, 75),
-    // Above the register box, whose word starts past the caption's end.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 235, 10, 75, 0, nullptr, 1),
     Edit("crmpll_LineEdit", "0x08000000", 510, 232, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
-    // system clock source, bus dividers
-    Label("sclkselect_Caption", "sclk select", 712, 171),
-    Radio("sclkselecthext_RadioButton", 738, 231),
-    Radio("sclkselectpll_RadioButton", 738, 289),
-    Radio("sclkselecthick_RadioButton", 738, 347),
-    Label("ahbdiv_Caption", "ahbdiv", 939, 264),
-    Combo("ahbdiv_ComboBox", 927, 283, 60, 1, &kAhbDiv),
-    Label("apb1div_Caption", "apb1div", 1040, 232),
     Label("apb1max_Label", "180MHz max", 1090, 241),
-    Combo("apb1div_ComboBox", 1034, 249, 55, 2, &kApbDiv),
-    Label("apb2div_Caption", "apb2div", 1040, 398),
     Label("apb2max_Label", "180MHz max", 1090, 409),
     Combo("apb2div_ComboBox", 1034, 417, 55, 1, &kApbDiv),
     Label("apb3div_Caption", "apb3div", 1040, 542),
     Label("apb3max_Label", "90MHz max", 1090, 552),
     Combo("apb3div_ComboBox", 1034, 561, 55, 1, &kApbDiv),
     Combo("systicdiv_ComboBox", 1090, 134, 55, 2, &kSystickDiv),
-    // hick to sclk, hick and its system-clock divider
-    Label("hicktosclk_Caption", "hick to sclk", 267, 441),
-    Radio("hicktosclkdiv6_RadioButton", 287, 356),
-    Radio("hicktosclkdirect_RadioButton", 287, 407),
-    Label("hick_Caption", "hick(MHz)", 80, 355),
-    Edit("hick_LineEdit", "48", 65, 373, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("sclkhickdiv_Caption", "hickdiv", 500, 356),
-    Combo("sclkhickdiv_ComboBox", 490, 374, 60, 0, &kApbDiv),
-    // clock output: two dividers, seven sources
-    Label("clockoutdiv1_Caption", "clockoutdiv1", 275, 642),
-    Combo("clockoutdiv1_ComboBox", 271, 662, 80, 0, &kClkoutDiv1),
-    Label("clockoutdiv2_Caption", "clockoutdiv2", 167, 642),
-    Combo("clockoutdiv2_ComboBox", 163, 662, 80, 0, &kAhbDiv, 25, 0, 5),
-    Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
-    CLKOUT_ROW(5, 605, "sclk"),
-    CLKOUT_ROW(4, 626, "hext"),
-    CLKOUT_ROW(10, 647, "pll"),
-    CLKOUT_ROW(3, 668, "hick"),
-    CLKOUT_ROW(7, 689, "adcclk"),
-    CLKOUT_ROW(1, 710, "lick"),
-    CLKOUT_ROW(2, 731, "lext"),
-    Label("clkout_Caption", "clkout", 380, 767),
-    // the system clock input
+    Label("clkoutvalue_Label_3", "", 481, 664),
+    Radio("clkout_RadioButton_7", 385, 689),
+    Label("clkoutname_Label_7", "adcclk", 441, 685),
+    Label("clkoutvalue_Label_7", "", 481, 685),
     Label("sclk_Caption", "sclk(180MHz max)", 775, 264, 9),
-    Edit("sclk_LineEdit", "", 783, 281, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
-    // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1181, 87),
-    LabeledBox("systick_LineEdit", "systick(MHz)", 1181, 135),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1181, 177),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1181, 211),
-    LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1181, 247),
-    ListButton("toapb1peripheral_List_Button", 1266, 272),
-    LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1181, 335),
-    ListButton("toapb1tmr_List_Button", 1266, 360),
-    LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1181, 415),
-    ListButton("toapb2peripheral_List_Button", 1266, 440),
-    LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1181, 500),
     ListButton("toapb2tmr_List_Button", 1266, 525),
     LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1181, 561),
     Box("canclock_LineEdit", 1180, 689, "0", NumberInput),
     Label("canclockunit_Label", "(MHz)", 1265, 692, 9),
-    // timer multipliers
-    Edit("apb1tmrmult_LineEdit", "", 1092, 297, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
     Edit("apb2tmrmult_LineEdit", "", 1092, 467, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    // the CAN clock selector
     Label("canclockselname_Label_0", "hext", 964, 676),
     Label("canclockselname_Label_1", "pll", 964, 692),
     Label("canclockselname_Label_2", "pclk", 964, 708),
@@ -161,7 +101,84 @@ const WidgetRow kWidgets[] = {
     Radio("canclockselpll_RadioButton", 1047, 696),
     Radio("canclockselpclk_RadioButton", 1047, 713),
 };
-#undef CLKOUT_ROW
+const Place kWidgetsPlaces[] = {
+    {"lick_Caption", 80, 43},
+    {"lick_LineEdit", 65, 60},
+    {"towdt_LineEdit", 508, 8},
+    {"toertc_LineEdit", 510, 101},
+    {"toertc_Caption", 593, 104},
+    {"lext_Caption", 78, 86},
+    {"lext_LineEdit", 63, 101},
+    {"lextin_Label", 18, 101},
+    {"lextout_Label", 6, 112},
+    {"rtcsel_Caption", 340, 35},
+    {"rtcsellick_RadioButton", 352, 66},
+    {"rtcsellext_RadioButton", 352, 108},
+    {"rtcselhext_RadioButton", 352, 153},
+    {"rtcdiv_Caption", 250, 133},
+    {"rtcdiv_ComboBox", 240, 147},
+    {"hext_Caption", 63, 226},
+    {"hext_LineEdit", 65, 246},
+    {"hextin_Label", 18, 250},
+    {"pllrcs_Caption", 332, 223},
+    {"pllrcshext_RadioButton", 342, 255},
+    {"pllrcshick_RadioButton", 342, 316},
+    {"pllmsCaption_Label", 410, 264},
+    {"pllms_LineEdit", 395, 283},
+    {"pllmsRange_Label", 405, 312},
+    {"pllnsCaption_Label", 497, 264},
+    {"pllns_LineEdit", 482, 283},
+    {"sclkselect_Caption", 712, 171},
+    {"sclkselecthext_RadioButton", 738, 231},
+    {"sclkselectpll_RadioButton", 738, 289},
+    {"sclkselecthick_RadioButton", 738, 347},
+    {"ahbdiv_Caption", 939, 264},
+    {"ahbdiv_ComboBox", 927, 283},
+    {"apb1div_Caption", 1040, 232},
+    {"apb1div_ComboBox", 1034, 249},
+    {"apb2div_Caption", 1040, 398},
+    {"hicktosclkdiv6_RadioButton", 287, 356},
+    {"hicktosclkdirect_RadioButton", 287, 407},
+    {"hick_Caption", 80, 355},
+    {"hick_LineEdit", 65, 373},
+    {"sclkhickdiv_Caption", 500, 356},
+    {"sclkhickdiv_ComboBox", 490, 374},
+    {"clockoutdiv1_Caption", 275, 642},
+    {"clockoutdiv1_ComboBox", 271, 662},
+    {"clockoutdiv2_Caption", 167, 642},
+    {"clockoutdiv2_ComboBox", 163, 662},
+    {"clkout_RadioButton_5", 385, 605},
+    {"clkoutname_Label_5", 441, 601},
+    {"clkoutvalue_Label_5", 481, 601},
+    {"clkout_RadioButton_4", 385, 626},
+    {"clkoutname_Label_4", 441, 622},
+    {"clkoutvalue_Label_4", 481, 622},
+    {"clkout_RadioButton_10", 385, 647},
+    {"clkoutname_Label_10", 441, 643},
+    {"clkoutvalue_Label_10", 481, 643},
+    {"clkout_RadioButton_3", 385, 668},
+    {"clkoutname_Label_3", 441, 664},
+    {"clkout_RadioButton_1", 385, 710},
+    {"clkoutname_Label_1", 441, 706},
+    {"clkoutvalue_Label_1", 481, 706},
+    {"clkout_RadioButton_2", 385, 731},
+    {"clkoutname_Label_2", 441, 727},
+    {"clkoutvalue_Label_2", 481, 727},
+    {"clkout_Caption", 380, 767},
+    {"sclk_LineEdit", 783, 281},
+    {"i2s_LineEdit", 1181, 87},
+    {"systick_LineEdit", 1181, 135},
+    {"dma_LineEdit", 1181, 177},
+    {"gpio_LineEdit", 1181, 211},
+    {"apb1peripheral_LineEdit", 1181, 247},
+    {"toapb1peripheral_List_Button", 1266, 272},
+    {"apb1tmr_LineEdit", 1181, 335},
+    {"toapb1tmr_List_Button", 1266, 360},
+    {"apb2peripheral_LineEdit", 1181, 415},
+    {"toapb2peripheral_List_Button", 1266, 440},
+    {"apb2tmr_LineEdit", 1181, 500},
+    {"apb1tmrmult_LineEdit", 1092, 297},
+};
 
 const Popup kPopups[] = {
     {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1266, 292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"},
@@ -172,11 +189,6 @@ const Popup kPopups[] = {
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kRtcSelButtons[] = {"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"};
-const char *const kPllRcsButtons[] = {"pllrcshext_RadioButton", "pllrcshick_RadioButton"};
-const char *const kSclkButtons[] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
-                                    "sclkselecthick_RadioButton"};
-const char *const kHickToSclkButtons[] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
                                       "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
                                       "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
@@ -185,48 +197,29 @@ const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpl
                                    "canclockselpclk_RadioButton"};
 
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelButtons), &kRtcSel},
-    {"pllrcs", span(kPllRcsButtons), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkButtons), &kSclkSelect},
-    {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
+    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
+    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
+    {"sclkselect", span(kSclkRadios), &kSclkSelect},
+    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     {"clkout", span(kClkoutButtons), &kClkoutCode},
     {"canclocksel", span(kCanButtons), &kCanClockSel},
 };
 
+// As the C512 page's connections, with the rows this page lacks and its own rows.
+const char *const kConnectionsWithout[] = {
+    "pllfp_ComboBox currentIndexChanged(int)",
+    "pllfu_ComboBox currentIndexChanged(int)",
+    "hicktousb toggled(bool)",
+    "i2sf5*",
+};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
     {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
-    {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
     {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"canclocksel", "toggled(bool)", "canclocksel_RadioButton_checkSlot(bool)"},
 };
-
 // The CAN source captions keep these; the radios get theirs only from a language switch on.
 const ToolTip kToolTips[] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
@@ -250,20 +243,20 @@ const ToolTip kRetranslatedToolTips[] = {
 // ---- display, clock output, check ----------------------------------------------------------------
 
 // 180 MHz everywhere but APB3 (90) and SysTick (216); the PLL output is shown, not judged.
+// As the C512 page's display rows, with the rows this page lacks and its own rows.
+const char *const kDisplayWithout[] = {
+    "xmc_LineEdit",
+    "systick_LineEdit",
+    "pllpclock_Label",
+};
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
     {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
     {"systick_LineEdit", ClockValue::Systick, Limit::Fixed, 216, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-
 // Indexed by code. A checked crystal or ADC source that goes leaves the output on sclk; HICK shows
 // 48 MHz whatever the tree routes.
 const ClockOutOption kClockOut[] = {
@@ -397,13 +390,13 @@ const ClockPageSpec &D240Spec()
 {
     static const ClockPageSpec spec = [] {
         ClockPageSpec s;
-        s.widgets = span(kWidgets);
+        s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
         s.popups = span(kPopups);
         s.radioGroups = span(kRadioGroups);
-        s.connections = span(kConnections);
+        s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
         s.toolTips = span(kToolTips);
         s.retranslatedToolTips = span(kRetranslatedToolTips);
-        s.display = span(kDisplay);
+        s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
         s.clockOut = span(kClockOut);
         s.checks = span(kChecks);
         s.ipClocks = span(kIpClocks);

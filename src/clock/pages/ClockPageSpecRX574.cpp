@@ -2,7 +2,7 @@
 // the DMA box a row higher), the blocks nudged to the RX574 drawing, its bus lists and its
 // peripheral clocks. Everything else (choices, layouts, factors, checks, the nineteen keys) is
 // the C574 page's.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 namespace clockspec {
 namespace {

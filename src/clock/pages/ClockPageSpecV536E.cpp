@@ -2,7 +2,7 @@
 // column and the blocks shifted around it. The V536E page also has the lower limits of its
 // model (200 and 100 MHz) and starts at multiplier 50; the C539 page keeps the C536E limits,
 // defaults and hext and hick places.
-#include "ClockPageSpec.h"
+#include "ClockPageRows.h"
 
 namespace clockspec {
 namespace {

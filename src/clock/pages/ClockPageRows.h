@@ -1,0 +1,105 @@
+#pragma once
+
+// Tables made from another page's: what a series' table file uses to list only where its page
+// differs from the page it is drawn like.
+
+#include "ClockPageSpec.h"
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace clockspec {
+
+// The radio buttons of the selectors most pages draw alike, in their value order.
+extern const char *const kRtcSelRadios[3];
+extern const char *const kPllHextDivRadios[2];
+extern const char *const kPllRcsRadios[2];
+extern const char *const kSclkRadios[3];
+extern const char *const kHickToSclkRadios[2];
+extern const char *const kHickToUsbRadios[2];
+
+// ---- tables made from another page's -----------------------------------------------------------
+
+// What names a row within its table.
+inline std::string KeyOf(const WidgetRow &row) { return row.name; }
+inline std::string KeyOf(const Connection &row) { return std::string(row.widget) + ' ' + row.signal; }
+inline std::string KeyOf(const DisplayRow &row) { return row.box; }
+inline std::string KeyOf(const Setting &row) { return row.key; }
+inline std::string KeyOf(const Popup &row) { return row.name; }
+inline std::string KeyOf(const IpClockRow &row) { return row.names; }
+inline std::string KeyOf(const ClockOutOption &row) { return row.radio; }
+inline std::string KeyOf(const char *row) { return row; }
+
+// Rows built once and kept for the program's life.
+template <typename T>
+Span<T> Kept(std::vector<T> rows)
+{
+    static std::mutex guard;
+    static std::deque<std::vector<T>> kept;
+    const std::lock_guard<std::mutex> lock(guard);
+    kept.push_back(std::move(rows));
+    return {kept.back().data(), int(kept.back().size())};
+}
+
+// A page's table made from another page's (`base`): the rows named in `without` left out ("usb*":
+// every row whose name begins so, a block the page has none of), then
+// each own row in turn either takes the place of the base row of its key or, when there is none,
+// follows the own row placed before it (the first own row: at the start). A series thus lists
+// only where it differs from the page it is drawn like.
+template <typename T>
+Span<T> Patched(Span<T> base, Span<const char *> without, Span<T> own)
+{
+    std::vector<T> rows;
+    for (const T &row : base) {
+        const std::string key = KeyOf(row);
+        bool left = false;
+        for (const char *name : without) {
+            const std::string lacking = name;
+            left = left || key == lacking
+                || (!lacking.empty() && lacking.back() == '*' && key.compare(0, lacking.size() - 1, lacking, 0,
+                                                                              lacking.size() - 1) == 0);
+        }
+        if (!left)
+            rows.push_back(row);
+    }
+    int at = -1;
+    for (const T &row : own) {
+        int found = -1;
+        for (int i = 0; i < int(rows.size()) && found < 0; ++i)
+            if (KeyOf(rows[i]) == KeyOf(row))
+                found = i;
+        if (found >= 0) {
+            rows[found] = row;
+            at = found;
+        } else {
+            rows.insert(rows.begin() + (++at), row);
+        }
+    }
+    return Kept(std::move(rows));
+}
+
+// Where a widget of a shared block stands on one series' drawing.
+struct Place {
+    const char *name;
+    int x;
+    int y;
+};
+
+// A widget table made from another page's (as above), its shared widgets placed anew.
+inline Span<WidgetRow> Patched(Span<WidgetRow> base, Span<const char *> without, Span<WidgetRow> own,
+                               Span<Place> places)
+{
+    const Span<WidgetRow> rows = Patched(base, without, own);
+    auto *placed = const_cast<WidgetRow *>(rows.data);
+    for (const Place &place : places)
+        for (int i = 0; i < rows.count; ++i)
+            if (KeyOf(placed[i]) == place.name) {
+                placed[i].x = place.x;
+                placed[i].y = place.y;
+            }
+    return rows;
+}
+
+} // namespace clockspec
