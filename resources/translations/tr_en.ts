@@ -264,6 +264,10 @@
     <context>
         <name>FormConfiguration</name>
         <message>
+            <source>These modes of the design file are not ones their pages offer and were left out:</source>
+            <translation>These modes of the design file are not ones their pages offer and were left out:</translation>
+        </message>
+        <message>
             <source>New Design</source>
             <translation>New Design</translation>
         </message>
@@ -662,6 +666,22 @@ Continue?</translation>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
+        <message>
+            <source>%1: "%2" is neither TRUE nor FALSE; it stays off</source>
+            <translation>%1: "%2" is neither TRUE nor FALSE; it stays off</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not one of its modes; "%3" stands</source>
+            <translation>%1: "%2" is not one of its modes; "%3" stands</translation>
+        </message>
+        <message>
+            <source>%1: the page has no such mode</source>
+            <translation>%1: the page has no such mode</translation>
+        </message>
+        <message>
+            <source>%1 stands twice; "%2" is left out</source>
+            <translation>%1 stands twice; "%2" is left out</translation>
+        </message>
         <message>
             <source>Mode and Configuration</source>
             <translation>Mode and Configuration</translation>
@@ -1080,6 +1100,14 @@ Continue?</translation>
         <message>
             <source>Ok</source>
             <translation>Ok</translation>
+        </message>
+        <message>
+            <source>%1 stands twice, as "%2" and as "%3"; %4 is used.</source>
+            <translation>%1 stands twice, as "%2" and as "%3"; %4 is used.</translation>
+        </message>
+        <message>
+            <source>%1 has no value; %2 is used.</source>
+            <translation>%1 has no value; %2 is used.</translation>
         </message>
         <message>
             <source>%1: "%2" is not a value it can take; %3 is used instead.</source>

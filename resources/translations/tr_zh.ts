@@ -264,6 +264,10 @@
     <context>
         <name>FormConfiguration</name>
         <message>
+            <source>These modes of the design file are not ones their pages offer and were left out:</source>
+            <translation>设计文件中的以下模式不是其页面提供的模式，已略去：</translation>
+        </message>
+        <message>
             <source>New Design</source>
             <translation>新建设计</translation>
         </message>
@@ -662,6 +666,22 @@ Continue?</source>
     </context>
     <context>
         <name>IP_ModeAndConfiguration</name>
+        <message>
+            <source>%1: "%2" is neither TRUE nor FALSE; it stays off</source>
+            <translation>%1：“%2”既不是 TRUE 也不是 FALSE；保持关闭</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not one of its modes; "%3" stands</source>
+            <translation>%1：“%2”不是其可选模式；保留“%3”</translation>
+        </message>
+        <message>
+            <source>%1: the page has no such mode</source>
+            <translation>%1：该页面没有此模式</translation>
+        </message>
+        <message>
+            <source>%1 stands twice; "%2" is left out</source>
+            <translation>%1 出现两次；忽略“%2”</translation>
+        </message>
         <message>
             <source>Mode and Configuration</source>
             <translation>模式与配置</translation>
@@ -1080,6 +1100,14 @@ Continue?</source>
         <message>
             <source>Ok</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>%1 stands twice, as "%2" and as "%3"; %4 is used.</source>
+            <translation>%1 出现两次，分别为“%2”和“%3”；使用 %4。</translation>
+        </message>
+        <message>
+            <source>%1 has no value; %2 is used.</source>
+            <translation>%1 没有值；使用 %2。</translation>
         </message>
         <message>
             <source>%1: "%2" is not a value it can take; %3 is used instead.</source>

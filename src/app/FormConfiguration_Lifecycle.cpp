@@ -233,7 +233,12 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(true);
     m_restoringDesign = true;
+    // The clock is loaded twice while the pages are restored: it tells what it replaced once, after both.
+    if (m_clockConfig)
+        m_clockConfig->HoldLoadNotes(true);
     DesignFileReader::RestorePages(path, chip.series, BuildDesignLoaders(loading));
+    if (m_clockConfig)
+        m_clockConfig->HoldLoadNotes(false);
     m_restoringDesign = false;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(false);
@@ -272,6 +277,10 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
                                             : tr("%1: moved from %2 to %3").arg(change.signal, change.fromPin, change.toPin));
     }
     m_splitGroupChanges.clear();
+    QStringList modes;
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        for (const QString &line : page->TakeModesNotTaken())
+            modes.append(page->GetInstanceName() + QLatin1Char(' ') + line);
     QStringList defaulted;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (!page->ParamPanel())
@@ -283,7 +292,7 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         for (const QString &name : page->TakeReplacedOnOpen())
             defaulted.append(page->GetName() + QLatin1Char(' ') + name);
     const QStringList labels = m_gpioPage ? m_gpioPage->TakeDroppedLabels() : QStringList();
-    if (!newer && misfits.isEmpty() && moved.isEmpty() && defaulted.isEmpty() && labels.isEmpty())
+    if (!newer && misfits.isEmpty() && moved.isEmpty() && modes.isEmpty() && defaulted.isEmpty() && labels.isEmpty())
         return;
     QString text;
     if (newer)
@@ -298,6 +307,9 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         text += tr("These labels of the design file are not valid labels and were left out:") + QStringLiteral("\n  ")
                 + labels.join(QStringLiteral("\n  ")) + QStringLiteral("\n") + Enter_UserLabel_Dialog::LabelRuleText()
                 + QStringLiteral("\n\n");
+    if (!modes.isEmpty())
+        text += tr("These modes of the design file are not ones their pages offer and were left out:")
+                + QStringLiteral("\n  ") + modes.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
     if (!defaulted.isEmpty())
         text += tr("These parameter values of the design file do not fit their parameters; the defaults stand "
                    "in their place:")

@@ -390,9 +390,12 @@ private slots:
         QCOMPARE(p.Combo("ahbdiv_ComboBox")->currentIndex(), 1);
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentIndex(), 0);
         QVERIFY(p.messages.messages.isEmpty());
-        const QList<VN48MCUPLL::LoadNote> notes = p.page.TakeLoadNotes();
+        // The keys the element leaves out are named too; the HEXT once, with its text.
+        QList<VN48MCUPLL::LoadNote> notes;
+        for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
+            if (note.key == "hext")
+                notes << note;
         QCOMPARE(notes.size(), 1);
-        QCOMPARE(notes.first().key, QString("hext"));
         QCOMPARE(notes.first().text, hext);
         QCOMPARE(notes.first().used, QString("8"));
     }
@@ -407,7 +410,8 @@ private slots:
         QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
         QCOMPARE(p.page.Model().hext, 12.5);
         QCOMPARE(p.Text("sclk_LineEdit"), QString("12.500"));
-        QVERIFY(p.page.TakeLoadNotes().isEmpty());
+        for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
+            QVERIFY2(note.key != "hext", qPrintable(note.text));
     }
 
     // ---- pin, peripheral and middleware state ----

@@ -452,14 +452,14 @@ private slots:
         QTest::addColumn<QString>("widget");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("noted");
-        QTest::newRow("pllfr 3") << "<pllfr>3</pllfr>" << "pllfr_ComboBox" << "  /1" << false;
-        QTest::newRow("pllmode 7") << "<pllmode>7</pllmode>" << "pllmode_ComboBox" << "normal" << false;
-        QTest::newRow("clkout 12") << "<clkout>12</clkout>" << "clkout" << "0" << false;
+        QTest::newRow("pllfr 3") << "<pllfr>3</pllfr>" << "pllfr_ComboBox" << "  /1" << true;
+        QTest::newRow("pllmode 7") << "<pllmode>7</pllmode>" << "pllmode_ComboBox" << "normal" << true;
+        QTest::newRow("clkout 12") << "<clkout>12</clkout>" << "clkout" << "0" << true;
         QTest::newRow("pllms abc") << "<pllms>abc</pllms>" << "pllms_LineEdit" << "/1" << true;
         QTest::newRow("pllms 0") << "<pllms>0</pllms>" << "pllms_LineEdit" << "/1" << true;
         QTest::newRow("pllns -5") << "<pllns>-5</pllns>" << "pllns_LineEdit" << "*31" << true;
         QTest::newRow("pllns 600") << "<pllns>600</pllns>" << "pllns_LineEdit" << "*31" << true;
-        QTest::newRow("pllmult 1") << "<pllmult>1</pllmult>" << "pllmult_ComboBox" << "  * 2" << false;
+        QTest::newRow("pllmult 1") << "<pllmult>1</pllmult>" << "pllmult_ComboBox" << "  * 2" << true;
         QTest::newRow("hext 30") << "<hext>30</hext>" << "hext_LineEdit" << "8" << true;
         QTest::newRow("empty element") << "" << "hext_LineEdit" << "8" << false;
     }
@@ -480,7 +480,7 @@ private slots:
         else
             text = p.Text(qPrintable(widget));
         QCOMPARE(text, shown);
-        // A missing hext reads as no number and is named too, as on the other pages.
+        // Every value replaced is named, a missing hext too, as on the other pages.
         QStringList keys;
         for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
             keys << note.key;

@@ -291,7 +291,13 @@ private slots:
         RecordingMessageService messages;
         VN48PLLConfig facade;
         facade.SetMCU(CHIP_C536E);
-        const QString file = ClockFile(dir, "<hext>8.000000</hext><ahbdiv>2</ahbdiv>");
+        // The element as a page saves it, with the AHB divider at 2.
+        const QString element = "<rtcsel>0</rtcsel><hext>8.000000</hext><hextdiv>2</hextdiv><pllhextdiv>0</pllhextdiv>"
+                                "<pllrcs>1</pllrcs><pllmult>60</pllmult><sclkselect>1</sclkselect><ahbdiv>2</ahbdiv>"
+                                "<apb1div>2</apb1div><apb2div>2</apb2div><usbdiv>4.0</usbdiv><hicktousb>1</hicktousb>"
+                                "<hicktosclk>0</hicktosclk><clkout>0</clkout><clkoutdiv>1</clkoutdiv>"
+                                "<adcdiv>6</adcdiv><systicsel>8</systicsel>";
+        const QString file = ClockFile(dir, element);
         facade.LoadClockConfig(file, "VN48C536E");
         QVERIFY(!facade.findChild<VN48MCUPLL *>());
         QVERIFY(QFile::remove(file));
@@ -300,7 +306,7 @@ private slots:
 
         VN48PLLConfig ticked;
         ticked.SetMCU(CHIP_C536E);
-        ticked.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><ahbdiv>2</ahbdiv>"), "VN48C536E");
+        ticked.LoadClockConfig(ClockFile(dir, element), "VN48C536E");
         QVERIFY(!ticked.findChild<VN48MCUPLL *>());
         QTRY_VERIFY(ticked.findChild<VN48MCUPLL *>());
         QCOMPARE(ticked.findChild<VN48MCUPLL *>()->Model().ahbDiv, 2);

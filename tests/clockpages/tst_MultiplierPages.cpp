@@ -467,7 +467,11 @@ private slots:
                                                "<clkoutdiv>32</clkoutdiv><adcdiv>5</adcdiv>"
                                                "<systicsel>1</systicsel>"));
         QVERIFY(p.messages.messages.isEmpty());
-        QVERIFY(p.page->TakeLoadNotes().isEmpty());
+        // The dividers the page replaced are named; the key it has no widget for is not its own.
+        QStringList keys;
+        for (const VN48MCUPLL::LoadNote &note : p.page->TakeLoadNotes())
+            keys << note.key + "=" + note.text + ">" + note.used;
+        QCOMPARE(keys, QStringList({"adcdiv=5>2", "clkoutdiv=32>1"}));
         QCOMPARE(p.page->Model().hextDiv, 2);
         QCOMPARE(p.Combo("toadcdiv_ComboBox")->currentText(), QString(" /2"));
         QCOMPARE(p.Combo("clockoutdiv_ComboBox")->currentText(), QString("  /1"));

@@ -189,6 +189,8 @@ public:
         QString text;
         QString used;
         QString message; // set: the whole line the design's opening tells, in the page's language
+        bool twice = false; // the file holds the setting twice over, `also` as its second text
+        QString also;
     };
     // The notes of the loads since the last call, each once.
     QList<LoadNote> TakeLoadNotes();
@@ -382,6 +384,11 @@ protected:
     double LimitOf(clockspec::Limit limit, double fixed) const;
     bool RunChecks();
     bool SaveSettings(QXmlStreamWriter *writer) const;
+    // The text a save writes for the setting.
+    QString SavedText(const clockspec::Setting &setting) const;
+    static QString DuplicateKey(const QString &key);
+    // After a load: the settings the page did not take as the file holds them.
+    void NoteChangedSettings(const QHash<QString, QString> &values);
     // False when the element holds none of the page's keys: the defaults then stand.
     bool LoadSettings(const QHash<QString, QString> &values);
     void ApplyDefaults(const clockspec::Span<const char *> &order, bool reset);

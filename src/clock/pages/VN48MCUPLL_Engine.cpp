@@ -4,6 +4,7 @@
 
 #include "ClockPageStyles.h"
 #include "chipdb/ValueHelpers.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "clock/ClockKindProfile.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
@@ -749,6 +751,24 @@ double VN48MCUPLL::DefaultOf(const Setting &setting) const
     return setting.defaultValue;
 }
 
+QString VN48MCUPLL::SavedText(const Setting &setting) const
+{
+    const double value = setting.intField      ? model.*setting.intField
+                         : setting.doubleField ? model.*setting.doubleField
+                         : setting.flagField   ? (model.*setting.flagField ? 1 : 0)
+                                               : 0;
+    switch (setting.format) {
+    case Format::Int: return QString::number(int(value));
+    case Format::Fixed1: return QString::number(value, 'f', 1);
+    case Format::Fixed6: return QString::number(value, 'f', 6);
+    case Format::BoxText:
+        if (const auto *box = PartAs<QLineEdit>(setting.control))
+            return box->text();
+        break;
+    }
+    return QString();
+}
+
 bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
 {
     if (!writer || !spec)
@@ -757,21 +777,7 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
     for (const Setting &setting : spec->settings) {
         if (spec->Lacks(setting.control))
             continue;
-        const double value = setting.intField      ? model.*setting.intField
-                             : setting.doubleField ? model.*setting.doubleField
-                             : setting.flagField   ? (model.*setting.flagField ? 1 : 0)
-                                                   : 0;
-        QString text;
-        switch (setting.format) {
-        case Format::Int: text = QString::number(int(value)); break;
-        case Format::Fixed1: text = QString::number(value, 'f', 1); break;
-        case Format::Fixed6: text = QString::number(value, 'f', 6); break;
-        case Format::BoxText:
-            if (const auto *box = PartAs<QLineEdit>(setting.control))
-                text = box->text();
-            break;
-        }
-        writer->writeTextElement(QLatin1String(setting.key), text);
+        writer->writeTextElement(QLatin1String(setting.key), SavedText(setting));
     }
     writer->writeEndElement();
     return true;
@@ -875,7 +881,67 @@ void VN48MCUPLL::ApplyFactorSetting(const Setting &setting, double value, const 
 
 QHash<QString, QString> VN48MCUPLL::ReadClockElement(const QString &designFilePath)
 {
-    return ReadDesignFileSection(designFilePath, QLatin1String(ElementName));
+    QHash<QString, QString> values;
+    QDomDocument doc;
+    if (!LoadXmlDocument(designFilePath, &doc))
+        return values;
+    const QDomElement element = FirstChildElementNamed(doc.documentElement(), QLatin1String(ElementName));
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!values.contains(e.tagName()))
+            values.insert(e.tagName(), e.text());
+        else if (e.text().trimmed() != values.value(e.tagName()).trimmed()
+                 && !values.contains(DuplicateKey(e.tagName())))
+            values.insert(DuplicateKey(e.tagName()), e.text());
+    }
+    return values;
+}
+
+QString VN48MCUPLL::DuplicateKey(const QString &key)
+{
+    // No element name holds a line end: the key of a setting's second, differing text.
+    return QLatin1Char('\n') + key;
+}
+
+namespace {
+
+// The file's text and the one a save writes mean the same value ("8" and "8.000000").
+bool SameSettingText(const QString &file, const QString &saved)
+{
+    if (file == saved)
+        return true;
+    bool fileNumber = false;
+    bool savedNumber = false;
+    const double a = file.toDouble(&fileNumber);
+    const double b = saved.toDouble(&savedNumber);
+    return fileNumber && savedNumber && a == b;
+}
+
+} // namespace
+
+void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
+{
+    // Whatever the page holds now is what a save writes: a setting whose value differs from the
+    // file's, or that the file holds twice over, is named with the value that stands.
+    for (const char *key : spec->loadOrder) {
+        const Setting *setting = SettingOf(key);
+        if (!setting || !setting->control || spec->Lacks(setting->control))
+            continue;
+        if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control))
+            continue;
+        const QString name = QLatin1String(key);
+        const QString text = values.value(name).trimmed();
+        const QString saved = SavedText(*setting);
+        const QString twice = values.value(DuplicateKey(name)).trimmed();
+        if (values.contains(DuplicateKey(name))) {
+            bool known = false;
+            for (const LoadNote &note : qAsConst(loadNotes))
+                known = known || (note.key == name && note.text == text && note.twice && note.also == twice);
+            if (!known)
+                loadNotes.append({name, text, saved, QString(), true, twice});
+        } else if (!SameSettingText(text, saved)) {
+            AddLoadNote(name, text, saved);
+        }
+    }
 }
 
 bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
@@ -955,7 +1021,7 @@ void VN48MCUPLL::AddLoadNote(const QString &key, const QString &text, const QStr
     for (const LoadNote &note : qAsConst(loadNotes))
         if (note.key == key && note.text == text)
             return;
-    loadNotes.append({key, text, used, message});
+    loadNotes.append({key, text, used, message, false, QString()});
 }
 
 QList<VN48MCUPLL::LoadNote> VN48MCUPLL::TakeLoadNotes()

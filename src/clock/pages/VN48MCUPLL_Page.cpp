@@ -143,6 +143,7 @@ void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
     UpdateEnabledParts();
     UpdateRtcDisplay();
     RecomputeAndShow();
+    NoteChangedSettings(values);
 }
 
 void VN48MCUPLL::RetranslatePage()

@@ -399,34 +399,51 @@ void VN48PLLConfig::LoadClockConfig(QString designFilePath, QString series)
 
 void VN48PLLConfig::TakeLoadNotes(VN48MCUPLL *current)
 {
-    bool added = false;
+    // The window loads the clock twice while opening a design, the second time with every page
+    // restored: what the latest load replaced stands for the one message after opening.
+    loadNotes.clear();
     for (const VN48MCUPLL::LoadNote &note : current->TakeLoadNotes()) {
         bool known = false;
-        for (const QList<VN48MCUPLL::LoadNote> *notes : {&loadNotes, &shownNotes})
-            for (const VN48MCUPLL::LoadNote &seen : *notes)
-                known = known || (seen.key == note.key && seen.text == note.text);
-        if (!known) {
+        for (const VN48MCUPLL::LoadNote &seen : qAsConst(shownNotes))
+            known = known || (seen.key == note.key && seen.text == note.text && seen.twice == note.twice && seen.also == note.also);
+        if (!known)
             loadNotes.append(note);
-            added = true;
-        }
     }
-    // The window loads the clock twice while opening a design: one message, after opening.
-    if (added && !loadNotesShowing) {
+    ScheduleLoadNotes();
+}
+
+void VN48PLLConfig::ScheduleLoadNotes()
+{
+    if (!loadNotes.isEmpty() && !loadNotesShowing && !loadNotesHeld) {
         loadNotesShowing = true;
         QTimer::singleShot(0, this, SLOT(ShowLoadNotes()));
     }
 }
 
+void VN48PLLConfig::HoldLoadNotes(bool hold)
+{
+    loadNotesHeld = hold;
+    ScheduleLoadNotes();
+}
+
 void VN48PLLConfig::ShowLoadNotes()
 {
+    loadNotesShowing = false;
+    if (loadNotesHeld)
+        return;
     QStringList lines;
-    for (const VN48MCUPLL::LoadNote &note : qAsConst(loadNotes))
-        lines << (!note.message.isEmpty()
-                      ? note.message
-                      : tr("%1: \"%2\" is not a value it can take; %3 is used instead.").arg(note.key, note.text, note.used));
+    for (const VN48MCUPLL::LoadNote &note : qAsConst(loadNotes)) {
+        if (!note.message.isEmpty())
+            lines << note.message;
+        else if (note.twice)
+            lines << tr("%1 stands twice, as \"%2\" and as \"%3\"; %4 is used.").arg(note.key, note.text, note.also, note.used);
+        else if (note.text.isEmpty())
+            lines << tr("%1 has no value; %2 is used.").arg(note.key, note.used);
+        else
+            lines << tr("%1: \"%2\" is not a value it can take; %3 is used instead.").arg(note.key, note.text, note.used);
+    }
     shownNotes << loadNotes;
     loadNotes.clear();
-    loadNotesShowing = false;
     if (lines.isEmpty())
         return;
     MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("Warning"),

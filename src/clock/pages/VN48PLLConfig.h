@@ -40,6 +40,8 @@ public:
     // a page is refused with a message and changes nothing. Settings that cannot be used are
     // named in one message once the design is open.
     void LoadClockConfig(QString designFilePath, QString seriesName);
+    // While held, what the loads replaced waits; released, it is told in one message.
+    void HoldLoadNotes(bool hold);
     bool SaveClockConfig(QXmlStreamWriter *writer);
     void RetranslateUi();
 
@@ -160,6 +162,7 @@ private:
     void Relay(Op op, std::function<void(VN48MCUPLL *)> apply);
     // Keeps the page's new load notes for the one message after opening.
     void TakeLoadNotes(VN48MCUPLL *current);
+    void ScheduleLoadNotes();
     struct HeldRelay {
         Op op;
         std::function<void(VN48MCUPLL *)> apply;
@@ -182,4 +185,5 @@ private:
     QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
     QList<VN48MCUPLL::LoadNote> shownNotes; // named already for the current page
     bool loadNotesShowing = false;
+    bool loadNotesHeld = false; // while the window opens a design
 };

@@ -128,6 +128,9 @@ public:
     // Clears the defaults the file names with another value; returns the names of those that
     // already hold the file's value and are left as they are.
     QStringList ClearDefaultModes(const ModeEntries &modeEntries);
+    // The mode entries of the last load the page could not take, one line each, then cleared.
+    QStringList TakeModesNotTaken();
+    void NoteModesNotTaken(const ModeEntries &modeEntries);
 
     // --- reset of the whole design ---
     void ResetModes();
@@ -398,6 +401,7 @@ private:
     QList<ProCheckBox *> m_checkBoxes;
     bool m_hasSelectors = false;     // the description has modes to show
     bool m_selectorsBuilt = false;
+    QStringList m_modesNotTaken; // by the last load, until the window names them
     struct HeldGrant {
         bool enable;
         QStringList semaphores;

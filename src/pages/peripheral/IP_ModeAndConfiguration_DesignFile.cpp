@@ -180,13 +180,50 @@ QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEn
     return kept;
 }
 
+QStringList IP_ModeAndConfiguration::TakeModesNotTaken()
+{
+    QStringList lines;
+    lines.swap(m_modesNotTaken);
+    return lines;
+}
+
+void IP_ModeAndConfiguration::NoteModesNotTaken(const ModeEntries &modeEntries)
+{
+    m_modesNotTaken.clear();
+    ModeEntries seen;
+    for (const auto &entry : modeEntries) {
+        QString line;
+        bool twice = false;
+        for (const auto &first : qAsConst(seen))
+            twice = twice || first.first == entry.first;
+        if (twice) {
+            if (!seen.contains(entry))
+                line = tr("%1 stands twice; \"%2\" is left out").arg(entry.first, entry.second);
+        } else if (ModeCheckBox(entry.first)) {
+            if (entry.second != QLatin1String("TRUE") && entry.second != QLatin1String("FALSE"))
+                line = tr("%1: \"%2\" is neither TRUE nor FALSE; it stays off").arg(entry.first, entry.second);
+        } else if (ProComboBox *box = ModeComboBox(entry.first)) {
+            if (box->GetItemNameByText(box->currentText()) != entry.second)
+                line = tr("%1: \"%2\" is not one of its modes; \"%3\" stands")
+                           .arg(entry.first, entry.second, box->currentText());
+        } else {
+            line = tr("%1: the page has no such mode").arg(entry.first);
+        }
+        seen.append(entry);
+        if (!line.isEmpty() && !m_modesNotTaken.contains(line))
+            m_modesNotTaken.append(line);
+    }
+}
+
 bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
 {
     ModeEntries modeEntries;
     ModeEntries parameterEntries;
     ReadDesignElement(designFile, &modeEntries, &parameterEntries);
+    m_modesNotTaken.clear();
     if (modeEntries.isEmpty())
         return true;
+    const ModeEntries fileEntries = modeEntries;
     const QStringList kept = ClearDefaultModes(modeEntries);
     if (m_series == QLatin1String("VN48C610")
         && (m_item.InstanceName == QLatin1String("TMR1") || m_item.InstanceName == QLatin1String("TMR3")
@@ -242,6 +279,8 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
         }
     }
 
+    NoteModesNotTaken(fileEntries);
+
     QList<ModeSignal> allSignals;
     QList<ModeSignal> validSignals;
     for (ProCheckBox *box : Checks()) {
@@ -264,6 +303,28 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
     }
     UpdateModeStatus();
     UpdateResetButton();
+    // The parameters follow every mode the selectors hold, also one the pins chose before the
+    // element was read and the element leaves out: otherwise the first save writes the mode
+    // without what it implies, and the next opening adds it.
+    QList<ModeSelection> held;
+    for (const ModeInfo &group : qAsConst(m_modeGroups)) {
+        bool listed = false;
+        for (const ModeSelection &selection : qAsConst(applied))
+            if (selection.baseMode == group.Name) {
+                held.append(selection);
+                listed = true;
+            }
+        if (listed)
+            continue;
+        if (ProCheckBox *box = ModeCheckBox(group.Name)) {
+            if (box->isChecked())
+                held.append({box->Name, box->Name});
+        } else if (ProComboBox *box = ModeComboBox(group.Name)) {
+            if (box->currentIndex() != 0)
+                held.append({box->Name, box->GetItemNameByText(box->currentText())});
+        }
+    }
+    applied = held;
     if (m_paramPanel)
         m_paramPanel->SetModeSelections(applied);
     RefreshConfigurationTabs();

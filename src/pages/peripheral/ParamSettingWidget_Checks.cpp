@@ -181,9 +181,11 @@ void ParamSettingWidget::NoteRejectedSavedValues(const QList<SavedParamValue> &v
             replacedLater = values.at(j).first == value.first;
         if (replacedLater)
             continue;
+        bool listed = false;
         for (const RefParameter &param : qAsConst(refParameterList)) {
             if (param.Name != value.first)
                 continue;
+            listed = true;
             RefParameter candidate = param;
             candidate.CurrentValue = value.second;
             if (param.CurrentValue != value.second && !IsAcceptableSavedValue(candidate)
@@ -191,6 +193,10 @@ void ParamSettingWidget::NoteRejectedSavedValues(const QList<SavedParamValue> &v
                 rejectedSavedValues.append(param.Name);
             break;
         }
+        // A parameter the chosen modes do not bring (its condition unmet) cannot hold the value:
+        // it is dropped, and named.
+        if (!listed && !rejectedSavedValues.contains(value.first))
+            rejectedSavedValues.append(value.first);
     }
 }
 
@@ -214,10 +220,10 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
         if (applied == values.size())
             break;
         canSearchPending = true;
-        if (++pass == 10) {
-            NoteRejectedSavedValues(values);
-            return;
-        }
+        // A value whose parameter never comes (its condition unmet) ends the passes; the rest
+        // is then taken as when every value found its parameter.
+        if (++pass == 10)
+            break;
     }
     ApplySavedPass(values);
     RefreshParameters();

@@ -224,7 +224,11 @@ bool DMA_Configuration::SaveDesign(QXmlStreamWriter *writer)
         writer->writeStartElement(ElementNameOf(i));
         for (const RefParameter &parameter : request->parameters) {
             QString value;
-            if (parameter.Type != QLatin1String("list")) {
+            if (parameter.Name == QLatin1String("Instance") && !request->channelValue.isEmpty()) {
+                // A request in use holds its channel also while its peripheral's mode offers it
+                // none (a mode the page could not take): without it the next opening drops the request.
+                value = request->channelValue;
+            } else if (parameter.Type != QLatin1String("list")) {
                 value = parameter.CurrentValue;
             } else if (parameter.Name == QLatin1String("Instance")
                        || parameter.CurrentValue != parameter.DefaultValue) {

@@ -1,0 +1,157 @@
+#include "ClockFiles.h"
+#include "PageProbe.h"
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "clock/pages/VN48C512PLL.h"
+#include "clock/pages/VN48C620PLL.h"
+#include "clock/pages/VN48D240PLL.h"
+
+#include <QRegExp>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Page : PageProbe {
+    explicit Page(VN48MCUPLL *(*make)()) : page(make()) {}
+    RecordingMessageService messages;
+    std::unique_ptr<VN48MCUPLL> page;
+    VN48MCUPLL &Probed() override { return *page; }
+    // The saved element's children, as a file holds them.
+    QString Children()
+    {
+        QString saved = Saved();
+        saved.remove(QRegExp("^.*<ClockConfiguration>"));
+        saved.remove(QRegExp("</ClockConfiguration>.*$"));
+        return saved;
+    }
+    QString Value(const QString &key)
+    {
+        QRegExp child("<" + key + ">([^<]*)<");
+        return child.indexIn(Saved()) >= 0 ? child.cap(1) : QString("(none)");
+    }
+};
+
+VN48MCUPLL *(*MakerOf(const QString &series))()
+{
+    if (series == "C512")
+        return &MakePage<VN48C512PLL>;
+    if (series == "C620")
+        return &MakePage<VN48C620PLL>;
+    return &MakePage<VN48D240PLL>;
+}
+
+} // namespace
+
+
+// A clock element that holds what the page cannot take opens with each replaced setting named,
+// with the value that stands in its place; the element as then saved opens as it is.
+class TestReplacedClockSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void replacedSettingIsNamed_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("element"); // in place of the key's element as a new page saves it
+        QTest::addColumn<QString>("text");    // the text named
+        // Three kinds of PLL: factors with FP/FU outputs, a multiplier, factors with FR.
+        const QList<QPair<QString, QString>> lists = {{"C512", "pllfu"}, {"C620", "pllmult"}, {"D240", "pllfr"}};
+        for (const auto &series : lists) {
+            const QString s = series.first;
+            const auto row = [&](const char *kind, const QString &key, const QString &text, bool removed = false) {
+                QTest::newRow(qPrintable(s + ": " + kind))
+                    << s << key << (removed ? QString() : "<" + key + ">" + text + "</" + key + ">") << text;
+            };
+            row("selector out of range", "sclkselect", "7");
+            row("divider out of range", "ahbdiv", "3");
+            row("divider not a number", "apb2div", "two");
+            row("list value out of range", series.second, "77");
+            // The AHB divider's 64 given to an APB divider that has no such item.
+            row("swapped setting", "apb1div", "64");
+            row("removed setting", "hicktosclk", QString(), true);
+        }
+    }
+    void replacedSettingIsNamed()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, key);
+        QFETCH(QString, element);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        Page fresh(MakerOf(series));
+        QString children = fresh.Children();
+        const QRegExp written("<" + key + ">[^<]*</" + key + ">");
+        QVERIFY2(children.contains(written), qPrintable(children));
+        children.replace(written, element);
+        Page p(MakerOf(series));
+        p.page->LoadClockConfig(ClockFile(dir, children));
+        const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().key, key);
+        QCOMPARE(notes.first().text, text);
+        QCOMPARE(notes.first().used, p.Value(key));
+        QVERIFY(!notes.first().twice);
+        QVERIFY(p.messages.messages.isEmpty());
+        // Saved and opened again, the design holds what it showed: nothing more is replaced.
+        const QString saved = p.Children();
+        Page again(MakerOf(series));
+        again.page->LoadClockConfig(ClockFile(dir, saved));
+        QVERIFY(again.page->TakeLoadNotes().isEmpty());
+        QCOMPARE(again.Children(), saved);
+    }
+
+    // A setting the element holds twice with two values: the first stands and both are named.
+    void duplicatedSettingIsNamed_data()
+    {
+        QTest::addColumn<QString>("series");
+        for (const char *series : {"C512", "C620", "D240"})
+            QTest::newRow(series) << QString(series);
+    }
+    void duplicatedSettingIsNamed()
+    {
+        QFETCH(QString, series);
+        QTemporaryDir dir;
+        Page fresh(MakerOf(series));
+        QString children = fresh.Children();
+        QVERIFY(children.contains("<apb2div>1</apb2div>") || children.contains("<apb2div>2</apb2div>"));
+        const QString first = fresh.Value("apb2div");
+        const QString second = first == "1" ? "4" : "1";
+        children.append("<apb2div>" + second + "</apb2div>");
+        Page p(MakerOf(series));
+        p.page->LoadClockConfig(ClockFile(dir, children));
+        const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().key, QString("apb2div"));
+        QVERIFY(notes.first().twice);
+        QCOMPARE(notes.first().text, first);
+        QCOMPARE(notes.first().also, second);
+        QCOMPARE(notes.first().used, first);
+        QCOMPARE(p.Value("apb2div"), first);
+        // The same value twice changes nothing.
+        children.chop(QString("<apb2div>" + second + "</apb2div>").size());
+        children.append("<apb2div>" + first + "</apb2div>");
+        p.page->LoadClockConfig(ClockFile(dir, children));
+        QVERIFY(p.page->TakeLoadNotes().isEmpty());
+    }
+
+    // A design without the element, or with an empty one, keeps the defaults without a word.
+    void missingOrEmptyElementSaysNothing_data() { duplicatedSettingIsNamed_data(); }
+    void missingOrEmptyElementSaysNothing()
+    {
+        QFETCH(QString, series);
+        QTemporaryDir dir;
+        Page p(MakerOf(series));
+        const QString before = p.Saved();
+        p.page->LoadClockConfig(ClockFile(dir, QString()));
+        p.page->LoadClockConfig(dir.filePath("none.VFBP"));
+        QVERIFY(p.page->TakeLoadNotes().isEmpty());
+        QCOMPARE(p.Saved(), before);
+    }
+};
+
+FORGE_TEST_CLASS(TestReplacedClockSettings)
+#include "tst_ReplacedClockSettings.moc"

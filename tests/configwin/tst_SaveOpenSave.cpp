@@ -1,0 +1,130 @@
+#include "TestDoubles.h"
+#include "TestRegistry.h"
+#include "WindowSteps.h"
+
+#include "app/FormConfiguration.h"
+#include "chipdb/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTest>
+#include <QTranslator>
+
+namespace {
+
+QByteArray Read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// A damaged design, once opened (and its message shown), saves as it then stands: saved, opened
+// and saved again it writes the same bytes. A mode the element leaves out but the pins choose
+// brings what it implies before the first save.
+class TestSaveOpenSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+
+    void damagedDesignSavesStable_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("checks"); // "PAGE:BOX" checked in the new design
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        const QByteArray swd = "<ModeSub name=\"SWD\" value=\"TRUE\"/>";
+        const QByteArray swoOff = "<ModeSub name=\"SWO\" value=\"FALSE\"/>";
+        QTest::newRow("C620 DEBUG: serial wire from its pins") << "VN48C620" << "VN48C620VCT7" << QStringList{}
+                                                                << swd << swoOff;
+        QTest::newRow("C681 DEBUG: serial wire from its pins") << "VN48C681" << "VN48C681VGT7" << QStringList{}
+                                                                << swd << swoOff;
+        QTest::newRow("C574 ADC1: IN0 from its pins")
+            << "VN48C574" << "VN48C574VET7" << QStringList{"ADC1:IN0", "ADC1:IN1"}
+            << QByteArray("<ModeSub name=\"IN0\" value=\"TRUE\"/>") << QByteArray();
+    }
+    void damagedDesignSavesStable()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QStringList, checks);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        windowsteps::NewDesignWindow made(qPrintable(series), qPrintable(device), "LQFP100");
+        for (const QString &check : checks)
+            made.check(check.section(':', 0, 0), check.section(':', 1));
+        const QString path = made.dir.file("damaged.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = Read(path);
+        QVERIFY2(text.contains(from), text.constData());
+        text.replace(from, to);
+        QVERIFY(Write(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            QVERIFY(w.WriteDesignFile(path));
+            first = Read(path);
+        }
+        // What the pins chose is saved with all it implies.
+        QVERIFY2(first.contains(from), first.constData());
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        QCOMPARE(QString::fromUtf8(Read(path)), QString::fromUtf8(first));
+    }
+
+    // A clock divider edited by hand to one the page lacks: the opening names it with the value
+    // used instead; saved and opened again, nothing more is said and the bytes stay.
+    void impossibleClockDividerIsNamedOnce()
+    {
+        windowsteps::NewDesignWindow made;
+        const QString path = made.dir.file("divider.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = Read(path);
+        QVERIFY2(text.contains("<ahbdiv>1</ahbdiv>"), text.constData());
+        text.replace("<ahbdiv>1</ahbdiv>", "<ahbdiv>3</ahbdiv>");
+        QVERIFY(Write(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            QVERIFY(w.WriteDesignFile(path));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY2(messages.texts().first().contains("ahbdiv: \"3\" is not a value it can take; 1 is used instead."),
+                     qPrintable(messages.texts().first()));
+            first = Read(path);
+        }
+        QVERIFY(first.contains("<ahbdiv>1</ahbdiv>"));
+        messages.messages.clear();
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        QCoreApplication::processEvents();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(Read(path), first);
+    }
+};
+
+FORGE_TEST_CLASS(TestSaveOpenSave)
+#include "tst_SaveOpenSave.moc"
