@@ -662,8 +662,9 @@ def check_description(path, series_instances=None):
             for sig in s.findall("SignalLogicalOp/*"):
                 if sig.get("Name") not in ref_signals:
                     fail(path, "mode %s/%s: signal %s has no RefSignal" % (m.get("Name"), s.get("Name"), sig.get("Name")))
-    for io in ref_signals.values():
-        if io not in IO_MODE_NAMES:
+    virtual = {s.get("Name") for s in root.findall("RefSignal") if s.get("Virtual") == "true"}
+    for name, io in ref_signals.items():
+        if name not in virtual and io not in IO_MODE_NAMES:
             fail(path, "reference signal I/O mode %s is no GPIO mode" % io)
     for sig in root.findall(".//SignalLogicalOp/Signal"):
         if sig.get("IOMode") and sig.get("IOMode") not in IO_MODE_NAMES:
@@ -904,7 +905,7 @@ def main():
         if root is not None:
             check_emitter_names(path, root, series, described[path])
         # An instance whose modes need signals has them on some pin of some device of its series.
-        if root is None or not root.findall("RefSignal"):
+        if root is None or not [s for s in root.findall("RefSignal") if s.get("Virtual") != "true"]:
             continue
         for inst in described[path]:
             signals = offered_in.get(series, set())

@@ -47,7 +47,7 @@ DESCRIPTIONS = {
     ("ACC", "V1"): dm.acc, ("ACC", "V2"): lambda s: dm.acc(s, sof=True), ("CRC", "V1"): dm.crc, ("WDT", "V1"): dm.wdt, ("WWDT", "V1"): dm.wwdt,
     ("RTC", "V1"): dm.rtc, ("ERTC", "V1"): dm.ertc, ("PWC", "V1"): dm.pwc, ("EXINT", "V1"): dm.exint,
     ("ADC-Common", "V1"): dm.adc_common, ("DVP", "V1"): dm.dvp,
-    ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS, locks=False, duplex=False), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("IRTMR", "V1"): dm.irtmr, ("HWDIV", "V1"): dm.hwdiv, ("ERTC", "V2"): dm.ertc_one_alarm,
+    ("SCFG", "V1"): dm.scfg, ("SCFG", "V3"): lambda s: dm.scfg(s, ultra=dm.ULTRA_PINS, locks=False, duplex=False), ("SCFG", "V2"): lambda s: dm.scfg(s, remap=True), ("SCFG", "V9"): lambda s: dm.scfg(s, remap=True, ultra=(), locks=False), ("IRTMR", "V1"): dm.irtmr, ("HWDIV", "V1"): dm.hwdiv, ("ERTC", "V2"): dm.ertc_one_alarm,
     # The C680/C681/C683 family's own.
     ("CAN", dc.CAN_NOMINAL): dc.can, ("CAN", dc.CAN_FD): lambda s: dc.can(s, data_phase=True),
     ("ADC1", "V2"): lambda s: dc.adc(s, "ADC1"), ("ADC2", "V2"): lambda s: dc.adc(s, "ADC2"),

@@ -452,7 +452,8 @@ private slots:
             QSet<QString> ioModes = {"GPIO_Input", "GPIO_Output", "GPIO_Analog"};
             for (const QString &file : QDir(dir).entryList({"*.xml"}))
                 for (const ModeSignal &sig : ChipDatabaseReader::ParseRefSignals("X", ChipDatabaseReader::LoadIPFile(dir + "/" + file)))
-                    if (sig.IOMode != "Oscillator") // crystal pins have no GPIO settings
+                    // Crystal pins have no GPIO settings, and a virtual signal takes no pin.
+                    if (sig.IOMode != "Oscillator" && !sig.Virtual)
                         ioModes.insert(sig.IOMode);
             for (const QString &io : ioModes) {
                 const RefModeInfo m = ChipDatabaseReader::ParseRefMode(gpio, io);

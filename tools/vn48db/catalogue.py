@@ -314,8 +314,11 @@ SERIES = [
             "Cortex-M4，最高120 MHz，PLL可灵活分频倍频，精简外设"),
            120, "mux",
            [device("VN48C610RBT7", 64, 128, 32), device("VN48C610VCT7", 100, 256, 48)],
-           # The calendar with one alarm and one tamper input.
-           [("ERTC", "ERTC", "V2", "ERTC") if row == ("ERTC", "ERTC", "V1", "ERTC") else row for row in SMALL_MUX_FAMILY]
+           # The calendar with one alarm and one tamper input; the system configuration without the
+           # locks and strongly driven pins, which its code does not write.
+           [("ERTC", "ERTC", "V2", "ERTC") if row == ("ERTC", "ERTC", "V1", "ERTC")
+            else ("SCFG", "SCFG", "V9", "SCFG") if row == ("SCFG", "SCFG", "V2", "SCFG") else row
+            for row in SMALL_MUX_FAMILY]
            + rows("CMP1", "CMP", "CMP", "V2") + SMALL_MUX_EXTRAS,
            middlewares=(_FREERTOS,),
            help_text=help_text("VN48C610 series",

@@ -336,11 +336,4 @@ def pwc(series=None):
 
 def scfg(series=None):
     """SCFG with the high-drive switches of the family's pins beside the lock switches."""
-    root = dm.scfg(series)
-    common = root.find("RefMode[@Abstract='true']")
-    for pin, ch in (("PB8", "PB8超强驱动"), ("PD12", "PD12超强驱动"), ("PD13", "PD13超强驱动"),
-                    ("PD14", "PD14超强驱动"), ("PD15", "PD15超强驱动")):
-        name = "%s Ultra Strength" % pin
-        root.append(bool_param(name, name, ch, B, BC))
-        common.append(_parameter(name))
-    return root
+    return dm.scfg(series, ultra=("PB3", "PB9", "PB10", "PB8", "PD12", "PD13", "PD14", "PD15"))

@@ -1211,10 +1211,11 @@ def exint(series=None):
 ULTRA_PINS = ("PF15", "PF14", "PD15", "PD14", "PD13", "PD12", "PB10", "PB9", "PB3")
 
 
-def remap_box(name, ch):
-    """A remap check box of the SCFG page: its mode, and the mode's hidden switch of the same name,
-    "TRUE" while the box is ticked (the code emitters read the switch, the pin view the box)."""
-    return (mode(name, name, ch, [submode(name, name, ch)]),
+def remap_box(name, ch, signal=None):
+    """A check box of the SCFG page: its mode, and the mode's hidden switch of the same name, "TRUE"
+    while the box is ticked (the code emitters read the switch, the pin view the box). A box with a
+    virtual signal is offered only where the package has the pin the signal stands for."""
+    return (mode(name, name, ch, [submode(name, name, ch, [(signal, None)] if signal else [])]),
             refmode(name, name, [(name, ["TRUE"])], P, P_CH),
             param(name, name, ch, B, BC, "string", "FALSE", visible="false"))
 
@@ -1222,27 +1223,33 @@ def remap_box(name, ch):
 def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True, locks=True, duplex=True):
     # With `remap`, the first check box lets PA11 and PA12 stand in for PA9 and PA10 (the pin view
     # follows it). Without `locks` or `duplex` the page lacks the lock switches or the I2S
-    # full-duplex pairing, which the family's code does not write.
+    # full-duplex pairing, which the family's code does not write. The locks and the strongly driven
+    # pins are check boxes of the mode area: the page has no parameter tabs, so a switch among its
+    # parameters could not be set.
     box = remap_box("PA11 PA12 remap", "PA11 PA12重映射")
+    switches = ([remap_box(name, ch) for name, ch in
+                 ([("PVM lock enable", "锁定电压监测")] + ([("SRAM lock enable", "锁定SRAM奇偶错误")] if sram_lock else [])
+                  + [("CPU lock enable", "锁定内核锁死")] if locks else [])]
+                + [remap_box("%s Ultra Strength" % p, "%s超强驱动" % p, "VS_%sUltra" % p) for p in ultra])
     modes = ([box[0]] if remap else []) + [activated(semaphores=())] + ([
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
                  submode("I2S2", "I2S2 with its extension", "I2S2及其扩展", [], ["I2S2_FULL_DUPLEX"]),
                  submode("I2S3", "I2S3 with its extension", "I2S3及其扩展", [], ["I2S3_FULL_DUPLEX"])])] if duplex else [])
+    modes += [m for m, _, _ in switches]
     # The full-duplex choice grants a semaphore that picks its definition; without one it is none.
     params = [param("I2SFullDuplex", "I2S Full Duplex", "I2S全双工", B, BC, "list", value,
                     [("SCFG_FULL_DUPLEX_I2S_NONE", "None", "无"), ("SCFG_FULL_DUPLEX_I2S2", "I2S2", "I2S2"),
                      ("SCFG_FULL_DUPLEX_I2S3", "I2S3", "I2S3")], visible="false", condition=token)
               for token, value in (("I2S2_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S2"), ("I2S3_FULL_DUPLEX", "SCFG_FULL_DUPLEX_I2S3"),
                                    (None, "SCFG_FULL_DUPLEX_I2S_NONE"))] if duplex else []
-    switches = (([("PVM lock enable", "锁定电压监测")] + ([("SRAM lock enable", "锁定SRAM奇偶错误")] if sram_lock else [])
-                 + [("CPU lock enable", "锁定内核锁死")] if locks else [])
-                + [("%s Ultra Strength" % p, "%s超强驱动" % p) for p in ultra])
-    for name, ch in switches:
-        params.append(bool_param(name, name, ch, B, BC))
+    params += [p for _, _, p in switches]
     if remap:
         params.append(box[2])
-    return simple(modes, [], params, (["I2SFullDuplex"] if duplex else []) + [name for name, _ in switches],
-                  [box[1]] if remap else [])
+    # The strongly driven pins' signals are virtual: they take no pin, and stand for the pin whose
+    # presence on the package offers the box.
+    signals = [ref_signal("VS_%sUltra" % p, None, virtual=True) for p in ultra]
+    return simple(modes, signals, params, ["I2SFullDuplex"] if duplex else [],
+                  ([box[1]] if remap else []) + [r for _, r, _ in switches])
 
 
 def irtmr(series=None):
