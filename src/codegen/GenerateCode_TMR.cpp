@@ -54,7 +54,7 @@ const Layout &advancedCh5PerPin()
     return l;
 }
 
-// TMR1 and TMR8 of the multiplexer families without a fifth channel (C68x).
+// TMR8 of the C68x, which has no fifth channel.
 const Layout &advancedPerPin()
 {
     static const Layout l{kAdvancedSignals, Pins::PerSignal,
@@ -398,8 +398,10 @@ bool GenerateCode_TMR::EmitTmr10Tmr11Function(QString &text)
 bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return (m_instanceName == QLatin1String("TMR1") || m_instanceName == QLatin1String("TMR8"))
-           && FillFunction(text, advancedPerPin());
+    // TMR1 has the fifth channel and the break input filter; TMR8 has neither.
+    if (m_instanceName == QLatin1String("TMR1"))
+        return FillFunction(text, advancedCh5PerPin());
+    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedPerPin());
 }
 
 bool GenerateCode_TMR::EmitTmrAdvancedFunction(QString &text)

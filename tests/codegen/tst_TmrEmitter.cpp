@@ -930,6 +930,36 @@ private slots:
         QVERIFY(!text.contains("tmr_brkdt_struct"));
     }
 
+    // TMR1 of the C68x and E033 has the fifth channel and the break input filter, that of the
+    // C610 the filter; TMR8 of the C68x neither.
+    void advancedTimerFifthChannelAndBreakFilter_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("fifth");
+        QTest::addColumn<bool>("filter");
+        QTest::newRow("C68x TMR1") << int(CHIP_C683) << "TMR1" << true << true;
+        QTest::newRow("C68x TMR8") << int(CHIP_C683) << "TMR8" << false << false;
+        QTest::newRow("E033 TMR1") << int(CHIP_E033) << "TMR1" << true << true;
+        QTest::newRow("C610 TMR1") << int(CHIP_C610) << "TMR1" << false << true;
+    }
+    void advancedTimerFifthChannelAndBreakFilter()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(bool, fifth);
+        QFETCH(bool, filter);
+        TimerRun run;
+        QString text = functionOf(kind, instance);
+        auto tmr = run.Emitter(kind, instance, outputsAndHall());
+        QVERIFY(kind == CHIP_C610 ? tmr->EmitTmr1Function(text) : tmr->EmitTmr1Tmr8Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        const QString t = instance;
+        QCOMPARE(text.contains("  tmr_output_channel_immediately_set(" + t + ", TMR_SELECT_CHANNEL_5, TRUE);\n"), fifth);
+        QCOMPARE(text.contains("  tmr_output_channel_switch_set(" + t + ", TMR_SELECT_CHANNEL_5, TRUE);\n"), fifth);
+        QCOMPARE(text.contains("  tmr_brk_filter_value_set(" + t + ", 2);\n"), filter);
+    }
+
     void valuesArePastedAsTheyStand()
     {
         // Back-references and pattern characters in a value are text, and no value fails a step.

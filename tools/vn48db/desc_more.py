@@ -237,6 +237,10 @@ def i2s_full_duplex(series=None):
 # ---- DAC ----------------------------------------------------------------------------
 
 def dac(series=None):
+    """Two outputs. The break-source series (D240/D244) choose each output's reference voltage and
+    whether it drives its pin, and have no wave generator or output buffer; the others generate
+    waves and buffer their outputs."""
+    routed = series is not None and "break_sources" in series.forms
     sig = [ref_signal("OUT1", ANALOG), ref_signal("OUT2", ANALOG)]
     modes = [mode("OUT%d" % n, "OUT%d Configuration" % n, "OUT%d配置" % n,
                   [submode("OUT%d" % n, "Connected to external pin", "连接到外部引脚", [("OUT%d" % n, None)],
@@ -245,16 +249,28 @@ def dac(series=None):
     for n in (1, 2):
         o = "OUT%d" % n
         G, GC = "%s Settings" % o, "%s设置" % o
+        trigger = param("Trigger_Source_" + o, "Trigger", "触发源", G, GC, "list", "NONE",
+                        [("NONE", "None", "无"), ("DAC_TMR6_TRGOUT_EVENT", "Timer 6 Trigger Out", "TMR6触发输出"),
+                         ("DAC_TMR8_TRGOUT_EVENT", "Timer 8 Trigger Out", "TMR8触发输出"),
+                         ("DAC_TMR7_TRGOUT_EVENT", "Timer 7 Trigger Out", "TMR7触发输出"),
+                         ("DAC_TMR2_TRGOUT_EVENT", "Timer 2 Trigger Out", "TMR2触发输出"),
+                         ("DAC_EXTERNAL_INTERRUPT_LINE_9", "External Line 9", "外部中断线9"),
+                         ("DAC_SOFTWARE_TRIGGER", "Software Trigger", "软件触发")])
+        if routed:
+            params += [
+                bool_param("Enable_" + o, o + " Enable", o + "使能", G, GC, visible="false"),
+                param(o + "_reference_voltage", "Reference Voltage", "参考电压", G, GC, "list", "DAC_VDDA",
+                      [("DAC_VDDA", "VDDA", "VDDA"), ("DAC_VREF", "VREF", "VREF")]),
+                trigger,
+                bool_param(o + "_output_GPIO", "Output To Pin", "输出到引脚", G, GC, default="TRUE"),
+            ]
+            extra.append(refmode(o, o, [("Enable_" + o, ["TRUE"]), o + "_reference_voltage", "Trigger_Source_" + o,
+                                        o + "_output_GPIO"], G, GC))
+            continue
         params += [
             bool_param("Enable_" + o, o + " Enable", o + "使能", G, GC, visible="false"),
             bool_param("Output_Buffer_" + o, "Output Buffer", "输出缓冲", G, GC, default="TRUE"),
-            param("Trigger_Source_" + o, "Trigger", "触发源", G, GC, "list", "NONE",
-                  [("NONE", "None", "无"), ("DAC_TMR6_TRGOUT_EVENT", "Timer 6 Trigger Out", "TMR6触发输出"),
-                   ("DAC_TMR8_TRGOUT_EVENT", "Timer 8 Trigger Out", "TMR8触发输出"),
-                   ("DAC_TMR7_TRGOUT_EVENT", "Timer 7 Trigger Out", "TMR7触发输出"),
-                   ("DAC_TMR2_TRGOUT_EVENT", "Timer 2 Trigger Out", "TMR2触发输出"),
-                   ("DAC_EXTERNAL_INTERRUPT_LINE_9", "External Line 9", "外部中断线9"),
-                   ("DAC_SOFTWARE_TRIGGER", "Software Trigger", "软件触发")]),
+            trigger,
             param("Waveform_Select_" + o, "Wave Generation", "波形生成", G, GC, "list", "DAC_WAVE_GENERATE_NONE",
                   [("DAC_WAVE_GENERATE_NONE", "Disabled", "禁用"), ("DAC_WAVE_GENERATE_NOISE", "Noise", "噪声波"),
                    ("DAC_WAVE_GENERATE_TRIANGLE", "Triangle", "三角波")]),

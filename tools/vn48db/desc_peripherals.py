@@ -771,7 +771,7 @@ def tmr(series, instance):
         bool_param("One_Cycle_Mode", "One Pulse Mode", "单周期模式", B, BC, visible="false"),
     ]
     params += _tmr_more_params(instance, channels, advanced, subordinate, ext, len(inner_channels), mux, B, BC, ch4_remap,
-                               is3_otghs, instance == "TMR2" and c650)
+                               is3_otghs, instance == "TMR2" and c650, coraw_clear=break_sources)
     if wide:
         params.append(bool_param("Plus_Mode", "Plus Mode (32-bit)", "增强模式（32位）", B, BC))
     rmodes.append(refmode("One Pulse Mode", "One Pulse Mode", [("One_Cycle_Mode", ["TRUE"])], P, P_CH))
@@ -925,8 +925,10 @@ OUTPUT_POLARITIES = [("TMR_OUTPUT_ACTIVE_HIGH", "High", "高"), ("TMR_OUTPUT_ACT
 
 
 def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux, B, BC, ch4_remap=False,
-                     is3_otghs=False, is1_remap=False):
-    """Counter, trigger-input, external-clock and output-switch settings beyond the time base."""
+                     is3_otghs=False, is1_remap=False, coraw_clear=False):
+    """Counter, trigger-input, external-clock and output-switch settings beyond the time base. The
+    break-source series clear the outputs from the EXT input or a comparator (tmr_coraw_clear_set);
+    the others select the EXT input or the comparator output."""
     S, SC = "Trigger Inputs", "触发输入"
     params = []
     if advanced:
@@ -968,6 +970,10 @@ def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux,
     if ext:
         E, EC = "External Input", "外部输入"
         on = "ChannelOutputState=ENABLE"
+        clear_sources = [("TMR_CORAW_CLR_EXT", "EXT Input", "EXT输入"), ("TMR_CORAW_CLR_CMP1", "CMP1 Output", "CMP1输出"),
+                         ("TMR_CORAW_CLR_CMP2", "CMP2 Output", "CMP2输出")] if coraw_clear else \
+            [("TMR_CH_SWITCH_SELECT_EXT", "EXT Input", "EXT输入"),
+             ("TMR_CH_SWITCH_SELECT_CXORAW_OFF", "Comparator Output", "比较器输出")]
         params += [
             param("SubModeInput_EXT_divider", "EXT Divider", "EXT分频", S, SC, "list", "TMR_ES_FREQUENCY_DIV_1", EXT_DIVIDERS),
             param("SubModeInput_EXT_polarity", "EXT Polarity", "EXT极性", S, SC, "list", "TMR_ES_POLARITY_NON_INVERTED",
@@ -980,9 +986,8 @@ def _tmr_more_params(instance, channels, advanced, subordinate, ext, inner, mux,
             param("ExternalClockFilter", "External Clock Filter", "外部时钟滤波", E, EC, "integer", "0", vmin="0",
                   vmax="15"),
             enable_param("ChannelOutputState", "Clear Outputs by EXT", "EXT清除输出", E, EC),
-            param("ChannelOutputSwitchSource", "Clear Source", "清除源", E, EC, "list", "TMR_CH_SWITCH_SELECT_EXT",
-                  [("TMR_CH_SWITCH_SELECT_EXT", "EXT Input", "EXT输入"),
-                   ("TMR_CH_SWITCH_SELECT_CXORAW_OFF", "Comparator Output", "比较器输出")], condition=on),
+            param("ChannelOutputSwitchSource", "Clear Source", "清除源", E, EC, "list", clear_sources[0][0],
+                  clear_sources, condition=on),
             param("ChannelOutputDivider", "Clear Input Divider", "清除输入分频", E, EC, "list", "TMR_ES_FREQUENCY_DIV_1",
                   EXT_DIVIDERS, condition=on),
             param("ChannelOutputPolarity", "Clear Input Polarity", "清除输入极性", E, EC, "list",

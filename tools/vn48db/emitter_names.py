@@ -247,9 +247,14 @@ rule("ADC", "ADC-Common", (BREAK_SOURCES,),
 
 # ---- DAC, ACC, comparators --------------------------------------------------------------------------
 
-rule("DAC", "DAC", BOTH,
+rule("DAC", "DAC", BOTH, unless=BREAK_SOURCES,
      pastes=["%s_OUT%d" % (p, n) for n in (1, 2) for p in ("Trigger_Source", "Waveform_Select", "Noise_bit_wid_select",
                                                          "Triangular_amplitude_select", "Output_Buffer")],
+     reads=["Enable_OUT1", "Enable_OUT2"])
+# The break-source series' outputs: the reference voltage and the route to the pin, no waves.
+rule("DAC", "DAC", BREAK_SOURCES,
+     pastes=["OUT%d_%s" % (n, p) for n in (1, 2) for p in ("reference_voltage", "output_GPIO")]
+     + ["Trigger_Source_OUT1", "Trigger_Source_OUT2"],
      reads=["Enable_OUT1", "Enable_OUT2"])
 rule("ACC", "ACC", BOTH, pastes=["Compare_1", "Compare_2", "Compare_3", "Enable_Trim"])
 # The start-of-frame source of the C650/C652 form.
@@ -562,8 +567,9 @@ rule("ADC", "ADC1", REMAP, compares={"TemperatureVINTRV": ["TRUE"]})
 rule("ADC", "ADC", MUX, compares={"TemperatureVINTRV": ["TRUE"], "ResolutionSelect": ["ADC_RESOLUTION_12B"],
                                   "OrdinaryOversamplingEnable": ["TRUE"], "PreemptedOversamplingEnable": ["TRUE"]})
 rule("DAC", "DAC", BOTH, compares={k % n: v for n in (1, 2) for k, v in (
-    ("Enable_OUT%d", ["TRUE"]), ("Trigger_Source_OUT%d", ["NONE"]),
-    ("Waveform_Select_OUT%d", ["DAC_WAVE_GENERATE_NOISE", "DAC_WAVE_GENERATE_TRIANGLE"]))})
+    ("Enable_OUT%d", ["TRUE"]), ("Trigger_Source_OUT%d", ["NONE"]))})
+rule("DAC", "DAC", BOTH, unless=BREAK_SOURCES, compares={"Waveform_Select_OUT%d" % n: [
+    "DAC_WAVE_GENERATE_NOISE", "DAC_WAVE_GENERATE_TRIANGLE"] for n in (1, 2)})
 rule("DMA", "DMA", MUX, compares={"SyncEnable": ["ENABLE"]})
 rule("XMC", "XMC1 XMC2 XMC4", BOTH, compares={
     "Memory_device_type": ["XMC_DEVICE_NOR", "XMC_DEVICE_PSRAM", "XMC_DEVICE_SRAM"],
@@ -580,7 +586,11 @@ rule("TMR", _FOUR, BOTH, compares={"Channel3Mode": ["INPUT", "OUTPUT"], "Channel
                                    "Multi_Channels": ["ENCODER", "XOR_HALL_Mode"]})
 rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", compares={
     "ClockSource": ["TMR_CLOCKSOURCE_EXTMODEB"], "SubModeInput_Selection": ["TMR_SUB_INPUT_SEL_EXTIN"],
-    "ChannelOutputState": ["ENABLE"], "ChannelOutputSwitchSource": ["TMR_CH_SWITCH_SELECT_EXT"]})
+    "ChannelOutputState": ["ENABLE"]})
+rule("TMR", "TMR1 TMR2 TMR3 TMR4 TMR8", BOTH, needs="EXT", unless=BREAK_SOURCES,
+     compares={"ChannelOutputSwitchSource": ["TMR_CH_SWITCH_SELECT_EXT"]})
+# The break-source series clear the outputs through tmr_coraw_clear_set.
+rule("TMR", "TMR1 TMR3 TMR4", BREAK_SOURCES, needs="EXT", compares={"ChannelOutputSwitchSource": ["TMR_CORAW_CLR_EXT"]})
 rule("TMR", "TMR2 TMR5", BOTH, compares={"Plus_Mode": ["TRUE"]})
 rule("TMR", "TMR2", MUX, compares={"SubModeInput_IS3_OTGHS": ["TMR2_OTG_HS_SOF"]}, unless=C650)
 rule("TMR", "TMR9", MUX, compares={"Multi_Channels": ["ENCODER"]})

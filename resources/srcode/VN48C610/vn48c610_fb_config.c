@@ -1456,6 +1456,7 @@ void fb_tmr1_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]

@@ -4801,6 +4801,17 @@ void fb_tmr1_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#channel 5 output settings]
+  /* configure channel 5 output settings */
+  tmr_output_channel_mode_select(TMR1, TMR_SELECT_CHANNEL_5, TMR_OUTPUT_CONTROL_PWM_MODE_A);
+  tmr_channel_value_set(TMR1, TMR_SELECT_CHANNEL_5, 0);
+  tmr_output_channel_buffer_enable(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+
+[#pwm mode]
+  tmr_output_channel_immediately_set(TMR1, TMR_SELECT_CHANNEL_5, FALSE);
+[/#pwm mode]
+[/#channel 5 output settings]
+
 [#channel output switch]
   /* configure channel output switch */
 [#output_channel1_switch_set]
@@ -4815,6 +4826,9 @@ void fb_tmr1_init(void)
 [#output_channel4_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_4, TRUE);
 [/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
 [#switch select ext]
   tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
@@ -4835,6 +4849,7 @@ void fb_tmr1_init(void)
   tmr_brkdt_struct.wp_level = TMR_WP_OFF;
   tmr_brkdt_struct.deadtime = 0;
   tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
 [/#break and dead-time settings]
 
 [#encoder mode]
