@@ -127,10 +127,8 @@ struct FamilyForm {
     // CAN1 of the remap families reports on the lines it shares with the USB device core; where the
     // chip data may name CAN1's own lines instead, either name counts.
     bool can1OwnLines = false;
-    // The FreeRTOS port folder of the core ("ARM_CM4F") and whether the kernel's interrupt priority
-    // settings are written (a core without priority bits has none).
+    // The FreeRTOS port folder of the core ("ARM_CM4F").
     QString rtosPort = QStringLiteral("ARM_CM4F");
-    bool rtosPriorities = true;
     // What fills a commented-out module define up to its column: dashes or blanks.
     QChar moduleDefineFill = QLatin1Char('-');
     // lwIP's include folders in the IDE project, below the stack's folder, in their order (the ping

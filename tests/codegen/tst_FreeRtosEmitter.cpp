@@ -148,9 +148,12 @@ private slots:
         QTest::newRow("interrupt priorities")
             << c536e << QStringList{"configLIBRARY_LOWEST_INTERRUPT_PRIORITY=7"}
             << QStringList{define("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "7")} << QStringList{};
-        QTest::newRow("kind 16 gets no priority edit")
-            << int(CHIP_E033) << QStringList{"configLIBRARY_LOWEST_INTERRUPT_PRIORITY=7"}
-            << QStringList{define("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "0x0f")} << QStringList{};
+        // The Cortex-M0+ takes its page's priorities too, in its two priority bits.
+        QTest::newRow("kind 16 writes its priorities")
+            << int(CHIP_E033) << QStringList{"configLIBRARY_LOWEST_INTERRUPT_PRIORITY=3", "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY=2"}
+            << QStringList{define("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "3"),
+                           define("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "2"), define("configPRIO_BITS", "2")}
+            << QStringList{};
     }
     void configHeader()
     {
@@ -158,7 +161,7 @@ private slots:
         QFETCH(QStringList, settings);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
-        Output out;
+        Output out(kind);
         auto rtos = emitter(pageSettings(settings), kind);
         QVERIFY2(rtos->UpdateFreeRTOSConfigH(out.inc()), qPrintable(rtos->Failure().second));
         const QString text = readFile(out.inc() + "/FreeRTOSConfig.h");

@@ -36,7 +36,7 @@ std::unique_ptr<Mid_ParamSettingConfiguration> Fixture()
 // The FREERTOS description the program ships.
 std::unique_ptr<Mid_ParamSettingConfiguration> FreeRtos(const QString &series = "VN48C536E")
 {
-    return Model(FORGE_TEST_DATA_DIR "/../../resources/VN48DB/device/VN48C536E/Peripherals/FREERTOS-V1.xml",
+    return Model(FORGE_TEST_DATA_DIR "/../../resources/VN48DB/device/" + series + "/Peripherals/FREERTOS-V1.xml",
                  series, "FREERTOS");
 }
 
@@ -347,22 +347,25 @@ private slots:
     void interruptPriorityNotice_data()
     {
         QTest::addColumn<QString>("series");
-        QTest::addColumn<int>("notices");
-        QTest::newRow("C536E") << "VN48C536E" << 2;
-        QTest::newRow("E033 never") << "VN48E033" << 0;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("limit");
+        QTest::newRow("C536E") << "VN48C536E" << "0x5" << "0x6";
+        // The Cortex-M0+ has priorities 0 to 3: its limit starts at the lowest and stays within them.
+        QTest::newRow("E033") << "VN48E033" << "0x3" << "0x2";
     }
     void interruptPriorityNotice()
     {
         QFETCH(QString, series);
-        QFETCH(int, notices);
+        QFETCH(QString, first);
+        QFETCH(QString, limit);
         auto model = FreeRtos(series);
         QSignalSpy spy(model.get(), &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY);
         model->SetModeValue("FREERTOS", "FREERTOS");
         Change(model.get(), "configUSE_TIMERS", "0");
-        Change(model.get(), "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "0x6");
-        QCOMPARE(spy.size(), notices);
-        if (notices)
-            QCOMPARE(spy.last().at(0).toString(), QString("0x6"));
+        Change(model.get(), "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", limit);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.first().at(0).toString(), first);
+        QCOMPARE(spy.last().at(0).toString(), limit);
     }
 
     void semaphoresCountOccurrences()

@@ -22,7 +22,15 @@ def _head(name, brief):
         "  */\n/* add user code end") % (name, brief), 1) + "\n"
 
 
-def config_h(prefix, form, priorities=True):
+def _priority_bits(form):
+    """The priority bits of the form's series' core (two on a Cortex-M0+), four without a series."""
+    if not form.get("series"):
+        return 4
+    from vn48db.catalogue import SERIES
+    return next(s for s in SERIES if s.name == form["series"]).priority_bits
+
+
+def config_h(prefix, form):
     d = _define
     text = _head("FreeRTOSConfig.h", "kernel configuration")
     text += "#ifndef FREERTOS_CONFIG_H\n#define FREERTOS_CONFIG_H\n\n"
@@ -91,14 +99,15 @@ def config_h(prefix, form, priorities=True):
         text += section(name, d(name, "1"))
     text += "/* interrupt priorities of the port */\n"
     text += "#ifdef __NVIC_PRIO_BITS\n#define configPRIO_BITS                          __NVIC_PRIO_BITS\n"
-    text += "#else\n#define configPRIO_BITS                          4\n#endif\n"
-    if priorities:
-        text += d("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "0x0f")
-        text += d("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "0x05")
-        text += d("configKERNEL_INTERRUPT_PRIORITY",
-                  "( configLIBRARY_LOWEST_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )")
-        text += d("configMAX_SYSCALL_INTERRUPT_PRIORITY",
-                  "( configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )")
+    bits = _priority_bits(form)
+    lowest = (1 << bits) - 1
+    text += "#else\n#define configPRIO_BITS                          %d\n#endif\n" % bits
+    text += d("configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "0x%02x" % lowest)
+    text += d("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", "0x%02x" % (5 if bits == 4 else lowest))
+    text += d("configKERNEL_INTERRUPT_PRIORITY",
+              "( configLIBRARY_LOWEST_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )")
+    text += d("configMAX_SYSCALL_INTERRUPT_PRIORITY",
+              "( configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )")
     text += "\n/* a failed kernel assertion stops here */\n"
     text += "#define configASSERT( x ) if( ( x ) == 0 ) { taskDISABLE_INTERRUPTS(); for( ;; ); }\n\n"
     text += "/* the port's handlers take the chip's exception names */\n"

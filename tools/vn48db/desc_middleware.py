@@ -277,10 +277,23 @@ def status_flag(name, condition, value):
     return node
 
 
+def _priority_row(row, series):
+    """The interrupt-priority rows within the priorities the series' core has (0 to 3 on a Cortex-M0+):
+    the lowest is the kernel's, and interrupts that call the kernel are no more urgent than the limit,
+    which starts at the lowest too."""
+    bits = series.priority_bits if series is not None else 4
+    if bits == 4 or row[0] not in ("configLIBRARY_LOWEST_INTERRUPT_PRIORITY",
+                                   "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY"):
+        return row
+    lowest = "%x" % ((1 << bits) - 1)
+    low = "0" if row[0] == "configLIBRARY_LOWEST_INTERRUPT_PRIORITY" else "1"
+    return row[:7] + (lowest, (low, lowest))
+
+
 def freertos(series=None):
     modes = [mode("FREERTOS", "Enabled", "使能", [submode("FREERTOS", "Enabled", "使能")],
                   semaphores=["FREERTOS_MID_USED"])]
-    params = [mid_param(row, "FREERTOS") for row in FREERTOS_PARAMS]
+    params = [mid_param(_priority_row(row, series), "FREERTOS") for row in FREERTOS_PARAMS]
     for name, condition in FREERTOS_STATUS_FLAGS:
         params += [status_flag(name, condition, "1"), status_flag(name, None, "0")]
     names = [row[0] for row in FREERTOS_PARAMS] + [name for name, _ in FREERTOS_STATUS_FLAGS]

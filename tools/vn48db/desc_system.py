@@ -368,16 +368,22 @@ def nvic(series):
               for g in range(5)]
     params = [param("PriorityGroup", "Priority Group", "优先级分组", N, NC, "list", "NVIC_PRIORITY_GROUP_4",
                     groups)]
+    # A group splits the bits the core implements; a core with fewer bits (Cortex-M0+: two, 0 to 3)
+    # offers no priority beyond them in any group.
+    bits = series.priority_bits
     for g in range(5):
         token = "NVIC_PRIORITY_GROUP_%d" % g
         params.append(param("PreemptionPriority", "Preemption Priority", "抢占优先级", N, NC, "integer", "0",
-                            vmin="0", vmax=str((1 << g) - 1), condition=token))
+                            vmin="0", vmax=str((1 << min(g, bits)) - 1), condition=token))
     for g in range(5):
         token = "NVIC_PRIORITY_GROUP_%d" % g
         params.append(param("SubPriority", "Sub Priority", "子优先级", N, NC, "integer", "0",
-                            vmin="0", vmax=str((1 << (4 - g)) - 1), condition=token))
+                            vmin="0", vmax=str((1 << min(4 - g, bits - min(g, bits))) - 1), condition=token))
     values = []
+    lowest = (1 << bits) - 1
     for name, irq, handler, flags, en, ch in SYSTEM_EXCEPTIONS:
+        # PendSV runs at the lowest priority the core has.
+        flags = flags.replace("Y:15,", "Y:%d," % lowest)
         values.append(el("PossibleValue", {"Value": "%s,%s,%s,Y" % (irq, flags, handler), "Comment": name,
                                            "CommentCH": name, "Diagnostic": en, "DiagnosticCH": ch}))
     for stem, owners, en, ch in series.peripheral_irqs() + dma_irqs(series):

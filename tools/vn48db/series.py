@@ -60,6 +60,11 @@ class Series:
         # Timers of a form of their own ("break_sources": break inputs from pins and comparators).
         self.timer_form = timer_form
 
+    @property
+    def priority_bits(self):
+        """Bits of an interrupt priority the core implements: two on a Cortex-M0+, four otherwise."""
+        return 2 if "M0" in self.core else 4
+
     # ---- instances ----------------------------------------------------------------
 
     def instance_names(self):

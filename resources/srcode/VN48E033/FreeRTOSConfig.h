@@ -125,10 +125,10 @@ extern unsigned long getRunTimeCounterValue(void);
 #ifdef __NVIC_PRIO_BITS
 #define configPRIO_BITS                          __NVIC_PRIO_BITS
 #else
-#define configPRIO_BITS                          4
+#define configPRIO_BITS                          2
 #endif
-#define configLIBRARY_LOWEST_INTERRUPT_PRIORITY  0x0f
-#define configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY 0x05
+#define configLIBRARY_LOWEST_INTERRUPT_PRIORITY  0x03
+#define configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY 0x03
 #define configKERNEL_INTERRUPT_PRIORITY          ( configLIBRARY_LOWEST_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )
 #define configMAX_SYSCALL_INTERRUPT_PRIORITY     ( configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY << ( 8 - configPRIO_BITS ) )
 

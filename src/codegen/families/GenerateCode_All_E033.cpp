@@ -30,7 +30,6 @@ const FamilyForm &FormE033()
     static const FamilyForm form = [] {
         FamilyForm f;
         f.rtosPort = QStringLiteral("ARM_CM0");
-        f.rtosPriorities = false;
         f.timeBase = &TimeBaseTmr1To17Global();
         f.dmaRouting = F::DmaRouting::Flexible;
         f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;

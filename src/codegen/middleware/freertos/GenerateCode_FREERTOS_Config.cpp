@@ -237,8 +237,8 @@ bool GenerateCode_FREERTOS::EmitConfigHeader(QString &text)
     if (timers && !run(timerEdits()))
         return false;
 
-    // A core without priority bits (E033) has no interrupt-priority lines in its template.
-    if (Form().rtosPriorities && !run(priorityEdits()))
+    // The kernel's priorities, in the bits the core has (0 to 3 on the Cortex-M0+ of the E033).
+    if (!run(priorityEdits()))
         return false;
     return run(includeEdits());
 }
