@@ -8,6 +8,7 @@
 #include "chipdb/UiLanguage.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "codegen/families/FamilyGenerators.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "design/DesignSnapshot.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -17,10 +18,19 @@
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
+#include "pinview/ChipView.h"
+#include "pinview/PinQGraphicsRectItem.h"
+#include "pinview/PinQGraphicsTextItemConfigedInfo.h"
 #include "pages/system/NVIC_Settings.h"
+#include "output/project/ProjectTables.h"
+#include "widgets/CustomComboBox1.h"
 #include "widgets/CustomComboBox2.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -83,6 +93,47 @@ QMap<QString, int> GeneratedPriorities(FormConfiguration &w)
         out.insert(m.captured(1), m.captured(2).toInt());
     }
     return out;
+}
+
+// The files a generation of the window's design writes into the folder, by file name.
+QMap<QString, QString> GeneratedFiles(FormConfiguration &w, const QString &folder)
+{
+    QMap<QString, QString> files;
+    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(ChipKindFromSeries(w.m_series)));
+    if (!generator)
+        return files;
+    const DesignSnapshot snapshot(w.Design(), w.PageRecords(), w.m_clockConfig->ClockModel());
+    snapshot.FillGenerator(generator.get());
+    if (!generator->Generate(folder))
+        return files;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(it.fileName(), QString::fromLatin1(file.readAll()));
+    }
+    return files;
+}
+
+// The SCL frequency in kHz and the data setup time in ns a timing word gives on an I2C clocked at
+// clockMHz, as the controller counts them: a prescaled tick of (PRESC + 1) clocks, low and high
+// periods of SCLL + 1 and SCLH + 1 ticks, SCLDEL + 1 ticks of setup, and the two-and-a-half clock
+// synchronisation on each edge.
+struct SclTiming {
+    double kHz = 0;
+    double setupNs = 0;
+};
+SclTiming TimingOfWord(quint32 word, double clockMHz)
+{
+    const quint32 presc = ((word >> 28) & 0xF) | (((word >> 24) & 0xF) << 4);
+    const double tick = (presc + 1) / clockMHz;   // us
+    const double period = ((word & 0xFF) + 1 + ((word >> 8) & 0xFF) + 1) * tick + 2 * 2.5 / clockMHz;
+    return {1000.0 / period, (((word >> 20) & 0xF) + 1) * tick * 1000.0};
+}
+
+// The body of a generated "void <function>(void)" up to its closing brace.
+QString FunctionBody(const QString &source, const QString &function)
+{
+    return source.section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
 }
 
 } // namespace
@@ -159,6 +210,237 @@ private slots:
         QCOMPARE(Record(w, "USART1_IRQ")->preemptionPriority, 6);
         QCOMPARE(Record(w, "I2C1_EVT_IRQ")->preemptionPriority, 7);
         QCOMPARE(s.messages.texts().size(), 2);
+    }
+
+    // The Cortex-M0+ of the E033 has two priority bits: the NVIC page offers 0 to 3, the FreeRTOS
+    // limit lies among them and the NVIC table follows it, and the code takes the priority chosen.
+    void cortexM0PlusPrioritiesAreTheCoresFour()
+    {
+        windowsteps::NewDesignWindow s("VN48E033", "VN48E033VCT7", "LQFP100");
+        FormConfiguration &w = s.w;
+        s.choose("USART1", "Mode", "Asynchronous");
+        s.choose("SPI1", "Mode", "Full-Duplex Master");
+        w.GetSelectIPName("NVIC");
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        CustomComboBox2 *usart = table->PreemptionComboBox(RowOf(w, "USART1_IRQ"));
+        QStringList offered;
+        for (int i = 0; i < usart->count(); ++i)
+            offered << usart->itemText(i);
+        QCOMPARE(offered, (QStringList{"0", "1", "2", "3"}));
+        // The kernel's PendSV starts at the lowest of them.
+        QCOMPARE(Record(w, "PendSV_IRQ")->preemptionPriority, 3);
+        SwitchOn(w, "USART1_IRQ", 3);
+        SwitchOn(w, "SPI1_IRQ", 1);
+
+        MidPageNamed(w, "FREERTOS")->GetCheckBoxList().first()->setChecked(true);
+        Mid_ParamSettingConfiguration *rtos = MidPageNamed(w, "FREERTOS")->ParamConfig();
+        for (const char *name : {"configLIBRARY_LOWEST_INTERRUPT_PRIORITY", "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY"}) {
+            const RefParameter limit = rtos->GetParamByName(name);
+            QVERIFY2(limit.Max.toUInt(nullptr, 16) == 3 && limit.CurrentValue.toUInt(nullptr, 16) <= 3,
+                     qPrintable(QString(name) + " " + limit.CurrentValue + " max " + limit.Max));
+        }
+        QCOMPARE(table->FreeRTOSInterruptPriorityLimit(), 3);
+        // A limit typed on the FreeRTOS page is the table's.
+        SetLimit(w, "0x2");
+        QCOMPARE(table->FreeRTOSInterruptPriorityLimit(), 2);
+        QCOMPARE(Record(w, "USART1_IRQ")->preemptionPriority, 3);
+
+        const QMap<QString, QString> files = GeneratedFiles(w, s.dir.file("e033"));
+        QVERIFY(!files.isEmpty());
+        const QString config = files.value("vn48e033_fb_config.c");
+        QVERIFY2(config.contains("nvic_irq_enable(USART1_IRQn, 3, 0);"), qPrintable(config.section("fb_nvic_config", 1, 1).left(600)));
+        QVERIFY(config.contains("NVIC_SetPriority(PendSV_IRQn, NVIC_EncodePriority(NVIC_GetPriorityGrouping(), 3, 0));"));
+        const QString rtosConfig = files.value("FreeRTOSConfig.h");
+        QVERIFY(rtosConfig.contains(QRegularExpression("#define configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY +0x2\\n")));
+        QVERIFY(rtosConfig.contains(QRegularExpression("#define configLIBRARY_LOWEST_INTERRUPT_PRIORITY +0x?3\\n")));
+        QVERIFY(rtosConfig.contains(QRegularExpression("#else\\n#define configPRIO_BITS +2\\n")));
+    }
+
+    // The I2C timing word the code writes runs the bus at the speed chosen on the page, from the
+    // clock the I2C has on the clock page, and follows that clock: for every series whose I2C takes
+    // a timing word, at the default speed the page was never opened for, at 50 and 400 kHz, and at
+    // 400 kHz again with the APB1 divider doubled.
+    void i2cTimingWordFollowsSpeedAndBusClock_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("C512") << "VN48C512" << "VN48C512VET7" << "LQFP100";
+        QTest::newRow("C618") << "VN48C618" << "VN48C618VGT7" << "LQFP100";
+        QTest::newRow("C620") << "VN48C620" << "VN48C620VCT7" << "LQFP100";
+        QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << "LQFP100";
+        QTest::newRow("C683") << "VN48C683" << "VN48C683VGT7" << "LQFP100";
+        QTest::newRow("C697") << "VN48C697" << "VN48C697VGT7" << "LQFP100";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7" << "LQFP64";
+        QTest::newRow("E033") << "VN48E033" << "VN48E033VCT7" << "LQFP100";
+    }
+    void i2cTimingWordFollowsSpeedAndBusClock()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), qPrintable(package));
+        FormConfiguration &w = s.w;
+        s.choose("I2C1", "I2C", "I2C");
+        int run = 0;
+        const auto word = [&]() -> quint32 {
+            const QString config = GeneratedFiles(w, s.dir.file(QString("run%1").arg(++run))).value(
+                FamilyFolderName(series).toLower() + "_fb_config.c");
+            const QRegularExpressionMatch m =
+                QRegularExpression("i2c_init\\(I2C1, [^,]+, 0x([0-9A-Fa-f]{1,8})\\);").match(config);
+            return m.hasMatch() ? m.captured(1).toUInt(nullptr, 16) : 0;
+        };
+        const auto check = [&](quint32 value, double wantedKHz, int setupNs) {
+            const double clock = w.m_clockConfig->GetIPClock("I2C1");
+            const SclTiming t = TimingOfWord(value, clock);
+            const QString where = QString("%1 kHz on %2 MHz: 0x%3 gives %4 kHz, setup %5 ns")
+                                      .arg(wantedKHz).arg(clock).arg(value, 8, 16, QChar('0')).arg(t.kHz).arg(t.setupNs);
+            QVERIFY2(clock > 0 && t.kHz <= wantedKHz * 1.02 && t.kHz >= wantedKHz * 0.85, qPrintable(where));
+            QVERIFY2(t.setupNs >= setupNs, qPrintable(where));
+        };
+        // Chosen and generated without the parameters ever shown: the default 100 kHz.
+        const quint32 standard = word();
+        check(standard, 100, 250);
+
+        ParamSettingWidget *panel = s.page("I2C1")->ParamPanel();
+        if (!panel) {
+            s.page("I2C1")->EnsureConfigurationArea();
+            panel = s.page("I2C1")->ParamPanel();
+        }
+        QVERIFY(panel);
+        panel->ParamModefySlot("ClockSpeed", "50000", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        const quint32 slow = word();
+        check(slow, 50, 250);
+        panel->ParamModefySlot("I2C_Mode", "I2C_Fast", VALUE_NOT_INTEGER, true, true);
+        panel->HandleTimeout();
+        panel->ParamModefySlot("ClockSpeed1", "400000", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        const quint32 fast = word();
+        check(fast, 400, 100);
+        QVERIFY(slow != standard && fast != standard);
+
+        // APB1 at half its clock: the word is worked out again for it.
+        CustomComboBox1 *apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox");
+        QVERIFY(apb1);
+        const double before = w.m_clockConfig->GetIPClock("I2C1");
+        apb1->setCurrentIndex(apb1->currentIndex() + 1);
+        const double after = w.m_clockConfig->GetIPClock("I2C1");
+        // The clock page tells the pages once the change is done, as the event loop runs on.
+        QCoreApplication::processEvents();
+        panel->HandleTimeout();
+        QVERIFY2(after < before, qPrintable(QString("%1 then %2 MHz").arg(before).arg(after)));
+        const quint32 slower = word();
+        QVERIFY(slower != fast);
+        check(slower, 400, 100);
+    }
+
+    // The CAN page's tolerance note wraps beside the Reset Configuration button in both languages
+    // and at any window width: none of its text runs under the button or is cut off.
+    void canNoteStaysBesideTheResetButton_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("width");
+        for (int language : {0, 1})
+            for (int width : {1400, 1000, 800})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(language ? "zh" : "en").arg(width))) << language << width;
+    }
+    void canNoteStaysBesideTheResetButton()
+    {
+        QFETCH(int, language);
+        QFETCH(int, width);
+        QTranslator zh;
+        if (language == 1) {
+            QVERIFY(zh.load(":/image/tr_zh.qm"));
+            QCoreApplication::installTranslator(&zh);
+            SetUiLanguageFlag(1);
+        }
+        {
+            windowsteps::NewDesignWindow s;
+            FormConfiguration &w = s.w;
+            w.showNormal();
+            w.resize(width, 700);
+            s.check("CAN1", "Activated");
+            w.GetSelectIPName("CAN1");
+            QLabel *note = s.page("CAN1")->AnnotationLabel();
+            QPushButton *reset = s.page("CAN1")->ResetButton();
+            QVERIFY(note && reset);
+            QTRY_VERIFY(note->isVisible() && reset->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY2(note->text().contains("HEXT"), qPrintable(note->text()));
+            const QRect noteRect(note->mapTo(w.window(), QPoint(0, 0)), note->size());
+            const QRect resetRect(reset->mapTo(w.window(), QPoint(0, 0)), reset->size());
+            const QString where = QString("note %1,%2 %3x%4, button %5,%6 %7x%8")
+                                      .arg(noteRect.x()).arg(noteRect.y()).arg(noteRect.width()).arg(noteRect.height())
+                                      .arg(resetRect.x()).arg(resetRect.y()).arg(resetRect.width()).arg(resetRect.height());
+            QVERIFY2(!noteRect.intersects(resetRect), qPrintable(where));
+            QVERIFY2(note->wordWrap() && note->height() >= note->heightForWidth(note->width()), qPrintable(where));
+        }
+        QCoreApplication::removeTranslator(&zh);
+    }
+
+    // CAN1 of a C683 on: the chip view marks the pads its code configures, PD0 and PD1, in both
+    // packages.
+    void c683Can1PinsAreMarkedWhereTheCodeSetsThem_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("100 pins") << "VN48C683VGT7" << "LQFP100";
+        QTest::newRow("64 pins") << "VN48C683RET7" << "LQFP64";
+    }
+    void c683Can1PinsAreMarkedWhereTheCodeSetsThem()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        windowsteps::NewDesignWindow s("VN48C683", qPrintable(device), qPrintable(package));
+        FormConfiguration &w = s.w;
+        s.check("CAN1", "Activated");
+        const QString can = FunctionBody(GeneratedFiles(w, s.dir.file("c683")).value("vn48c68x_fb_config.c"), "fb_can1_init");
+        for (const auto &pad : {qMakePair(QString("PD0"), QString("CAN1_RX")), qMakePair(QString("PD1"), QString("CAN1_TX"))}) {
+            const QString pin = pad.first.mid(2);
+            QVERIFY2(can.contains("gpio_pin_mux_config(GPIOD, GPIO_PINS_SOURCE" + pin + ","), qPrintable(can));
+            int number = -1;
+            for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList)
+                if (info.PinName == pad.first)
+                    number = info.PinNum;
+            QVERIFY2(number > 0, qPrintable(pad.first));
+            QCOMPARE(w.m_chipView->FindPinRectItem(number)->PinState(), 2);
+            QCOMPARE(w.m_chipView->FindPinConfigedInfoItem(number)->toPlainText(), pad.second);
+        }
+    }
+
+    // The clock output of a C618 or V618 (its pin, source and divider) comes back as saved.
+    void clockOutputComesBackOnOpening_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C618") << "VN48C618" << "VN48C618VGT7";
+        QTest::newRow("V618") << "VN48V618" << "VN48V618VET7";
+    }
+    void clockOutputComesBackOnOpening()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), "LQFP100");
+        FormConfiguration &w = s.w;
+        s.check("CRM", "CLKOUT");
+        w.m_clockConfig->Page()->W<QRadioButton>("clkout_RadioButton_10")->setChecked(true);
+        w.m_clockConfig->Page()->W<CustomComboBox1>("clockoutdiv1_ComboBox")->setCurrentIndex(2);
+        const auto output = [&w] {
+            const ClockTreeModel *m = w.m_clockConfig->ClockModel();
+            QString pad;
+            for (const PinConfigRecord &pin : w.Design().PinRecords())
+                if (pin.signalName == "CRM_CLKOUT")
+                    pad = pin.pinName;
+            return QString("pin %1 on %2, source %3, divider %4").arg(m->clkoutPin).arg(pad).arg(m->clkoutSelect).arg(m->clkoutDiv1);
+        };
+        const QString chosen = output();
+        QCOMPARE(chosen, QString("pin 1 on PA8, source 10, divider 3"));
+        const QString file = s.dir.file("clkout.VFBP");
+        QVERIFY(w.WriteDesignFile(file));
+        QVERIFY(w.OpenDesign(file, true));
+        QCOMPARE(output(), chosen);
+        QVERIFY(s.messages.texts().isEmpty());
     }
 
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.

@@ -128,7 +128,11 @@ void ApplyWideNote(QLabel *label)
         return;
     label->setWordWrap(true);
     label->setMinimumWidth(0);
-    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // A new policy forgets the height-for-width a wrapping label needs: without it the row keeps
+    // one line's height and the other lines are cut off.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
     auto *grid = label->parentWidget() ? qobject_cast<QGridLayout *>(label->parentWidget()->layout()) : nullptr;
     if (!grid)
         return;
