@@ -40,7 +40,17 @@ struct Row {
 
 const char *const kBitTimingInput =
     "an input of the page's bit-timing search; the code takes the division and segments the search writes";
+const char *const kI2cTimingInput =
+    "an input of the page's timing-word computation; the code takes the timing word the page writes";
 const char *const kNoStep = "no generator step reads it";
+const char *const kDebugPinsAtReset =
+    "no generator step reads it: the debug pins keep the function the chip gives them after reset, the box "
+    "keeps them from other pages";
+const char *const kNoSerialBlock =
+    "the family's serial template has no such line or block (no Modbus, MSB-first or polarity steps)";
+const char *const kNoI2sExtension =
+    "the family's I2S template has no full-duplex extension block: the mode reaches the code through its SDEXT "
+    "pin alone";
 const char *const kNoTiBlock =
     "the family's SPI template has no TI-mode block (the value draws the page's frame diagram)";
 const char *const kCommonBlock =
@@ -69,9 +79,15 @@ const Row kPageOnly[] = {
     // Choices that switch other settings on.
     {".*", "IRTMR", "Carrier", "names the carrier timer the chip fixes; the envelope source is the setting"},
     {".*", "ERTC", "OutPut_Source", "chooses which of the three output settings holds its source"},
+    // The serial-wire box of the multiplexed series.
+    {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "DEBUG",
+     "DEBUG", kDebugPinsAtReset},
+    // Inputs of the page's I2C timing word.
+    {"VN48C512|VN48C516|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2C\\d",
+     "ClockSpeed|ClockSpeed1|I2C_Mode", kI2cTimingInput},
     // Inputs of the page's CAN bit-timing search.
     {"VN48C611|VN48C615|VN48C680|VN48C681|VN48C683|VN48D240|VN48D244", "CAN1",
-     "BaudRate_Deviation_Tolerance|NominalBaudRate|Nominal_BaudRate_Result_Select",
+     "BaudRate_Deviation_Tolerance|DataBaudRate|Data_BaudRate_Result_Select|NominalBaudRate|Nominal_BaudRate_Result_Select",
      kBitTimingInput},
 };
 
@@ -149,6 +165,24 @@ const Row kNotEmitted[] = {
     {"VN48RX574", "SPI2",
      "TIMode",
      kNoTiBlock},
+    {"VN48C512|VN48C516|VN48C610|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "DEBUG",
+     "SWO",
+     "no generator step reads it: the trace pin keeps its function after reset and the debugger starts the trace"},
+    {"VN48C512|VN48C516|VN48C697", "USB_OTGHS1",
+     "Speed",
+     "no generator step reads it: the template starts the high-speed core at its own speed"},
+    {"VN48C610|VN48C620|VN48C650|VN48C652", "USART\\d|UART\\d",
+     "CharacterMatchDetectionEnable|DTPolarityReverse|MSBTransmitFirst|RXPolarityReverse|ReceiverTimeoutDetectionEnable|ReceiverTimeoutDetectionValue|TXPolarityReverse",
+     kNoSerialBlock},
+    {"VN48C611|VN48C615", "USART\\d|UART\\d",
+     "MSBTransmitFirst|USARTIDBit",
+     "the family's serial template has no MSB-first line and its receiver-mute block no identifier length"},
+    {"VN48C610", "USART\\d|UART\\d",
+     "USARTIDBit",
+     "the family's receiver-mute block has no identifier length"},
+    {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2S\\d",
+     "EXT|EXTMode",
+     kNoI2sExtension},
 };
 
 // Settings found to change no generated file that are not judged yet: each is an emitter fault, a
@@ -159,36 +193,6 @@ const Row kNotTraced[] = {
      "OrdinaryDMARequestContinuation",
      "written with the converter's DMA request alone, which this test's designs leave off (the all-on design gives "
      "every channel to other requests)"},
-    {"VN48C680|VN48C681|VN48C683", "AES",
-     "Key4|Key5|Key6|Key7",
-     kNotTracedYet},
-    {"VN48C611|VN48C615|VN48C680|VN48C681|VN48C683|VN48D240|VN48D244", "CAN1",
-     "Auto_Exit_Bus-off|Error_warning|Filter_\\d+_Code_bit_rate_switch|Filter_\\d+_Code_error_state_indicator|Filter_\\d+_Code_format_type|Filter_\\d+_Mask_bit_rate_switch|Filter_\\d+_Mask_error_state_indicator|Filter_\\d+_Mask_format_type|ISO_Protocol_mode|Prohibit_Retrans",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "DEBUG",
-     "DEBUG",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C610|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "DEBUG",
-     "SWO",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C574|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48RX574|VN48V618", "ERTC",
-     "Filter|PrechargeDuration|SamplingFrequency|StoreOperation|TamperPullUp|TimeStampOnTamperDetection",
-     kNotTracedYet},
-    {"VN48C610", "ERTC",
-     "OutPutPolarity|OutPutType",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2C1",
-     "ClockSpeed|ClockSpeed1|DutyCycle|I2C_Mode",
-     kNotTracedYet},
-    {"VN48C610", "I2C1",
-     "Digital_Filter",
-     kNotTracedYet},
-    {"VN48C610|VN48C611|VN48C615", "I2C1",
-     "CCLE_timeout_enable|CCLE_timeout_value_register|DCLH_timeout_enable|DCLH_timeout_mode|DCLH_timeout_value_register|OwnAddress2Mask|PEC_Calculation|Timing_Configuration_Value",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2S2",
-     "EXT|EXTMode",
-     kNotTracedYet},
     {"VN48C610", "SCFG",
      "PB10 Ultra Strength|PB3 Ultra Strength|PB9 Ultra Strength|PVM lock enable",
      kNotTracedYet},
@@ -197,30 +201,6 @@ const Row kNotTraced[] = {
      kNotTracedYet},
     {"VN48C610|VN48C620", "SCFG",
      "CPU lock enable",
-     kNotTracedYet},
-    {"VN48C650|VN48C652", "UART4",
-     "CharacterMatchDetectionEnable|DTPolarityReverse|MSBTransmitFirst|RXPolarityReverse|ReceiverTimeoutDetectionEnable|ReceiverTimeoutDetectionValue|TXPolarityReverse",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C697", "UART7",
-     "CharacterMatchDetectionEnable|ReceiverTimeoutDetectionEnable|ReceiverTimeoutDetectionValue",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "USART1",
-     "CharacterMatchDetectionEnable",
-     kNotTracedYet},
-    {"VN48C610|VN48C611|VN48C615", "USART1",
-     "USARTIDBit",
-     kNotTracedYet},
-    {"VN48C610|VN48C611|VN48C615|VN48C620|VN48C650|VN48C652", "USART1",
-     "MSBTransmitFirst",
-     kNotTracedYet},
-    {"VN48C610|VN48C620|VN48C650|VN48C652", "USART1",
-     "DTPolarityReverse|RXPolarityReverse|ReceiverTimeoutDetectionEnable|ReceiverTimeoutDetectionValue|TXPolarityReverse",
-     kNotTracedYet},
-    {"VN48C618|VN48V618", "USART7",
-     "CharacterMatchDetectionEnable|ReceiverTimeoutDetectionEnable|ReceiverTimeoutDetectionValue",
-     kNotTracedYet},
-    {"VN48C512|VN48C516|VN48C697", "USB_OTGHS1",
-     "Speed",
      kNotTracedYet},
 };
 
@@ -271,6 +251,13 @@ const InUseWith kInUseWith[] = {
     {"TriggerPolarity", {"Interrupt=~ENABLE"}},
     // The amplifier's trimming values with the user's trimming.
     {"[NP]MOS_offset_trimming_value", {"User_trimming=TRUE", "Self_Calibration=FALSE"}},
+    // The calendar's tamper settings with a tamper input on, its store bit with a daylight saving,
+    // the one-alarm calendar's output with its alarm.
+    {"Filter|SamplingFrequency|PrechargeDuration|TamperPullUp|TimeStampOnTamperDetection", {"Tamper_1=~ERTC_TAMPER_1"}},
+    {"StoreOperation", {"DayLightSaving=~ERTC_DST_ADD_1H"}},
+    {"OutPut(?:Polarity|Type)", {"Alarm=~ERTC_ALARM_A"}},
+    // The cipher's upper key words with the longest key.
+    {"Key[4-7]", {"KeyLength=~AES_KEY_LENGTH_256"}},
 };
 
 // What a description offers: each parameter's values and the modes that bring it onto the page.

@@ -129,12 +129,17 @@ def can(series=None, data_phase=False):
         name = p.get("Name")
         if name.startswith("Filter_") and name != "Filter_Num" and not name.endswith("_Enable"):
             common.remove(p)
+    # This register set has no bus-off recovery or retransmission switch (its retransmission limit
+    # stops the retries), so the page does not offer them.
+    for parent, tag in ((root, "RefParameter"), (common, "Parameter")):
+        for p in list(parent.findall(tag)):
+            if p.get("Name") in ("Auto_Exit_Bus-off", "Prohibit_Retrans"):
+                parent.remove(p)
     times = [("CAN_RE_TRANS_TIMES_%s" % n, "%s Times" % n if n != "UNLIMIT" else "Unlimited",
               "%s次" % n if n != "UNLIMIT" else "不限") for n in ("0", "1", "2", "3", "UNLIMIT")]
     arbi = [(v.replace("TRANS", "ARBI"), en, ch) for v, en, ch in times]
     S, SC = "Controller", "控制器"
     params = [
-        bool_param("ISO_Protocol_mode", "ISO CAN FD Protocol", "ISO CAN FD协议", S, SC, default="TRUE"),
         param("Retransmission_limit_value", "Retransmission Limit", "重发次数限制", S, SC, "list",
               "CAN_RE_TRANS_TIMES_UNLIMIT", times),
         param("Re_arbitration_limit_value", "Re-Arbitration Limit", "重新仲裁次数限制", S, SC, "list",
@@ -146,7 +151,9 @@ def can(series=None, data_phase=False):
         param("RXbuf_overflow", "Receive Buffer Overflow", "接收缓冲溢出", S, SC, "list", "CAN_RXBUF_OVERFLOW_BE_LOSE",
               [("CAN_RXBUF_OVERFLOW_BE_LOSE", "Discard the New Frame", "丢弃新帧"),
                ("CAN_RXBUF_OVERFLOW_BE_OVWRITTEN", "Overwrite the Oldest", "覆盖最早帧")]),
-        param("Error_warning", "Error Warning Limit", "错误警告限", S, SC, "integer", "96", vmin="8", vmax="128"),
+        # The register holds the limit in steps of 8 errors.
+        param("Error_warning", "Error Warning Limit", "错误警告限", S, SC, "list", "96",
+              [(str(n), str(n), str(n)) for n in range(8, 129, 8)]),
         bool_param("Restricted_operation", "Restricted Operation", "受限操作", S, SC),
         bool_param("RXbuf_StoresAllFrames", "Store Erroneous Frames", "接收所有帧（含错误帧）", S, SC),
         bool_param("Transceiver_standby_mode", "Transceiver Standby", "收发器待机", S, SC),
@@ -170,6 +177,9 @@ def can(series=None, data_phase=False):
         param("Timer_division", "Time-Trigger Timer Divider", "时间触发定时器分频", S, SC, "integer", "1", vmin="1",
               vmax="8", condition="TTCAN_Enable=TRUE"),
     ]
+    # The data phase's own settings: the ISO frame format and the filters' FD frame fields.
+    if data_phase:
+        params.insert(0, bool_param("ISO_Protocol_mode", "ISO CAN FD Protocol", "ISO CAN FD协议", S, SC, default="TRUE"))
     names = [p.get("Name") for p in params]
     for i in range(CAN_FILTER_SLOTS):
         F, FC = "Filter %d" % i, "过滤器%d" % i
@@ -198,6 +208,8 @@ def can(series=None, data_phase=False):
             param(f + "Code_receive_frame", "Received Frames", "接收帧", F, FC, "list", "CAN_RECV_ALL",
                   [("CAN_RECV_ALL", "All", "全部"), ("CAN_RECV_STANDARD", "Standard Only", "仅标准帧"),
                    ("CAN_RECV_EXTENDED", "Extended Only", "仅扩展帧")], condition=on),
+        ]
+        fd_params = [
             param(f + "Mask_format_type", "Format Mask", "格式屏蔽", F, FC, "list", "TRUE", ignore, condition=on),
             param(f + "Code_format_type", "Format", "格式", F, FC, "list", "CAN_FORMAT_CLASSIC",
                   [("CAN_FORMAT_CLASSIC", "Classic CAN", "经典CAN"), ("CAN_FORMAT_FD", "CAN FD", "CAN FD")],
@@ -212,6 +224,8 @@ def can(series=None, data_phase=False):
                   [("CAN_ESI_ACTIVE", "Error Active", "主动错误"), ("CAN_ESI_PASSIVE", "Error Passive", "被动错误")],
                   condition=on),
         ]
+        if data_phase:
+            filter_params += fd_params
         params += filter_params
         names += [p.get("Name") for p in filter_params]
     # After the enable switch of each slot, as the page reads them.

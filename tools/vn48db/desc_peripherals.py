@@ -56,6 +56,11 @@ def usart(series=None, uart=False):
     ]
     if uart:
         kinds = [k for k in kinds if k[0] not in ("Synchronous", "SmartCard")]
+    # The multiplexed series whose serial template has the Modbus block: the receiver timeout and
+    # the character match (on the wake-up address) of the Modbus mode.
+    modbus = series is not None and series.family == "mux" and not set(series.forms) & {"c610", "c620", "c650"}
+    if modbus:
+        kinds.append(("Modbus", "Modbus", "Modbus通信", [("TX",), ("RX",)], "VM_MODBUS", ["USARTID"]))
     modes = [mode("Mode", "Mode", "模式",
                   [submode(n, en, ch, [s if len(s) == 2 else (s[0], None) for s in signals],
                            [DMA_TOKEN]) for n, en, ch, signals, _, _ in kinds])]
@@ -122,8 +127,10 @@ def usart(series=None, uart=False):
               [("USART_WAKEUP_BY_IDLE_FRAME", "Idle Line", "空闲帧"),
                ("USART_WAKEUP_BY_MATCHING_ID", "Address Mark", "地址匹配")]),
         param("USARTID", "Wake-Up Address", "唤醒地址", A, AC, "hexadecimal", "0", vmin="0", vmax="F",
-              condition="Wakeupmode=USART_WAKEUP_BY_MATCHING_ID",
-              diag="Used when the wake-up method is address mark", diag_ch="唤醒方式为地址匹配时有效"),
+              condition="Wakeupmode=USART_WAKEUP_BY_MATCHING_ID" + ("|VirtualMode=VM_MODBUS" if modbus else ""),
+              diag="Used when the wake-up method is address mark" + (", and as the character Modbus matches"
+                                                                     if modbus else ""),
+              diag_ch="唤醒方式为地址匹配时有效" + ("，Modbus模式下为匹配字符" if modbus else "")),
         bool_param("IrDAlowpowermode", "IrDA Low Power", "红外低功耗", A, AC),
         param("IrDAdivision", "IrDA Prescaler", "红外分频", A, AC, "integer", "1", vmin="1", vmax="255"),
         param("Breakframebitnum", "Break Frame Length", "断开帧长度", A, AC, "list", "USART_BREAK_10BITS",
@@ -247,8 +254,15 @@ def i2c(series=None):
                            [("SCL", None), ("SDA", None), ("SMBA", None)], [DMA_TOKEN]),
                    submode("SMBus-two-wire-Interface", "SMBus-two-wire-Interface", "SMBus两线接口",
                            [("SCL", None), ("SDA", None)], [DMA_TOKEN])])]
-    common = ["I2C_Mode", "ClockSpeed", "DutyCycle", "ClockSpeed1", "AddressingMode", "OwnAddress",
-              "DualAddressMode", "OwnAddress2", "GeneralCallMode", "StretchMode"]
+    # The multiplexed series program one timing word, which the page works out from the speed (its
+    # fast mode has a fixed low-to-high split); the C610 and C611/C615 take the speed and duty cycle
+    # as the remap series do, the C611/C615 with a digital filter.
+    mux = series is not None and series.family == "mux"
+    speed_form = mux and bool(set(series.forms) & {"c610", "c61x"})
+    timing = mux and not speed_form
+    common = ["I2C_Mode", "ClockSpeed"] + ([] if timing else ["DutyCycle"]) + [
+              "ClockSpeed1", "AddressingMode", "OwnAddress", "DualAddressMode", "OwnAddress2", "GeneralCallMode",
+              "StretchMode"]
     rmodes = [refmode("Common", "Common", common, P, P_CH, abstract=True),
               refmode("I2C", "I2C", [], P, P_CH),
               refmode("SMBus-Alert-mode", "I2C", ["SMBusPeripheralMode"], P, P_CH),
@@ -261,10 +275,12 @@ def i2c(series=None):
               [("I2C_Standard", "Standard Mode", "标准模式"), ("I2C_Fast", "Fast Mode", "快速模式")]),
         param("ClockSpeed", "I2C Clock Speed", "时钟速度", T, TC, "integer", "100000", unit="Hz",
               vmin="1", vmax="100000", condition="I2C_Mode=I2C_Standard"),
+    ] + ([] if timing else [
         param("DutyCycle", "Fast Mode Duty Cycle", "快速模式占空比", T, TC, "list", "I2C_FSMODE_DUTY_2_1",
               [("I2C_FSMODE_DUTY_2_1", "Tlow/Thigh = 2", "Tlow/Thigh = 2"),
                ("I2C_FSMODE_DUTY_16_9", "Tlow/Thigh = 16/9", "Tlow/Thigh = 16/9")],
               condition="I2C_Mode=I2C_Fast"),
+    ]) + [
         param("ClockSpeed1", "I2C Clock Speed", "时钟速度", T, TC, "integer", "400000", unit="Hz",
               vmin="100001", vmax="400000", condition="I2C_Mode=I2C_Fast"),
         param("AddressingMode", "Addressing Mode", "地址模式", S, SC, "list", "I2C_ADDRESS_MODE_7BIT",
@@ -279,7 +295,10 @@ def i2c(series=None):
               [("I2C_SMBUS_MODE_DEVICE", "Device", "设备"), ("I2C_SMBUS_MODE_HOST", "Host", "主机"),
                ("I2C_SMBUS_MODE_DEVICE_ARP", "Device with ARP", "带ARP的设备")]),
     ]
-    if series is not None and series.family == "mux":
+    if speed_form and "c61x" in series.forms:
+        params.append(param("Digital_Filter", "Digital Filter", "数字滤波", T, TC, "integer", "0", vmin="0", vmax="15"))
+        rmodes[0].extend(refmode("Common", "Common", ["Digital_Filter"]).findall("Parameter"))
+    if timing:
         # The timing form: a digital filter and one timing word, a masked second address, and the
         # SMBus packet error check and bus timeouts.
         params += [

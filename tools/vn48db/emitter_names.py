@@ -117,11 +117,14 @@ rule("QSPI", "QSPI", BOTH,
 rule("I2C", "I2C", BOTH,
      pastes=["AddressingMode", "StretchMode", "GeneralCallMode"],
      reads=["OwnAddress", "OwnAddress2", "DualAddressMode", "SMBusPeripheralMode"])
-rule("I2C", "I2C", REMAP, pastes=["DutyCycle", "ClockSpeed", "ClockSpeed1"], reads=["I2C_Mode"])
+# The speed form: the remap series, the C610 and the C611/C615 (with its digital filter).
+rule("I2C", "I2C", (REMAP, C610, C61X), pastes=["DutyCycle", "ClockSpeed", "ClockSpeed1"], reads=["I2C_Mode"])
+rule("I2C", "I2C", (C61X,), pastes=["Digital_Filter"])
+# The timing form of the other multiplexed series.
 rule("I2C", "I2C", MUX,
      pastes=["Digital_Filter", "Timing_Configuration_Value", "OwnAddress2Mask", "PEC_Calculation",
              "CCLE_timeout_value_register", "DCLH_timeout_value_register", "DCLH_timeout_mode"],
-     reads=["CCLE_timeout_enable", "DCLH_timeout_enable"])
+     reads=["CCLE_timeout_enable", "DCLH_timeout_enable"], unless=(C610, C61X))
 # The analog filter switch of the M/N/FR series' and the C680/C681/C683 pages.
 rule("I2C", "I2C", (MNFR, C68X), reads=["Analog_Filter"])
 # The C620 OTG core's own wake-up switch.
@@ -145,17 +148,20 @@ rule("CAN", "CAN", (C68X, C61X, BREAK_SOURCES),
      reads=["Time_stamping", "TTCAN_Enable", "Transceiver_standby_mode"])
 # The controllers with the FD data phase (C68x).
 _FD_FILTER = ["Mask_identifier_type", "Code_identifier_type", "Mask_identifier", "Code_identifier", "Mask_DataLength",
-              "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame",
-              "Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
-              "Mask_error_state_indicator", "Code_error_state_indicator"]
+              "Code_DataLength", "Mask_frame_type", "Code_frame_type", "Mask_receive_frame", "Code_receive_frame"]
+_FD_DATA_FILTER = ["Mask_format_type", "Code_format_type", "Mask_bit_rate_switch", "Code_bit_rate_switch",
+                   "Mask_error_state_indicator", "Code_error_state_indicator"]
 rule("CANFD", "CAN", (C68X, C61X, BREAK_SOURCES),
-     pastes=["ISO_Protocol_mode", "Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
+     pastes=["Retransmission_limit_value", "Re_arbitration_limit_value", "CAN_Mode",
              "STB_operation_mode", "RXbuf_warning", "RXbuf_overflow", "Error_warning", "Restricted_operation",
              "RXbuf_StoresAllFrames", "BaudRate_Division", "Nominal_BTS1", "Nominal_BTS2", "Nominal_RSAW"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_FILTER],
      reads=["Instance", "Filter_Num"])
-# The data phase of the CAN FD controllers (C681, C683: description version V5; C615: V3).
-rule("CANFD", "CAN", (C68X, C61X, BREAK_SOURCES), versions="V3 V5", pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset"])
+# The data phase of the CAN FD controllers (C681, C683: description version V5; C615, D244: V3): its
+# segments, the ISO frame format and the filters' FD frame fields.
+rule("CANFD", "CAN", (C68X, C61X, BREAK_SOURCES), versions="V3 V5",
+     pastes=["Data_BTS1", "Data_BTS2", "Data_RSAW", "Data_Sec_Offset", "ISO_Protocol_mode"]
+     + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FD_DATA_FILTER])
 
 # ---- SDIO, USB ----------------------------------------------------------------------------------------
 
@@ -540,6 +546,8 @@ rule("USART", "USART UART", BOTH, compares={
     "Mode": ["MODE_TX_RX", "MODE_TX", "MODE_RX"], "UART_Printf": ["TRUE"],
     "VirtualMode": ["VM_HALFDUPLEX", "VM_RECEIVERMUTE", "VM_IRDA", "VM_LIN"]})
 rule("USART", "USART UART", BOTH, needs="CK", compares={"Clockenable": ["TRUE"], "VirtualMode": ["VM_SMARTCARD_CLOCK"]})
+# The Modbus block of the multiplexed serial templates (the C610, C620 and C650/C652 ones have none).
+rule("USART", "USART UART", MUX, compares={"VirtualMode": ["VM_MODBUS"]}, unless=(C610, C620, C650))
 rule("USART", "USART UART", MUX, compares={n: ["TRUE"] for n in (
     "ReceiverTimeoutDetectionEnable", "CharacterMatchDetectionEnable", "PinsSwapping", "MSBTransmitFirst",
     "DTPolarityReverse", "TXPolarityReverse", "RXPolarityReverse")})
@@ -552,8 +560,9 @@ rule("QSPI", "QSPI", BOTH, compares={"XipCacheEnable": ["FALSE"], "EncryptionEna
                                      "PortSwitch": ["QSPI_PORT_XIP"]})
 rule("I2C", "I2C", BOTH, compares={"AddressingMode": ["I2C_ADDRESS_MODE_7BIT"], "DualAddressMode": ["ENABLE"],
                                    "SMBusPeripheralMode": ["I2C_SMBUS_MODE_DEVICE_ARP"]})
-rule("I2C", "I2C", REMAP, compares={"I2C_Mode": ["I2C_Fast"]})
-rule("I2C", "I2C", MUX, compares={"CCLE_timeout_enable": ["TRUE"], "DCLH_timeout_enable": ["TRUE"]})
+rule("I2C", "I2C", (REMAP, C610, C61X), compares={"I2C_Mode": ["I2C_Fast"]})
+rule("I2C", "I2C", MUX, compares={"CCLE_timeout_enable": ["TRUE"], "DCLH_timeout_enable": ["TRUE"]},
+     unless=(C610, C61X))
 _FILTER_VALUES = {"Enable": ["TRUE"], "Frame_Type": ["DATA_FRAME", "REMOTE_FRAME", "DATA_REMOTE_FRAME"],
                   "Identifier_Type": ["CAN_ID_STANDARD", "CAN_ID_EXTENDED"],
                   "Mode": ["CAN_FILTER_MODE_ID_MASK", "CAN_FILTER_MODE_ID_LIST"]}
