@@ -15,8 +15,13 @@
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "codegen/middleware/lwip/GenerateCode_LWIP.h"
+#include "chipdb/ChipDatabaseReader.h"
+#include "output/project/GenerateProjectThread.h"
+#include "output/project/ProjectFileOps.h"
+#include "output/project/ProjectTables.h"
 #include "services/AppPaths.h"
 #include "services/ForgeResources.h"
+#include "services/SaveFileWhole.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,6 +117,85 @@ bool FillMainLoop(const QString &path, int megabytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
+// "Generate code" on a firmware pack as the window runs it, without its dialogs: the project
+// writer (Makefile) on the pack, the support files the user may edit written once, then the code
+// generation, which takes the pack's listed files over.
+class ProjectRun
+{
+public:
+    bool Prepare(const QString &workFolder)
+    {
+        const QString script = QStringLiteral(FORGE_SOURCE_DIR "/tools/make_firmware_pack.py");
+        const QString packs = workFolder + QStringLiteral("/packs");
+        QDir().mkpath(packs);
+        if (QProcess::execute(QStringLiteral("python3"), {script, packs, QStringLiteral("--family"),
+                                                          QStringLiteral("VN48C536E_539"), QStringLiteral("--version"),
+                                                          QStringLiteral("V2.1.0")})
+            != 0)
+            return false;
+        m_pack = packs + QStringLiteral("/VN48C536E_539_Firmware_Library_V2.1.0");
+        for (const McuInfo &mcu : ChipDatabaseReader::ReadMcuList(QStringLiteral("VN48C539")))
+            if (mcu.Name == QLatin1String("VN48C539VGT7")) {
+                m_flashKb = mcu.Flash.section(QLatin1Char(' '), 0, 0).toInt();
+                m_ramKb = mcu.SRAM.section(QLatin1Char(' '), 0, 0).toInt();
+            }
+        for (int code = 0; code < 23 && m_pid < 0; ++code)
+            if (FlashSizeFromPid((code << 6) | (5 << 16)) == m_flashKb)
+                m_pid = (code << 6) | (5 << 16);
+        return QFileInfo(m_pack).isDir() && m_pid >= 0;
+    }
+
+    bool Run(const ShippedDesigns::Design &design, const QString &project) const
+    {
+        const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        generator->SetIDEType(ToolchainMakefile);
+        generator->SetAddNecessaryFileFlag(true);
+        GenerateProjectThread writer(QStringLiteral("VN48C539"), QStringLiteral("VN48C539VGT7"), m_pid);
+        writer.SetProjectParameters(ToolchainMakefile, QFileInfo(project).fileName(), project,
+                                    QStringLiteral(FORGE_SOURCE_DIR "/resources/VN48DB/projectTemplate/VN48C539"),
+                                    m_pack, 0x2000, 0x1000, true, false);
+        writer.FlashSize = m_flashKb * 1024;
+        writer.SramSize = m_ramKb * 1024;
+        writer.SetUsedDriverModules(generator->GetUsedDriverFileList());
+        writer.SetAllDriverModules(generator->GetDriverFileList());
+        const QList<CopyFileRecord> copies = generator->GetCopyFileList();
+        writer.SetCopyFileRecords(copies);
+        writer.SetListedFilesByGeneration(true);
+        writer.SetProjectFileGroups(generator->GetProjectGroupList());
+        writer.SetIncludePathsToAdd(generator->GetIncludePathList());
+        writer.SetIncludePathsToRemove(generator->GetRemoveIncludePathList());
+        writer.SetGeneratedFileNames(generator->GetRemoveFileList());
+        writer.start();
+        writer.wait();
+        if (writer.Result() != 0) {
+            std::fprintf(stderr, "project writer: %s\n", qPrintable(writer.FailureText()));
+            return false;
+        }
+        if (!QDir().mkpath(project + QStringLiteral("/project/src")))
+            return false;
+        for (const char *name : {"syscalls.c", "sysmem.c"}) {
+            const QString target = project + QStringLiteral("/project/src/") + QLatin1String(name);
+            QFile source(QStringLiteral(":/srcode/") + GetFamilyName(design.kind) + QLatin1Char('/') + QLatin1String(name));
+            if (!QFileInfo::exists(target)
+                && (!source.open(QIODevice::ReadOnly) || !SaveFileWhole(target, source.readAll())))
+                return false;
+        }
+        generator->SetPackFiles(ProjectFileOps::ListedPackFiles(m_pack, copies));
+        if (!generator->Generate(project + QStringLiteral("/project"))) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(generator->Failure().file), qPrintable(generator->Failure().step));
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QString m_pack;
+    int m_flashKb = 0;
+    int m_ramKb = 0;
+    int m_pid = -1;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -200,6 +284,38 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
     }
+    // The same design as "Generate code" writes it on a firmware pack into a Makefile project:
+    // first into a new folder, then again into that project (nothing changed, and one setting
+    // changed), beside cp -r of the project and beside reading it once.
+    ProjectRun projectRun;
+    if (!projectRun.Prepare(work.filePath(QStringLiteral("pack")))) {
+        std::fprintf(stderr, "no test firmware pack (tools/make_firmware_pack.py)\n");
+        return 1;
+    }
+    const QString project = work.filePath(QStringLiteral("project"));
+    ok = projectRun.Run(big, project);
+    const bench::Paired projectNew = bench::PairedRuns(
+        runs, [&] { ok = projectRun.Run(big, work.filePath(QStringLiteral("project%1").arg(n++))) && ok; },
+        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    const bench::Paired projectSame = bench::PairedRuns(
+        runs, [&] { ok = projectRun.Run(big, project) && ok; }, [&] { ok = ReadTree(project) && ok; });
+    const bench::Paired projectSameCopy = bench::PairedRuns(
+        runs, [&] { ok = projectRun.Run(big, project) && ok; },
+        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    int projectFlips = 0;
+    const bench::Paired projectChanged = bench::PairedRuns(
+        runs,
+        [&] {
+            changed.SetParam(QStringLiteral("USART1"), QStringLiteral("BaudRate"),
+                             QString::number(projectFlips++ % 2 ? 9600 : 19200));
+            ok = projectRun.Run(changed, project) && ok;
+        },
+        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+    if (!ok) {
+        std::fprintf(stderr, "the project could not be written\n");
+        return 1;
+    }
+
     bench::PairedHeader("Big design (VN48C539VGT7, all pages, FreeRTOS, USB CDC, lwIP)", "cp -r of its output");
     bench::PairedRow(QStringLiteral("all on, middlewares"), whole);
     bench::PairedRow(QStringLiteral("nothing enabled"), nothing);
@@ -207,6 +323,14 @@ int main(int argc, char **argv)
     bench::PairedRow(QStringLiteral("again, one setting changed"), oneSetting);
     bench::PairedHeader("Regeneration of the same design into its output", "reading the output once");
     bench::PairedRow(QStringLiteral("nothing changed"), same);
+
+    bench::PairedHeader("Generate code on the pack: project writer and generation (Makefile project)",
+                        "cp -r of the project");
+    bench::PairedRow(QStringLiteral("into a new folder"), projectNew);
+    bench::PairedRow(QStringLiteral("again, nothing changed"), projectSameCopy);
+    bench::PairedRow(QStringLiteral("again, one setting"), projectChanged);
+    bench::PairedHeader("Generate code on the pack again, nothing changed", "reading the project once");
+    bench::PairedRow(QStringLiteral("nothing changed"), projectSame);
 
     bench::PairedHeader("Regeneration in place with user code in main.c", "copy of that main.c");
     // Beside the wall time, the processor time of the generation (this thread): under load the wall

@@ -251,11 +251,14 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     project->SetGeneratedFileList(lists.generatedFiles);
     project->SetRemoveIncludePaths(lists.removeIncludePaths);
     project->NewDesign = m_newDesign;
+    project->ListedFilesByGeneration = true;
 
     QString projectFolder;
+    QList<QPair<QString, QString>> packFiles;
     if (project->exec() == QDialog::Accepted) {
         projectFolder = project->GetProjectLocation();
         m_designFilePath = project->GetDesignFilePath();
+        packFiles = project->PackFilesForGeneration();
     }
     const bool useFirmware = project->UseFirmware;
     const int toolchain = project->ToolchainIndex;
@@ -288,6 +291,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
     GenerateCode_All *generator = CreateFamilyGenerator(kind);
     snapshot.FillGenerator(generator);
+    generator->SetPackFiles(packFiles);
     // Failures are told by the run's report, which names the file and step and what was written.
     // A project folder this run made holds nothing of the user's: it goes, and no half-written
     // project is left.

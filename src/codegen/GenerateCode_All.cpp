@@ -129,6 +129,13 @@ bool GenerateCode_All::Generate(QString outputPath)
         m_userMessages.append({tr("Error"), tr("Creating \"src\" folder error!")});
         return false;
     }
+    for (const QPair<QString, QString> &file : qAsConst(m_packFiles)) {
+        QFile source(file.second);
+        if (!source.open(QIODevice::ReadOnly) || !WriteGeneratedBytes(dir.filePath(file.first), source.readAll())) {
+            m_failure = {file.first, QStringLiteral("pack file")};
+            return false;
+        }
+    }
     const bool written = WriteSourceFiles(dir.filePath(QStringLiteral("inc")), dir.filePath(QStringLiteral("src")));
     // Also after a failed writer: the interrupt files and main.c already written must not keep tag
     // lines.

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -93,6 +94,11 @@ public:
     // Set: the output folder is a scratch copy (the code view's), written without waiting for the
     // disk to hold each file.
     void SetScratchOutput(bool scratch) { m_scratchOutput = scratch; }
+    // Files the project takes from the firmware pack, each by its place below the output folder
+    // ("inc/cdc_class.h") and its file in the pack: a run starts them from the pack's bytes as if
+    // copied there first, so a step that edits one writes it once, and a regeneration leaves one
+    // whose bytes stay as it is (a copy before the run rewrote it twice each time).
+    void SetPackFiles(const QList<QPair<QString, QString>> &files) { m_packFiles = files; }
     void SetNotUsedPinAnalog(bool analog) { m_notUsedPinAnalog = analog; }
     void SetCodeSplitIP(bool split) { m_codeSplitIP = split; }
     // Folder holding one template folder per family; ":/srcode" in the program.
@@ -394,6 +400,7 @@ protected:
     double m_hextClockMHz = 0.0;
     bool m_keepUserCode = true;
     bool m_scratchOutput = false;
+    QList<QPair<QString, QString>> m_packFiles;
     bool m_notUsedPinAnalog = false;
     bool m_codeSplitIP = false;
     QString m_templateRoot = QStringLiteral(":/srcode");

@@ -290,6 +290,25 @@ bool RemoveGeneratedFile(const QString &path)
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
+bool WriteGeneratedBytes(const QString &path, const QByteArray &bytes)
+{
+    return WriteBytes(path, bytes);
+}
+
+bool MoveGeneratedFile(const QString &from, const QString &to)
+{
+    QByteArray bytes;
+    if (const QByteArray *kept = RunBytes(from)) {
+        bytes = *kept;
+    } else {
+        QFile file(from);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
+    return WriteBytes(to, bytes) && RemoveGeneratedFile(from);
+}
+
 // A run inside a run leaves the files to the outer one, which alone knows their last bytes.
 RunWrites::RunWrites()
 {

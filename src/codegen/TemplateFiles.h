@@ -81,6 +81,12 @@ bool GeneratedFileExists(const QString &path);
 bool FlushGeneratedFile(const QString &path);
 // Removes path from the disk and from what a run keeps back; true when it is gone.
 bool RemoveGeneratedFile(const QString &path);
+// Writes bytes as they are to path, through the run as a generated file (kept back while a run
+// lives); false when path could not be written.
+bool WriteGeneratedBytes(const QString &path, const QByteArray &bytes);
+// Writes the bytes of the generated file at from (as the run keeps them, or on disk) to `to` as
+// WriteGeneratedBytes does, then removes from; false, from left where it is, when either fails.
+bool MoveGeneratedFile(const QString &from, const QString &to);
 // Reads <root>/<family>/<file>; root is ":/srcode" in the program.
 bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QString *text);
 // Appends dropped user code to the side file "<path>.usercode" beside the generated file at path,

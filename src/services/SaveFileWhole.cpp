@@ -26,12 +26,25 @@ NewFile WriteNewFile(const QString &path, const QByteArray &bytes, QIODevice::Op
     return NewFile::Failed;
 }
 
+// The regular file at path holds exactly bytes (as text mode writes them here: as they are).
+bool HoldsBytes(const QFileInfo &existing, const QByteArray &bytes)
+{
+    if (!existing.isFile() || existing.size() != bytes.size())
+        return false;
+    QFile file(existing.filePath());
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
 bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
 {
     // A save file would replace a write-protected file; refuse as opening it would.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return false;
+    // A file that holds the bytes already is left alone: no save file waits on the disk for
+    // nothing, and its time stays (a regeneration that changes nothing writes nothing).
+    if (HoldsBytes(existing, bytes))
+        return true;
     if (!existing.exists() && !existing.isSymLink()) {
         const NewFile written = WriteNewFile(path, bytes, mode);
         if (written != NewFile::Taken)

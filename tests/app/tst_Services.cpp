@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBackingStore>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QDirIterator>
 #include <QSignalSpy>
+#include <QDateTime>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +36,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <unistd.h>
 
@@ -424,6 +429,36 @@ private slots:
             return QDir(folder).entryList(QDir::Files | QDir::Hidden).size() == 2 ? 0 : 4;
         });
         QCOMPARE(failed, 0);
+    }
+
+    // A save of the bytes a file holds already leaves the file as it is (its inode and time: no save
+    // file replaced it); one byte more or another byte of the same length replaces it.
+    void aSaveOfTheSameBytesLeavesTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("same.c");
+        QVERIFY(SaveFileWhole(path, "int same;\n"));
+        const QDateTime dayBack = QDateTime::currentDateTime().addDays(-1);
+        const auto age = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadWrite) && f.setFileTime(dayBack, QFileDevice::FileModificationTime);
+        };
+        const auto inode = [&] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+        };
+        QVERIFY(age());
+        const quint64 before = inode();
+        QVERIFY(SaveFileWhole(path, "int same;\n"));
+        QCOMPARE(QFileInfo(path).lastModified(), dayBack);
+        QCOMPARE(inode(), before);
+        for (const QByteArray &other : {QByteArray("int sane;\n"), QByteArray("int same;\n\n")}) {
+            QVERIFY(age());
+            QVERIFY(SaveFileWhole(path, other));
+            QCOMPARE(ReadBytes(path), other);
+            QVERIFY(QFileInfo(path).lastModified() != dayBack);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"same.c"}));
     }
 
     void aSpawnedProgramIsHeard_data()

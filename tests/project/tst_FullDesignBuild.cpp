@@ -9,6 +9,8 @@
 #include "codegen/families/FamilyGenerators.h"
 #include "output/project/ProjectFileOps.h"
 
+#include <QDateTime>
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 
 #include <map>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace ProjectFixtures;
 
@@ -104,6 +108,39 @@ QList<QStringList> BuildCommands(int toolchain)
     if (toolchain == ToolchainMakefile)
         return {{"make", "-j2"}};
     return {{"cmake", "--preset", "Debug"}, {"cmake", "--build", "--preset", "Debug", "--parallel", "2"}};
+}
+
+struct FileState {
+    QByteArray bytes;
+    QDateTime time;
+    quint64 inode = 0;
+    bool operator==(const FileState &o) const { return bytes == o.bytes && time == o.time && inode == o.inode; }
+};
+
+// Each file below root with its bytes, time and inode; with ageFirst the times are set a day back
+// first, so a rewrite within the same clock tick still shows.
+QMap<QString, FileState> StatesBelow(const QString &root, bool ageFirst)
+{
+    QMap<QString, FileState> states;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    const QDateTime dayBack = QDateTime::currentDateTime().addDays(-1);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (ageFirst && f.open(QIODevice::ReadWrite)) {
+            f.setFileTime(dayBack, QFileDevice::FileModificationTime);
+            f.close();
+        }
+        FileState state;
+        if (f.open(QIODevice::ReadOnly))
+            state.bytes = f.readAll();
+        state.time = QFileInfo(path).lastModified();
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            state.inode = st.st_ino;
+        states.insert(QDir(root).relativeFilePath(path), state);
+    }
+    return states;
 }
 
 } // namespace
@@ -200,6 +237,48 @@ private slots:
             functions << "fb_lwip_init" << "tcpip_init";
         QTemporaryDir dir;
         buildAndLink(d, f, toolchain, split, dir.filePath("Full"), functions);
+    }
+
+    // "Generate code" again with the same design, as the window runs it (the project writer on the
+    // pack, then the code generation, which takes the listed pack files over): nothing is written,
+    // every file of the project keeps its bytes, its inode and its time, the USB class files and
+    // the lwIP headers the pack brings included (they were copied from the pack and edited again at
+    // each regeneration).
+    void aRegenerationOfTheSameDesignWritesNothing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("toolchain");
+        for (const Family &f : Devices())
+            QTest::newRow(qPrintable(f.device + " Makefile")) << f.device << int(ToolchainMakefile);
+        QTest::newRow("VN48C539VGT7 CMake") << "VN48C539VGT7" << int(ToolchainCMake);
+    }
+    void aRegenerationOfTheSameDesignWritesNothing()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, toolchain);
+        const Family f = DeviceRow(device);
+        ShippedDesigns::Design d;
+        QVERIFY(MakeFullDesign(d, f.series, f.device, true));
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Again");
+        writeAndGenerate(d, f, toolchain, false, project);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, FileState> before = StatesBelow(project, true);
+        QVERIFY(before.contains("project/src/main.c"));
+        writeAndGenerate(d, f, toolchain, false, project);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, FileState> after = StatesBelow(project, false);
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+            const FileState now = after.value(it.key());
+            QVERIFY2(now == it.value(), qPrintable(QString("%1: bytes %2, time %3, inode %4")
+                                                       .arg(it.key())
+                                                       .arg(now.bytes == it.value().bytes ? "kept" : "changed")
+                                                       .arg(now.time == it.value().time ? "kept" : "changed")
+                                                       .arg(now.inode == it.value().inode ? "kept" : "changed")));
+        }
     }
 
     // The C68x design: a labelled output, USART1, a PWM channel of TMR3, ADC1 read by DMA, CAN1
@@ -350,10 +429,9 @@ private:
         return files;
     }
 
-    // Writes the project of the design on the family's test pack, generates its code as "Generate
-    // code" does and builds it: no warning, and the linked program holds the functions.
-    void buildAndLink(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
-                      const QStringList &functions)
+    // Writes the project of the design on the family's test pack and generates its code as
+    // "Generate code" does.
+    void writeAndGenerate(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project)
     {
         const Lists l = ListsOf(d, toolchain, split);
         const QString pack = PackOf(f.packFamily);
@@ -374,6 +452,7 @@ private:
         writer->SetUsedDriverModules(l.usedDrivers);
         writer->SetAllDriverModules(l.allDrivers);
         writer->SetCopyFileRecords(l.copyRecords);
+        writer->SetListedFilesByGeneration(true);
         writer->SetProjectFileGroups(l.groups);
         writer->SetIncludePathsToAdd(l.includePaths);
         writer->SetIncludePathsToRemove(l.removeIncludePaths);
@@ -381,17 +460,30 @@ private:
         QString failure;
         QVERIFY2(ProjectBuildHarness::Run(*writer, &failure) == 0, qPrintable(failure));
 
-        // Code generation after the project, as "Generate code" runs them.
+        // Code generation after the project, as "Generate code" runs them: the support files the
+        // user may have edited are written once, the listed pack files go through the run.
         const QString family = GetFamilyName(d.kind);
         for (const char *file : {"syscalls.c", "sysmem.c"}) {
             QFile templ(QStringLiteral(":/srcode/") + family + "/" + file);
             QVERIFY(templ.open(QIODevice::ReadOnly));
-            QVERIFY(WriteText(project + "/project/src/" + file, QString::fromLatin1(templ.readAll())));
+            const QString target = project + "/project/src/" + file;
+            QVERIFY(QFileInfo::exists(target) || WriteText(target, QString::fromLatin1(templ.readAll())));
         }
         const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
+        generator->SetPackFiles(ProjectFileOps::ListedPackFiles(pack, l.copyRecords));
         QVERIFY2(generator->Generate(project + "/project"),
                  qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+    }
 
+    // Writes the project of the design on the family's test pack, generates its code as "Generate
+    // code" does and builds it: no warning, and the linked program holds the functions.
+    void buildAndLink(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
+                      const QStringList &functions)
+    {
+        writeAndGenerate(d, f, toolchain, split, project);
+        if (QTest::currentTestFailed())
+            return;
+        const QString name = QFileInfo(project).fileName();
         QString all;
         for (const QStringList &command : BuildCommands(toolchain)) {
             QString log;

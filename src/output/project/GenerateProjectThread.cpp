@@ -319,7 +319,12 @@ bool GenerateProjectThread::RemoveGeneratedFileCopies()
     m_step = tr("removing stale generated files");
     if (Stopped())
         return false;
-    ProjectFileOps::RemoveGeneratedFileCopies(ProjectFolder, m_model.generatedFileNames, &m_diagnostics);
+    QStringList names = m_model.generatedFileNames;
+    // A listed pack file the generation takes over stays: the run writes it only where it changes.
+    if (m_listedFilesByGeneration)
+        for (const CopyFileRecord &record : CopyFileRecords)
+            names.removeAll(record.fileName);
+    ProjectFileOps::RemoveGeneratedFileCopies(ProjectFolder, names, &m_diagnostics);
     return true;
 }
 
@@ -328,7 +333,7 @@ bool GenerateProjectThread::CopyListedFiles()
     m_step = tr("copying the middleware files");
     if (Stopped())
         return Fail(QString());
-    if (CopyFileRecords.isEmpty())
+    if (CopyFileRecords.isEmpty() || m_listedFilesByGeneration)
         return true;
     if (!QFileInfo(FirmwarePath).isDir())
         return Fail(tr("The firmware package folder %1 does not exist.").arg(FirmwarePath));

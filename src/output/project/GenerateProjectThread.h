@@ -32,6 +32,10 @@ public:
     void SetUsedDriverModules(QStringList modules);
     void SetAllDriverModules(QStringList modules) { AllDriverModules = modules; }
     void SetCopyFileRecords(QList<CopyFileRecord> records) { CopyFileRecords = records; }
+    // The code generation that follows takes the listed pack files over (it starts them from the
+    // pack's bytes and writes only those that change): the writer checks the pack holds them and
+    // copies none.
+    void SetListedFilesByGeneration(bool byGeneration) { m_listedFilesByGeneration = byGeneration; }
     void SetProjectFileGroups(QList<ProjectFileGroup> groups) { ProjectFileGroups = groups; }
     void SetIncludePathsToAdd(QStringList paths) { IncludePathsToAdd = paths; }
     void SetIncludePathsToRemove(QStringList paths) { IncludePathsToRemove = paths; }
@@ -87,6 +91,7 @@ public:
     QStringList UsedDriverModules;
     QStringList AllDriverModules;
     QList<CopyFileRecord> CopyFileRecords;
+    bool m_listedFilesByGeneration = false;
     QList<ProjectFileGroup> ProjectFileGroups;
     QStringList IncludePathsToAdd;
     QStringList GeneratedFileNames;

@@ -293,6 +293,18 @@ bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &roo
     return true;
 }
 
+QList<QPair<QString, QString>> ProjectFileOps::ListedPackFiles(const QString &packRoot,
+                                                              const QList<CopyFileRecord> &records)
+{
+    QList<QPair<QString, QString>> files;
+    for (const CopyFileRecord &record : records) {
+        const QString source = RecordSource(packRoot, record);
+        if (IsSafeCopyRecord(record, nullptr) && QFileInfo(source).isFile())
+            files.append({EnsureSlash(record.targetFolder) + record.fileName, source});
+    }
+    return files;
+}
+
 bool ProjectFileOps::RenameTemplateFile(QString &path, const QString &projectName, bool rename, bool replaceText)
 {
     if (replaceText) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -66,6 +67,9 @@ public:
     // A file of the pack by the path a project gives it below the pack's root: the pack's
     // versioned lwIP folder stands in for "middlewares/3rd_party/lwip".
     static QString PackFile(const QString &packRoot, const QString &path);
+    // The listed pack files as a code generation takes them over: each safe record's place below
+    // the code folder ("inc/cdc_class.h") and its file in the pack, for the files the pack holds.
+    static QList<QPair<QString, QString>> ListedPackFiles(const QString &packRoot, const QList<CopyFileRecord> &records);
     // What a project lists from the pack that the pack lacks, by path below the pack's root: the
     // used drivers' sources ("libraries/..."), the groups' middleware sources (paths from the
     // toolchain folder, "../../middlewares/...") and the safe copy records (a missing "_2" variant

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,9 @@ public:
     QString GetProjectLocation() const { return ProjectFolder; }
     QString GetDesignFilePath() const { return DesignFilePath; }
     QString GetFirmwarePath() const;
+    // The listed pack files by their place below the code folder and their file in the pack, once
+    // the project writer has run on the pack; empty otherwise.
+    QList<QPair<QString, QString>> PackFilesForGeneration() const;
     QString GetToolchainDisplayName() const;
 
     // The lists of the active generator, set before each showing.
@@ -102,6 +106,9 @@ public:
     int SramSize = 0;
     bool AcceptAfterRun = false;
     bool ProjectWritten = false;
+    // The code generation after the dialog takes the listed pack files over: the project writer
+    // copies none of them, and PackFilesForGeneration names them for the run.
+    bool ListedFilesByGeneration = false;
     // The project folder did not exist before the last OK: a run that fails may take it away
     // again without touching anything of the user's.
     bool ProjectFolderIsNew = false;

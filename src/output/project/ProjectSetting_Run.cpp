@@ -269,6 +269,7 @@ std::unique_ptr<GenerateProjectThread> ProjectSetting::CreateProjectWriter(bool 
     worker->SetUsedDriverModules(needed);
     worker->SetAllDriverModules(AllDriverModules);
     worker->SetCopyFileRecords(CopyFileRecords);
+    worker->SetListedFilesByGeneration(ListedFilesByGeneration);
     worker->SetProjectFileGroups(ProjectFileGroups);
     worker->SetIncludePathsToAdd(IncludePathsToAdd);
     worker->SetIncludePathsToRemove(IncludePathsToRemove);
@@ -366,6 +367,13 @@ void ProjectSetting::HandleProjectResult()
     } else {
         AcceptAfterRun = false;
     }
+}
+
+QList<QPair<QString, QString>> ProjectSetting::PackFilesForGeneration() const
+{
+    if (!UseFirmware || !ProjectWritten || FirmwarePath.isEmpty())
+        return {};
+    return ProjectFileOps::ListedPackFiles(FirmwarePath, CopyFileRecords);
 }
 
 bool ProjectSetting::RemoveGeneratedFileCopies(QString root)

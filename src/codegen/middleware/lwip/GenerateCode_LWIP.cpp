@@ -157,7 +157,9 @@ bool GenerateCode_LWIP::RestoreSysArchHeader(QString incDir)
     const QString arch = PortArchFolder(incDir);
     if (arch.isEmpty() || GeneratedFileExists(header) || !QFileInfo::exists(arch + QStringLiteral("/sys_arch.h")))
         return true;
-    return QFile::copy(arch + QStringLiteral("/sys_arch.h"), header);
+    // Through the run: a regeneration that moves it back unchanged writes neither file.
+    QFile source(arch + QStringLiteral("/sys_arch.h"));
+    return source.open(QIODevice::ReadOnly) && WriteGeneratedBytes(header, source.readAll());
 }
 
 void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
@@ -176,18 +178,8 @@ void GenerateCode_LWIP::MoveSysArchHeader(QString incDir)
         m_notes << tr("sys_arch.h stays in %1: %2 cannot be made").arg(incDir, arch);
         return;
     }
-    // Copied beside the target first, so a failed copy leaves the pack's header whole.
-    const QString fresh = target + QStringLiteral(".new");
-    QFile::remove(fresh);
-    if (!FlushGeneratedFile(header) || !QFile::copy(header, fresh)) {
-        m_notes << tr("sys_arch.h stays in %1: it cannot be copied to %2").arg(incDir, arch);
-        return;
-    }
-    QFile::remove(target);
-    if (!QFile::rename(fresh, target)) {
-        QFile::remove(fresh);
+    // Through the run: the pack's header is replaced whole through a save file, and only when its
+    // bytes change.
+    if (!MoveGeneratedFile(header, target))
         m_notes << tr("sys_arch.h stays in %1: it cannot be placed in %2").arg(incDir, arch);
-        return;
-    }
-    RemoveGeneratedFile(header);
 }
