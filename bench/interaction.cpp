@@ -1,7 +1,8 @@
-// Edits on a new 100-pin design window, each repeated: a pin chosen by hand, a peripheral mode
-// toggled, an ADC input toggled, a PLL multiplier changed, a switch between two peripheral pages
-// and the code view opened (generated the first time, the same run shown again after; and after a
-// pin change each time, so that each press generates). Before them, the first showing of each kind of
+// Edits on a new 100-pin design window, each repeated: a pin chosen by hand (a GPIO output, and a
+// peripheral's signal on PA9), a peripheral mode toggled, an ADC input toggled, a PLL multiplier
+// changed, a switch between two peripheral pages and the code view opened (generated the first
+// time, the same run shown again after; and after a pin change each time, so that each press
+// generates). Before them, the first showing of each kind of
 // page on the new design, once each: the clock page, the GPIO, NVIC and DMA pages, a peripheral page
 // and the code view's first press. Per edit:
 //   work         the edit's own call, until it returns (a pin choice headless is this figure)
@@ -13,7 +14,9 @@
 // The baseline is a bare Qt window with a check box and a combo box, toggled in turn with each edit
 // and measured the same way; the ratio is the median of the pair ratios of first paint, with its
 // spread. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); offscreen without a display.
-//   bench_interaction [--runs N] [--only TITLE]
+// The first showings come straight after New (the clock page's first tick and the work New leaves
+// for idle time not waited for), or with --idle-first once that work is done.
+//   bench_interaction [--runs N] [--only TITLE] [--idle-first]
 
 #include "BenchTable.h"
 #include "ShownWindow.h"
@@ -190,6 +193,7 @@ int main(int argc, char **argv)
     const int onlyAt = arguments.indexOf(QStringLiteral("--only"));
     if (onlyAt >= 0 && onlyAt + 1 < arguments.size())
         only = arguments.at(onlyAt + 1);
+    const bool idleFirst = arguments.contains(QStringLiteral("--idle-first"));
     const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                                  ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
                                  : qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -204,6 +208,11 @@ int main(int argc, char **argv)
     ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), QStringLiteral("ShowNewVersion"),
                                          QStringLiteral("FALSE"));
 
+    // The yardstick's window is on the screen before New, so that the first showings can follow New
+    // at once.
+    BareWindow bare;
+    if (!bench::ShowUntilPainted(&bare.window))
+        return 2;
     ProgramStart start;
     if (!bench::ShowUntilPainted(&start.Window()))
         return 2;
@@ -217,17 +226,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no design window\n");
         return 2;
     }
-    // The clock page's first tick and the other late work of New (the clock drawing's widgets
-    // placed in idle time) are over before the first edit, as for a user who looks first.
-    Measure(w, [] {});
-    QElapsedTimer idle;
-    idle.start();
-    while (idle.elapsed() < 3000 && !(w->m_clockConfig->Page() && w->m_clockConfig->Page()->WidgetsPlaced()))
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-    BareWindow bare;
-    if (!bench::ShowUntilPainted(&bare.window))
-        return 2;
+    // With --idle-first the clock page's first tick and the other late work of New (the clock
+    // drawing's widgets placed in idle time) are over before the first showings, as for a user who
+    // looks first; without it each page is first shown straight after New, as a user who clicks at
+    // once sees it.
+    if (idleFirst) {
+        Measure(w, [] {});
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 3000 && !(w->m_clockConfig->Page() && w->m_clockConfig->Page()->WidgetsPlaced()))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 
     const auto pinOut = [w] {
         w->PINConfig_PushButton_Clicked();
@@ -238,6 +247,14 @@ int main(int argc, char **argv)
          [w](int i) {
              PinQGraphicsRectItem *item = w->m_chipView->FindPinRectItem(PinNumber(w, "PD12"));
              if (CustomPinAction *action = item ? item->FindAction("PD12", i % 2 ? "Reset_State" : "GPIO_Output")
+                                                : nullptr)
+                 action->trigger();
+         }},
+        // A peripheral's signal chosen on its pin: every page naming a signal of the pin hears of it.
+        {"pin choice (USART1_TX)", pinOut,
+         [w](int i) {
+             PinQGraphicsRectItem *item = w->m_chipView->FindPinRectItem(PinNumber(w, "PA9"));
+             if (CustomPinAction *action = item ? item->FindAction("PA9", i % 2 ? "Reset_State" : "USART1_TX")
                                                 : nullptr)
                  action->trigger();
          }},
@@ -286,8 +303,9 @@ int main(int argc, char **argv)
          }},
     };
 
-    std::printf("Platform: %s; %d repetitions of each edit, in turn with the bare window's toggle\n",
-                qPrintable(platform), runs);
+    std::printf("Platform: %s; %d repetitions of each edit, in turn with the bare window's toggle; first showings "
+                "%s\n",
+                qPrintable(platform), runs, idleFirst ? "after New's idle work" : "straight after New");
     const auto header = [](const char *first) {
         std::printf("\n%-24s %9s %12s %10s %7s %5s %12s %8s %15s\n", first, "work", "first paint", "settled",
                     "frames", "late", "bare paint", "ratio", "spread");

@@ -4,7 +4,6 @@
 #include "TriangleItem.h"
 #include "pinview/PinGraphicsView.h"
 
-#include <QDialog>
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
@@ -57,7 +56,7 @@ ConfigurationDiagram::~ConfigurationDiagram()
             delete item;   // leaves the scene
         list.clear();
     }
-    // What no list held: the labels' proxies, with their dialogs and labels.
+    // What no list held: the labels' proxies, with their holders and labels, and the layer's.
     graphicsScene->clear();
 }
 
@@ -76,18 +75,26 @@ void ConfigurationDiagram::SetItemListVisible(const DiagramItems &list, bool vis
 QLabel *ConfigurationDiagram::CreateDiagramLabelProxy(QGraphicsProxyWidget *&proxy, const QString &text, int x,
                                                       int y, int pointSize, int weight)
 {
-    auto *dialog = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    dialog->setContentsMargins(0, 0, 0, 0);
-    // Drawn in the scene only: a system background and size limits would only reach a platform
-    // window that is never shown (and make X11 search for one with an alpha channel).
-    dialog->setAttribute(Qt::WA_NoSystemBackground);
-    auto *box = new QVBoxLayout(dialog);
+    if (!widgetLayer) {
+        // A window of the page, embedded first: the holders embedded as its children get no
+        // window of their own (a dialog per label made the platform create a native window for
+        // each at the drawing's first showing). It draws nothing; the scene's proxy owns it.
+        widgetLayer = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
+        widgetLayer->setAttribute(Qt::WA_NoSystemBackground);
+        widgetLayer->resize(0, 0);
+        graphicsScene->addWidget(widgetLayer);
+    }
+    auto *holder = new QWidget(widgetLayer);
+    holder->setContentsMargins(0, 0, 0, 0);
+    // Drawn in the scene only: no background of its own.
+    holder->setAttribute(Qt::WA_NoSystemBackground);
+    auto *box = new QVBoxLayout(holder);
     box->setSizeConstraint(QLayout::SetNoConstraint);
     auto *label = new QLabel(text, this);
     label->setFont(DiagramFont(pointSize, weight));
     box->addWidget(label);
     box->setContentsMargins(0, 0, 0, 0);
-    proxy = graphicsScene->addWidget(dialog);
+    proxy = graphicsScene->addWidget(holder);
     proxy->setPos(x, y);
     labels.append({label, proxy});
     return label;

@@ -40,6 +40,8 @@ public:
 
     PinGraphicsView *View() const { return graphicsView; }
     QGraphicsScene *Scene() const { return graphicsScene; }
+    // The window behind the labels' holders; null until the first label.
+    QWidget *WidgetLayer() const { return widgetLayer; }
 
     // The texts of the value labels now shown in the scene, in the order they were made.
     QStringList ShownLabelTexts() const;
@@ -56,7 +58,8 @@ protected:
     // frame deletes its items when the page goes.
     DiagramItems &AddItemList();
 
-    // A label in a margin-free dialog shown in the scene with its top-left corner at (x, y).
+    // A label in a margin-free holder shown in the scene with its top-left corner at (x, y); the
+    // holder is a plain child of the one window behind the labels (WidgetLayer), embedded on its own.
     QLabel *CreateDiagramLabel(const QString &text, int x, int y, int pointSize, int weight);
     // The same, also handing back the proxy that carries the label, so that a page can show and
     // hide the label.
@@ -94,4 +97,5 @@ private:
     // A deque, so that the references pages keep stay valid as lists are added.
     std::deque<DiagramItems> itemLists;
     QList<ShownLabel> labels;
+    QWidget *widgetLayer = nullptr;
 };

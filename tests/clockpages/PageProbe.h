@@ -4,6 +4,7 @@
 #include "widgets/CustomComboBox1.h"
 #include "TestDoubles.h"
 
+#include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -13,6 +14,15 @@
 #include <QXmlStreamWriter>
 
 #include <memory>
+
+// The proxy that puts a widget on the drawing: the one of its holder (or of the widget itself).
+inline QGraphicsProxyWidget *ProxyHolding(QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (QGraphicsProxyWidget *proxy = widget->graphicsProxyWidget())
+            return proxy;
+    return nullptr;
+}
 
 // Reads and drives a clock page's widgets by their names, as the user sees and types them.
 struct PageProbe {

@@ -44,12 +44,12 @@ struct Page : PageProbe {
 
 QPointF Place(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 qreal Depth(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->zValue();
+    return ProxyHolding(widget)->zValue();
 }
 
 } // namespace

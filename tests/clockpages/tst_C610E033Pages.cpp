@@ -48,7 +48,7 @@ struct Page : PageProbe {
 
 QPointF Place(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 } // namespace

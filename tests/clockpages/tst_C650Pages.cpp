@@ -35,7 +35,7 @@ struct Page : RecordedPage<VN48C650PLL, VN48C652PLL> {
 
 QPointF Place(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 bool HasBackground(QWidget *widget, const char *rgb)

@@ -1,4 +1,5 @@
 #include "ClockFiles.h"
+#include "PageProbe.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
@@ -12,8 +13,10 @@
 #include "widgets/CustomComboBox1.h"
 
 #include <QAction>
+#include <QGraphicsProxyWidget>
 #include <QFile>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -68,6 +71,28 @@ QStringList Shown(VN48MCUPLL *page)
             value = radio->isChecked() ? "on" : "off";
         out << w->objectName() + '=' + value + (w->isEnabled() ? "" : " disabled")
                    + (w->isVisibleTo(w->parentWidget()) ? "" : " hidden") + ' ' + w->toolTip();
+    }
+    out.sort();
+    return out;
+}
+
+// Where the page's widgets stand on its drawing: place, depth and size of each, and its holder's.
+QStringList Places(VN48MCUPLL *page)
+{
+    QStringList out;
+    for (const QString &name : page->WidgetNames()) {
+        const QWidget *w = page->Widget(qPrintable(name));
+        const QPointF at = page->PlaceOfWidget(qPrintable(name));
+        const QGraphicsProxyWidget *proxy = ProxyHolding(const_cast<QWidget *>(w));
+        out << QString("%1 %2,%3 z%4 %5x%6 %7x%8")
+                   .arg(name)
+                   .arg(at.x())
+                   .arg(at.y())
+                   .arg(page->DepthOfWidget(qPrintable(name)))
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(proxy ? proxy->size().width() : -1)
+                   .arg(proxy ? proxy->size().height() : -1);
     }
     out.sort();
     return out;
@@ -503,6 +528,14 @@ private slots:
 
         facade.show();
         QVERIFY(page->WidgetsPlaced());
+        // Shown, the drawing's widgets ask the platform for no window each: their holders are plain
+        // children of one layer behind them (each holder was a window of its own).
+        for (const QString &name : page->WidgetNames()) {
+            QWidget *widget = page->Widget(qPrintable(name));
+            if (!qobject_cast<QDialog *>(widget))
+                QVERIFY2(!widget->internalWinId() && !widget->parentWidget()->internalWinId(), qPrintable(name));
+        }
+        QVERIFY(page->WidgetLayer() && page->WidgetLayer()->graphicsProxyWidget());
         VN48PLLConfig early;
         early.SetMCU(CHIP_C536E);
         early.Page()->PlaceWidgets();
@@ -515,8 +548,10 @@ private slots:
         QVERIFY(!asked.Page()->WidgetsPlaced());
         QLineEdit *hext = asked.Page()->W<QLineEdit>("hext_LineEdit");
         QVERIFY(asked.Page()->WidgetsPlaced());
-        QVERIFY(hext->window()->graphicsProxyWidget());
-        QCOMPARE(hext->window()->parentWidget(), static_cast<QWidget *>(asked.Page()));
+        // On the page's drawing: its holder among the drawing's widgets, embedded in the page's scene.
+        QVERIFY(hext->parentWidget()->graphicsProxyWidget());
+        QCOMPARE(hext->parentWidget()->graphicsProxyWidget()->scene(), asked.Page()->Scene());
+        QCOMPARE(hext->parentWidget()->parentWidget(), asked.Page()->WidgetLayer());
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -538,6 +573,19 @@ private slots:
         shown.Page()->PlaceWidgets();
         QCOMPARE(ProxyCount(byTick.Page()), ProxyCount(shown.Page()));
         QCOMPARE(ProxyCount(byQuery.Page()), ProxyCount(shown.Page()));
+        // A page first shown straight away, its widgets placed at the showing, shows the same
+        // widgets, places, sizes and values as one whose widgets went on in idle time.
+        VN48PLLConfig atOnce;
+        atOnce.SetMCU(CHIP_C536E);
+        atOnce.show();
+        byTick.show();
+        byQuery.show();
+        QCoreApplication::processEvents();
+        QVERIFY(atOnce.Page()->WidgetsPlaced());
+        QCOMPARE(Places(byTick.Page()), Places(atOnce.Page()));
+        QCOMPARE(Places(byQuery.Page()), Places(atOnce.Page()));
+        QCOMPARE(Shown(byTick.Page()), Shown(atOnce.Page()));
+        QCOMPARE(Shown(byQuery.Page()), Shown(atOnce.Page()));
     }
 
     // The same design whether the clock view was shown before the changes, after them or never:

@@ -30,7 +30,10 @@ struct BasePage : VN48MCUPLL {
 
 QGraphicsProxyWidget *ProxyOf(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget();
+    for (; widget; widget = widget->parentWidget())
+        if (QGraphicsProxyWidget *proxy = widget->graphicsProxyWidget())
+            return proxy;
+    return nullptr;
 }
 
 QGraphicsPolygonItem *LastPolygon(QGraphicsScene *scene)

@@ -29,7 +29,7 @@ struct Page : RecordedPage<VN48C618PLL, VN48V618PLL> {
 
 QPointF Place(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 void AddKinds()

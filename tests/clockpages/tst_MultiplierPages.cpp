@@ -45,7 +45,7 @@ struct Page : PageProbe {
 
 QPointF PlaceOf(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 // The read-only boxes of the AHB clock on a page.

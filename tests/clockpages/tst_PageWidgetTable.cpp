@@ -150,7 +150,8 @@ QStringList PageLines(const Series &series)
             continue;
         const QGraphicsWidget *holder = static_cast<QGraphicsWidget *>(item);
         const auto *proxy = qobject_cast<const QGraphicsProxyWidget *>(holder);
-        if (!proxy || !proxy->widget())
+        // The layer behind the holders holds them all and stacks none.
+        if (!proxy || !proxy->widget() || proxy->widget() == page->WidgetLayer())
             continue;
         for (const QString &name : qAsConst(names))
             if (proxy->widget()->objectName() == name || proxy->widget()->findChild<QWidget *>(name))

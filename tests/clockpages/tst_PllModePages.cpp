@@ -58,7 +58,7 @@ struct Page : PageProbe {
 
 QPointF Place(QWidget *widget)
 {
-    return widget->window()->graphicsProxyWidget()->pos();
+    return ProxyHolding(widget)->pos();
 }
 
 } // namespace

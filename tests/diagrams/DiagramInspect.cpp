@@ -97,12 +97,12 @@ QStringList DescribeDrawing(const QGraphicsScene *scene)
 
 QPointF LabelPos(const QLabel *label)
 {
-    return label->window()->graphicsProxyWidget()->pos();
+    return label->parentWidget()->graphicsProxyWidget()->pos();
 }
 
 bool LabelShown(const QLabel *label)
 {
-    return label->window()->graphicsProxyWidget()->isVisible();
+    return label->parentWidget()->graphicsProxyWidget()->isVisible();
 }
 
 } // namespace diagramtest

@@ -128,33 +128,39 @@ private slots:
         FramePage page;
         QLabel *label = page.CreateDiagramLabel("87.5", 335, 166, 10, 0);
         QCOMPARE(LabelPos(label), QPointF(335, 166));
-        auto *dialog = qobject_cast<QDialog *>(label->window());
-        QVERIFY(dialog);
-        QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(&page));
-        QCOMPARE(dialog->layout()->contentsMargins(), QMargins());
+        // Its holder is a plain widget behind it, no window of its own.
+        QWidget *holder = label->parentWidget();
+        QVERIFY(!holder->isWindow());
+        QCOMPARE(holder->parentWidget(), page.WidgetLayer());
+        QCOMPARE(holder->layout()->contentsMargins(), QMargins());
         QCOMPARE(label->font().family(), QString("Arial"));
         QCOMPARE(label->font().pointSize(), 10);
         QCOMPARE(label->font().weight(), 0);
-        QVERIFY(page.Scene()->items().contains(dialog->graphicsProxyWidget()));
+        QVERIFY(page.Scene()->items().contains(holder->graphicsProxyWidget()));
         QCOMPARE(page.ShownLabelTexts(), QStringList({"87.5"}));
         label->setText("75.0");
         QCOMPARE(page.ShownLabelTexts(), QStringList({"75.0"}));
         // A longer text widens the label in the scene.
         label->setText("4294967295.0 ms");
         QCoreApplication::processEvents();
-        QVERIFY2(dialog->graphicsProxyWidget()->size().width() >= label->sizeHint().width(),
-                 qPrintable(QString("%1 < %2").arg(dialog->graphicsProxyWidget()->size().width())
+        QVERIFY2(holder->graphicsProxyWidget()->size().width() >= label->sizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(holder->graphicsProxyWidget()->size().width())
                                 .arg(label->sizeHint().width())));
         label->setText("75.0");
 
         // A value label is blue on white; through its proxy it can be hidden.
         QGraphicsProxyWidget *proxy = nullptr;
         QLabel *value = page.CreateValueLabel("0x40", 41, 27, 9, &proxy);
-        QCOMPARE(proxy, value->window()->graphicsProxyWidget());
+        QCOMPARE(proxy, value->parentWidget()->graphicsProxyWidget());
         QVERIFY(value->styleSheet().contains("color: blue"));
         QCOMPARE(page.ValuesText(), QString("75.0 | 0x40"));
         proxy->setVisible(false);
         QCOMPARE(page.ShownLabelTexts(), QStringList({"75.0"}));
+        // Shown, the labels ask the platform for no window each: one layer behind them has the one.
+        page.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!holder->internalWinId() && !value->parentWidget()->internalWinId());
+        QVERIFY(page.WidgetLayer()->graphicsProxyWidget());
     }
 
     void frame_data()

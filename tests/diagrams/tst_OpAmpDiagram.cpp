@@ -103,7 +103,7 @@ private slots:
         OP_Configuration_Diagram page(nullptr);
         QCOMPARE(Display(page), QString("123456 | ModeType1_point1 | (0,290)"));
         QCOMPARE(page.modeType, 1);
-        QCOMPARE(page.pointLabelProxy, page.pointLabel->window()->graphicsProxyWidget());
+        QCOMPARE(page.pointLabelProxy, page.pointLabel->parentWidget()->graphicsProxyWidget());
         QVERIFY(page.pointLabel->styleSheet().contains("color: black"));
         QCOMPARE(page.pointLabel->font().pointSize(), 9);
         QCOMPARE(page.layout()->contentsMargins(), QMargins(0, 15, 0, 0));

@@ -46,8 +46,8 @@ private slots:
                  QStringList({"0x40@(41,27)", "0x40@(193,27)", "0x00@(353,27)", "0 us@(115,80)", "0 us@(265,80)",
                               "0 us@(190,150)", "0x40@(37,35)", "0 us@(195,100)"}));
         QCOMPARE(page.ShownLabelTexts().size(), 8);
-        QCOMPARE(page.normalCounterProxy, page.normalCounterLabel->window()->graphicsProxyWidget());
-        QCOMPARE(page.windowTimeoutProxy, page.windowTimeoutLabel->window()->graphicsProxyWidget());
+        QCOMPARE(page.normalCounterProxy, page.normalCounterLabel->parentWidget()->graphicsProxyWidget());
+        QCOMPARE(page.windowTimeoutProxy, page.windowTimeoutLabel->parentWidget()->graphicsProxyWidget());
         // Both timelines are the page's whole drawing.
         QCOMPARE(DescribeItems(page.normalItems + page.windowItems), DescribeDrawing(page.Scene()));
         QVERIFY(DescribeItems(page.normalItems).contains("arrow (438,80)-(445,80) size 10"));

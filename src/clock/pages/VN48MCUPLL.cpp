@@ -248,18 +248,27 @@ void VN48MCUPLL::DrawStaticTree()
 
 // ---- builders ------------------------------------------------------------------------------------
 
-// The holder is a frameless window of the page holding the one widget; a plain widget rather
-// than a dialog, so that Escape in an embedded box cannot close it away.
+// The holder is a plain widget holding the one widget, a child of the drawing's widget layer and
+// embedded in the scene on its own: a window of its own (as each holder was) made the platform
+// create a native window for each at the drawing's first showing, and on X11 send each the
+// program's icon. A plain widget rather than a dialog, so that Escape in an embedded box cannot
+// close it away.
 QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
 {
     if (building) {
         pending.append({widget, x, y, z});
         return nullptr;
     }
-    auto *holder = new QWidget(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    // No background of its own, drawn in the scene as a translucent one would be, without asking
-    // the platform for a window with an alpha channel: on X11 that search cost a third of a new
-    // design, and the holder is never shown as a window.
+    if (!widgetLayer) {
+        // A window of the page, embedded first: the holders embedded as its children get no
+        // window of their own. It draws nothing; the scene's proxy owns it.
+        widgetLayer = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
+        widgetLayer->setAttribute(Qt::WA_NoSystemBackground);
+        widgetLayer->resize(0, 0);
+        scene->addWidget(widgetLayer);
+    }
+    auto *holder = new QWidget(widgetLayer);
+    // No background of its own, drawn in the scene as a translucent one would be.
     holder->setAttribute(Qt::WA_NoSystemBackground);
     holder->setContentsMargins(0, 0, 0, 0);
     auto *layout = new QVBoxLayout(holder);

@@ -215,6 +215,9 @@ public:
     void PlaceWidgetsInIdleTime();
     // False while the tables' widgets wait, unplaced, for the page to be shown.
     bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
+    // The one window behind the drawing's widgets (null until the first is placed): each widget's
+    // holder is a plain child of it, embedded in the scene on its own.
+    QWidget *WidgetLayer() const { return widgetLayer; }
     // Every text the page translates in its own context: the tables' and the page's own.
     QStringList TranslatableTexts() const;
     // A text of the page's tables, translated in the page class's context.
@@ -650,6 +653,7 @@ private:
     QVector<Placement> pending;
     // Each placed widget's holder in the scene.
     QHash<QWidget *, QGraphicsProxyWidget *> proxies;
+    QWidget *widgetLayer = nullptr;
 };
 
 // A series' page class as one row: its class (for its name and its texts' context), its group's
