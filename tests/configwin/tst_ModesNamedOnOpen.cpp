@@ -9,6 +9,7 @@
 #include "pages/peripheral/ParamSettingWidget.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -139,6 +140,49 @@ private slots:
         QCOMPARE(messages.messages.size(), 1);
         const QString told = messages.texts().first();
         QVERIFY2(told.contains("EMAC Other_PHY_name"), qPrintable(told));
+        QVERIFY2(!told.contains("EMAC Mode"), qPrintable(told));
+    }
+
+    // A value holding "=" that its parameter refuses is named by that parameter, whatever its kind.
+    void refusedEqualsSignNamesItsParameter_data()
+    {
+        QTest::addColumn<QStringList>("saved");   // values set before saving, "NAME=VALUE"
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("free text its condition brings") << QStringList{"PHY=Other"} << "Other_PHY_name" << "MY=PHY";
+        QTest::newRow("a list value")
+            << QStringList{} << "Speed" << "EMAC_SPEED=10MBPS";
+    }
+    void refusedEqualsSignNamesItsParameter()
+    {
+        QFETCH(QStringList, saved);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        windowsteps::NewDesignWindow made("VN48C539", "VN48C539VGT7", "LQFP100");
+        made.choose("EMAC", "Mode", "RMII");
+        QList<SavedParamValue> values;
+        for (const QString &pair : saved)
+            values.append({pair.section('=', 0, 0), pair.section('=', 1)});
+        if (!values.isEmpty())
+            made.page("EMAC")->ParamPanel()->ApplySavedParams(values);
+        const QString path = made.dir.file("equals.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = Read(path);
+        const QByteArray mode = "<ParametersSub name=\"Mode\" value=\"TRUE\"/>";
+        QVERIFY2(text.contains(mode), text.constData());
+        const QRegularExpression own("<ParametersSub name=\"" + name + "\" value=\"[^\"]*\"/>");
+        text = QString::fromUtf8(text).remove(own).toUtf8();
+        text.replace(mode, mode + "<ParametersSub name=\"" + name.toUtf8() + "\" value=\"" + value.toUtf8() + "\"/>");
+        QVERIFY(Write(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QCOMPARE(messages.messages.size(), 1);
+        const QString told = messages.texts().first();
+        QVERIFY2(told.contains("EMAC " + name), qPrintable(told));
         QVERIFY2(!told.contains("EMAC Mode"), qPrintable(told));
     }
 };
