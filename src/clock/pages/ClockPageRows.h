@@ -19,6 +19,16 @@ extern const char *const kPllRcsRadios[2];
 extern const char *const kSclkRadios[3];
 extern const char *const kHickToSclkRadios[2];
 extern const char *const kHickToUsbRadios[2];
+// Clock output code i's button; a page takes the first as many as it has codes.
+extern const char *const kClkoutRadios[12];
+
+// The tool tips of the crystal and internal oscillator boxes every page shows.
+extern const ToolTip kOscillatorToolTips[6];
+
+// Clock output codes 0 to 5 (none, lick, lext, hick, hext, sclk) as most pages offer them, and the
+// HICK option of the pages whose HICK output is 48 MHz where it runs undivided.
+extern const ClockOutOption kClockOutFirst[6];
+extern const ClockOutOption kHick48Option[1];
 
 // ---- tables made from another page's -----------------------------------------------------------
 
@@ -29,7 +39,7 @@ inline std::string KeyOf(const DisplayRow &row) { return row.box; }
 inline std::string KeyOf(const Setting &row) { return row.key; }
 inline std::string KeyOf(const Popup &row) { return row.name; }
 inline std::string KeyOf(const IpClockRow &row) { return row.names; }
-inline std::string KeyOf(const ClockOutOption &row) { return row.radio; }
+inline std::string KeyOf(const ClockOutOption &row) { return row.radio ? row.radio : ""; }
 inline std::string KeyOf(const char *row) { return row; }
 
 // Rows built once and kept for the program's life.
@@ -77,6 +87,23 @@ Span<T> Patched(Span<T> base, Span<const char *> without, Span<T> own)
             rows.insert(rows.begin() + (++at), row);
         }
     }
+    return Kept(std::move(rows));
+}
+
+// A page's tables: another page's (`base`) as `patch` changes them.
+template <typename Patch>
+ClockPageSpec Derived(ClockPageSpec base, Patch patch)
+{
+    patch(base);
+    return base;
+}
+
+// A block's rows followed by a page's own.
+template <typename T>
+Span<T> Joined(Span<T> first, Span<T> then)
+{
+    std::vector<T> rows(first.begin(), first.end());
+    rows.insert(rows.end(), then.begin(), then.end());
     return Kept(std::move(rows));
 }
 

@@ -27,6 +27,37 @@ const char *const kPllRcsRadios[2] = {"pllrcshext_RadioButton", "pllrcshick_Radi
 const char *const kSclkRadios[3] = {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton", "sclkselecthick_RadioButton"};
 const char *const kHickToSclkRadios[2] = {"hicktosclkdiv6_RadioButton", "hicktosclkdirect_RadioButton"};
 const char *const kHickToUsbRadios[2] = {"hicktousb_RadioButton_0", "hicktousb_RadioButton_1"};
+const char *const kClkoutRadios[12] = {
+    "clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2", "clkout_RadioButton_3",
+    "clkout_RadioButton_4", "clkout_RadioButton_5", "clkout_RadioButton_6", "clkout_RadioButton_7",
+    "clkout_RadioButton_8", "clkout_RadioButton_9", "clkout_RadioButton_10", "clkout_RadioButton_11"};
+
+const ToolTip kOscillatorToolTips[6] = {
+    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
+    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
+    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
+    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
+    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
+    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
+};
+
+const ClockOutOption kClockOutFirst[6] = {
+    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+     ClockValue::LickKHz, true, PageFlag::None},
+    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::HickOut, false, PageFlag::None},
+    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
+    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+     ClockValue::Sclk, false, PageFlag::None},
+};
+const ClockOutOption kHick48Option[1] = {
+    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+     ClockValue::Hick48, false, PageFlag::None},
+};
 
 const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
 const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};

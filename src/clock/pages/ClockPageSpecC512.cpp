@@ -175,10 +175,6 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
 };
 
-const char *const kClkoutButtons[] = {
-    "clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2", "clkout_RadioButton_3",
-    "clkout_RadioButton_4", "clkout_RadioButton_5", "clkout_RadioButton_6", "clkout_RadioButton_7",
-    "clkout_RadioButton_8", "clkout_RadioButton_9", "clkout_RadioButton_10", "clkout_RadioButton_11"};
 const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
                                      "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
 
@@ -188,53 +184,37 @@ const RadioGroup kRadioGroups[] = {
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"clkout", {kClkoutRadios, 12}, &kClkoutCode},
     {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
 };
 
+// The C536E page's, its single dividers and multiplier traded for the RTC, system clock and PLL
+// dividers, the factors, the two clock output stages and the I2SF5 clock.
+const char *const kConnectionsWithout[] = {
+    "pllhextdiv clicked(bool)",
+    "hextdiv_ComboBox currentIndexChanged(int)",
+    "pllmult_ComboBox currentIndexChanged(int)",
+    "toadcdiv_ComboBox currentIndexChanged(int)",
+    "usbdiv_ComboBox currentIndexChanged(int)",
+    "clockoutdiv_ComboBox currentIndexChanged(int)",
+};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
     {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
     {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
     {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
     {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfp_ComboBox", "currentIndexChanged(int)", "pllfp_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"pllfu_ComboBox", "currentIndexChanged(int)", "pllfu_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
     {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
     {"clockoutdiv2_ComboBox", "currentIndexChanged(int)", "clockoutdiv2_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"i2sf5clocksel", "toggled(bool)", "i2sf5clocksel_RadioButton_checkSlot(bool)"},
     {"i2sf5_LineEdit", "textChanged(QString)", "i2sf5_LineEdit_textChanged(QString)"},
 };
 
 const ToolTip kToolTips[] = {
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
     {"i2sf5clockselname_Label_0", CLOCK_TEXT("PLL clock")},
     {"i2sf5clockselname_Label_1", CLOCK_TEXT("System clock")},
     {"i2sf5clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
@@ -242,16 +222,11 @@ const ToolTip kToolTips[] = {
 
 // ---- display, clock output, check ----------------------------------------------------------------
 
-// The profile's 216 MHz everywhere but the APB1 peripherals (120); the P output is shown, not judged.
+// The C536E page's rows without SDIO, EMAC, ADC and its PLL label: the profile's 216 MHz everywhere
+// but the APB1 peripherals (120); the P output is shown, not judged.
+const char *const kDisplayWithout[] = {"sdio_LineEdit", "emac_LineEdit", "adc_LineEdit", "pllclk_Label"};
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 120, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
@@ -260,19 +235,9 @@ const DisplayRow kDisplay[] = {
 #define NO_OPTION(code)                                                                                             \
     {"clkout_RadioButton_" #code, "clkoutname_Label_" #code, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}
 
-// Indexed by code. A checked crystal, ADC or full-speed USB source that goes leaves the output on sclk.
+// Codes 6 on, after the shared first six. A checked crystal, ADC or full-speed USB source that goes
+// leaves the output on sclk.
 const ClockOutOption kClockOut[] = {
-    NO_OPTION(0),
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickOut, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
     NO_OPTION(6),
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
      false, PageFlag::AdcEnabled, 5, 5},
@@ -439,10 +404,10 @@ ClockPageSpec FpFuSpec()
     s.widgets = span(kWidgets);
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = span(kConnections);
-    s.toolTips = span(kToolTips);
-    s.display = span(kDisplay);
-    s.clockOut = span(kClockOut);
+    s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout), span(kConnections));
+    s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
+    s.display = Patched(C536ESpec().display, span(kDisplayWithout), span(kDisplay));
+    s.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.loadOrder = span(kLoadOrder);
@@ -463,26 +428,22 @@ ClockPageSpec FpFuSpec()
 
 const ClockPageSpec &C512Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = FpFuSpec();
+    static const ClockPageSpec spec = Derived(FpFuSpec(), [](ClockPageSpec &s) {
         s.lacks = span(kC512Lacks);
         s.settings = span(kC512Settings);
         s.peripheralClocks = span(kC512Selectors);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &C516Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = FpFuSpec();
+    static const ClockPageSpec spec = Derived(FpFuSpec(), [](ClockPageSpec &s) {
         s.settings = span(kC516Settings);
         s.peripheralClocks = span(kC516Selectors);
         s.usbHs1Clocked = false;
         s.fixedClockBoxes = span(kPhyBox);
-        return s;
-    }();
+    });
     return spec;
 }
 

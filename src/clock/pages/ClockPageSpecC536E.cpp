@@ -202,10 +202,6 @@ const char *const kRtcSelButtons[] = {"rtcsel_RadioButton_0", "rtcsel_RadioButto
 const char *const kPllHextDivButtons[] = {"pllhextdiv_RadioButton_0", "pllhextdiv_RadioButton_1"};
 const char *const kPllRcsButtons[] = {"pllrcs_RadioButton_0", "pllrcs_RadioButton_1"};
 const char *const kHickToSclkButtons[] = {"hicktosclk_RadioButton_0", "hicktosclk_RadioButton_1"};
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9"};
 
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelButtons), &kRtcSel},
@@ -214,7 +210,7 @@ const RadioGroup kRadioGroups[] = {
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutSel},
+    {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
 };
 
 // The three selectors a user sets by clicking report clicks; the others follow every toggle.
@@ -247,17 +243,6 @@ const Connection kConnections[] = {
     {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
 };
 
-// Tool tips that a language switch sets again; the crystal inputs and the clock output divider
-// change theirs with their state.
-const ToolTip kToolTips[] = {
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
-};
-
 const DisplayRow kDisplay[] = {
     {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
     {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
@@ -275,18 +260,8 @@ const DisplayRow kDisplay[] = {
     {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 0, -1, true, "MHz"},
 };
 
+// Codes 6 on, after the shared first six.
 const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickOut, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
      false, PageFlag::UsbEnabled, 5, 0},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
@@ -406,9 +381,11 @@ ClockPageSpec MakeC536E()
     spec.popups = span(kPopups);
     spec.radioGroups = span(kRadioGroups);
     spec.connections = span(kConnections);
-    spec.toolTips = span(kToolTips);
+    // The tool tips a language switch sets again; the crystal inputs and the clock output divider
+    // change theirs with their state.
+    spec.toolTips = span(kOscillatorToolTips);
     spec.display = span(kDisplay);
-    spec.clockOut = span(kClockOut);
+    spec.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
     spec.checks = span(kChecks);
     spec.ipClocks = span(kIpClocks);
     spec.settings = span(kSettings);

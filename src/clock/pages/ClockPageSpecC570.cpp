@@ -53,16 +53,14 @@ const CheckRow kC570CheckTexts[] = {
 
 const ClockPageSpec &C570Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C536ESpec();
+    static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
         s.lacks = span(kC570Lacks);
         s.moves = span(kC570Moves);
         s.popups = span(kC570Popups);
         s.ipClocks = span(kC570IpClocks);
         s.defaults = span(kC570Defaults);
         s.checkTexts = span(kC570CheckTexts);
-        return s;
-    }();
+    });
     return spec;
 }
 

@@ -168,66 +168,32 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 601, "TMR1 TMR9 TMR10 TMR11"},
 };
 
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9"};
-
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelRadios), &kRtcSel},
     {"pllhextdiv", span(kPllHextDivRadios), &kSecondUnlessZero},
     {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutSel},
+    {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
 };
 
+// The C536E page's, with the PLL mode and factors after its multiplier and no HEXT divider or HICK
+// to USB selector.
+const char *const kConnectionsWithout[] = {"hextdiv_ComboBox currentIndexChanged(int)", "hicktousb toggled(bool)"};
 const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"pllhextdiv", "clicked(bool)", "pllhextdiv_RadioButton_checkSlot(bool)"},
-    {"pllmode_ComboBox", "currentIndexChanged(int)", "pllmode_ComboBox_currentIndexChanged(int)"},
     {"pllmult_ComboBox", "currentIndexChanged(int)", "pllmult_ComboBox_currentIndexChanged(int)"},
+    {"pllmode_ComboBox", "currentIndexChanged(int)", "pllmode_ComboBox_currentIndexChanged(int)"},
     {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
     {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
     {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
-    {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
-    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"clockoutdiv_ComboBox", "currentIndexChanged(int)", "clockoutdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
 };
 
 // The PLL output counts only while the PLL is in use, and is too slow below 16 MHz as a multiplier.
+// The C536E page's, without the XMC and EMAC boxes.
+const char *const kDisplayWithout[] = {"xmc_LineEdit", "emac_LineEdit"};
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"sdio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::HalfMaxSclk, 0, PageFlag::None, true},
-    {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::HalfMaxSclk, 0, PageFlag::None, true},
-    {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"adc_LineEdit", ClockValue::Adc, Limit::Fixed, 28, PageFlag::AdcEnabled, true},
     {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
 };
 
@@ -259,37 +225,21 @@ const IpClockRow kIpClocks[] = {
 
 using M = ClockTreeModel;
 
-// The nineteen keys, in the order the design file holds them.
+// The C536E page's keys in its order, without the HEXT divider and HICK to USB, with the PLL mode
+// and factors around its multiplier (nineteen keys).
+const char *const kSettingsWithout[] = {"hextdiv", "hicktousb"};
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
-    {"pllhextdiv", "pllhextdiv", &kSecondUnlessZero, &M::pllHextDiv, nullptr, Format::Int, 0, 0},
     {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
     {"pllmode", "pllmode_ComboBox", &kPllMode, &M::pllMode, nullptr, Format::Int, 0, 0},
     {"pllmult", "pllmult_ComboBox", &kPllMult, &M::pllMult, nullptr, Format::Int, 36, 0},
     {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 72, FactorText},
     {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 4, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
-    {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"usbdiv", "usbdiv_ComboBox", &kUsbDiv, nullptr, &M::usbDiv, Format::Fixed1, 3.0, 0},
-    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
-    {"clkout", "clkout", &kClkoutSel, &M::clkoutSelect, nullptr, Format::Int, 0, 0},
-    {"clkoutdiv", "clockoutdiv_ComboBox", &kAhbDiv, &M::clkoutDiv, nullptr, Format::Int, 1, 0},
     {"adcdiv", "toadcdiv_ComboBox", &kAdcDiv, &M::adcDiv, nullptr, Format::Int, 4, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
-
-const char *const kLoadOrder[] = {"systicsel", "rtcsel",  "hext",   "pllhextdiv", "pllrcs",    "pllmode", "pllmult",
-                                  "pllms",     "pllns",   "pllfr",  "sclkselect", "ahbdiv",    "apb1div", "apb2div",
-                                  "usbdiv",    "hicktosclk", "adcdiv", "clkoutdiv", "clkout"};
-
-const char *const kResetOrder[] = {"rtcsel",     "hext",    "pllhextdiv", "pllrcs",  "pllmode",   "pllmult",
-                                   "pllms",      "pllns",   "pllfr",      "sclkselect", "ahbdiv", "apb1div",
-                                   "apb2div",    "systicsel", "adcdiv",   "usbdiv",  "hicktosclk", "clkout",
-                                   "clkoutdiv"};
+// The load and reset orders are the C536E page's, patched alike.
+const char *const kPllKeys[] = {"pllrcs", "pllmode", "pllmult", "pllms", "pllns", "pllfr"};
 
 const FactorInput kFactors[] = {
     {"pllms_LineEdit", "pllms_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs, Factor::Ms,
@@ -363,22 +313,21 @@ const char *const kTexts[] = {
 
 const ClockPageSpec &C574Spec()
 {
-    static const ClockPageSpec spec = [] {
-        // The tool tips and clock-output options are the C536E page's.
-        ClockPageSpec s = C536ESpec();
+    // The tool tips and clock-output options are the C536E page's.
+    static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
         s.widgets = span(kWidgets);
         s.lacks = {};
         s.moves = {};
         s.popups = span(kPopups);
         s.radioGroups = span(kRadioGroups);
-        s.connections = span(kConnections);
-        s.display = span(kDisplay);
+        s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
+        s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
         s.checks = span(kChecks);
         s.checkTexts = {};
         s.ipClocks = span(kIpClocks);
-        s.settings = span(kSettings);
-        s.loadOrder = span(kLoadOrder);
-        s.resetOrder = span(kResetOrder);
+        s.settings = Patched(s.settings, span(kSettingsWithout), span(kSettings));
+        s.loadOrder = Patched(s.loadOrder, span(kSettingsWithout), span(kPllKeys));
+        s.resetOrder = Patched(s.resetOrder, span(kSettingsWithout), span(kPllKeys));
         s.defaults = {};
         s.texts = span(kTexts);
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 128, "clkoutfreq_Label"};
@@ -389,8 +338,7 @@ const ClockPageSpec &C574Spec()
         s.layouts = span(kLayouts);
         s.factors = span(kFactors);
         s.registerText = &kRegister;
-        return s;
-    }();
+    });
     return spec;
 }
 

@@ -252,11 +252,6 @@ const Popup kE033Popups[] = {
 
 // ---- selections ----------------------------------------------------------------------------------
 
-// Button i stands for clock-output code i; these chips have no code 6 (USB), so no button 6.
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9"};
 const char *const kUsart1Buttons[] = {"usart1clocksel_RadioButton_0", "usart1clocksel_RadioButton_1",
                                       "usart1clocksel_RadioButton_2", "usart1clocksel_RadioButton_3"};
 const char *const kUsart2Buttons[] = {"usart2clocksel_RadioButton_0", "usart2clocksel_RadioButton_1",
@@ -272,7 +267,8 @@ const RadioGroup kRadioGroups[] = {
     {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutSel},
+    // Button i stands for clock-output code i; button 6 (USB) has no option on these chips.
+    {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
     {"i2c1clocksel", span(kI2c1Buttons), &kI2cClockSel},
@@ -281,15 +277,10 @@ const RadioGroup kRadioGroups[] = {
 
 // As the C574 page's connections, with the rows this page lacks and its own rows.
 const char *const kConnectionsWithout[] = {
-    "toadcdiv_ComboBox currentIndexChanged(int)",
     "usbdiv_ComboBox currentIndexChanged(int)",
 };
 const Connection kConnections[] = {
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
     {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
     {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
@@ -321,18 +312,16 @@ const DisplayRow kDisplay[] = {
 
 // Nine sources; code 6 stays empty. A lost crystal or ADC leaves the output on "no clk" when its
 // row is refreshed; on E033 a lost ADC moves a whole-block refresh to sclk.
-const ClockOutOption kC610ClockOut[] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
+// The shared first six with these three, then codes 6 to 9.
+const ClockOutOption kC610ClockOutFirst[] = {
     {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
      ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
     {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
      ClockValue::HickRouted, false, PageFlag::None},
     {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
      ClockValue::Hext, false, PageFlag::HextEnabled, 0},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
+};
+const ClockOutOption kC610ClockOut[] = {
     {nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::UsbEnabled},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
      false, PageFlag::AdcEnabled, 0, 0},
@@ -341,19 +330,12 @@ const ClockOutOption kC610ClockOut[] = {
     {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
      ClockValue::PllQuarter, false, PageFlag::None},
 };
+// The C610 page's with these.
 const ClockOutOption kE033ClockOut[] = {
-    kC610ClockOut[0],
-    kC610ClockOut[1],
-    kC610ClockOut[2],
     {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
      ClockValue::Hick48, false, PageFlag::None},
-    kC610ClockOut[4],
-    kC610ClockOut[5],
-    kC610ClockOut[6],
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
      false, PageFlag::AdcEnabled, 5, 0},
-    kC610ClockOut[8],
-    kC610ClockOut[9],
 };
 
 #define CHECKS(limit)                                                                                         \
@@ -625,19 +607,10 @@ const DisplayRow kC611Display[] = {
 };
 
 // HICK reaches the output at 48 MHz, which only the output's frequency shows; a lost crystal or
-// ADC leaves it on "no clk".
+// ADC leaves it on "no clk". The C610 page's with this.
 const ClockOutOption kC611ClockOut[] = {
-    kC610ClockOut[0],
-    kC610ClockOut[1],
-    kC610ClockOut[2],
     {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
      ClockValue::Hick48, false, PageFlag::None, -1, -1, false},
-    kC610ClockOut[4],
-    kC610ClockOut[5],
-    kC610ClockOut[6],
-    kC610ClockOut[7],
-    kC610ClockOut[8],
-    kC610ClockOut[9],
 };
 
 // CAN1 answers by its selector.
@@ -766,30 +739,27 @@ ClockPageSpec ModeSpecWithoutUsb()
 
 const ClockPageSpec &C610Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = ModeSpecWithoutUsb();
+    static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C574Spec().widgets, span(kC610WidgetsWithout), {}, span(kC610WidgetsPlaces));
         s.popups = span(kC610Popups);
-        s.clockOut = span(kC610ClockOut);
+        s.clockOut = Patched(Joined(span(kClockOutFirst), span(kC610ClockOut)), {}, span(kC610ClockOutFirst));
         s.checks = span(kC610Checks);
         s.ipClocks = span(kC610IpClocks);
         s.settings = Patched(C574Spec().settings, span(kC610SettingsWithout), span(kC610Settings));
         s.loadOrder = span(kC610LoadOrder);
         s.resetOrder = span(kC610ResetOrder);
         s.layouts = span(kC610Layouts);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &C611Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = ModeSpecWithoutUsb();
+    static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C610Spec().widgets, {}, span(kC611Widgets), span(kC611WidgetsPlaces));
         s.popups = span(kC611Popups);
         s.display = span(kC611Display);
-        s.clockOut = span(kC611ClockOut);
+        s.clockOut = Patched(C610Spec().clockOut, {}, span(kC611ClockOut));
         s.checks = span(kC611Checks);
         s.ipClocks = span(kC611IpClocks);
         s.settings = Patched(C610Spec().settings, {}, span(kC611Settings));
@@ -799,18 +769,16 @@ const ClockPageSpec &C611Spec()
         s.hextInUse = span(kC611HextInUse);
         s.pllInUse = span(kC611PllInUse);
         s.peripheralClocks = span(kC611PeripheralClocks);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &E033Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = ModeSpecWithoutUsb();
+    static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C610Spec().widgets, {}, span(kE033Widgets), span(kE033WidgetsPlaces));
         s.popups = span(kE033Popups);
-        s.clockOut = span(kE033ClockOut);
+        s.clockOut = Patched(C610Spec().clockOut, {}, span(kE033ClockOut));
         s.checks = span(kE033Checks);
         s.ipClocks = span(kE033IpClocks);
         s.settings = Patched(C574Spec().settings, span(kE033SettingsWithout), span(kE033Settings));
@@ -818,8 +786,7 @@ const ClockPageSpec &E033Spec()
         s.resetOrder = span(kE033ResetOrder);
         s.layouts = span(kE033Layouts);
         s.peripheralClocks = span(kE033PeripheralClocks);
-        return s;
-    }();
+    });
     return spec;
 }
 

@@ -213,10 +213,6 @@ const Popup kPopups[] = {
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9", "clkout_RadioButton_10"};
 #define USART_BUTTONS(n)                                                                                            \
     {"usart" #n "clocksel_RadioButton_0", "usart" #n "clocksel_RadioButton_1", "usart" #n "clocksel_RadioButton_2", \
      "usart" #n "clocksel_RadioButton_3", "usart" #n "clocksel_RadioButton_2"}
@@ -234,7 +230,7 @@ const RadioGroup kRadioGroups[] = {
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
     {"usart3clocksel", span(kUsart3Buttons), &kUsartClockSel},
@@ -251,11 +247,8 @@ const char *const kConnectionsWithout[] = {
 const Connection kConnections[] = {
     {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "sclkhextdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "sclkhickdiv_ComboBox_currentIndexChanged(int)"},
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
     {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
     {"usart3clocksel", "toggled(bool)", "usart3clocksel_RadioButton_checkSlot(bool)"},
@@ -263,12 +256,6 @@ const Connection kConnections[] = {
     {"adcclocksel", "toggled(bool)", "adcclocksel_RadioButton_checkSlot(bool)"},
 };
 const ToolTip kToolTips[] = {
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
     {"usart1clockselname_Label_1", CLOCK_TEXT("System clock")},
     {"usart1clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
     {"usart1clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
@@ -294,19 +281,9 @@ const DisplayRow kDisplay[] = {
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-// Indexed by code. A checked crystal, USB or ADC source that goes leaves the output on sclk.
+// Codes 6 on, after the shared first six. A checked crystal, USB or ADC source that goes leaves the
+// output on sclk.
 const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickOut, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
      false, PageFlag::UsbEnabled, 5, 5},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
@@ -436,13 +413,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
                                    "usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel",
                                    "adcclocksel"};
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
-};
-
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
 
 // ---- selections ---------------------------------------------------------------------------------
@@ -469,29 +439,27 @@ const Clause kHick48[] = {
 };
 const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
+// The C512 page's texts, names and factor inputs.
 ClockPageSpec MnFrSpec()
 {
-    ClockPageSpec s;
-    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    ClockPageSpec s = C512Spec();
+    s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    s.lacks = {};
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
-    s.toolTips = span(kToolTips);
-    s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
-    s.clockOut = span(kClockOut);
+    s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
+    s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
+    s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
+    s.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
-    // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
-    s.texts = C574Spec().texts;
-    s.names = {"pllrcshext_RadioButton", "hicktousb_RadioButton_0", "toertc_LineEdit", 0, "clkoutfreq_Label"};
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
     s.pllParts = span(kPllParts);
-    s.factors = span(kFactors);
     s.registerText = &kRegister;
     s.peripheralClocks = span(kPeripheralClocks);
     return s;
@@ -507,11 +475,9 @@ const ClockPageSpec &V618Spec()
 
 const ClockPageSpec &C618Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = MnFrSpec();
+    static const ClockPageSpec spec = Derived(MnFrSpec(), [](ClockPageSpec &s) {
         s.moves = span(kC618Moves);
-        return s;
-    }();
+    });
     return spec;
 }
 

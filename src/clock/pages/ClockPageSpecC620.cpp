@@ -112,10 +112,6 @@ const Popup kPopups[] = {
 };
 
 const char *const kHickToUsbButtons[] = {"usbclkpll_RadioButton", "usbclkhick_RadioButton"};
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9"};
 
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelRadios), &kRtcSel},
@@ -124,18 +120,12 @@ const RadioGroup kRadioGroups[] = {
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutSel},
+    {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
 };
 
-// As the C574 page's connections, with the rows this page lacks and its own rows.
-const char *const kConnectionsWithout[] = {
-    "toadcdiv_ComboBox currentIndexChanged(int)",
-};
+// The C574 page's connections and HICK to USB.
 const Connection kConnections[] = {
-    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
     {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
 };
 // Every bus has the system clock's limit; the PLL output counts only while the PLL is in use.
 // As the C574 page's display rows, with the rows this page lacks and its own rows.
@@ -264,15 +254,14 @@ const char *const kPllParts[] = {"pllmode_Label", "pllmode_ComboBox", "pllmultCa
 
 const ClockPageSpec &C620Spec()
 {
-    static const ClockPageSpec spec = [] {
-        // The tool tips and the further texts are the C574 page's.
-        ClockPageSpec s = C574Spec();
+    // The tool tips and the further texts are the C574 page's.
+    static const ClockPageSpec spec = Derived(C574Spec(), [](ClockPageSpec &s) {
         s.widgets = Patched(C574Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
         s.lacks = {};
         s.moves = {};
         s.popups = span(kPopups);
         s.radioGroups = span(kRadioGroups);
-        s.connections = Patched(C574Spec().connections, span(kConnectionsWithout), span(kConnections));
+        s.connections = Joined(C574Spec().connections, span(kConnections));
         s.display = Patched(C574Spec().display, span(kDisplayWithout), span(kDisplay));
         s.clockOut = Patched(C574Spec().clockOut, {}, span(kClockOut));
         s.checks = span(kChecks);
@@ -292,8 +281,7 @@ const ClockPageSpec &C620Spec()
         // flexible leaves the tree alone rather than question them.
         s.refusedSwitchRecomputes = false;
         s.factors = span(kFactors);
-        return s;
-    }();
+    });
     return spec;
 }
 

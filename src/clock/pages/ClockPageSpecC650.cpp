@@ -296,25 +296,14 @@ const char *const kConnectionsWithout[] = {
     "i2sf5*",
 };
 const Connection kConnections[] = {
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
     {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
     {"clkout1", "toggled(bool)", "clkout1_RadioButton_checkSlot(bool)"},
     {"clockout1div1_ComboBox", "currentIndexChanged(int)", "clockout1div1_ComboBox_currentIndexChanged(int)"},
     {"clockout1div2_ComboBox", "currentIndexChanged(int)", "clockout1div2_ComboBox_currentIndexChanged(int)"},
     {"clkout2", "toggled(bool)", "clkout2_RadioButton_checkSlot(bool)"},
     {"clockout2div1_ComboBox", "currentIndexChanged(int)", "clockout2div1_ComboBox_currentIndexChanged(int)"},
     {"clockout2div2_ComboBox", "currentIndexChanged(int)", "clockout2div2_ComboBox_currentIndexChanged(int)"},
-};
-const ToolTip kToolTips[] = {
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
 };
 
 // ---- display, clock outputs, check --------------------------------------------------------------
@@ -494,7 +483,7 @@ ClockPageSpec TwoOutputSpec()
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
     s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
-    s.toolTips = span(kToolTips);
+    s.toolTips = span(kOscillatorToolTips);
     s.display = span(kDisplay);
     s.clockOutGroups = span(kClockOutGroups);
     s.thresholdLabels = span(kUsageNotes);
@@ -519,21 +508,17 @@ ClockPageSpec TwoOutputSpec()
 
 const ClockPageSpec &C650Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = TwoOutputSpec();
+    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
         s.lacks = span(kC650Lacks);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &C652Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = TwoOutputSpec();
+    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
         s.moves = span(kC652Moves);
-        return s;
-    }();
+    });
     return spec;
 }
 

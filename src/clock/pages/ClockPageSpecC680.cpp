@@ -237,10 +237,6 @@ const Popup kPopups[] = {
     {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 659, "TMR1 TMR8 TMR9 TMR10 TMR11"},
 };
 
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9", "clkout_RadioButton_10"};
 const char *const kCan1Buttons[] = {"can1clocksel_RadioButton_0", "can1clocksel_RadioButton_1",
                                     "can1clocksel_RadioButton_2"};
 const char *const kCan2Buttons[] = {"can2clocksel_RadioButton_0", "can2clocksel_RadioButton_1",
@@ -256,7 +252,7 @@ const RadioGroup kRadioGroups[] = {
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
     {"can1clocksel", span(kCan1Buttons), &kCanClockSel},
     {"can2clocksel", span(kCan2Buttons), &kCanClockSel},
     {"can3clocksel", span(kCan3Buttons), &kCanClockSel},
@@ -265,23 +261,10 @@ const RadioGroup kRadioGroups[] = {
 
 // As the C512 page's connections, with its own rows.
 const Connection kConnections[] = {
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"can1clocksel", "toggled(bool)", "can1clocksel_RadioButton_checkSlot(bool)"},
     {"can2clocksel", "toggled(bool)", "can2clocksel_RadioButton_checkSlot(bool)"},
     {"can3clocksel", "toggled(bool)", "can3clocksel_RadioButton_checkSlot(bool)"},
-};
-const ToolTip kToolTips[] = {
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
-    {"i2sf5clockselname_Label_0", CLOCK_TEXT("PLL clock")},
-    {"i2sf5clockselname_Label_1", CLOCK_TEXT("System clock")},
-    {"i2sf5clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
 };
 
 // ---- display, clock output, check ----------------------------------------------------------------
@@ -311,19 +294,9 @@ const DisplayRow kC683Display[] = {BUS_ROWS, AHB_ROW("emac_LineEdit"), TAIL_ROWS
 #define NO_OPTION(code)                                                                                             \
     {"clkout_RadioButton_" #code, "clkoutname_Label_" #code, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}
 
-// Indexed by code. A checked crystal, USB or ADC source that goes leaves the output on sclk.
+// Codes 6 on, after the shared first six. A checked crystal, USB or ADC source that goes leaves the
+// output on sclk.
 const ClockOutOption kClockOut[] = {
-    NO_OPTION(0),
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::Hick48, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
      false, PageFlag::UsbEnabled, 5, 5},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
@@ -489,25 +462,24 @@ const Clause kUOutputInUse[] = {CAN_ON_U_OUTPUT};
 #undef CAN_ON_U_OUTPUT
 const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_Label"};
 
+// The C512 page's texts, names and tool tips; every HICK output as the model routes it.
 ClockPageSpec C68xSpec()
 {
-    ClockPageSpec s;
-    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    ClockPageSpec s = C512Spec();
+    s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    s.lacks = {};
     s.popups = span(kPopups);
     s.radioGroups = span(kRadioGroups);
-    s.connections = Patched(C512Spec().connections, {}, span(kConnections));
-    s.toolTips = span(kToolTips);
-    s.clockOut = span(kClockOut);
+    s.connections = Joined(s.connections, span(kConnections));
+    s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
-    // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
-    s.texts = C574Spec().texts;
-    s.names = {"pllrcshext_RadioButton", "hicktousb_RadioButton_0", "toertc_LineEdit", 0, "clkoutfreq_Label"};
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
+    s.hick48 = {};
     s.pllParts = span(kPllParts);
     s.factors = span(kFactors);
     s.registerText = &kRegister;
@@ -522,23 +494,19 @@ ClockPageSpec C68xSpec()
 
 const ClockPageSpec &C680Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C68xSpec();
+    static const ClockPageSpec spec = Derived(C68xSpec(), [](ClockPageSpec &s) {
         s.lacks = span(kC680Lacks);
         s.display = span(kC680Display);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &C683Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C68xSpec();
+    static const ClockPageSpec spec = Derived(C68xSpec(), [](ClockPageSpec &s) {
         s.moves = span(kC683Moves);
         s.display = span(kC683Display);
-        return s;
-    }();
+    });
     return spec;
 }
 

@@ -21,17 +21,6 @@ const char *const kBlue = "color: blue";
 
 // ---- choices ------------------------------------------------------------------------------------
 
-const Choice kRtcDivItems[] = {
-    {"  /2", 2},   {"  /3", 3},   {"  /4", 4},   {"  /5", 5},   {"  /6", 6},   {"  /7", 7},   {"  /8", 8},
-    {"  /9", 9},   {"  /10", 10}, {"  /11", 11}, {"  /12", 12}, {"  /13", 13}, {"  /14", 14}, {"  /15", 15},
-    {"  /16", 16}, {"  /17", 17}, {"  /18", 18}, {"  /19", 19}, {"  /20", 20}, {"  /21", 21}, {"  /22", 22},
-    {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
-    {"  /30", 30}, {"  /31", 31}};
-const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
-
-const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
-const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
-
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll);
 // the codes without a button (0, 6, 8, 9) load as sclk.
 const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
@@ -189,10 +178,6 @@ const Popup kPopups[] = {
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kClkoutButtons[] = {"clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2",
-                                      "clkout_RadioButton_3", "clkout_RadioButton_4", "clkout_RadioButton_5",
-                                      "clkout_RadioButton_6", "clkout_RadioButton_7", "clkout_RadioButton_8",
-                                      "clkout_RadioButton_9", "clkout_RadioButton_10"};
 const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
                                    "canclockselpclk_RadioButton"};
 
@@ -201,7 +186,7 @@ const RadioGroup kRadioGroups[] = {
     {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", span(kClkoutButtons), &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
     {"canclocksel", span(kCanButtons), &kCanClockSel},
 };
 
@@ -213,21 +198,12 @@ const char *const kConnectionsWithout[] = {
     "i2sf5*",
 };
 const Connection kConnections[] = {
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
     {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
     {"canclocksel", "toggled(bool)", "canclocksel_RadioButton_checkSlot(bool)"},
 };
 // The CAN source captions keep these; the radios get theirs only from a language switch on.
 const ToolTip kToolTips[] = {
-    {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
-    {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
-    {"lext_Caption", CLOCK_TEXT("Low speed external crystal")},
-    {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
-    {"hick_LineEdit", CLOCK_TEXT("High speed internal clock")},
-    {"hick_Caption", CLOCK_TEXT("High speed internal clock")},
     {"clockoutdiv1_ComboBox", CLOCK_TEXT("Clock output 1, Need to enable in \"Pin out Configuration--CRM\".")},
     {"clockoutdiv2_ComboBox", CLOCK_TEXT("Clock output 1, Need to enable in \"Pin out Configuration--CRM\".")},
     {"canclockselname_Label_0", CLOCK_TEXT("High speed external crystal")},
@@ -257,20 +233,9 @@ const DisplayRow kDisplay[] = {
     {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-// Indexed by code. A checked crystal or ADC source that goes leaves the output on sclk; HICK shows
-// 48 MHz whatever the tree routes.
+// Codes 6 on, after the shared first six. A checked crystal or ADC source that goes leaves the output
+// on sclk; HICK shows 48 MHz whatever the tree routes.
 const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::Hick48, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
     {nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
      false, PageFlag::AdcEnabled, 5, 5},
@@ -357,13 +322,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",  "hext",    "sclkhext
 const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
                                                 "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
-};
-
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
 
 // ---- selections ---------------------------------------------------------------------------------
@@ -394,10 +352,10 @@ const ClockPageSpec &D240Spec()
         s.popups = span(kPopups);
         s.radioGroups = span(kRadioGroups);
         s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
-        s.toolTips = span(kToolTips);
+        s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
         s.retranslatedToolTips = span(kRetranslatedToolTips);
         s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
-        s.clockOut = span(kClockOut);
+        s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));
         s.checks = span(kChecks);
         s.ipClocks = span(kIpClocks);
         s.settings = span(kSettings);
@@ -409,7 +367,7 @@ const ClockPageSpec &D240Spec()
         s.hextInUse = span(kHextInUse);
         s.pllInUse = span(kPllInUse);
         s.pllParts = span(kPllParts);
-        s.factors = span(kFactors);
+        s.factors = C512Spec().factors;
         s.registerText = &kRegister;
         s.peripheralClocks = span(kPeripheralClocks);
         return s;

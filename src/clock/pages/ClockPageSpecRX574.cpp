@@ -88,14 +88,12 @@ const IpClockRow kIpClocks[] = {
 
 const ClockPageSpec &RX574Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C574Spec();
+    static const ClockPageSpec spec = Derived(C574Spec(), [](ClockPageSpec &s) {
         s.lacks = span(kLacks);
         s.moves = span(kMoves);
         s.popups = span(kPopups);
         s.ipClocks = span(kIpClocks);
-        return s;
-    }();
+    });
     return spec;
 }
 

@@ -119,24 +119,20 @@ const KeyValue kV536EDefaults[] = {{"pllmult", 50}};
 
 const ClockPageSpec &V536ESpec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C536ESpec();
+    static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
         s.lacks = {};
         s.moves = span(kV536EMoves);
         s.defaults = span(kV536EDefaults);
-        return s;
-    }();
+    });
     return spec;
 }
 
 const ClockPageSpec &C539Spec()
 {
-    static const ClockPageSpec spec = [] {
-        ClockPageSpec s = C536ESpec();
+    static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
         s.lacks = {};
         s.moves = {kV536EMoves, span(kV536EMoves).count - kV536EOwnMoves};
-        return s;
-    }();
+    });
     return spec;
 }
 
