@@ -4,6 +4,8 @@
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,15 +44,22 @@ private slots:
         QTest::addColumn<QStringList>("checks"); // "PAGE:BOX" checked in the new design
         QTest::addColumn<QByteArray>("from");
         QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QStringList>("values"); // "PAGE:NAME=VALUE" set in the new design, kept by every save
         const QByteArray swd = "<ModeSub name=\"SWD\" value=\"TRUE\"/>";
         const QByteArray swoOff = "<ModeSub name=\"SWO\" value=\"FALSE\"/>";
         QTest::newRow("C620 DEBUG: serial wire from its pins") << "VN48C620" << "VN48C620VCT7" << QStringList{}
-                                                                << swd << swoOff;
+                                                                << swd << swoOff << QStringList{};
         QTest::newRow("C681 DEBUG: serial wire from its pins") << "VN48C681" << "VN48C681VGT7" << QStringList{}
-                                                                << swd << swoOff;
+                                                                << swd << swoOff << QStringList{};
         QTest::newRow("C574 ADC1: IN0 from its pins")
             << "VN48C574" << "VN48C574VET7" << QStringList{"ADC1:IN0", "ADC1:IN1"}
-            << QByteArray("<ModeSub name=\"IN0\" value=\"TRUE\"/>") << QByteArray();
+            << QByteArray("<ModeSub name=\"IN0\" value=\"TRUE\"/>") << QByteArray() << QStringList{};
+        // Its only mode entry lost: the pins bring IN0 back, and the element's settings stay.
+        QTest::newRow("C574 ADC1: IN0 alone, its sequence kept")
+            << "VN48C574" << "VN48C574VET7" << QStringList{"ADC1:IN0"}
+            << QByteArray("<ModeSub name=\"IN0\" value=\"TRUE\"/>") << QByteArray()
+            << QStringList{"ADC1:SequenceMode=TRUE", "ADC1:NbrOfOrdinarySequence=2",
+                           "ADC1:SamplingTime_OrdinarySequence_2=ADC_SAMPLETIME_7_5"};
     }
     void damagedDesignSavesStable()
     {
@@ -59,9 +68,19 @@ private slots:
         QFETCH(QStringList, checks);
         QFETCH(QByteArray, from);
         QFETCH(QByteArray, to);
+        QFETCH(QStringList, values);
         windowsteps::NewDesignWindow made(qPrintable(series), qPrintable(device), "LQFP100");
         for (const QString &check : checks)
             made.check(check.section(':', 0, 0), check.section(':', 1));
+        QList<QByteArray> kept;
+        for (const QString &value : values) {
+            const QString name = value.section(':', 1).section('=', 0, 0);
+            const QString setting = value.section('=', 1);
+            IP_ModeAndConfiguration *page = made.page(value.section(':', 0, 0));
+            QVERIFY(page && page->ParamPanel());
+            page->ParamPanel()->ApplySavedParams({{name, setting}});
+            kept.append(QString("<ParametersSub name=\"%1\" value=\"%2\"/>").arg(name, setting).toUtf8());
+        }
         const QString path = made.dir.file("damaged.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
         QByteArray text = Read(path);
@@ -81,6 +100,8 @@ private slots:
         }
         // What the pins chose is saved with all it implies.
         QVERIFY2(first.contains(from), first.constData());
+        for (const QByteArray &setting : qAsConst(kept))
+            QVERIFY2(first.contains(setting), setting.constData());
         FormConfiguration w;
         w.SetTranslator(&translator);
         QVERIFY(w.OpenDesign(path, false));

@@ -221,7 +221,9 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
     ModeEntries parameterEntries;
     ReadDesignElement(designFile, &modeEntries, &parameterEntries);
     m_modesNotTaken.clear();
-    if (modeEntries.isEmpty())
+    // An element whose mode entries were all lost still brings its parameters: the pins may have
+    // chosen its modes already, and their settings would otherwise go without a word.
+    if (modeEntries.isEmpty() && parameterEntries.isEmpty())
         return true;
     const ModeEntries fileEntries = modeEntries;
     const QStringList kept = ClearDefaultModes(modeEntries);
