@@ -42,10 +42,11 @@ private slots:
         panel.ApplySavedParams({{"Period", "70000"}, {"Direction", "SIDEWAYS"}, {"Unknown", "1"},
                                 {"Period", "100"}, {"Period", "200"}});
         // A later value of a name replaces the earlier one; a value that does not fit its
-        // parameter gives the default back and is named; an unknown name is passed over.
+        // parameter gives the default back and is named; a name the page does not bring is
+        // dropped, and named too.
         QCOMPARE(panel.GetParamValueByName("Period"), QString("200"));
         QCOMPARE(panel.GetParamValueByName("Direction"), QString("UP"));
-        QCOMPARE(panel.RejectedSavedValues(), QStringList{"Direction"});
+        QCOMPARE(panel.RejectedSavedValues(), (QStringList{"Direction", "Unknown"}));
         QCOMPARE(panel.GetParamList().size(), 2);
     }
 };
