@@ -344,7 +344,8 @@ private slots:
         panel.SetModeValue("Mode", "Slow");
         QSignalSpy status(&panel, &ParamSettingWidget::SendIPParamStatus);
         panel.ApplySavedParams({{"Speed", "0x20"}, {"Never", "1"}});
-        QCOMPARE(status.size(), 10 * 2);
+        // Ten passes, then the values are taken once more as when every one found its place.
+        QCOMPARE(status.size(), 10 * 2 + 2);
         QCOMPARE(panel.GetParamValueByName("Speed"), QString("0x20"));
         QCOMPARE(panel.GetRefParameterByName("Speed").CurrentValueType, int(VALUE_HEXADECIMAL));
     }

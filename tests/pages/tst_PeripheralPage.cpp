@@ -446,10 +446,10 @@ private slots:
         QCOMPARE(usart->ModeComboBox("Mode")->currentIndex(), 0);
         QCOMPARE(usart->ModeComboBox("Hardware Flow Control (RS232)")->currentText(), QString("CTS Only"));
         QCOMPARE(s.state("PA11", "USART1_CTS"), 2);
-        // The unknown name is passed over, the unfit value gives the default back.
+        // The unknown name is dropped and named, the unfit value gives the default back.
         QCOMPARE(usart->ParamPanel()->GetParamValueByName("BaudRate"), QString("9600"));
         QCOMPARE(usart->ParamPanel()->GetParamValueByName("Databitnum"), QString("USART_DATA_8BITS"));
-        QCOMPARE(usart->ParamPanel()->RejectedSavedValues(), QStringList{"Databitnum"});
+        QCOMPARE(usart->ParamPanel()->RejectedSavedValues(), (QStringList{"No such parameter", "Databitnum"}));
         QCOMPARE(s.page("SYSTEM")->ModeComboBox("Time_Base")->currentText(), QString("TMR2"));
         // One message after opening names the value set back; the file keeps it until saved.
         QCOMPARE(s.messages.messages.size(), 1);
