@@ -55,8 +55,8 @@ DESCRIPTIONS = {
     ("ADC3", "V2"): lambda s: dc.adc(s, "ADC3"),
     ("ADC-Common", "V2"): dc.adc_common, ("AES", "V1"): dc.aes, ("TRNG", "V1"): dc.trng,
     ("PWC", "V2"): dc.pwc, ("SCFG", "V4"): dc.scfg,
-    ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("SCFG", "V6"): da.scfg_dma_remaps, ("CMP", "V2"): da.cmp_blanking, ("SCFG", "V7"): lambda s: dm.scfg(s, ultra=("PB8", "PB9", "PD12", "PD13")),
-    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14")), ("CMP1", "V1"): lambda s: da.cmp_own_pins(s, inm="CMP_INVERTING_INM0"), ("CMP2", "V1"): da.cmp_own_pins,
+    ("ADC-Common", "V3"): da.adc_common, ("SCFG", "V5"): da.scfg_two_remaps, ("SCFG", "V6"): da.scfg_dma_remaps, ("CMP", "V2"): da.cmp_blanking, ("SCFG", "V7"): lambda s: dm.scfg(s, ultra=("PB8", "PB9", "PD12", "PD13"), sram_lock=False),
+    ("SCFG", "V8"): lambda s: dm.scfg(s, remap=True, ultra=("PB8", "PB9", "PB13", "PB14"), sram_lock=False, cpu_lock=False), ("CMP1", "V1"): lambda s: da.cmp_own_pins(s, inm="CMP_INVERTING_INM0"), ("CMP2", "V1"): da.cmp_own_pins,
     ("CMP", "V3"): dm.cmp_routed, ("CMP", "V4"): lambda s: dm.cmp_routed(s, pair_switch="DoubleComparatorMode"), ("OP", "V1"): da.op,
 }
 for _adc in ("ADC", "ADC1", "ADC2", "ADC3"):

@@ -193,15 +193,6 @@ const Row kNotTraced[] = {
      "OrdinaryDMARequestContinuation",
      "written with the converter's DMA request alone, which this test's designs leave off (the all-on design gives "
      "every channel to other requests)"},
-    {"VN48C610", "SCFG",
-     "PB10 Ultra Strength|PB3 Ultra Strength|PB9 Ultra Strength|PVM lock enable",
-     kNotTracedYet},
-    {"VN48C610|VN48C618|VN48C620|VN48V618", "SCFG",
-     "SRAM lock enable",
-     kNotTracedYet},
-    {"VN48C610|VN48C620", "SCFG",
-     "CPU lock enable",
-     kNotTracedYet},
 };
 
 // Settings that other settings bring into use: the parameter (an anchored pattern) and the values

@@ -1236,7 +1236,7 @@ def remap_box(name, ch, signal=None):
             param(name, name, ch, B, BC, "string", "FALSE", visible="false"))
 
 
-def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True, locks=True, duplex=True):
+def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True, locks=True, duplex=True, cpu_lock=True):
     # With `remap`, the first check box lets PA11 and PA12 stand in for PA9 and PA10 (the pin view
     # follows it). Without `locks` or `duplex` the page lacks the lock switches or the I2S
     # full-duplex pairing, which the family's code does not write. The locks and the strongly driven
@@ -1245,7 +1245,7 @@ def scfg(series=None, remap=False, ultra=("PB3", "PB9", "PB10"), sram_lock=True,
     box = remap_box("PA11 PA12 remap", "PA11 PA12重映射")
     switches = ([remap_box(name, ch) for name, ch in
                  ([("PVM lock enable", "锁定电压监测")] + ([("SRAM lock enable", "锁定SRAM奇偶错误")] if sram_lock else [])
-                  + [("CPU lock enable", "锁定内核锁死")] if locks else [])]
+                  + ([("CPU lock enable", "锁定内核锁死")] if cpu_lock else []) if locks else [])]
                 + [remap_box("%s Ultra Strength" % p, "%s超强驱动" % p, "VS_%sUltra" % p) for p in ultra])
     modes = ([box[0]] if remap else []) + [activated(semaphores=())] + ([
              mode("I2S Full Duplex", "I2S Full Duplex", "I2S全双工", [
