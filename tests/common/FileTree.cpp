@@ -9,6 +9,12 @@ QByteArray ReadFileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool WriteFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
 QMap<QString, QByteArray> FileTree(const QString &root)
 {
     QMap<QString, QByteArray> files;

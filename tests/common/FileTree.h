@@ -6,5 +6,7 @@
 
 // The file's bytes; empty when it cannot be read.
 QByteArray ReadFileBytes(const QString &path);
+// Writes the bytes whole in place of what the file held; false when it cannot.
+bool WriteFileBytes(const QString &path, const QByteArray &bytes);
 // Every file under root, by its path below root.
 QMap<QString, QByteArray> FileTree(const QString &root);

@@ -1,3 +1,4 @@
+#include "FileTree.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
@@ -14,18 +15,6 @@
 #include <QTranslator>
 
 namespace {
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 DMARequest *Request(FormConfiguration &w, const QString &name)
 {
@@ -87,11 +76,11 @@ private slots:
             }
         const QString path = made.dir.file("named.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         QVERIFY2(text.contains(from), text.constData());
         QVERIFY(text.contains("name=\"Instance\" value=\"DMA1_Channel4\""));
         text.replace(from, to);
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         RecordingMessageService messages;
         QTranslator translator;
@@ -103,7 +92,7 @@ private slots:
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY2(messages.texts().first().contains(named), qPrintable(messages.texts().first()));
             QVERIFY(w.WriteDesignFile(path));
-            first = Read(path);
+            first = ReadFileBytes(path);
         }
         // The request keeps its channel: the next opening finds it, and nothing more is named.
         QVERIFY2(first.contains("name=\"Instance\" value=\"DMA1_Channel4\""), first.constData());
@@ -115,7 +104,7 @@ private slots:
         QVERIFY(Request(w, "USART1_TX") && Request(w, "USART1_TX")->state == DMARequest::InUse);
         QCOMPARE(Request(w, "USART1_TX")->channelValue, QString("DMA1_Channel4"));
         QVERIFY(w.WriteDesignFile(path));
-        QCOMPARE(Read(path), first);
+        QCOMPARE(ReadFileBytes(path), first);
     }
 
     // A parameter whose condition the other values leave unmet has no place: the message names it
@@ -126,11 +115,11 @@ private slots:
         made.choose("EMAC", "Mode", "RMII");
         const QString path = made.dir.file("phy.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         const QByteArray mode = "<ParametersSub name=\"Mode\" value=\"TRUE\"/>";
         QVERIFY2(text.contains(mode), text.constData());
         text.replace(mode, mode + "<ParametersSub name=\"Other_PHY_name\" value=\"MYPHY\"/>");
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         RecordingMessageService messages;
         QTranslator translator;
@@ -167,13 +156,13 @@ private slots:
             made.page("EMAC")->ParamPanel()->ApplySavedParams(values);
         const QString path = made.dir.file("equals.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         const QByteArray mode = "<ParametersSub name=\"Mode\" value=\"TRUE\"/>";
         QVERIFY2(text.contains(mode), text.constData());
         const QRegularExpression own("<ParametersSub name=\"" + name + "\" value=\"[^\"]*\"/>");
         text = QString::fromUtf8(text).remove(own).toUtf8();
         text.replace(mode, mode + "<ParametersSub name=\"" + name.toUtf8() + "\" value=\"" + value.toUtf8() + "\"/>");
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         RecordingMessageService messages;
         QTranslator translator;

@@ -1,3 +1,4 @@
+#include "FileTree.h"
 #include "MidPages.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -18,18 +19,6 @@
 #include <QTranslator>
 
 namespace {
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QString ParamValue(Mid_ModeAndConfiguration *page, const QString &name)
 {
@@ -78,7 +67,7 @@ private slots:
             lwip->ParamConfig()->SetParamValue("IP_ADDRESS", "10.1.2.3");
             QVERIFY(w.WriteDesignFile(path));
         }
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         for (const QByteArray &written : {QByteArray("\"LEDX\""), QByteArray("\"MyProduct\""), QByteArray("\"10.1.2.3\"")})
             QVERIFY2(text.contains(written), written.constData());
         text.replace("\"LEDX\"", "\"LED&#10;\"");
@@ -87,7 +76,7 @@ private slots:
         text.replace("<ParametersSub name=\"DEVICE_FS1_Product_CDC\"",
                      "<ParametersSub name=\"NO_SUCH_PARAMETER\" value=\"1\"/>\n"
                      "            <ParametersSub name=\"DEVICE_FS1_Product_CDC\"");
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         messages.messages.clear();
         FormConfiguration w;
@@ -110,7 +99,7 @@ private slots:
             for (const PinFunctionInfo &function : pin.FunctionList)
                 QVERIFY2(function.UserLabel.isEmpty(), qPrintable(pin.PinName + ": " + function.UserLabel));
         // The file itself stays as it was until the design is saved.
-        QCOMPARE(Read(path), text);
+        QCOMPARE(ReadFileBytes(path), text);
     }
 };
 

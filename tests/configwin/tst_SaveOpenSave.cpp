@@ -1,3 +1,4 @@
+#include "FileTree.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
@@ -13,18 +14,6 @@
 #include <QTranslator>
 
 namespace {
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -83,10 +72,10 @@ private slots:
         }
         const QString path = made.dir.file("damaged.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         QVERIFY2(text.contains(from), text.constData());
         text.replace(from, to);
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         RecordingMessageService messages;
         QTranslator translator;
@@ -96,7 +85,7 @@ private slots:
             w.SetTranslator(&translator);
             QVERIFY(w.OpenDesign(path, false));
             QVERIFY(w.WriteDesignFile(path));
-            first = Read(path);
+            first = ReadFileBytes(path);
         }
         // What the pins chose is saved with all it implies.
         QVERIFY2(first.contains(from), first.constData());
@@ -106,7 +95,7 @@ private slots:
         w.SetTranslator(&translator);
         QVERIFY(w.OpenDesign(path, false));
         QVERIFY(w.WriteDesignFile(path));
-        QCOMPARE(QString::fromUtf8(Read(path)), QString::fromUtf8(first));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), QString::fromUtf8(first));
     }
 
     // A clock divider edited by hand to one the page lacks: the opening names it with the value
@@ -116,10 +105,10 @@ private slots:
         windowsteps::NewDesignWindow made;
         const QString path = made.dir.file("divider.VFBP");
         QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = Read(path);
+        QByteArray text = ReadFileBytes(path);
         QVERIFY2(text.contains("<ahbdiv>1</ahbdiv>"), text.constData());
         text.replace("<ahbdiv>1</ahbdiv>", "<ahbdiv>3</ahbdiv>");
-        QVERIFY(Write(path, text));
+        QVERIFY(WriteFileBytes(path, text));
 
         RecordingMessageService messages;
         QTranslator translator;
@@ -133,7 +122,7 @@ private slots:
             QCOMPARE(messages.messages.size(), 1);
             QVERIFY2(messages.texts().first().contains("ahbdiv: \"3\" is not a value it can take; 1 is used instead."),
                      qPrintable(messages.texts().first()));
-            first = Read(path);
+            first = ReadFileBytes(path);
         }
         QVERIFY(first.contains("<ahbdiv>1</ahbdiv>"));
         messages.messages.clear();
@@ -143,7 +132,7 @@ private slots:
         QVERIFY(w.WriteDesignFile(path));
         QCoreApplication::processEvents();
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
-        QCOMPARE(Read(path), first);
+        QCOMPARE(ReadFileBytes(path), first);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "FileTree.h"
 #include "PropertyRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -15,18 +16,6 @@
 #include <QTranslator>
 
 namespace {
-
-QByteArray Read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 QDomDocument Parsed(const QByteArray &bytes)
 {
@@ -122,7 +111,7 @@ QByteArray NewDesign(const Family &family, const QString &path, PropertyRun &run
         }
     }
     w.WriteDesignFile(path);
-    return Read(path);
+    return ReadFileBytes(path);
 }
 
 // One damage a hand or another program may do to a design: a clock setting given another text,
@@ -204,7 +193,7 @@ private slots:
                 QString what = "as made";
                 const QByteArray input = Damaged(design, run, &what);
                 const QString where = run.where(i, QString(family.series) + ": " + what);
-                QVERIFY(Write(path, input));
+                QVERIFY(WriteFileBytes(path, input));
                 messages.messages.clear();
                 QByteArray first;
                 {
@@ -213,7 +202,7 @@ private slots:
                     PROPERTY_CHECK(w.OpenDesign(path, false), where + ": not opened");
                     PROPERTY_CHECK(w.WriteDesignFile(path), where + ": not saved");
                     QCoreApplication::processEvents();
-                    first = Read(path);
+                    first = ReadFileBytes(path);
                 }
                 const QString told = messages.texts().join('\n');
                 // A clock setting or a mode that the saved design holds otherwise is named.
@@ -239,7 +228,7 @@ private slots:
                 PROPERTY_CHECK(w.OpenDesign(path, false), where + ": the saved design not opened");
                 PROPERTY_CHECK(w.WriteDesignFile(path), where + ": not saved again");
                 QCoreApplication::processEvents();
-                const QByteArray second = Read(path);
+                const QByteArray second = ReadFileBytes(path);
                 PROPERTY_CHECK(second == first, where + ": saved again it differs at " + FirstDifference(first, second));
             }
         }

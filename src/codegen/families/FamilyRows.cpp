@@ -304,6 +304,16 @@ WalkRow RecordingAny(WalkRow row, const QStringList &instances)
     return row;
 }
 
+QList<AbsentRow> SerialXmcEmacAbsent(const QString &serial, const QStringList &xmcKinds, const QStringList &xmcBanks,
+                                     const QString &serialStep, const QString &xmcStep, const QString &emacStep)
+{
+    QList<AbsentRow> rows = {{serial, serialStep, serial, {}}};
+    for (int i = 0; i < xmcKinds.size(); ++i)
+        rows.append({xmcKinds[i], xmcStep, xmcBanks[i], {}});
+    rows.append({"EMAC", emacStep, "EMAC", {}});
+    return rows;
+}
+
 namespace {
 
 QString StepName(const QString &kind)

@@ -91,6 +91,10 @@ WalkRow ByInstance(const QString &instance, const QString &step);
 WalkRow Recording(WalkRow row, const QString &instance);
 WalkRow RecordingName(WalkRow row);
 WalkRow RecordingAny(WalkRow row, const QStringList &instances);
+// The absent rows of the families whose eighth serial port, XMC banks and EMAC a device may lack
+// (C650/C652, C68x): each bank kind by its bank's section name, then the MAC.
+QList<AbsentRow> SerialXmcEmacAbsent(const QString &serial, const QStringList &xmcKinds, const QStringList &xmcBanks,
+                                     const QString &serialStep, const QString &xmcStep, const QString &emacStep);
 
 // The serial pages' names.
 inline const QStringList kUsart = {"USART", "UART"};

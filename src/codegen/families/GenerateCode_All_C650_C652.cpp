@@ -94,11 +94,7 @@ WalkRow C650Usart(const QString &step)
 
 QList<AbsentRow> C650Absent(const QString &usartStep, const QString &xmcStep, const QString &emacStep)
 {
-    QList<AbsentRow> rows = {{"UART8", usartStep, "UART8", {}}};
-    for (int i = 0; i < kC650XmcKinds.size(); ++i)
-        rows.append({kC650XmcKinds[i], xmcStep, kC650XmcBanks[i], {}});
-    rows.append({"EMAC", emacStep, "EMAC", {}});
-    return rows;
+    return SerialXmcEmacAbsent("UART8", kC650XmcKinds, kC650XmcBanks, usartStep, xmcStep, emacStep);
 }
 
 Walk C650Source()

@@ -60,11 +60,7 @@ WalkRow C68xUsart(const QString &step)
 
 QList<AbsentRow> C68xAbsent(const QString &usartStep, const QString &xmcStep, const QString &emacStep)
 {
-    QList<AbsentRow> rows = {{"USART8", usartStep, "USART8", {}}};
-    for (int i = 0; i < kC68xXmcKinds.size(); ++i)
-        rows.append({kC68xXmcKinds[i], xmcStep, kC68xXmcBanks[i], {}});
-    rows.append({"EMAC", emacStep, "EMAC", {}});
-    return rows;
+    return SerialXmcEmacAbsent("USART8", kC68xXmcKinds, kC68xXmcBanks, usartStep, xmcStep, emacStep);
 }
 
 Walk C68xSource()
