@@ -58,13 +58,10 @@ const char *const kCommonBlock =
 const char *const kClockTreeDivider =
     "the code divides the ADC clock by the clock tree's ADC divider (crm_adc_clock_div_set)";
 const char *const kNoTimerExt =
-    "the family's TMR5 chain has no external clock, EXT trigger input or output clear step (its template no such "
+    "the family's TMR5 chain has no external clock, EXT trigger input or output clear step (its template has no such "
     "blocks for TMR5)";
 const char *const kNoTwoChannelSync =
-    "the family's two-channel timer chain has no primary-output or sync step (its template no primary-mode call)";
-const char *const kNotTracedYet =
-    "changes no generated file in this test's design; not traced yet to a missing step, a use by the page "
-    "alone or a context the test lacks";
+    "the family's two-channel timer chain has no primary-output or sync step (its template has no primary-mode call)";
 
 // Settings that shape the page alone: changed to another value the page offers, they leave every
 // generated file as it was, and the page is right to offer them.
