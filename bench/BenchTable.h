@@ -143,4 +143,22 @@ inline void PairedSizeRow(const QString &caseText, const Paired &p)
     std::fflush(stdout);
 }
 
+// A case measured in turns against two yardsticks (program, first, second, runs times): the
+// medians of the three and, against each yardstick, the median of the pair ratios with its spread.
+inline void TwoYardsticksHeader(const char *title, const char *first, const char *second)
+{
+    std::printf("\n%s\n%-22s %12s | %12s %7s %11s | %12s %7s %11s\n", title, "case", "this program", first, "ratio",
+                "spread", second, "ratio", "spread");
+}
+
+inline void TwoYardsticksRow(const QString &caseText, const Paired &first, const Paired &second, bool sizes = false)
+{
+    const double scale = sizes ? 1024.0 : 1.0;
+    const char *unit = sizes ? "MB" : "ms";
+    std::printf("%-22s %9.1f %s | %9.1f %s %6.2fx %5.2f-%.2fx | %9.1f %s %6.2fx %5.2f-%.2fx\n", qPrintable(caseText),
+                first.programMs / scale, unit, first.baselineMs / scale, unit, first.ratio, first.low, first.high,
+                second.baselineMs / scale, unit, second.ratio, second.low, second.high);
+    std::fflush(stdout);
+}
+
 } // namespace bench

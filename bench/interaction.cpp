@@ -16,7 +16,9 @@
 // spread. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); offscreen without a display.
 // The first showings come straight after New (the clock page's first tick and the work New leaves
 // for idle time not waited for), or with --idle-first once that work is done.
-//   bench_interaction [--runs N] [--only TITLE] [--idle-first]
+// The first showings are of the clock, GPIO, NVIC and DMA pages, the first peripheral page of each
+// kind of diagram (CAN, I2C, SPI, timer) the device has, and the code view's first press.
+//   bench_interaction [--runs N] [--only TITLE] [--idle-first] [--showings] [--device NAME]
 
 #include "BenchTable.h"
 #include "ShownWindow.h"
@@ -194,6 +196,9 @@ int main(int argc, char **argv)
     if (onlyAt >= 0 && onlyAt + 1 < arguments.size())
         only = arguments.at(onlyAt + 1);
     const bool idleFirst = arguments.contains(QStringLiteral("--idle-first"));
+    // "--device NAME": New of that device instead of the 100-pin VN48C536EVGT7.
+    const int deviceAt = arguments.indexOf(QStringLiteral("--device"));
+    const QString device = deviceAt >= 0 ? arguments.value(deviceAt + 1) : QString::fromLatin1(Device100);
     const QString platform = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
                                  ? QStringLiteral("default (DISPLAY %1)").arg(qEnvironmentVariable("DISPLAY"))
                                  : qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -217,7 +222,21 @@ int main(int argc, char **argv)
     if (!bench::ShowUntilPainted(&start.Window()))
         return 2;
     DeviceChooser *chooser = start.Window().Chooser();
-    chooser->Device_ComboBox->setCurrentIndex(chooser->Device_ComboBox->findText(Device100));
+    int deviceIndex = chooser->Device_ComboBox->findText(device);
+    // Another product line and series: chosen first, as a user would.
+    for (int l = 0; deviceIndex < 0 && l < chooser->ProductLine_ComboBox->count(); ++l) {
+        chooser->ProductLine_ComboBox->setCurrentIndex(l);
+        for (int s = 0; deviceIndex < 0 && s < chooser->MCUSerial_ComboBox->count(); ++s)
+            if (device.startsWith(chooser->MCUSerial_ComboBox->itemText(s))) {
+                chooser->MCUSerial_ComboBox->setCurrentIndex(s);
+                deviceIndex = chooser->Device_ComboBox->findText(device);
+            }
+    }
+    if (deviceIndex < 0) {
+        std::fprintf(stderr, "no device %s\n", qPrintable(device));
+        return 2;
+    }
+    chooser->Device_ComboBox->setCurrentIndex(deviceIndex);
     const bool shown = bench::RunUntilPainted(
         [](QWidget *w) { return qobject_cast<FormConfiguration *>(w) != nullptr; },
         [&start] { start.Window().findChild<QPushButton *>("NewDesign_PushButton")->click(); });
@@ -303,23 +322,32 @@ int main(int argc, char **argv)
          }},
     };
 
-    std::printf("Platform: %s; %d repetitions of each edit, in turn with the bare window's toggle; first showings "
-                "%s\n",
-                qPrintable(platform), runs, idleFirst ? "after New's idle work" : "straight after New");
+    std::printf("Platform: %s; New of %s; %d repetitions of each edit, in turn with the bare window's toggle; first "
+                "showings %s\n",
+                qPrintable(platform), qPrintable(device), runs, idleFirst ? "after New's idle work" : "straight after New");
     const auto header = [](const char *first) {
         std::printf("\n%-24s %9s %12s %10s %7s %5s %12s %8s %15s\n", first, "work", "first paint", "settled",
                     "frames", "late", "bare paint", "ratio", "spread");
     };
 
     // Each kind of page shown for the first time, once: no median, the bare toggle beside it.
-    const QList<QPair<const char *, std::function<void()>>> firstShowings = {
+    QList<QPair<QByteArray, std::function<void()>>> firstShowings = {
         {"clock page", [w] { w->ClockConfig_PushButton_Clicked(); }},
         {"GPIO page", [w] { w->PINConfig_PushButton_Clicked(); w->GetSelectIPName(QStringLiteral("GPIO")); }},
         {"NVIC page", [w] { w->GetSelectIPName(QStringLiteral("NVIC")); }},
         {"DMA page", [w] { w->GetSelectIPName(QStringLiteral("DMA")); }},
-        {"peripheral page (SPI2)", [w] { w->GetSelectIPName(QStringLiteral("SPI2")); }},
-        {"code view, first press", [w] { w->CodeView_PushButton_Clicked(); }},
     };
+    // The first peripheral pages with a diagram a user opens: each kind of diagram once (the first
+    // of its instances the device has).
+    const QList<QStringList> diagramPages = {{"CAN1"}, {"I2C1"}, {"SPI2", "SPI1"}, {"TMR1"}};
+    for (const QStringList &names : diagramPages)
+        for (const QString &name : names)
+            if (Page(w, name)) {
+                firstShowings.append({QStringLiteral("diagram page (%1)").arg(name).toLatin1(),
+                                      [w, name] { w->GetSelectIPName(name); }});
+                break;
+            }
+    firstShowings.append({"code view, first press", [w] { w->CodeView_PushButton_Clicked(); }});
     if (only.isEmpty())
         header("first showing (once)");
     for (const auto &showing : firstShowings) {
@@ -328,11 +356,17 @@ int main(int argc, char **argv)
         const Outcome o = Measure(w, showing.second);
         const Outcome b = Measure(&bare.window, [&bare] { bare.check->toggle(); });
         const double ratio = b.firstPaintMs > 0 ? o.firstPaintMs / b.firstPaintMs : 0.0;
-        std::printf("%-24s %6.1f ms %9.1f ms %7.1f ms %7d %5d %9.2f ms %7.1fx\n", showing.first, o.workMs,
+        const char *title = showing.first.constData();
+        std::printf("%-24s %6.1f ms %9.1f ms %7.1f ms %7d %5d %9.2f ms %7.1fx\n", title, o.workMs,
                     o.firstPaintMs, o.settledMs, o.frames, o.lateFrames, b.firstPaintMs, ratio);
         std::fflush(stdout);
     }
 
+    // "--showings": the first showings alone (for a profile of them).
+    if (arguments.contains(QStringLiteral("--showings"))) {
+        start.Finish();
+        return 0;
+    }
     header("edit (median)");
     for (const Edit &e : edits) {
         if (!only.isEmpty() && !QString::fromLatin1(e.title).startsWith(only))

@@ -1,12 +1,15 @@
 // Whole-program scenarios, each timed from the process start to its exit, and to the first paint of
-// its last window ("shown"), beside a bare Qt Widgets program (bench_bare) run in turn with it:
+// its last window ("shown"), beside two yardsticks run in turn with it: a bare Qt Widgets program
+// (bench_bare, as below) and a plain one (bench_plain: one maximised main window with a menu bar,
+// a tool bar and a few widgets, shown once; for opensave also the file's bytes copied):
 //   startpage  the start page shown                      / one window shown
 //   new48      start page, New for a 48-pin device, the configuration window shown / a second window shown
 //   new100     the same for a 100-pin device             / a second window shown
 //   open       a saved 100-pin design named on the command line, its window shown / a second window shown
 //   opensave   the same, then the design saved again     / a second window shown, the file's bytes copied
-// The two run in turn; each figure (start to exit, start to "shown", peak memory) is the median of the
-// ratios of the pairs with their smallest and largest (the spread), beside the medians of both. The
+// The three run in turn; each figure (start to exit, start to "shown", peak memory) is, against each
+// yardstick, the median of the ratios of the pairs with their smallest and largest (the spread),
+// beside the medians of all three. The
 // platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); without a display the offscreen one. On X11 both
 // run without Qt's OpenGL integration (QT_XCB_GL_INTEGRATION=none) unless that variable is set: the
 // program never draws with OpenGL, and the bare program would otherwise load the system's driver
@@ -167,6 +170,7 @@ struct Scenario {
     const char *title;
     QStringList program;   // child arguments after the program folder
     QStringList baseline;  // bench_bare arguments
+    QStringList plain;     // bench_plain arguments
 };
 
 } // namespace
@@ -207,16 +211,18 @@ int main(int argc, char **argv)
     }
     const QString self = QCoreApplication::applicationFilePath();
     const QString bare = QCoreApplication::applicationDirPath() + "/bench_bare";
+    const QString plain = QCoreApplication::applicationDirPath() + "/bench_plain";
     const QString design = folder.filePath("design100.VFBP");
     const QString saved = folder.filePath("saved.VFBP");
     const QString copied = folder.filePath("copied.VFBP");
 
     const QList<Scenario> scenarios = {
-        {"startpage", "start page shown", {"startpage"}, {"--windows", "1"}},
-        {"new48", "New 48 pins", {"new", Device48}, {"--windows", "2"}},
-        {"new100", "New 100 pins", {"new", Device100}, {"--windows", "2"}},
-        {"open", "open 100-pin design", {"open", design}, {"--windows", "2"}},
-        {"opensave", "open, then save", {"opensave", design, saved}, {"--windows", "2", "--copy", design, copied}},
+        {"startpage", "start page shown", {"startpage"}, {"--windows", "1"}, {}},
+        {"new48", "New 48 pins", {"new", Device48}, {"--windows", "2"}, {}},
+        {"new100", "New 100 pins", {"new", Device100}, {"--windows", "2"}, {}},
+        {"open", "open 100-pin design", {"open", design}, {"--windows", "2"}, {}},
+        {"opensave", "open, then save", {"opensave", design, saved}, {"--windows", "2", "--copy", design, copied},
+         {"--copy", design, copied}},
     };
     if (chosen.isEmpty())
         for (const Scenario &s : scenarios)
@@ -229,39 +235,49 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::printf("Platform: %s; %d runs of each, in turn with the bare program\n", qPrintable(platform), runs);
-    bench::PairedHeader("Whole program in pairs with the bare program: start to exit, start to its last window's "
-                        "first paint (\"shown\"), peak memory",
-                        "bare Qt program");
+    std::printf("Platform: %s; %d runs of each, in turn with the two yardsticks\n", qPrintable(platform), runs);
+    bench::TwoYardsticksHeader("Whole program in turns with the bare and the plain Qt program: start to exit, start "
+                               "to its last window's first paint (\"shown\"), peak memory",
+                               "bare", "plain");
     const QString shownFile = folder.filePath("shown.txt");
     for (const Scenario &s : scenarios) {
         if (!chosen.contains(s.name))
             continue;
-        QVector<double> programMs, bareMs, programShownMs, bareShownMs, programKb, bareKb;
+        QVector<double> programMs, bareMs, plainMs, programShownMs, bareShownMs, plainShownMs, programKb, bareKb,
+            plainKb;
         const QStringList program = QStringList{self, "--child", s.program.at(0), folder.path()} + s.program.mid(1);
         const QStringList baseline = QStringList{bare} + s.baseline;
+        const QStringList plainRun = QStringList{plain} + s.plain;
         bool failed = false;
         // One of each first, not counted: the files and libraries are read from disk once.
         bench::RunProcess(program);
         bench::RunProcess(baseline);
+        bench::RunProcess(plainRun);
         for (int i = 0; i < runs && !failed; ++i) {
             const bench::ProcessRun p = bench::RunProcess(program, shownFile);
             const bench::ProcessRun b = bench::RunProcess(baseline, shownFile);
-            failed = p.exitCode != 0 || b.exitCode != 0;
+            const bench::ProcessRun q = bench::RunProcess(plainRun, shownFile);
+            failed = p.exitCode != 0 || b.exitCode != 0 || q.exitCode != 0;
             programMs << p.ms;
             bareMs << b.ms;
+            plainMs << q.ms;
             programShownMs << p.shownMs;
             bareShownMs << b.shownMs;
+            plainShownMs << q.shownMs;
             programKb << p.peakKb;
             bareKb << b.peakKb;
+            plainKb << q.peakKb;
         }
         if (failed) {
-            std::printf("%-24s failed\n", s.title);
+            std::printf("%-22s failed\n", s.title);
             continue;
         }
-        bench::PairedRow(QString::fromLatin1(s.title), bench::PairedOf(programMs, bareMs));
-        bench::PairedRow(QStringLiteral("  shown"), bench::PairedOf(programShownMs, bareShownMs));
-        bench::PairedSizeRow(QStringLiteral("  peak memory"), bench::PairedOf(programKb, bareKb));
+        bench::TwoYardsticksRow(QString::fromLatin1(s.title), bench::PairedOf(programMs, bareMs),
+                                bench::PairedOf(programMs, plainMs));
+        bench::TwoYardsticksRow(QStringLiteral("  shown"), bench::PairedOf(programShownMs, bareShownMs),
+                                bench::PairedOf(programShownMs, plainShownMs));
+        bench::TwoYardsticksRow(QStringLiteral("  peak memory"), bench::PairedOf(programKb, bareKb),
+                                bench::PairedOf(programKb, plainKb), true);
     }
     return 0;
 }
