@@ -30,6 +30,21 @@ extern const ToolTip kOscillatorToolTips[6];
 extern const ClockOutOption kClockOutFirst[6];
 extern const ClockOutOption kHick48Option[1];
 
+// The lists of the four bus buttons (APB1 peripherals and timers, APB2 peripherals and timers), each
+// opened by its List button: where they open (one x, each list's y) and what each lists.
+struct BusList {
+    int y;
+    const char *names; // blank-separated, in list order
+};
+struct BusLists {
+    int x;
+    BusList apb1;
+    BusList apb1Tmr;
+    BusList apb2;
+    BusList apb2Tmr;
+};
+Span<Popup> Popups(const BusLists &lists);
+
 // ---- tables made from another page's -----------------------------------------------------------
 
 // What names a row within its table.

@@ -72,6 +72,16 @@ const char *const kPllNs1200Question =
     CLOCK_TEXT("pll_ns input error, is it adjusted automatically?\n\nThe following condition must be met: "
                "\n500MHz <= pll_input * pll_ns / pll_ms <= 1200MHz");
 
+Span<Popup> Popups(const BusLists &lists)
+{
+    return Kept<Popup>({
+        {"toapb1peripheral_List", "toapb1peripheral_List_Button", lists.x, lists.apb1.y, lists.apb1.names},
+        {"toapb1tmr_List", "toapb1tmr_List_Button", lists.x, lists.apb1Tmr.y, lists.apb1Tmr.names},
+        {"toapb2peripheral_List", "toapb2peripheral_List_Button", lists.x, lists.apb2.y, lists.apb2.names},
+        {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names},
+    });
+}
+
 bool ClockPageSpec::Lacks(const char *name) const
 {
     for (const char *lacking : lacks)

@@ -15,12 +15,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // ---- choices ------------------------------------------------------------------------------------
 
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll,
@@ -49,8 +43,8 @@ const WidgetRow kWidgets[] = {
     // lext and its pins
     Label("lext_Caption", "lext(kHz)", 80, 89),
     Edit("lext_LineEdit", "32.768", 65, 104, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 105, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 116, 8, 0, 0, kBlue),
+    Label("lextin_Label", "IN", 18, 105, 8, 0, 0, clockstyle::Pin),
+    Label("lextout_Label", "OUT", 6, 116, 8, 0, 0, clockstyle::Pin),
     // RTC select and its HEXT divider
     Label("rtcsel_Caption", "ertcsel", 340, 34),
     Radio("rtcsellick_RadioButton", 355, 68),
@@ -63,17 +57,17 @@ const WidgetRow kWidgets[] = {
     Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
-    Label("hextin_Label", "IN", 18, 252, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, kBlue),
+    Label("hextin_Label", "IN", 18, 252, 8, 0, 0, clockstyle::Pin),
+    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, clockstyle::Pin),
     // PLL source, factors, P output and configuration word
     Label("pllrcs_Caption", "pllrcs", 334, 222),
     Radio("pllrcshext_RadioButton", 344, 256),
     Radio("pllrcshick_RadioButton", 344, 318),
     Label("pllmsCaption_Label", "pll_ms", 390, 265),
-    Edit("pllms_LineEdit", "1", 375, 285, 60, 25, 0, kFactorStyle),
+    Edit("pllms_LineEdit", "1", 375, 285, 60, 25, 0, clockstyle::Factor),
     Label("pllmsRange_Label", "(1-15)", 390, 313),
     Label("pllnsCaption_Label", "pll_ns", 480, 265),
-    Edit("pllns_LineEdit", "1", 465, 285, 60, 25, 0, kFactorStyle),
+    Edit("pllns_LineEdit", "1", 465, 285, 60, 25, 0, clockstyle::Factor),
     Label("pllnsRange_Label", "(31-500)", 470, 313),
     Label("pllfp_Caption", "pll_fp", 582, 265),
     Combo("pllfp_ComboBox", 567, 285, 60, 1, &kPllFp),
@@ -149,8 +143,8 @@ const WidgetRow kWidgets[] = {
     Box("usbhsphy_LineEdit", 1180, 710, "0"),
     Label("usbhsphy_Label", "usbhs phy\n(must be 12 MHz)", 1265, 707, 9),
     // timer multipliers
-    Edit("apb1tmrmult_LineEdit", "", 1094, 300, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    Edit("apb2tmrmult_LineEdit", "", 1094, 470, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb1tmrmult_LineEdit", "", 1094, 300, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
+    Edit("apb2tmrmult_LineEdit", "", 1094, 470, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     // the I2SF5 clock selector
     Label("i2sf5clockselname_Label_0", "pllp", 947, 572),
     Label("i2sf5clockselname_Label_1", "sclk", 947, 588),
@@ -167,13 +161,9 @@ const WidgetRow kWidgets[] = {
 // The C512 has no PHY box.
 const char *const kC512Lacks[] = {"usbhshext_Label", "usbhsphy_LineEdit", "usbhsphy_Label"};
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 299,
-     "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 384, "TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 466, "ACC I2SF5 SPI1 SCFG ADC1 USART1 USART6"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1267, {299, "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1"},
+                          {384, "TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14"},
+                          {466, "ACC I2SF5 SPI1 SCFG ADC1 USART1 USART6"}, {551, "TMR1 TMR9 TMR10 TMR11"}};
 
 const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
                                      "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
@@ -402,7 +392,7 @@ ClockPageSpec FpFuSpec()
 {
     ClockPageSpec s;
     s.widgets = span(kWidgets);
-    s.popups = span(kPopups);
+    s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
     s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));

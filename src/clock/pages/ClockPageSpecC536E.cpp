@@ -64,10 +64,6 @@ namespace {
 
 // ---- widgets, in build order ----
 
-const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                    "121);border-radius:2px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 const WidgetRow kWidgets[] = {
     // lick, "to wdt", RTC box
     Label("lick_Caption", "lick(kHz)", 80, 50),
@@ -78,8 +74,8 @@ const WidgetRow kWidgets[] = {
     // lext and its pins
     Label("lext_Caption", "lext(kHz)", 82, 123),
     Edit("lext_LineEdit", "32.768", 67, 140, 80, 30, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, kBlue),
+    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, clockstyle::Pin),
+    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, clockstyle::Pin),
     // RTC select
     Label("rtcsel_Caption", "rtcsel", 248, 32),
     Radio("rtcsel_RadioButton_0", 259, 75),
@@ -88,8 +84,8 @@ const WidgetRow kWidgets[] = {
     // hext and its pins
     Label("hext_Caption", "hext(4-25MHz)", 67, 281),
     Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 299, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 6, 313, 8, 0, 0, kBlue),
+    Label("hextin_Label", "IN", 18, 299, 8, 0, 0, clockstyle::Pin),
+    Label("hextout_Label", "OUT", 6, 313, 8, 0, 0, clockstyle::Pin),
     // hext predivider, PLL hext divider, PLL reference, multiplier
     Label("hextdiv_Caption", "hextdiv", 224, 322),
     Combo("hextdiv_ComboBox", 220, 342, 50, -1, &kHextDiv),
@@ -184,19 +180,15 @@ const WidgetRow kWidgets[] = {
     ListButton("toapb2peripheral_List_Button", 1267, 629),
     ListButton("toapb2tmr_List_Button", 1267, 714),
     // timer multipliers, ADC divider
-    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
-    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 652, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
+    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 652, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Label("adcdiv_Caption", "adcdiv", 1119, 500, 9),
     Combo("toadcdiv_ComboBox", 1115, 516, 50, 3, &kAdcDiv),
 };
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
-     "SPI2 SPI3 SPI4 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2 DAC"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 503, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 649, "I2C3 SPI1 USART1 USART6 UART7 UART8"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 576, "TMR1 TMR8 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1267, {419, "SPI2 SPI3 SPI4 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2 DAC"},
+                          {503, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
+                          {649, "I2C3 SPI1 USART1 USART6 UART7 UART8"}, {576, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
 
 const char *const kRtcSelButtons[] = {"rtcsel_RadioButton_0", "rtcsel_RadioButton_1", "rtcsel_RadioButton_2"};
 const char *const kPllHextDivButtons[] = {"pllhextdiv_RadioButton_0", "pllhextdiv_RadioButton_1"};
@@ -378,7 +370,7 @@ ClockPageSpec MakeC536E()
     ClockPageSpec spec;
     spec.widgets = span(kWidgets);
     spec.lacks = span(kC536ELacks);
-    spec.popups = span(kPopups);
+    spec.popups = Popups(kBusLists);
     spec.radioGroups = span(kRadioGroups);
     spec.connections = span(kConnections);
     // The tool tips a language switch sets again; the crystal inputs and the clock output divider

@@ -17,13 +17,8 @@ const Move kC570Moves[] = {
     {"gpio_LineEdit", 1182, 276}, // where the C536E xmc box stands
 };
 
-const Popup kC570Popups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
-     "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 503, "TMR2 TMR3 TMR4 TMR5"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 649, "SPI1 USART1"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 576, "TMR1 TMR8 TMR9 TMR10 TMR11"},
-};
+const BusLists kC570BusLists = {1267, {419, "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CAN2"},
+                              {503, "TMR2 TMR3 TMR4 TMR5"}, {649, "SPI1 USART1"}, {576, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
 
 const IpClockRow kC570IpClocks[] = {
     {"I2C1 I2C2", ClockValue::Apb1},
@@ -56,7 +51,7 @@ const ClockPageSpec &C570Spec()
     static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
         s.lacks = span(kC570Lacks);
         s.moves = span(kC570Moves);
-        s.popups = span(kC570Popups);
+        s.popups = Popups(kC570BusLists);
         s.ipClocks = span(kC570IpClocks);
         s.defaults = span(kC570Defaults);
         s.checkTexts = span(kC570CheckTexts);

@@ -26,12 +26,6 @@ const char *const kPllNsQuestion =
 
 namespace {
 
-const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                    "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 const WidgetRow kWidgets[] = {
     // lick, "to wdt", ERTC box
     Label("lick_Caption", "lick(kHz)", 80, 48),
@@ -42,8 +36,8 @@ const WidgetRow kWidgets[] = {
     // lext and its pins
     Label("lext_Caption", "lext(kHz)", 80, 123),
     Edit("lext_LineEdit", "32.768", 65, 140, 80, 30, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, kBlue),
-    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, kBlue),
+    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, clockstyle::Pin),
+    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, clockstyle::Pin),
     // ERTC select
     Label("rtcsel_Caption", "ertcsel", 248, 32),
     Radio("rtcsellick_RadioButton", 259, 75),
@@ -52,8 +46,8 @@ const WidgetRow kWidgets[] = {
     // hext and its pins
     Label("hext_Caption", "hext(4-25MHz)", 67, 281),
     Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 301, 8, 0, 0, kBlue),
-    Label("hextout_Label", "OUT", 6, 312, 8, 0, 0, kBlue),
+    Label("hextin_Label", "IN", 18, 301, 8, 0, 0, clockstyle::Pin),
+    Label("hextout_Label", "OUT", 6, 312, 8, 0, 0, clockstyle::Pin),
     // PLL hext divider, PLL source
     Label("pllhextdiv_Caption", "pllhextdiv", 245, 267),
     Radio("pllhextdiv1_RadioButton", 267, 307),
@@ -68,10 +62,10 @@ const WidgetRow kWidgets[] = {
     Label("pllmult_Label", "pll_mult", 567, 330, 10, 0, 0, nullptr, 1),
     Combo("pllmult_ComboBox", 562, 347, 60, 1, &kPllMult),
     Label("pllms_Label", "pll_ms", 462, 330),
-    Edit("pllms_LineEdit", "1", 450, 350, 60, 25, FixedWidth, kFactorStyle),
+    Edit("pllms_LineEdit", "1", 450, 350, 60, 25, FixedWidth, clockstyle::Factor),
     Label("pllmsRange_Label", "(1-15)", 460, 377),
     Label("pllns_Label", "pll_ns", 533, 330),
-    Edit("pllns_LineEdit", "1", 520, 350, 60, 25, FixedWidth, kFactorStyle),
+    Edit("pllns_LineEdit", "1", 520, 350, 60, 25, FixedWidth, clockstyle::Factor),
     Label("pllnsRange_Label", "(31-500)", 525, 377),
     Label("pllfr_Label", "pll_fr", 605, 330),
     Combo("pllfr_ComboBox", 590, 350, 60, 0, &kPllFr),
@@ -153,20 +147,15 @@ const WidgetRow kWidgets[] = {
     LabeledBox("apb2tmr_LineEdit", "apb2 tmr (MHz)", 1180, 689),
     ListButton("toapb2tmr_List_Button", 1265, 714),
     // timer multipliers, ADC divider
-    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
-    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 650, 30, 30, ReadOnly | FixedWidth, kTimerMultStyle),
+    Edit("apb1tmrmult_LineEdit", "* 1", 1094, 416, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
+    Edit("apb2tmrmult_LineEdit", "* 1", 1094, 650, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Label("adcdiv_Caption", "adcdiv", 1119, 500, 9),
     Combo("toadcdiv_ComboBox", 1115, 516, 50, 3, &kAdcDiv),
 };
 
 // The apb2 timer list opens above its button, the others below theirs.
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1265, 419,
-     "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CMP"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1265, 503, "TMR2 TMR3 TMR4 TMR5"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1265, 649, "SPI1 USART1"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 601, "TMR1 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1265, {419, "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CMP"},
+                          {503, "TMR2 TMR3 TMR4 TMR5"}, {649, "SPI1 USART1"}, {601, "TMR1 TMR9 TMR10 TMR11"}};
 
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelRadios), &kRtcSel},
@@ -318,7 +307,7 @@ const ClockPageSpec &C574Spec()
         s.widgets = span(kWidgets);
         s.lacks = {};
         s.moves = {};
-        s.popups = span(kPopups);
+        s.popups = Popups(kBusLists);
         s.radioGroups = span(kRadioGroups);
         s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
         s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));

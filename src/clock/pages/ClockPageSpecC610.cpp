@@ -13,12 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                    "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // E033 divides the ADC clock by eight values; C610 by the six of the other pages.
 const Choice kAdcDiv8Items[] = {{" /2", 2}, {" /3", 3}, {" /4", 4}, {" /5", 5},
                                 {" /6", 6}, {" /8", 8}, {" /12", 12}, {" /16", 16}};
@@ -237,18 +231,10 @@ const Place kE033WidgetsPlaces[] = {
     {"adcdiv_Caption", 1117, 320},
 };
 // The apb2 timer list opens above its button on C610.
-const Popup kC610Popups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1265, 417, "SPI2 USART2 I2C1 I2C2"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1265, 501, "TMR3 TMR6 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1265, 647, "SPI1 USART1 SCFG CMP"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 596, "TMR1 TMR15 TMR16 TMR17"},
-};
-const Popup kE033Popups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 259, "SPI2 USART3 USART4 I2C2 CAN1"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 322, "TMR3 TMR6 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 463, "SCFG ADC1 SPI1"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 543, "TMR1 TMR15 TMR16 TMR17"},
-};
+const BusLists kC610BusLists = {1265, {417, "SPI2 USART2 I2C1 I2C2"}, {501, "TMR3 TMR6 TMR14"},
+                              {647, "SPI1 USART1 SCFG CMP"}, {596, "TMR1 TMR15 TMR16 TMR17"}};
+const BusLists kE033BusLists = {1267, {259, "SPI2 USART3 USART4 I2C2 CAN1"}, {322, "TMR3 TMR6 TMR14"},
+                              {463, "SCFG ADC1 SPI1"}, {543, "TMR1 TMR15 TMR16 TMR17"}};
 
 // ---- selections ----------------------------------------------------------------------------------
 
@@ -590,12 +576,8 @@ const Place kC611WidgetsPlaces[] = {
     {"adcdiv_Caption", 1123, 375},
 };
 // The apb2 timer list opens above its button.
-const Popup kC611Popups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1271, 308, "SPI2 USART2 I2C1 I2C2 CAN1"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1271, 384, "TMR3 TMR4 TMR6"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1271, 534, "SPI1 USART1 SCFG CMP"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1271, 473, "TMR1 TMR15 TMR16 TMR17"},
-};
+const BusLists kC611BusLists = {1271, {308, "SPI2 USART2 I2C1 I2C2 CAN1"}, {384, "TMR3 TMR4 TMR6"},
+                              {534, "SPI1 USART1 SCFG CMP"}, {473, "TMR1 TMR15 TMR16 TMR17"}};
 
 // APB3 runs at half the system clock's limit; the ADC, clocked from AHB, may outrun neither
 // 35 MHz nor APB2.
@@ -741,7 +723,7 @@ const ClockPageSpec &C610Spec()
 {
     static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C574Spec().widgets, span(kC610WidgetsWithout), {}, span(kC610WidgetsPlaces));
-        s.popups = span(kC610Popups);
+        s.popups = Popups(kC610BusLists);
         s.clockOut = Patched(Joined(span(kClockOutFirst), span(kC610ClockOut)), {}, span(kC610ClockOutFirst));
         s.checks = span(kC610Checks);
         s.ipClocks = span(kC610IpClocks);
@@ -757,7 +739,7 @@ const ClockPageSpec &C611Spec()
 {
     static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C610Spec().widgets, {}, span(kC611Widgets), span(kC611WidgetsPlaces));
-        s.popups = span(kC611Popups);
+        s.popups = Popups(kC611BusLists);
         s.display = span(kC611Display);
         s.clockOut = Patched(C610Spec().clockOut, {}, span(kC611ClockOut));
         s.checks = span(kC611Checks);
@@ -777,7 +759,7 @@ const ClockPageSpec &E033Spec()
 {
     static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C610Spec().widgets, {}, span(kE033Widgets), span(kE033WidgetsPlaces));
-        s.popups = span(kE033Popups);
+        s.popups = Popups(kE033BusLists);
         s.clockOut = Patched(C610Spec().clockOut, {}, span(kE033ClockOut));
         s.checks = span(kE033Checks);
         s.ipClocks = span(kE033IpClocks);

@@ -13,12 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // ---- choices ------------------------------------------------------------------------------------
 
 // Seven whole dividers: a value no item offers (9 included) shows and stores "/2".
@@ -92,8 +86,8 @@ const WidgetRow kWidgets[] = {
     Label("i2c1clockunit_Label", "(MHz)", 1266, 692, 9),
     Box("adcclock_LineEdit", 1181, 780, "0"),
     Label("adcclockunit_Label", "(MHz)", 1266, 783, 9),
-    Edit("apb2tmrmult_LineEdit", "", 1093, 470, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
-    Edit("pllhalf_LineEdit", "/ 2", 670, 282, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1093, 470, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
+    Edit("pllhalf_LineEdit", "/ 2", 670, 282, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Label("usart1clockselname_Label_0", "pclk", 610, 562),
     Label("usart1clockselname_Label_1", "sclk", 610, 579),
     Label("usart1clockselname_Label_2", "hick", 610, 596),
@@ -203,13 +197,9 @@ const Place kWidgetsPlaces[] = {
 // The C618 page's "clkout" caption stands a little further left.
 const Move kC618Moves[] = {{"clkout_Caption", 395, 790}};
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 301,
-     "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 384, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 466, "SPI1 USART1 USART6 SCFG"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 551, "TMR1 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1267, {301, "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
+                          {384, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"}, {466, "SPI1 USART1 USART6 SCFG"},
+                          {551, "TMR1 TMR9 TMR10 TMR11"}};
 
 // ---- groups and connections ---------------------------------------------------------------------
 
@@ -445,7 +435,7 @@ ClockPageSpec MnFrSpec()
     ClockPageSpec s = C512Spec();
     s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.lacks = {};
-    s.popups = span(kPopups);
+    s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
     s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));

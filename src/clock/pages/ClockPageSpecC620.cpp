@@ -10,12 +10,6 @@
 namespace clockspec {
 namespace {
 
-const char *const kTimerMultStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                    "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // As the C574 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
 const char *const kWidgetsWithout[] = {
     "pllmult_Label",
@@ -103,13 +97,9 @@ const Place kWidgetsPlaces[] = {
     {"toapb2tmr_List_Button", 1267, 714},
 };
 // The apb2 timer list opens above its button, the others below theirs.
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 419,
-     "SPI2 SPI3 USART2 USART3 USART4 I2C1 I2C2 CAN1"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 503, "TMR2 TMR3 TMR6 TMR7 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 649, "SPI1 USART1 SCFG"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 598, "TMR1 TMR15 TMR16 TMR17"},
-};
+const BusLists kBusLists = {1267, {419, "SPI2 SPI3 USART2 USART3 USART4 I2C1 I2C2 CAN1"},
+                          {503, "TMR2 TMR3 TMR6 TMR7 TMR13 TMR14"}, {649, "SPI1 USART1 SCFG"},
+                          {598, "TMR1 TMR15 TMR16 TMR17"}};
 
 const char *const kHickToUsbButtons[] = {"usbclkpll_RadioButton", "usbclkhick_RadioButton"};
 
@@ -259,7 +249,7 @@ const ClockPageSpec &C620Spec()
         s.widgets = Patched(C574Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
         s.lacks = {};
         s.moves = {};
-        s.popups = span(kPopups);
+        s.popups = Popups(kBusLists);
         s.radioGroups = span(kRadioGroups);
         s.connections = Joined(C574Spec().connections, span(kConnections));
         s.display = Patched(C574Spec().display, span(kDisplayWithout), span(kDisplay));

@@ -13,12 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // ---- choices ------------------------------------------------------------------------------------
 
 // Thirteen dividers from 1 to 7 in halves, read by value.
@@ -257,13 +251,9 @@ const Move kC652Moves[] = {
     {"apb2tmrmult_LineEdit", 1094, 660},
 };
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1266, 494,
-     "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1266, 578, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1266, 661, "SPI1 SPI4 USART1 USART6 SCFG"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1266, 566, "TMR1 TMR8 TMR9 TMR10 TMR11 TMR20"},
-};
+const BusLists kBusLists = {1266, {494, "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
+                          {578, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
+                          {661, "SPI1 SPI4 USART1 USART6 SCFG"}, {566, "TMR1 TMR8 TMR9 TMR10 TMR11 TMR20"}};
 
 // ---- groups and connections ---------------------------------------------------------------------
 
@@ -480,7 +470,7 @@ ClockPageSpec TwoOutputSpec()
 {
     ClockPageSpec s;
     s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
-    s.popups = span(kPopups);
+    s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
     s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = span(kOscillatorToolTips);

@@ -13,12 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // ---- choices ------------------------------------------------------------------------------------
 
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
@@ -49,7 +43,7 @@ const char *const kWidgetsWithout[] = {
 };
 const WidgetRow kWidgets[] = {
     Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
-    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
     Label("apb1max_Label", "192MHz max", 1092, 418),
@@ -79,7 +73,7 @@ const WidgetRow kWidgets[] = {
     Label("can2unit_Label", "(MHz)", 923, 661, 9),
     Box("can3clock_LineEdit", 838, 765, "0"),
     Label("can3unit_Label", "(MHz)", 923, 768, 9),
-    Edit("apb2tmrmult_LineEdit", "", 1090, 578, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1090, 578, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Label("can1clockselname_Label_0", "hext", 606, 542),
     Label("can1clockselname_Label_1", "pllu", 606, 558),
     Label("can1clockselname_Label_2", "pclk", 606, 574),
@@ -229,13 +223,10 @@ const Move kC683Moves[] = {
     {"apb3peripheral_LineEdit", 1182, 662},
 };
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1267, 468,
-     "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1267, 538, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1267, 591, "SPI1 SPI4 USART1 USART6 SCFG"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1267, 659, "TMR1 TMR8 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1267,
+                          {468, "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"},
+                          {538, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
+                          {591, "SPI1 SPI4 USART1 USART6 SCFG"}, {659, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
 
 const char *const kCan1Buttons[] = {"can1clocksel_RadioButton_0", "can1clocksel_RadioButton_1",
                                     "can1clocksel_RadioButton_2"};
@@ -468,7 +459,7 @@ ClockPageSpec C68xSpec()
     ClockPageSpec s = C512Spec();
     s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.lacks = {};
-    s.popups = span(kPopups);
+    s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
     s.connections = Joined(s.connections, span(kConnections));
     s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));

@@ -13,12 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-const char *const kRatioStyle = "border-style: outset; border-width: 1px; border-color: rgb(10, 78, "
-                                "121);border-radius:2px;padding:1px 2px;;";
-const char *const kFactorStyle = "border-style: outset; border-width: 1px; border-color: rgb(0, 176, "
-                                 "240);border-radius:1px;padding:1px 2px;;";
-const char *const kBlue = "color: blue";
-
 // ---- choices ------------------------------------------------------------------------------------
 
 // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll);
@@ -56,7 +50,7 @@ const char *const kWidgetsWithout[] = {
     "usbhsphy*",
 };
 const WidgetRow kWidgets[] = {
-    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, kBlue),
+    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 182),
     Combo("sclkhextdiv_ComboBox", 490, 200, 60, 2, &kPllFr),
     Label("pllnsRange_Label", "(31-500)", 487, 312),
@@ -81,7 +75,7 @@ const WidgetRow kWidgets[] = {
     LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1181, 561),
     Box("canclock_LineEdit", 1180, 689, "0", NumberInput),
     Label("canclockunit_Label", "(MHz)", 1265, 692, 9),
-    Edit("apb2tmrmult_LineEdit", "", 1092, 467, 30, 30, ReadOnly | FixedWidth, kRatioStyle),
+    Edit("apb2tmrmult_LineEdit", "", 1092, 467, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Label("canclockselname_Label_0", "hext", 964, 676),
     Label("canclockselname_Label_1", "pll", 964, 692),
     Label("canclockselname_Label_2", "pclk", 964, 708),
@@ -169,12 +163,8 @@ const Place kWidgetsPlaces[] = {
     {"apb1tmrmult_LineEdit", 1092, 297},
 };
 
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1266, 292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1266, 380, "TMR3 TMR4 TMR6 TMR7"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1266, 460, "SPI1 SCFG ADC USART1 OP CMP"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1266, 545, "TMR1 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1266, {292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"}, {380, "TMR3 TMR4 TMR6 TMR7"},
+                          {460, "SPI1 SCFG ADC USART1 OP CMP"}, {545, "TMR1 TMR9 TMR10 TMR11"}};
 
 // ---- groups and connections ---------------------------------------------------------------------
 
@@ -349,7 +339,7 @@ const ClockPageSpec &D240Spec()
     static const ClockPageSpec spec = [] {
         ClockPageSpec s;
         s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
-        s.popups = span(kPopups);
+        s.popups = Popups(kBusLists);
         s.radioGroups = span(kRadioGroups);
         s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
         s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));

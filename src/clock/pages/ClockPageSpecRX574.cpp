@@ -66,12 +66,8 @@ const Move kMoves[] = {
 };
 
 // The APB2 timer list opens above its button, the others below theirs.
-const Popup kPopups[] = {
-    {"toapb1peripheral_List", "toapb1peripheral_List_Button", 1265, 419, "SPI2 USART2 USART3 UART5 I2C1 CAN1 CMP"},
-    {"toapb1tmr_List", "toapb1tmr_List_Button", 1265, 503, "TMR2 TMR3 TMR4 TMR5"},
-    {"toapb2peripheral_List", "toapb2peripheral_List_Button", 1265, 649, "USART1"},
-    {"toapb2tmr_List", "toapb2tmr_List_Button", 1265, 598, "TMR1 TMR9 TMR10 TMR11"},
-};
+const BusLists kBusLists = {1265, {419, "SPI2 USART2 USART3 UART5 I2C1 CAN1 CMP"}, {503, "TMR2 TMR3 TMR4 TMR5"},
+                          {649, "USART1"}, {598, "TMR1 TMR9 TMR10 TMR11"}};
 
 // The comparators answer by instance ("CMP1", "CMP2"); the list's "CMP" is no instance.
 const IpClockRow kIpClocks[] = {
@@ -91,7 +87,7 @@ const ClockPageSpec &RX574Spec()
     static const ClockPageSpec spec = Derived(C574Spec(), [](ClockPageSpec &s) {
         s.lacks = span(kLacks);
         s.moves = span(kMoves);
-        s.popups = span(kPopups);
+        s.popups = Popups(kBusLists);
         s.ipClocks = span(kIpClocks);
     });
     return spec;

@@ -33,5 +33,13 @@ inline constexpr char RadioGray[] =
     "QRadioButton{background-color:rgb(222, 235, 246); spacing: 0px;}QRadioButton::indicator:checked {width:12px; "
     "height:12px; border-radius:6px; background-color:gray;}QRadioButton::indicator:unchecked {width:10px; "
     "height:10px; border-radius:5px; border: 1px solid gray; }";
+// The read-only timer multipliers and ratios beside the dividers.
+inline constexpr char Ratio[] =
+    "border-style: outset; border-width: 1px; border-color: rgb(10, 78, 121);border-radius:2px;padding:1px 2px;;";
+// The typed PLL factors.
+inline constexpr char Factor[] =
+    "border-style: outset; border-width: 1px; border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
+// The IN and OUT labels of the crystal pins.
+inline constexpr char Pin[] = "color: blue";
 
 } // namespace clockstyle
