@@ -22,6 +22,9 @@ extern const char *const kHickToUsbRadios[2];
 // Clock output code i's button; a page takes the first as many as it has codes.
 extern const char *const kClkoutRadios[12];
 
+// The I2SF5 clock selector's buttons: pllp, sclk, hick, external.
+extern const char *const kI2sf5Radios[4];
+
 // The tool tips of the crystal and internal oscillator boxes every page shows.
 extern const ToolTip kOscillatorToolTips[6];
 
@@ -45,6 +48,19 @@ struct BusLists {
 };
 Span<Popup> Popups(const BusLists &lists);
 
+// The typed ms (1 to 15) and ns (31 to 500) of the pages whose PLL takes factors: the captions the
+// inputs are enabled with, and the questions that offer the model's correction.
+Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const char *msQuestion,
+                             const char *nsQuestion);
+
+// The PLL-mode pages' two layouts of the PLL block: normal mode shows the multiplier; flexible mode
+// the factors and the register, the mode box moved aside; hidden widgets wait below the block. `y`
+// is the row of the boxes, `captionY` that of their captions (the mode box's caption stands 20 above
+// it in flexible mode) and `rangeY` that of the factors' ranges; the captions are named
+// "pllms_Label" and so on, or "pllmsCaption_Label".
+enum class PllCaptions { Plain, Suffixed };
+Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions);
+
 // ---- tables made from another page's -----------------------------------------------------------
 
 // What names a row within its table.
@@ -53,6 +69,8 @@ inline std::string KeyOf(const Connection &row) { return std::string(row.widget)
 inline std::string KeyOf(const DisplayRow &row) { return row.box; }
 inline std::string KeyOf(const Setting &row) { return row.key; }
 inline std::string KeyOf(const Popup &row) { return row.name; }
+inline std::string KeyOf(const RadioGroup &row) { return row.name; }
+inline std::string KeyOf(const CheckRow &row) { return std::to_string(int(row.step)); }
 inline std::string KeyOf(const IpClockRow &row) { return row.names; }
 inline std::string KeyOf(const ClockOutOption &row) { return row.radio ? row.radio : ""; }
 inline std::string KeyOf(const char *row) { return row; }

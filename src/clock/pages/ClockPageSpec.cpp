@@ -1,5 +1,7 @@
 #include "ClockPageRows.h"
 
+#include "clock/ClockTreeModel.h"
+
 #include <QByteArray>
 
 namespace clockspec {
@@ -18,6 +20,8 @@ const Choice kRtcDivItems[] = {
     {"  /23", 23}, {"  /24", 24}, {"  /25", 25}, {"  /26", 26}, {"  /27", 27}, {"  /28", 28}, {"  /29", 29},
     {"  /30", 30}, {"  /31", 31}};
 const Choice kClkoutDiv1Items[] = {{"  /1", 1}, {"  /2", 2}, {"  /3", 3}, {"  /4", 4}, {"  /5", 5}};
+const Choice kTwelveWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4},  {"", 5},
+                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}, {"", 11}};
 } // namespace
 
 // The radio buttons of the selectors most pages draw alike.
@@ -31,6 +35,8 @@ const char *const kClkoutRadios[12] = {
     "clkout_RadioButton_0", "clkout_RadioButton_1", "clkout_RadioButton_2", "clkout_RadioButton_3",
     "clkout_RadioButton_4", "clkout_RadioButton_5", "clkout_RadioButton_6", "clkout_RadioButton_7",
     "clkout_RadioButton_8", "clkout_RadioButton_9", "clkout_RadioButton_10", "clkout_RadioButton_11"};
+const char *const kI2sf5Radios[4] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
+                                    "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
 
 const ToolTip kOscillatorToolTips[6] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
@@ -61,6 +67,10 @@ const ClockOutOption kHick48Option[1] = {
 
 const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
 const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};
+const ValueMap kClkoutCodes10 = {{kTwelveWay, 11}, 5, 5};
+const ValueMap kClkoutCodes11 = {span(kTwelveWay), 5, 5};
+const ValueMap kI2sf5ClockSel = {{kTwelveWay, 4}, 0, -1};
+const ValueMap kCanClockSel = {{kTwelveWay, 3}, 0, -1};
 
 // A value no item offers (an odd fp, fu 15, 17 or 19) shows and stores the first item.
 const ValueMap kPllFp = {span(kPllFpItems), 0, 0};
@@ -80,6 +90,46 @@ Span<Popup> Popups(const BusLists &lists)
         {"toapb2peripheral_List", "toapb2peripheral_List_Button", lists.x, lists.apb2.y, lists.apb2.names},
         {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names},
     });
+}
+
+Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const char *msQuestion,
+                             const char *nsQuestion)
+{
+    using M = ClockTreeModel;
+    return Kept<FactorInput>({
+        {"pllms_LineEdit", msCaption, "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs, Factor::Ms,
+         kPllMsRangeText, msQuestion},
+        {"pllns_LineEdit", nsCaption, "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs, Factor::Ns,
+         kPllNsRangeText, nsQuestion},
+    });
+}
+
+Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions)
+{
+    const bool plain = captions == PllCaptions::Plain;
+    const char *mult = plain ? "pllmult_Label" : "pllmultCaption_Label";
+    const char *ms = plain ? "pllms_Label" : "pllmsCaption_Label";
+    const char *ns = plain ? "pllns_Label" : "pllnsCaption_Label";
+    const char *fr = plain ? "pllfr_Label" : "pllfrCaption_Label";
+    const Span<LayoutRow> normal = Kept<LayoutRow>({
+        {mult, 567, captionY, 1, true},           {"pllmult_ComboBox", 562, y, 1, true},
+        {"pllmode_ComboBox", 425, y, 1, true},    {"pllmode_Label", 430, captionY, 1, true},
+        {ms, 462, captionY, -1, false},           {"pllms_LineEdit", 450, y + 50, 0, false},
+        {"pllmsRange_Label", 460, rangeY, -1, false}, {ns, 533, captionY, -1, false},
+        {"pllns_LineEdit", 520, y + 50, 0, false}, {"pllnsRange_Label", 525, rangeY, -1, false},
+        {fr, 605, captionY, -1, false},           {"pllfr_ComboBox", 590, y + 40, 0, false},
+        {"crmpll_Label", 440, 293, -1, false},    {"crmpll_LineEdit", 510, 290, -1, false},
+    });
+    const Span<LayoutRow> flexible = Kept<LayoutRow>({
+        {mult, 567, captionY, 0, false},          {"pllmult_ComboBox", 562, y + 50, 0, false},
+        {"pllmode_ComboBox", 375, y, 1, true},    {"pllmode_Label", 380, y - 20, 1, true},
+        {ms, 462, captionY, -1, true},            {"pllms_LineEdit", 450, y, 1, true},
+        {"pllmsRange_Label", 460, rangeY, -1, true}, {ns, 533, captionY, -1, true},
+        {"pllns_LineEdit", 520, y, 1, true},      {"pllnsRange_Label", 525, rangeY, -1, true},
+        {fr, 605, captionY, -1, true},            {"pllfr_ComboBox", 590, y, 1, true},
+        {"crmpll_Label", 440, 293, -1, true},     {"crmpll_LineEdit", 510, 290, -1, true},
+    });
+    return Kept<Layout>({{"pllmode_ComboBox", 0, normal}, {"pllmode_ComboBox", 1, flexible}});
 }
 
 bool ClockPageSpec::Lacks(const char *name) const

@@ -75,6 +75,11 @@ extern const char *const kPllNs1200Question;
 extern const ValueMap kPllFp, kPllFu;
 // The M/N pages' HEXT divider of the RTC (2 to 31) and first clock-output divider (1 to 5).
 extern const ValueMap kRtcDiv, kClkoutDiv1;
+// The M/N pages' clock output, button i for code i up to 10 (or 11); any other code loads as sclk.
+extern const ValueMap kClkoutCodes10, kClkoutCodes11;
+// The I2SF5 selector (pllp, sclk, hick, external) and the CAN clock selectors (hext, pllu or pll,
+// pclk): a code in a design file that names no source leaves the selector as it stands.
+extern const ValueMap kI2sf5ClockSel, kCanClockSel;
 
 // ---- widgets ---------------------------------------------------------------------------------
 

@@ -15,18 +15,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-// ---- choices ------------------------------------------------------------------------------------
-
-// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll,
-// 11 usbfs); a code without a button loads as sclk.
-const Choice kTwelveWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4},  {"", 5},
-                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}, {"", 11}};
-const ValueMap kClkoutCode = {span(kTwelveWay), 5, 5};
-
-// pllp, sclk, hick, external; any other code in a design file changes nothing.
-const Choice kFourWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}};
-const ValueMap kI2sf5ClockSel = {span(kFourWay), 0, -1};
-
 // ---- widgets ------------------------------------------------------------------------------------
 
 #define CLKOUT_ROW(code, y, text)                                                                                   \
@@ -165,17 +153,16 @@ const BusLists kBusLists = {1267, {299, "SPI2 SPI3 USART2 USART3 USART4 USART5 U
                           {384, "TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14"},
                           {466, "ACC I2SF5 SPI1 SCFG ADC1 USART1 USART6"}, {551, "TMR1 TMR9 TMR10 TMR11"}};
 
-const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
-                                     "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
-
 const RadioGroup kRadioGroups[] = {
     {"rtcsel", span(kRtcSelRadios), &kRtcSel},
     {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", {kClkoutRadios, 12}, &kClkoutCode},
-    {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
+    // Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll,
+    // 11 usbfs).
+    {"clkout", {kClkoutRadios, 12}, &kClkoutCodes11},
+    {"i2sf5clocksel", span(kI2sf5Radios), &kI2sf5ClockSel},
 };
 
 // The C536E page's, its single dividers and multiplier traded for the RTC, system clock and PLL
@@ -324,7 +311,7 @@ const FixedClockBox kPhyBox[] = {
         {"pllfu", "pllfu_ComboBox", &kPllFu, &M::pllFu, nullptr, Format::Int, 18, 0},                               \
         {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},                    \
         {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},                 \
-        {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},                           \
+        {"clkout", "clkout", &kClkoutCodes11, &M::clkoutSelect, nullptr, Format::Int, 5, 0},                           \
         {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},          \
         {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},              \
         {"clkoutpinselect", nullptr, nullptr, &M::clkoutPin, nullptr, Format::Int, 0, 0},                           \
@@ -353,13 +340,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",    "hext",       "hex
                                    "ahbdiv",     "apb1div",   "apb2div",    "systicsel",  "pllfu",
                                    "hicktousb",  "hicktosclk", "clkout",    "clkoutdiv1", "clkoutdiv2",
                                    "i2sf5clocksel"};
-
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
-};
 
 const RegisterText kRegister = {"pllcfg_Label", "pllcfg_LineEdit", "CRM_PLLCFG: ", RegisterFormula::FpFuConfig};
 
@@ -409,7 +389,7 @@ ClockPageSpec FpFuSpec()
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
     s.pllParts = span(kPllParts);
-    s.factors = span(kFactors);
+    s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNsQuestion);
     s.registerText = &kRegister;
     return s;
 }

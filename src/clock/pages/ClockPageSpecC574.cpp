@@ -186,16 +186,10 @@ const DisplayRow kDisplay[] = {
     {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
 };
 
+// The C536E page's, the PLL's lower limit after its upper one.
 const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than")},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
     {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
     {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
                                        "wrong, please confirm whether to continue?"), 28},
 };
@@ -230,39 +224,7 @@ const Setting kSettings[] = {
 // The load and reset orders are the C536E page's, patched alike.
 const char *const kPllKeys[] = {"pllrcs", "pllmode", "pllmult", "pllms", "pllns", "pllfr"};
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllms_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs, Factor::Ms,
-     kPllMsRangeText, kPllMsQuestion},
-    {"pllns_LineEdit", "pllns_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs, Factor::Ns,
-     kPllNsRangeText, kPllNsQuestion},
-};
-
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLL: ", RegisterFormula::ModeWord};
-
-// Normal mode shows the multiplier; flexible mode the factors and the register, the mode box
-// moved aside. Hidden widgets wait below the block.
-const LayoutRow kNormal[] = {
-    {"pllmult_Label", 567, 330, 1, true},     {"pllmult_ComboBox", 562, 347, 1, true},
-    {"pllmode_ComboBox", 425, 347, 1, true},  {"pllmode_Label", 430, 330, 1, true},
-    {"pllms_Label", 462, 330, -1, false},     {"pllms_LineEdit", 450, 397, 0, false},
-    {"pllmsRange_Label", 460, 377, -1, false}, {"pllns_Label", 533, 330, -1, false},
-    {"pllns_LineEdit", 520, 397, 0, false},   {"pllnsRange_Label", 525, 377, -1, false},
-    {"pllfr_Label", 605, 330, -1, false},     {"pllfr_ComboBox", 590, 387, 0, false},
-    {"crmpll_Label", 440, 293, -1, false},    {"crmpll_LineEdit", 510, 290, -1, false},
-};
-const LayoutRow kFlexible[] = {
-    {"pllmult_Label", 567, 330, 0, false},    {"pllmult_ComboBox", 562, 397, 0, false},
-    {"pllmode_ComboBox", 375, 347, 1, true},  {"pllmode_Label", 380, 327, 1, true},
-    {"pllms_Label", 462, 330, -1, true},      {"pllms_LineEdit", 450, 347, 1, true},
-    {"pllmsRange_Label", 460, 377, -1, true}, {"pllns_Label", 533, 330, -1, true},
-    {"pllns_LineEdit", 520, 347, 1, true},    {"pllnsRange_Label", 525, 377, -1, true},
-    {"pllfr_Label", 605, 330, -1, true},      {"pllfr_ComboBox", 590, 347, 1, true},
-    {"crmpll_Label", 440, 293, -1, true},     {"crmpll_LineEdit", 510, 290, -1, true},
-};
-const Layout kLayouts[] = {
-    {"pllmode_ComboBox", 0, span(kNormal)},
-    {"pllmode_ComboBox", 1, span(kFlexible)},
-};
 
 constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
 const Clause kHextInUse[] = {
@@ -285,18 +247,8 @@ const Clause kHick48[] = {
 const char *const kPllParts[] = {"pllmode_Label", "pllmode_ComboBox", "pllmult_Label", "pllmult_ComboBox",
                                  "pllfr_Label",   "pllfr_ComboBox",   "pllclk_Label"};
 
-const char *const kTexts[] = {
-    CLOCK_TEXT("Error"),
-    CLOCK_TEXT("Ok"),
-    CLOCK_TEXT("Warning"),
-    CLOCK_TEXT("Yes"),
-    CLOCK_TEXT("Cancel"),
-    CLOCK_TEXT("List"),
-    CLOCK_TEXT("When FREERTOS is activated, this option is invalid."),
-    CLOCK_TEXT("Low speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
-    CLOCK_TEXT("High speed external crystal, Need to enable in \"Pin out Configuration--CRM\"."),
-    CLOCK_TEXT("Clock output, Need to enable in \"Pin out Configuration--CRM\"."),
-};
+// The C536E page's, without the PLL input's range (the factors say theirs).
+const char *const kTextsWithout[] = {"pll input clock source range 2-16MHz!"};
 
 } // namespace
 
@@ -311,21 +263,21 @@ const ClockPageSpec &C574Spec()
         s.radioGroups = span(kRadioGroups);
         s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
         s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
-        s.checks = span(kChecks);
+        s.checks = Patched(s.checks, {}, span(kChecks));
         s.checkTexts = {};
         s.ipClocks = span(kIpClocks);
         s.settings = Patched(s.settings, span(kSettingsWithout), span(kSettings));
         s.loadOrder = Patched(s.loadOrder, span(kSettingsWithout), span(kPllKeys));
         s.resetOrder = Patched(s.resetOrder, span(kSettingsWithout), span(kPllKeys));
         s.defaults = {};
-        s.texts = span(kTexts);
+        s.texts = Patched(s.texts, span(kTextsWithout), {});
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 128, "clkoutfreq_Label"};
         s.hextInUse = span(kHextInUse);
         s.pllInUse = span(kPllInUse);
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
-        s.layouts = span(kLayouts);
-        s.factors = span(kFactors);
+        s.layouts = PllModeLayouts(347, 330, 377, PllCaptions::Plain);
+        s.factors = PllFactors("pllms_Label", "pllns_Label", kPllMsQuestion, kPllNsQuestion);
         s.registerText = &kRegister;
     });
     return spec;

@@ -641,37 +641,7 @@ const char *const kC611ResetOrder[] = {"rtcsel",  "hext",     "pllhextdiv", "pll
 #undef BUS_DISPLAY
 #undef PLL_DISPLAY
 
-// ---- PLL block layouts ------------------------------------------------------------------------------
-
-// Normal mode shows the multiplier; flexible mode the factors and the register, the mode box moved
-// aside. Hidden widgets wait below the block. The E033 block stands two units lower.
-#define PLL_LAYOUTS(name, y)                                                                                  \
-    const LayoutRow name##Normal[] = {                                                                        \
-        {"pllmult_Label", 567, y - 20, 1, true},    {"pllmult_ComboBox", 562, y, 1, true},                     \
-        {"pllmode_ComboBox", 425, y, 1, true},      {"pllmode_Label", 430, y - 20, 1, true},                   \
-        {"pllms_Label", 462, y - 20, -1, false},    {"pllms_LineEdit", 450, y + 50, 0, false},                 \
-        {"pllmsRange_Label", 460, y + 30, -1, false}, {"pllns_Label", 533, y - 20, -1, false},                 \
-        {"pllns_LineEdit", 520, y + 50, 0, false},  {"pllnsRange_Label", 525, y + 30, -1, false},              \
-        {"pllfr_Label", 605, y - 20, -1, false},    {"pllfr_ComboBox", 590, y + 40, 0, false},                 \
-        {"crmpll_Label", 440, 293, -1, false},      {"crmpll_LineEdit", 510, 290, -1, false},                  \
-    };                                                                                                        \
-    const LayoutRow name##Flexible[] = {                                                                      \
-        {"pllmult_Label", 567, y - 20, 0, false},   {"pllmult_ComboBox", 562, y + 50, 0, false},               \
-        {"pllmode_ComboBox", 375, y, 1, true},      {"pllmode_Label", 380, y - 20, 1, true},                   \
-        {"pllms_Label", 462, y - 20, -1, true},     {"pllms_LineEdit", 450, y, 1, true},                       \
-        {"pllmsRange_Label", 460, y + 30, -1, true}, {"pllns_Label", 533, y - 20, -1, true},                   \
-        {"pllns_LineEdit", 520, y, 1, true},        {"pllnsRange_Label", 525, y + 30, -1, true},               \
-        {"pllfr_Label", 605, y - 20, -1, true},     {"pllfr_ComboBox", 590, y, 1, true},                       \
-        {"crmpll_Label", 440, 293, -1, true},       {"crmpll_LineEdit", 510, 290, -1, true},                   \
-    };                                                                                                        \
-    const Layout name##Layouts[] = {                                                                          \
-        {"pllmode_ComboBox", 0, span(name##Normal)},                                                          \
-        {"pllmode_ComboBox", 1, span(name##Flexible)},                                                        \
-    };
-PLL_LAYOUTS(kC610, 347)
-PLL_LAYOUTS(kE033, 349)
-PLL_LAYOUTS(kC611, 350)
-#undef PLL_LAYOUTS
+// ---- what takes HEXT and the PLL ------------------------------------------------------------------
 
 constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
 const Clause kHextInUse[] = {
@@ -730,7 +700,7 @@ const ClockPageSpec &C610Spec()
         s.settings = Patched(C574Spec().settings, span(kC610SettingsWithout), span(kC610Settings));
         s.loadOrder = span(kC610LoadOrder);
         s.resetOrder = span(kC610ResetOrder);
-        s.layouts = span(kC610Layouts);
+        s.layouts = PllModeLayouts(347, 327, 377, PllCaptions::Plain);
     });
     return spec;
 }
@@ -747,7 +717,7 @@ const ClockPageSpec &C611Spec()
         s.settings = Patched(C610Spec().settings, {}, span(kC611Settings));
         s.loadOrder = span(kC611LoadOrder);
         s.resetOrder = span(kC611ResetOrder);
-        s.layouts = span(kC611Layouts);
+        s.layouts = PllModeLayouts(350, 330, 380, PllCaptions::Plain);
         s.hextInUse = span(kC611HextInUse);
         s.pllInUse = span(kC611PllInUse);
         s.peripheralClocks = span(kC611PeripheralClocks);
@@ -766,7 +736,8 @@ const ClockPageSpec &E033Spec()
         s.settings = Patched(C574Spec().settings, span(kE033SettingsWithout), span(kE033Settings));
         s.loadOrder = span(kE033LoadOrder);
         s.resetOrder = span(kE033ResetOrder);
-        s.layouts = span(kE033Layouts);
+        // The E033 block stands two units lower.
+        s.layouts = PllModeLayouts(349, 329, 379, PllCaptions::Plain);
         s.peripheralClocks = span(kE033PeripheralClocks);
     });
     return spec;

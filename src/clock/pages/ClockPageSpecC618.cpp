@@ -20,12 +20,6 @@ const Choice kUsbDivItems[] = {{"  /2", 2.0}, {"  /3", 3.0}, {"  /4", 4.0}, {"  
                                {"  /6", 6.0}, {"  /7", 7.0}, {"  /8", 8.0}};
 const ValueMap kUsbDiv2to8 = {span(kUsbDivItems), 0, 0};
 
-// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
-// 10 pll); codes 0, 8 and 9 have no button and load as sclk.
-const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
-                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}};
-const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
-
 // The radios are pclk, sclk, hick and lext (codes 0, 1, 4, 3); a design's HICK48 code 2 names
 // the hick radio again and stays as loaded; any other code changes nothing.
 const Choice kUsartCodes[] = {{"", 0}, {"", 1}, {"", 4}, {"", 3}, {"", 2}};
@@ -214,13 +208,11 @@ const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_
                                     "i2c1clocksel_RadioButton_2", "i2c1clocksel_RadioButton_2"};
 const char *const kAdcButtons[] = {"adcclocksel_RadioButton_0", "adcclocksel_RadioButton_1"};
 
+// As the C512 page's groups without I2SF5: the clock-output codes up to 10 (1 lick, 2 lext, 3 hick,
+// 4 hext, 5 sclk, 6 usb, 7 adc, 10 pll) and the peripheral selectors after them.
+const char *const kRadioGroupsWithout[] = {"i2sf5clocksel"};
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkRadios), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCodes10},
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
     {"usart3clocksel", span(kUsart3Buttons), &kUsartClockSel},
@@ -436,7 +428,7 @@ ClockPageSpec MnFrSpec()
     s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.lacks = {};
     s.popups = Popups(kBusLists);
-    s.radioGroups = span(kRadioGroups);
+    s.radioGroups = Patched(s.radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
     s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));

@@ -186,38 +186,6 @@ const char *const kResetOrder[] = {"rtcsel",    "hext",    "pllhextdiv", "pllrcs
                                    "apb2div",   "systicsel", "usbdiv",   "adcdiv",    "hicktousb",  "hicktosclk",
                                    "clkout",    "clkoutdiv"};
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNsQuestion},
-};
-
-// Normal mode shows the multiplier; flexible mode the factors and the register, the mode box
-// moved aside. Hidden widgets wait below the block.
-const LayoutRow kNormal[] = {
-    {"pllmultCaption_Label", 567, 330, 1, true}, {"pllmult_ComboBox", 562, 350, 1, true},
-    {"pllmode_ComboBox", 425, 350, 1, true},     {"pllmode_Label", 430, 330, 1, true},
-    {"pllmsCaption_Label", 462, 330, -1, false}, {"pllms_LineEdit", 450, 400, 0, false},
-    {"pllmsRange_Label", 460, 377, -1, false},   {"pllnsCaption_Label", 533, 330, -1, false},
-    {"pllns_LineEdit", 520, 400, 0, false},      {"pllnsRange_Label", 525, 377, -1, false},
-    {"pllfrCaption_Label", 605, 330, -1, false}, {"pllfr_ComboBox", 590, 390, 0, false},
-    {"crmpll_Label", 440, 293, -1, false},       {"crmpll_LineEdit", 510, 290, -1, false},
-};
-const LayoutRow kFlexible[] = {
-    {"pllmultCaption_Label", 567, 330, 0, false}, {"pllmult_ComboBox", 562, 400, 0, false},
-    {"pllmode_ComboBox", 375, 350, 1, true},      {"pllmode_Label", 380, 330, 1, true},
-    {"pllmsCaption_Label", 462, 330, -1, true},   {"pllms_LineEdit", 450, 350, 1, true},
-    {"pllmsRange_Label", 460, 377, -1, true},     {"pllnsCaption_Label", 533, 330, -1, true},
-    {"pllns_LineEdit", 520, 350, 1, true},        {"pllnsRange_Label", 525, 377, -1, true},
-    {"pllfrCaption_Label", 605, 330, -1, true},   {"pllfr_ComboBox", 590, 350, 1, true},
-    {"crmpll_Label", 440, 293, -1, true},         {"crmpll_LineEdit", 510, 290, -1, true},
-};
-const Layout kLayouts[] = {
-    {"pllmode_ComboBox", 0, span(kNormal)},
-    {"pllmode_ComboBox", 1, span(kFlexible)},
-};
-
 constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
 const Clause kHextInUse[] = {
     {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
@@ -266,11 +234,11 @@ const ClockPageSpec &C620Spec()
         s.pllInUse = span(kPllInUse);
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
-        s.layouts = span(kLayouts);
+        s.layouts = PllModeLayouts(350, 330, 377, PllCaptions::Suffixed);
         // The start factors break the VCO range from HICK: a refused clock at the switch to
         // flexible leaves the tree alone rather than question them.
         s.refusedSwitchRecomputes = false;
-        s.factors = span(kFactors);
+        s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kPllMsQuestion, kPllNsQuestion);
     });
     return spec;
 }

@@ -264,11 +264,9 @@ const char *const kClkout2Buttons[] = {"clkout2sclk_RadioButton", "clkout2hext_R
                                        "clkout2usb_RadioButton",  "clkout2hick_RadioButton", "clkout2adc_RadioButton",
                                        "clkout2lick_RadioButton", "clkout2lext_RadioButton"};
 
+// As the C512 page's groups, its own HICK to sclk buttons and two clock outputs in place of one.
+const char *const kRadioGroupsWithout[] = {"clkout", "i2sf5clocksel"};
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkRadios), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
     {"hicktosclk", span(kHickToSclkButtons), &kFirstUnlessOne},
     {"clkout1", span(kClkout1Buttons), &kClkout1Source},
     {"clkout2", span(kClkout2Buttons), &kClkout2Source},
@@ -428,13 +426,6 @@ const char *const kResetOrder[] = {"rtcsel",      "rtcdiv",      "hext",       "
                                    "clkout1",     "clkout2",     "clkout1div1", "clkout1div2", "clkout2div1",
                                    "clkout2div2"};
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNs1200Question},
-};
-
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
 
 // ---- selections ---------------------------------------------------------------------------------
@@ -471,7 +462,7 @@ ClockPageSpec TwoOutputSpec()
     ClockPageSpec s;
     s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.popups = Popups(kBusLists);
-    s.radioGroups = span(kRadioGroups);
+    s.radioGroups = Patched(C512Spec().radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
     s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = span(kOscillatorToolTips);
     s.display = span(kDisplay);
@@ -489,7 +480,7 @@ ClockPageSpec TwoOutputSpec()
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
     s.pllParts = span(kPllParts);
-    s.factors = span(kFactors);
+    s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNs1200Question);
     s.registerText = &kRegister;
     return s;
 }

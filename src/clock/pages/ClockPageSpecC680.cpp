@@ -13,22 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-// ---- choices ------------------------------------------------------------------------------------
-
-// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 6 usb, 7 adc,
-// 10 pll); any other code loads as sclk.
-const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
-                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}};
-const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
-
-// pllp, sclk, hick, external; any other code in a design file changes nothing.
-const Choice kFourWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}};
-const ValueMap kI2sf5ClockSel = {span(kFourWay), 0, -1};
-
-// hext, pllu, pclk; any other code in a design file leaves the selector as it stands.
-const Choice kThreeWay[] = {{"", 0}, {"", 1}, {"", 2}};
-const ValueMap kCanClockSel = {span(kThreeWay), 0, -1};
-
 // ---- widgets ------------------------------------------------------------------------------------
 
 // As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
@@ -234,20 +218,12 @@ const char *const kCan2Buttons[] = {"can2clocksel_RadioButton_0", "can2clocksel_
                                     "can2clocksel_RadioButton_2"};
 const char *const kCan3Buttons[] = {"can3clocksel_RadioButton_0", "can3clocksel_RadioButton_1",
                                     "can3clocksel_RadioButton_2"};
-const char *const kI2sf5Buttons[] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
-                                     "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
-
+// As the C512 page's groups, eleven clock-output codes and the CAN selectors after them.
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkRadios), &kSclkSelect},
-    {"hicktousb", span(kHickToUsbRadios), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCodes10},
     {"can1clocksel", span(kCan1Buttons), &kCanClockSel},
     {"can2clocksel", span(kCan2Buttons), &kCanClockSel},
     {"can3clocksel", span(kCan3Buttons), &kCanClockSel},
-    {"i2sf5clocksel", span(kI2sf5Buttons), &kI2sf5ClockSel},
 };
 
 // As the C512 page's connections, with its own rows.
@@ -345,36 +321,18 @@ CAN_SOURCES(2)
 CAN_SOURCES(3)
 #undef CAN_SOURCES
 
-// The P output and the system clock each judged by the system clock's limit.
+// The C512 page's I2SF5 selector, its HICK always at 48 MHz.
 const SelectorSource kI2sf5Sources[] = {
     {ClockValue::Pll, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::Hick48, Limit::None, 0, false},
     {ClockValue::Zero, Limit::None, 0, false},
 };
-const char *const kI2sf5Parts[] = {"i2sf5clocksel_Caption", "i2sf5clockselname_Label_0", "i2sf5clockselname_Label_1",
-                                   "i2sf5clockselname_Label_2", "i2sf5clockselname_Label_3"};
-const TypedSource kI2sf5External = {
-    3,
-    CLOCK_TEXT("8.000"),
-    CLOCK_TEXT("(1-72 MHz)"),
-    1.0,
-    72.0,
-    &M::i2sf5External,
-    CLOCK_TEXT("I2SF5 external clock input error! "),
-    CLOCK_TEXT("I2SF5: the design file does not keep the external clock; it starts again at 8.000 MHz.")};
 
 #define CAN_SELECTOR(n)                                                                                             \
     {"CAN" #n, "can" #n "clocksel", &M::can##n##ClockSelect, &M::can##n##Enabled, "can" #n "clock_LineEdit",       \
      "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true}
-const PeripheralClock kSelectors[] = {
-    CAN_SELECTOR(1),
-    CAN_SELECTOR(2),
-    CAN_SELECTOR(3),
-    {"I2SF5", "i2sf5clocksel", &M::i2sf5ClockSelect, &M::i2sf5Enabled, "i2sf5_LineEdit", "i2sf5unit_Label",
-     span(kI2sf5Parts), span(kI2sf5Sources), false, nullptr, &kI2sf5External,
-     CLOCK_TEXT("Can not support I2SF5 clock greater than"), true},
-};
+const PeripheralClock kCanSelectors[] = {CAN_SELECTOR(1), CAN_SELECTOR(2), CAN_SELECTOR(3)};
 #undef CAN_SELECTOR
 
 // ---- design file ----------------------------------------------------------------------------------
@@ -411,25 +369,11 @@ const char *const kResetOrder[] = {
     "systicsel",  "pllfu",      "hicktousb",    "hicktosclk",   "clkout",       "clkoutdiv1",  "clkoutdiv2",
     "i2sf5clocksel", "can1clocksel", "can2clocksel", "can3clocksel"};
 
-const FactorInput kFactors[] = {
-    {"pllms_LineEdit", "pllmsCaption_Label", "pllmsRange_Label", '/', "[\\/]?[0-9]+$", 1, 15, 1, &M::pllMs,
-     Factor::Ms, kPllMsRangeText, kMnPllMsQuestion},
-    {"pllns_LineEdit", "pllnsCaption_Label", "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs,
-     Factor::Ns, kPllNsRangeText, kPllNs1200Question},
-};
-
-const RegisterText kRegister = {"pllcfg_Label", "pllcfg_LineEdit", "CRM_PLLCFG: ", RegisterFormula::FpFuConfig};
-
 // ---- selections ---------------------------------------------------------------------------------
 
-constexpr unsigned kPllOutput = 1u << 10;
-// A configured CAN on HEXT, or on the U output of a PLL fed by HEXT, reads the crystal too.
+// As the C512 page's, and a configured CAN on HEXT, or on the U output of a PLL fed by HEXT, reads
+// the crystal too.
 const Clause kHextInUse[] = {
-    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::None, 0},
-    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
-    {nullptr, nullptr, PageFlag::None, 1u << 4},
-    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
     {"can1clocksel_RadioButton_0", nullptr, PageFlag::Can1Enabled, 0},
     {"can2clocksel_RadioButton_0", nullptr, PageFlag::Can2Enabled, 0},
     {"can3clocksel_RadioButton_0", nullptr, PageFlag::Can3Enabled, 0},
@@ -437,21 +381,13 @@ const Clause kHextInUse[] = {
     {"can2clocksel_RadioButton_1", "pllrcshext_RadioButton", PageFlag::Can2Enabled, 0},
     {"can3clocksel_RadioButton_1", "pllrcshext_RadioButton", PageFlag::Can3Enabled, 0},
 };
-// A configured CAN on the U output takes the PLL and its U divider.
+// A configured CAN on the U output takes the PLL (after the C512 page's uses) and its U divider.
 #define CAN_ON_U_OUTPUT                                                                                             \
     {"can1clocksel_RadioButton_1", nullptr, PageFlag::Can1Enabled, 0},                                             \
         {"can2clocksel_RadioButton_1", nullptr, PageFlag::Can2Enabled, 0},                                         \
         {"can3clocksel_RadioButton_1", nullptr, PageFlag::Can3Enabled, 0}
-const Clause kPllInUse[] = {
-    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
-    {"hicktousb_RadioButton_0", nullptr, PageFlag::UsbEnabled, 0},
-    {nullptr, nullptr, PageFlag::None, kPllOutput},
-    {"i2sf5clocksel_RadioButton_0", nullptr, PageFlag::I2sf5Enabled, 0},
-    CAN_ON_U_OUTPUT,
-};
 const Clause kUOutputInUse[] = {CAN_ON_U_OUTPUT};
 #undef CAN_ON_U_OUTPUT
-const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_Label"};
 
 // The C512 page's texts, names and tool tips; every HICK output as the model routes it.
 ClockPageSpec C68xSpec()
@@ -460,7 +396,7 @@ ClockPageSpec C68xSpec()
     s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
     s.lacks = {};
     s.popups = Popups(kBusLists);
-    s.radioGroups = span(kRadioGroups);
+    s.radioGroups = Patched(s.radioGroups, {}, span(kRadioGroups));
     s.connections = Joined(s.connections, span(kConnections));
     s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));
     s.checks = span(kChecks);
@@ -468,13 +404,13 @@ ClockPageSpec C68xSpec()
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
-    s.hextInUse = span(kHextInUse);
-    s.pllInUse = span(kPllInUse);
+    s.hextInUse = Joined(s.hextInUse, span(kHextInUse));
+    s.pllInUse = Joined(s.pllInUse, span(kUOutputInUse));
     s.hick48 = {};
-    s.pllParts = span(kPllParts);
-    s.factors = span(kFactors);
-    s.registerText = &kRegister;
-    s.peripheralClocks = span(kSelectors);
+    s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNs1200Question);
+    PeripheralClock i2sf5 = *s.peripheralClocks.begin();
+    i2sf5.sources = span(kI2sf5Sources);
+    s.peripheralClocks = Joined(span(kCanSelectors), Span<PeripheralClock>{&i2sf5, 1});
     // A USB clock off 48 MHz is shown red and asked about in the check, not refused.
     s.usbClockError = false;
     s.uOutputInUse = span(kUOutputInUse);

@@ -13,18 +13,6 @@ namespace {
 
 using M = ClockTreeModel;
 
-// ---- choices ------------------------------------------------------------------------------------
-
-// Button i stands for clock-output code i (1 lick, 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll);
-// the codes without a button (0, 6, 8, 9) load as sclk.
-const Choice kElevenWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5},
-                             {"", 6}, {"", 7}, {"", 8}, {"", 9}, {"", 10}};
-const ValueMap kClkoutCode = {span(kElevenWay), 5, 5};
-
-// HEXT, PLL, PCLK; a file's value that names no source leaves the choice as it is.
-const Choice kThreeSources[] = {{"", 0}, {"", 1}, {"", 2}};
-const ValueMap kCanClockSel = {span(kThreeSources), 0, -1};
-
 // ---- widgets ------------------------------------------------------------------------------------
 
 // As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
@@ -171,12 +159,11 @@ const BusLists kBusLists = {1266, {292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"}, {380,
 const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
                                    "canclockselpclk_RadioButton"};
 
+// As the C512 page's groups without HICK to USB and I2SF5: the clock-output codes up to 10 (1 lick,
+// 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll) and the CAN selector after them.
+const char *const kRadioGroupsWithout[] = {"hicktousb", "i2sf5clocksel"};
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkRadios), &kSclkSelect},
-    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", {kClkoutRadios, 11}, &kClkoutCode},
+    {"clkout", {kClkoutRadios, 11}, &kClkoutCodes10},
     {"canclocksel", span(kCanButtons), &kCanClockSel},
 };
 
@@ -291,7 +278,7 @@ const Setting kSettings[] = {
     {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"apb3div", "apb3div_ComboBox", &kApbDiv, &M::apb3Div, nullptr, Format::Int, 4, 0},
     {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
-    {"clkout", "clkout", &kClkoutCode, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
+    {"clkout", "clkout", &kClkoutCodes10, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
     {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
     {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
     {"canclocksel", "canclocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 1, 0},
@@ -340,7 +327,7 @@ const ClockPageSpec &D240Spec()
         ClockPageSpec s;
         s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
         s.popups = Popups(kBusLists);
-        s.radioGroups = span(kRadioGroups);
+        s.radioGroups = Patched(C512Spec().radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
         s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
         s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
         s.retranslatedToolTips = span(kRetranslatedToolTips);
