@@ -28,10 +28,18 @@ extern const char *const kI2sf5Radios[4];
 // The tool tips of the crystal and internal oscillator boxes every page shows.
 extern const ToolTip kOscillatorToolTips[6];
 
-// Clock output codes 0 to 5 (none, lick, lext, hick, hext, sclk) as most pages offer them, and the
-// HICK option of the pages whose HICK output is 48 MHz where it runs undivided.
-extern const ClockOutOption kClockOutFirst[6];
-extern const ClockOutOption kHick48Option[1];
+// Clock output codes 0 to 5 (none, lick, lext, hick, hext, sclk) as every page with one clock output
+// offers them: a lost crystal leaves the output on code `crystalLostTo` when the whole block is
+// refreshed, and HICK shows `hick`.
+Span<ClockOutOption> ClockOutFirst(int crystalLostTo, ClockValue hick);
+// The M/N pages' codes 6 (USB) and 7 to 10 (ADC, two without a source, the PLL); a lost USB or ADC
+// leaves the output on sclk.
+extern const ClockOutOption kClockOutUsb[1];
+extern const ClockOutOption kClockOutAdcToPll[4];
+
+// The M/N/FR pages' configuration word and the parts enabled only while the PLL is in use.
+extern const RegisterText kMnFrRegister;
+extern const char *const kMnFrPllParts[3];
 
 // The lists of the four bus buttons (APB1 peripherals and timers, APB2 peripherals and timers), each
 // opened by its List button: where they open (one x, each list's y) and what each lists.
@@ -131,13 +139,16 @@ ClockPageSpec Derived(ClockPageSpec base, Patch patch)
     return base;
 }
 
-// A block's rows followed by a page's own.
-template <typename T>
-Span<T> Joined(Span<T> first, Span<T> then)
+// Blocks' rows one after the other (a shared block's followed by a page's own).
+template <typename T, typename... More>
+Span<T> Joined(Span<T> first, Span<T> then, More... more)
 {
     std::vector<T> rows(first.begin(), first.end());
     rows.insert(rows.end(), then.begin(), then.end());
-    return Kept(std::move(rows));
+    if constexpr (sizeof...(more) > 0)
+        return Joined(Kept(std::move(rows)), more...);
+    else
+        return Kept(std::move(rows));
 }
 
 // Where a widget of a shared block stands on one series' drawing.

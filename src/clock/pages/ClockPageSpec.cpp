@@ -47,23 +47,37 @@ const ToolTip kOscillatorToolTips[6] = {
     {"hext_Caption", CLOCK_TEXT("High speed external crystal")},
 };
 
-const ClockOutOption kClockOutFirst[6] = {
-    {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
-     ClockValue::LickKHz, true, PageFlag::None},
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 5},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickOut, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 5},
-    {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
-     ClockValue::Sclk, false, PageFlag::None},
+Span<ClockOutOption> ClockOutFirst(int crystalLostTo, ClockValue hick)
+{
+    return Kept<ClockOutOption>({
+        {"clkout_RadioButton_0", "clkoutname_Label_0", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+        {"clkout_RadioButton_1", "clkoutname_Label_1", "clkoutvalue_Label_1", CLOCK_TEXT("Low speed internal clock"),
+         ClockValue::LickKHz, true, PageFlag::None},
+        {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
+         ClockValue::LextKHz, true, PageFlag::LextEnabled, crystalLostTo},
+        {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
+         hick, false, PageFlag::None},
+        {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
+         ClockValue::Hext, false, PageFlag::HextEnabled, crystalLostTo},
+        {"clkout_RadioButton_5", "clkoutname_Label_5", "clkoutvalue_Label_5", CLOCK_TEXT("System clock"),
+         ClockValue::Sclk, false, PageFlag::None},
+    });
+}
+const ClockOutOption kClockOutUsb[1] = {
+    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
+     false, PageFlag::UsbEnabled, 5, 5},
 };
-const ClockOutOption kHick48Option[1] = {
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::Hick48, false, PageFlag::None},
+const ClockOutOption kClockOutAdcToPll[4] = {
+    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
+     false, PageFlag::AdcEnabled, 5, 5},
+    {"clkout_RadioButton_8", "clkoutname_Label_8", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_9", "clkoutname_Label_9", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
+    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
+     ClockValue::Pll, false, PageFlag::None},
 };
+
+const RegisterText kMnFrRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
+const char *const kMnFrPllParts[3] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
 const ValueMap kRtcDiv = {span(kRtcDivItems), 0, 0};
 const ValueMap kClkoutDiv1 = {span(kClkoutDiv1Items), 0, 0};

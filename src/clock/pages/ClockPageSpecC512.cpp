@@ -212,16 +212,10 @@ const DisplayRow kDisplay[] = {
 #define NO_OPTION(code)                                                                                             \
     {"clkout_RadioButton_" #code, "clkoutname_Label_" #code, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}
 
-// Codes 6 on, after the shared first six. A checked crystal, ADC or full-speed USB source that goes
-// leaves the output on sclk.
-const ClockOutOption kClockOut[] = {
-    NO_OPTION(6),
-    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
-     false, PageFlag::AdcEnabled, 5, 5},
-    NO_OPTION(8),
-    NO_OPTION(9),
-    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
-     ClockValue::Pll, false, PageFlag::None},
+// Codes 6 on, after the shared first six: none, the M/N pages' ADC to PLL, the full-speed USB. A
+// checked crystal, ADC or full-speed USB source that goes leaves the output on sclk.
+const ClockOutOption kNoCode6[] = {NO_OPTION(6)};
+const ClockOutOption kUsbFsOption[] = {
     {"clkout_RadioButton_11", "clkoutname_Label_11", "clkoutvalue_Label_11", CLOCK_TEXT("USBFS clock"),
      ClockValue::Usb, false, PageFlag::UsbFs1Enabled, 5, 5},
 };
@@ -377,7 +371,8 @@ ClockPageSpec FpFuSpec()
     s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(C536ESpec().display, span(kDisplayWithout), span(kDisplay));
-    s.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
+    s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kNoCode6), span(kClockOutAdcToPll),
+                         span(kUsbFsOption));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.loadOrder = span(kLoadOrder);

@@ -377,7 +377,7 @@ ClockPageSpec MakeC536E()
     // change theirs with their state.
     spec.toolTips = span(kOscillatorToolTips);
     spec.display = span(kDisplay);
-    spec.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
+    spec.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOut));
     spec.checks = span(kChecks);
     spec.ipClocks = span(kIpClocks);
     spec.settings = span(kSettings);

@@ -26,6 +26,11 @@ const char *const kPllNsQuestion =
 
 namespace {
 
+// Clock output code i: its radio, then its frequency (at valueX) and name on the row labelY.
+#define CLKOUT_ROW(code, y, labelY, text, valueX)                                                                   \
+    Radio("clkout_RadioButton_" #code, 340, y), Label("clkoutvalue_Label_" #code, "", valueX, labelY),             \
+        Label("clkoutname_Label_" #code, text, 400, labelY)
+
 const WidgetRow kWidgets[] = {
     // lick, "to wdt", ERTC box
     Label("lick_Caption", "lick(kHz)", 80, 48),
@@ -97,33 +102,15 @@ const WidgetRow kWidgets[] = {
     Label("clkoutfreq_Label", "", 48, 675, 9, 70, DarkGreenText),
     Radio("clkout_RadioButton_0", 340, 567),
     Label("clkoutname_Label_0", "no clk", 400, 562),
-    Radio("clkout_RadioButton_1", 340, 588),
-    Label("clkoutvalue_Label_1", "", 440, 583),
-    Label("clkoutname_Label_1", "lick", 400, 583),
-    Radio("clkout_RadioButton_2", 340, 608),
-    Label("clkoutvalue_Label_2", "", 440, 603),
-    Label("clkoutname_Label_2", "lext", 400, 603),
-    Radio("clkout_RadioButton_3", 340, 630),
-    Label("clkoutvalue_Label_3", "", 440, 625),
-    Label("clkoutname_Label_3", "hick", 400, 625),
-    Radio("clkout_RadioButton_4", 340, 652),
-    Label("clkoutvalue_Label_4", "", 440, 647),
-    Label("clkoutname_Label_4", "hext", 400, 647),
-    Radio("clkout_RadioButton_5", 340, 672),
-    Label("clkoutvalue_Label_5", "", 440, 669),
-    Label("clkoutname_Label_5", "sclk", 400, 669),
-    Radio("clkout_RadioButton_6", 340, 693),
-    Label("clkoutvalue_Label_6", "", 440, 690),
-    Label("clkoutname_Label_6", "usb", 400, 690),
-    Radio("clkout_RadioButton_7", 340, 713),
-    Label("clkoutvalue_Label_7", "", 450, 710),
-    Label("clkoutname_Label_7", "adcclk", 400, 710),
-    Radio("clkout_RadioButton_8", 340, 734),
-    Label("clkoutvalue_Label_8", "", 440, 731),
-    Label("clkoutname_Label_8", "pll/2", 400, 731),
-    Radio("clkout_RadioButton_9", 340, 756),
-    Label("clkoutvalue_Label_9", "", 440, 753),
-    Label("clkoutname_Label_9", "pll/4", 400, 753),
+    CLKOUT_ROW(1, 588, 583, "lick", 440),
+    CLKOUT_ROW(2, 608, 603, "lext", 440),
+    CLKOUT_ROW(3, 630, 625, "hick", 440),
+    CLKOUT_ROW(4, 652, 647, "hext", 440),
+    CLKOUT_ROW(5, 672, 669, "sclk", 440),
+    CLKOUT_ROW(6, 693, 690, "usb", 440),
+    CLKOUT_ROW(7, 713, 710, "adcclk", 450),
+    CLKOUT_ROW(8, 734, 731, "pll/2", 440),
+    CLKOUT_ROW(9, 756, 753, "pll/4", 440),
     Label("clkout_Caption", "clkout", 326, 786),
     // system clock input and its range
     Label("sclk_Caption", "sclk(MHz)", 793, 327, 9),
@@ -152,6 +139,7 @@ const WidgetRow kWidgets[] = {
     Label("adcdiv_Caption", "adcdiv", 1119, 500, 9),
     Combo("toadcdiv_ComboBox", 1115, 516, 50, 3, &kAdcDiv),
 };
+#undef CLKOUT_ROW
 
 // The apb2 timer list opens above its button, the others below theirs.
 const BusLists kBusLists = {1265, {419, "SPI2 USART2 USART3 UART4 UART5 I2C1 I2C2 CAN1 CMP"},

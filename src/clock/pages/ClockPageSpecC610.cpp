@@ -298,15 +298,7 @@ const DisplayRow kDisplay[] = {
 
 // Nine sources; code 6 stays empty. A lost crystal or ADC leaves the output on "no clk" when its
 // row is refreshed; on E033 a lost ADC moves a whole-block refresh to sclk.
-// The shared first six with these three, then codes 6 to 9.
-const ClockOutOption kC610ClockOutFirst[] = {
-    {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"),
-     ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
-    {"clkout_RadioButton_3", "clkoutname_Label_3", "clkoutvalue_Label_3", CLOCK_TEXT("High speed internal clock"),
-     ClockValue::HickRouted, false, PageFlag::None},
-    {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"),
-     ClockValue::Hext, false, PageFlag::HextEnabled, 0},
-};
+// The shared first six, then codes 6 to 9.
 const ClockOutOption kC610ClockOut[] = {
     {nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::UsbEnabled},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
@@ -694,7 +686,7 @@ const ClockPageSpec &C610Spec()
     static const ClockPageSpec spec = Derived(ModeSpecWithoutUsb(), [](ClockPageSpec &s) {
         s.widgets = Patched(C574Spec().widgets, span(kC610WidgetsWithout), {}, span(kC610WidgetsPlaces));
         s.popups = Popups(kC610BusLists);
-        s.clockOut = Patched(Joined(span(kClockOutFirst), span(kC610ClockOut)), {}, span(kC610ClockOutFirst));
+        s.clockOut = Joined(ClockOutFirst(0, ClockValue::HickRouted), span(kC610ClockOut));
         s.checks = span(kC610Checks);
         s.ipClocks = span(kC610IpClocks);
         s.settings = Patched(C574Spec().settings, span(kC610SettingsWithout), span(kC610Settings));

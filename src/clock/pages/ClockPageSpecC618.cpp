@@ -263,19 +263,6 @@ const DisplayRow kDisplay[] = {
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-// Codes 6 on, after the shared first six. A checked crystal, USB or ADC source that goes leaves the
-// output on sclk.
-const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
-     false, PageFlag::UsbEnabled, 5, 5},
-    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
-     false, PageFlag::AdcEnabled, 5, 5},
-    {"clkout_RadioButton_8", "clkoutname_Label_8", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_9", "clkoutname_Label_9", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
-     ClockValue::Pll, false, PageFlag::None},
-};
-
 // The typed inputs (HEXT, then the factors while anything takes the PLL, then the system clock),
 // the tree recomputed from them, its limits and the USB question.
 const CheckRow kChecks[] = {
@@ -395,8 +382,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
                                    "usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel",
                                    "adcclocksel"};
 
-const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
-
 // ---- selections ---------------------------------------------------------------------------------
 
 constexpr unsigned kPllOutput = 1u << 10;
@@ -413,15 +398,8 @@ const Clause kPllInUse[] = {
     {"hicktousb_RadioButton_0", nullptr, PageFlag::UsbEnabled, 0},
     {"adcclocksel_RadioButton_1", nullptr, PageFlag::AdcEnabled, 0},
 };
-// HICK runs at 48 MHz for these, else the pages see it as 8 MHz.
-const Clause kHick48[] = {
-    {"hicktousb_RadioButton_1", nullptr, PageFlag::UsbEnabled, 0},
-    {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
-    {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
-};
-const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
-// The C512 page's texts, names and factor inputs.
+// The C512 page's texts, names, factor inputs and HICK uses.
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
@@ -432,7 +410,7 @@ ClockPageSpec MnFrSpec()
     s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
-    s.clockOut = Joined(span(kClockOutFirst), span(kClockOut));
+    s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOutUsb), span(kClockOutAdcToPll));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
@@ -440,9 +418,8 @@ ClockPageSpec MnFrSpec()
     s.resetOrder = span(kResetOrder);
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
-    s.hick48 = span(kHick48);
-    s.pllParts = span(kPllParts);
-    s.registerText = &kRegister;
+    s.pllParts = span(kMnFrPllParts);
+    s.registerText = &kMnFrRegister;
     s.peripheralClocks = span(kPeripheralClocks);
     return s;
 }

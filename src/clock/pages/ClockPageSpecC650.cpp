@@ -50,6 +50,12 @@ const char *const kWidgetsWithout[] = {
     "usbhshext_Label",
     "usbhsphy*",
 };
+
+// Source i of clock output n: its radio, name and frequency.
+#define OUTPUT_ROW(n, source, i, y, text)                                                                           \
+    Radio("clkout" #n #source "_RadioButton", 516, y), Label("clkout" #n "name_Label_" #i, text, 572, (y)-2),      \
+        Label("clkout" #n "value_Label_" #i, "", 612, (y)-1)
+
 const WidgetRow kWidgets[] = {
     Box("toertc_LineEdit", 510, 104, "40"),
     Edit("hext_LineEdit", "8", 65, 249, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
@@ -78,43 +84,19 @@ const WidgetRow kWidgets[] = {
     Label("clockout2div2_Caption", "clockout2div2", 237, 676),
     Combo("clockout2div2_ComboBox", 236, 696, 80, 0, &kAhbDiv, 25, 0, 5),
     Label("clkout2output_Label", "", 50, 723, 10, 70, DarkGreenText),
-    Radio("clkout1hick_RadioButton", 516, 492),
-    Label("clkout1name_Label_0", "hick", 572, 490),
-    Label("clkout1value_Label_0", "", 612, 491),
-    Radio("clkout1lext_RadioButton", 516, 513),
-    Label("clkout1name_Label_1", "lext", 572, 511),
-    Label("clkout1value_Label_1", "", 612, 512),
-    Radio("clkout1hext_RadioButton", 516, 534),
-    Label("clkout1name_Label_2", "hext", 572, 532),
-    Label("clkout1value_Label_2", "", 612, 533),
-    Radio("clkout1pll_RadioButton", 516, 555),
-    Label("clkout1name_Label_3", "pll", 572, 553),
-    Label("clkout1value_Label_3", "", 612, 554),
+    OUTPUT_ROW(1, hick, 0, 492, "hick"),
+    OUTPUT_ROW(1, lext, 1, 513, "lext"),
+    OUTPUT_ROW(1, hext, 2, 534, "hext"),
+    OUTPUT_ROW(1, pll, 3, 555, "pll"),
     Label("clkout1_Caption", "clkout1", 500, 585),
-    Radio("clkout2sclk_RadioButton", 516, 626),
-    Label("clkout2name_Label_0", "sclk", 572, 624),
-    Label("clkout2value_Label_0", "", 612, 625),
-    Radio("clkout2hext_RadioButton", 516, 648),
-    Label("clkout2name_Label_1", "hext", 572, 646),
-    Label("clkout2value_Label_1", "", 612, 647),
-    Radio("clkout2pll_RadioButton", 516, 669),
-    Label("clkout2name_Label_2", "pll", 572, 667),
-    Label("clkout2value_Label_2", "", 612, 668),
-    Radio("clkout2usb_RadioButton", 516, 690),
-    Label("clkout2name_Label_3", "usb", 572, 688),
-    Label("clkout2value_Label_3", "", 612, 689),
-    Radio("clkout2hick_RadioButton", 516, 711),
-    Label("clkout2name_Label_4", "hick", 572, 709),
-    Label("clkout2value_Label_4", "", 612, 710),
-    Radio("clkout2adc_RadioButton", 516, 732),
-    Label("clkout2name_Label_5", "adcclk", 572, 730),
-    Label("clkout2value_Label_5", "", 612, 731),
-    Radio("clkout2lick_RadioButton", 516, 753),
-    Label("clkout2name_Label_6", "lick", 572, 751),
-    Label("clkout2value_Label_6", "", 612, 752),
-    Radio("clkout2lext_RadioButton", 516, 774),
-    Label("clkout2name_Label_7", "lext", 572, 772),
-    Label("clkout2value_Label_7", "", 612, 773),
+    OUTPUT_ROW(2, sclk, 0, 626, "sclk"),
+    OUTPUT_ROW(2, hext, 1, 648, "hext"),
+    OUTPUT_ROW(2, pll, 2, 669, "pll"),
+    OUTPUT_ROW(2, usb, 3, 690, "usb"),
+    OUTPUT_ROW(2, hick, 4, 711, "hick"),
+    OUTPUT_ROW(2, adc, 5, 732, "adcclk"),
+    OUTPUT_ROW(2, lick, 6, 753, "lick"),
+    OUTPUT_ROW(2, lext, 7, 774, "lext"),
     Label("clkout2_Caption", "clkout2", 500, 809),
     Label("sclk_Caption", "sclk(4 - 288 MHz)", 775, 262, 9),
     Edit("sclk_LineEdit", "", 783, 282, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
@@ -130,6 +112,7 @@ const WidgetRow kWidgets[] = {
     Box("adcbus_LineEdit", 1181, 391),
     Label("adcbus_Caption", "adc (MHz)", 1266, 394, 9),
 };
+#undef OUTPUT_ROW
 const Place kWidgetsPlaces[] = {
     {"towdt_LineEdit", 508, 12},
     {"lextin_Label", 20, 105},
@@ -426,8 +409,6 @@ const char *const kResetOrder[] = {"rtcsel",      "rtcdiv",      "hext",       "
                                    "clkout1",     "clkout2",     "clkout1div1", "clkout1div2", "clkout2div1",
                                    "clkout2div2"};
 
-const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
-
 // ---- selections ---------------------------------------------------------------------------------
 
 constexpr unsigned kClkout1Pll = 1u << 3;
@@ -455,7 +436,6 @@ const Clause kHick48[] = {
     {"sclkselecthick_RadioButton", "hicktosclk48_RadioButton", PageFlag::None, 0},
     {"sclkselectpll_RadioButton", "pllrcshick_RadioButton", PageFlag::None, 0},
 };
-const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
 ClockPageSpec TwoOutputSpec()
 {
@@ -479,9 +459,9 @@ ClockPageSpec TwoOutputSpec()
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
-    s.pllParts = span(kPllParts);
+    s.pllParts = span(kMnFrPllParts);
     s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNs1200Question);
-    s.registerText = &kRegister;
+    s.registerText = &kMnFrRegister;
     return s;
 }
 

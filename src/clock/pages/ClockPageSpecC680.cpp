@@ -25,6 +25,17 @@ const char *const kWidgetsWithout[] = {
     "usbhshext_Label",
     "usbhsphy*",
 };
+
+// A CAN clock selector: its source names from y down, the caption above them, a radio beside each.
+#define CAN_CLOCK_SEL(n, y)                                                                                         \
+    Label("can" #n "clockselname_Label_0", "hext", 606, y),                                                         \
+        Label("can" #n "clockselname_Label_1", "pllu", 606, (y) + 16),                                              \
+        Label("can" #n "clockselname_Label_2", "pclk", 606, (y) + 32),                                              \
+        Label("can" #n "clocksel_Caption", "can" #n " clock sel", 653, (y)-31),                                     \
+        Radio("can" #n "clocksel_RadioButton_0", 697, (y) + 3),                                                     \
+        Radio("can" #n "clocksel_RadioButton_1", 697, (y) + 19),                                                    \
+        Radio("can" #n "clocksel_RadioButton_2", 697, (y) + 35)
+
 const WidgetRow kWidgets[] = {
     Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
@@ -58,28 +69,11 @@ const WidgetRow kWidgets[] = {
     Box("can3clock_LineEdit", 838, 765, "0"),
     Label("can3unit_Label", "(MHz)", 923, 768, 9),
     Edit("apb2tmrmult_LineEdit", "", 1090, 578, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
-    Label("can1clockselname_Label_0", "hext", 606, 542),
-    Label("can1clockselname_Label_1", "pllu", 606, 558),
-    Label("can1clockselname_Label_2", "pclk", 606, 574),
-    Label("can1clocksel_Caption", "can1 clock sel", 653, 511),
-    Radio("can1clocksel_RadioButton_0", 697, 545),
-    Radio("can1clocksel_RadioButton_1", 697, 561),
-    Radio("can1clocksel_RadioButton_2", 697, 577),
-    Label("can2clockselname_Label_0", "hext", 606, 645),
-    Label("can2clockselname_Label_1", "pllu", 606, 661),
-    Label("can2clockselname_Label_2", "pclk", 606, 677),
-    Label("can2clocksel_Caption", "can2 clock sel", 653, 614),
-    Radio("can2clocksel_RadioButton_0", 697, 648),
-    Radio("can2clocksel_RadioButton_1", 697, 664),
-    Radio("can2clocksel_RadioButton_2", 697, 680),
-    Label("can3clockselname_Label_0", "hext", 606, 751),
-    Label("can3clockselname_Label_1", "pllu", 606, 767),
-    Label("can3clockselname_Label_2", "pclk", 606, 783),
-    Label("can3clocksel_Caption", "can3 clock sel", 653, 720),
-    Radio("can3clocksel_RadioButton_0", 697, 754),
-    Radio("can3clocksel_RadioButton_1", 697, 770),
-    Radio("can3clocksel_RadioButton_2", 697, 786),
+    CAN_CLOCK_SEL(1, 542),
+    CAN_CLOCK_SEL(2, 645),
+    CAN_CLOCK_SEL(3, 751),
 };
+#undef CAN_CLOCK_SEL
 const Place kWidgetsPlaces[] = {
     {"lick_Caption", 80, 43},
     {"lick_LineEdit", 65, 60},
@@ -258,23 +252,6 @@ const DisplayRow kC683Display[] = {BUS_ROWS, AHB_ROW("emac_LineEdit"), TAIL_ROWS
 #undef BUS_ROWS
 #undef TAIL_ROWS
 
-#define NO_OPTION(code)                                                                                             \
-    {"clkout_RadioButton_" #code, "clkoutname_Label_" #code, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}
-
-// Codes 6 on, after the shared first six. A checked crystal, USB or ADC source that goes leaves the
-// output on sclk.
-const ClockOutOption kClockOut[] = {
-    {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
-     false, PageFlag::UsbEnabled, 5, 5},
-    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
-     false, PageFlag::AdcEnabled, 5, 5},
-    NO_OPTION(8),
-    NO_OPTION(9),
-    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
-     ClockValue::Pll, false, PageFlag::None},
-};
-#undef NO_OPTION
-
 // The typed inputs (HEXT, the factors while anything takes the PLL, the system clock), the tree
 // recomputed from them, its limits, the USB question and the I2SF5 clock.
 const CheckRow kChecks[] = {
@@ -398,7 +375,8 @@ ClockPageSpec C68xSpec()
     s.popups = Popups(kBusLists);
     s.radioGroups = Patched(s.radioGroups, {}, span(kRadioGroups));
     s.connections = Joined(s.connections, span(kConnections));
-    s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));
+    // The M/N pages' codes 6 on, after the shared first six.
+    s.clockOut = Joined(ClockOutFirst(5, ClockValue::Hick48), span(kClockOutUsb), span(kClockOutAdcToPll));
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));

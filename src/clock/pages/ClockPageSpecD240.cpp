@@ -210,17 +210,9 @@ const DisplayRow kDisplay[] = {
     {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-// Codes 6 on, after the shared first six. A checked crystal or ADC source that goes leaves the output
-// on sclk; HICK shows 48 MHz whatever the tree routes.
-const ClockOutOption kClockOut[] = {
-    {nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
-     false, PageFlag::AdcEnabled, 5, 5},
-    {"clkout_RadioButton_8", "clkoutname_Label_8", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_9", "clkoutname_Label_9", nullptr, nullptr, ClockValue::Zero, false, PageFlag::None},
-    {"clkout_RadioButton_10", "clkoutname_Label_10", "clkoutvalue_Label_10", CLOCK_TEXT("PLL clock"),
-     ClockValue::Pll, false, PageFlag::None},
-};
+// Code 6 has no source here; codes 7 to 10 are the M/N pages'. A checked crystal or ADC source that
+// goes leaves the output on sclk; HICK shows 48 MHz whatever the tree routes.
+const ClockOutOption kNoCode6[] = {{nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}};
 
 // The typed inputs (HEXT, the factors while anything takes the PLL, the system clock against 216),
 // the tree recomputed from them, and its limits: the system clock, APB3 and the PLL in use.
@@ -299,8 +291,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",  "hext",    "sclkhext
 const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
                                                 "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
 
-const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
-
 // ---- selections ---------------------------------------------------------------------------------
 
 constexpr unsigned kPllOutput = 1u << 10;
@@ -317,7 +307,6 @@ const Clause kPllInUse[] = {
     {nullptr, nullptr, PageFlag::None, kPllOutput},
     {"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
-const char *const kPllParts[] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
 } // namespace
 
@@ -332,7 +321,7 @@ const ClockPageSpec &D240Spec()
         s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
         s.retranslatedToolTips = span(kRetranslatedToolTips);
         s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
-        s.clockOut = Patched(Joined(span(kClockOutFirst), span(kClockOut)), {}, span(kHick48Option));
+        s.clockOut = Joined(ClockOutFirst(5, ClockValue::Hick48), span(kNoCode6), span(kClockOutAdcToPll));
         s.checks = span(kChecks);
         s.ipClocks = span(kIpClocks);
         s.settings = span(kSettings);
@@ -343,9 +332,9 @@ const ClockPageSpec &D240Spec()
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 0, "clkoutfreq_Label"};
         s.hextInUse = span(kHextInUse);
         s.pllInUse = span(kPllInUse);
-        s.pllParts = span(kPllParts);
+        s.pllParts = span(kMnFrPllParts);
         s.factors = C512Spec().factors;
-        s.registerText = &kRegister;
+        s.registerText = &kMnFrRegister;
         s.peripheralClocks = span(kPeripheralClocks);
         return s;
     }();

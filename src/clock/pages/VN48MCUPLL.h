@@ -280,6 +280,8 @@ public:
     bool ReadSclkInput(double &out);
     // The HEXT or system clock box shows again the model's clock (after a refusal).
     void RestoreTypedBox(const char *name);
+    // Takes the typed HEXT into the model when `needed`; false when the box refused it.
+    bool TakeHextInput(bool needed);
     bool ValidateHextIfUsed();
     // The inputs the current selections need, checked (a failure has shown its box).
     virtual bool ValidateInputs() { return ValidateHextIfUsed(); }
@@ -538,6 +540,19 @@ protected:
     double SelectedClock(const clockspec::PeripheralClock &selector) const;
     void SetLextInputEnabled(bool on);
     void SetHextInputEnabled(bool on);
+    // A crystal's parts: "<name>_LineEdit", "<name>_Caption" and its pins "<name>in_Label" and
+    // "<name>out_Label"; the input's style with the pins configured and without, and its tool tip
+    // either way.
+    struct Crystal {
+        const char *name;
+        const char *onStyle;
+        const char *offStyle;
+        const char *tip;
+        const char *offTip;
+    };
+    // Enables a crystal's parts as its pins are configured (a bypassed crystal leaves OUT unused);
+    // its input box, if the page has one.
+    QLineEdit *SetCrystalInputEnabled(const Crystal &crystal, bool on, bool bypass);
     // A clock output's parts as the rules read them: the one output of most pages, or one of several.
     struct OutputView {
         clockspec::Span<clockspec::ClockOutOption> options;

@@ -423,9 +423,9 @@ void VN48MCUPLL::RestoreTypedBox(const char *name)
     }
 }
 
-bool VN48MCUPLL::ValidateHextIfUsed()
+bool VN48MCUPLL::TakeHextInput(bool needed)
 {
-    if (!HextInUse())
+    if (!needed)
         return true;
     double value = 0;
     if (!ReadHextInput(value))
@@ -434,16 +434,15 @@ bool VN48MCUPLL::ValidateHextIfUsed()
     return true;
 }
 
+bool VN48MCUPLL::ValidateHextIfUsed()
+{
+    return TakeHextInput(HextInUse());
+}
+
 // "Read hext" of the slots: only a PLL on the HEXT path needs the typed value.
 bool VN48MCUPLL::ReadHextIfPllFromHext()
 {
-    if (!PllFromHext())
-        return true;
-    double value = 0;
-    if (!ReadHextInput(value))
-        return false;
-    model.hext = value;
-    return true;
+    return TakeHextInput(PllFromHext());
 }
 
 // "Target" of the slots: the typed system clock is wanted again under the new selection.
@@ -994,49 +993,43 @@ void VN48MCUPLL::UpdateUOutputPart(bool usbOnPll)
     EnableCombo(PartAs<CustomComboBox1>("pllfu_ComboBox"), inUse);
 }
 
+QLineEdit *VN48MCUPLL::SetCrystalInputEnabled(const Crystal &crystal, bool on, bool bypass)
+{
+    const QByteArray name(crystal.name);
+    auto *edit = PartAs<QLineEdit>((name + "_LineEdit").constData());
+    if (edit) {
+        SetStyle(edit, QLatin1String(on ? crystal.onStyle : crystal.offStyle));
+        edit->setToolTip(PageText(on ? crystal.tip : crystal.offTip) + QLatin1Char('\n'));
+        edit->setEnabled(on);
+    }
+    Enable(Part((name + "_Caption").constData()), on);
+    const auto showPin = [this](QWidget *pin, bool used) {
+        if (!pin)
+            return;
+        pin->setEnabled(used);
+        SetStyle(pin, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
+    };
+    showPin(Part((name + "in_Label").constData()), on);
+    showPin(Part((name + "out_Label").constData()), on && !bypass);
+    return edit;
+}
+
 void VN48MCUPLL::SetLextInputEnabled(bool on)
 {
-    if (auto *lext = PartAs<QLineEdit>("lext_LineEdit")) {
-        SetStyle(lext, QLatin1String(on ? clockstyle::InputA : LextOffStyle));
-        lext->setToolTip(on ? PageText("Low speed external crystal") + QLatin1Char('\n')
-                            : PageText("Low speed external crystal, Need to enable in \"Pin out "
-                                       "Configuration--CRM\".") + QLatin1Char('\n'));
-        lext->setEnabled(on);
-    }
-    Enable(Part("lext_Caption"), on);
-    if (QWidget *in = Part("lextin_Label")) {
-        in->setEnabled(on);
-        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
-    }
-    if (QWidget *out = Part("lextout_Label")) {
-        const bool used = on && !lextBypass;
-        out->setEnabled(used);
-        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
-    }
+    static const Crystal lext = {"lext", clockstyle::InputA, LextOffStyle, CLOCK_TEXT("Low speed external crystal"),
+                                 CLOCK_TEXT("Low speed external crystal, Need to enable in \"Pin out "
+                                            "Configuration--CRM\".")};
+    SetCrystalInputEnabled(lext, on, lextBypass);
 }
 
 void VN48MCUPLL::SetHextInputEnabled(bool on)
 {
-    auto *hext = PartAs<QLineEdit>("hext_LineEdit");
-    if (hext) {
-        SetStyle(hext, QLatin1String(on ? clockstyle::InputG : HextOffStyle));
-        hext->setToolTip(on ? PageText("High speed external crystal") + QLatin1Char('\n')
-                            : PageText("High speed external crystal, Need to enable in \"Pin out "
-                                       "Configuration--CRM\".") + QLatin1Char('\n'));
-        hext->setEnabled(on);
-    }
-    Enable(Part("hext_Caption"), on);
-    if (QWidget *in = Part("hextin_Label")) {
-        in->setEnabled(on);
-        SetStyle(in, on ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
-    }
-    if (QWidget *out = Part("hextout_Label")) {
-        const bool used = on && !hextBypass;
-        out->setEnabled(used);
-        SetStyle(out, used ? QStringLiteral("color: blue") : QStringLiteral("color: gray"));
-    }
-    if (on && hext)
-        ShowHextText(hext, hext->text());
+    static const Crystal hext = {"hext", clockstyle::InputG, HextOffStyle, CLOCK_TEXT("High speed external crystal"),
+                                 CLOCK_TEXT("High speed external crystal, Need to enable in \"Pin out "
+                                            "Configuration--CRM\".")};
+    QLineEdit *edit = SetCrystalInputEnabled(hext, on, hextBypass);
+    if (on && edit)
+        ShowHextText(edit, edit->text());
 }
 
 VN48MCUPLL::OutputView VN48MCUPLL::SingleOutput() const
