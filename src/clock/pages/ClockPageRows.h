@@ -37,6 +37,18 @@ Span<ClockOutOption> ClockOutFirst(int crystalLostTo, ClockValue hick);
 extern const ClockOutOption kClockOutUsb[1];
 extern const ClockOutOption kClockOutAdcToPll[4];
 
+// The check blocks most pages run: the typed inputs in order (HEXT, the PLL factors as `factors`
+// says, the system clock within `sclkBound` or, 0, its limit), the tree recomputed from them and its
+// system clock limit; APB1 and APB2 above their bounds (0: half the system clock's limit); APB3
+// above 90 MHz; the PLL above the system clock's limit and, in normal mode, below 16 MHz; the
+// questions of a USB clock off 48 MHz and of an ADC clock above 28 MHz.
+Span<CheckRow> TypedInputChecks(CheckStep factors, double sclkBound = 0);
+Span<CheckRow> BusChecks(double apb1, double apb2);
+extern const CheckRow kApb3Check[1];
+extern const CheckRow kPllChecks[2];
+extern const CheckRow kUsbCheck[1];
+extern const CheckRow kAdc28Check[1];
+
 // The M/N/FR pages' configuration word and the parts enabled only while the PLL is in use.
 extern const RegisterText kMnFrRegister;
 extern const char *const kMnFrPllParts[3];

@@ -76,6 +76,37 @@ const ClockOutOption kClockOutAdcToPll[4] = {
      ClockValue::Pll, false, PageFlag::None},
 };
 
+Span<CheckRow> TypedInputChecks(CheckStep factors, double sclkBound)
+{
+    return Kept<CheckRow>({
+        {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
+        {factors, nullptr},
+        {CheckStep::SclkText, CLOCK_TEXT("sclk input error!"), sclkBound},
+        {CheckStep::Recompute, nullptr},
+        {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
+    });
+}
+Span<CheckRow> BusChecks(double apb1, double apb2)
+{
+    return Kept<CheckRow>({
+        {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), apb1},
+        {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than"), apb2},
+    });
+}
+const CheckRow kApb3Check[1] = {{CheckStep::Apb3Limit, CLOCK_TEXT("Can not support apb3clk greater than"), 90}};
+const CheckRow kPllChecks[2] = {
+    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
+    {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},
+};
+const CheckRow kUsbCheck[1] = {
+    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
+                                       "please confirm whether to continue?")},
+};
+const CheckRow kAdc28Check[1] = {
+    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
+                                       "wrong, please confirm whether to continue?"), 28},
+};
+
 const RegisterText kMnFrRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
 const char *const kMnFrPllParts[3] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 

@@ -221,21 +221,9 @@ const ClockOutOption kUsbFsOption[] = {
 };
 #undef NO_OPTION
 
-// The typed inputs (HEXT, the factors while anything takes the PLL, the system clock), the tree
-// recomputed from them, its limits, the USB and PHY questions and the I2SF5 clock.
-const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::FactorTextsInUse, nullptr},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
-    {CheckStep::Recompute, nullptr},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), 120},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
-    {CheckStep::FixedClockBoxes, nullptr},
-    {CheckStep::SelectorClocks, nullptr},
-};
+// After the typed inputs, the tree recomputed from them and its limits: the USB and PHY questions
+// and the I2SF5 clock.
+const CheckRow kChecks[] = {{CheckStep::FixedClockBoxes, nullptr}, {CheckStep::SelectorClocks, nullptr}};
 
 // I2SF5 answers by its box.
 const IpClockRow kIpClocks[] = {
@@ -373,7 +361,9 @@ ClockPageSpec FpFuSpec()
     s.display = Patched(C536ESpec().display, span(kDisplayWithout), span(kDisplay));
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kNoCode6), span(kClockOutAdcToPll),
                          span(kUsbFsOption));
-    s.checks = span(kChecks);
+    // The factors are checked while anything takes the PLL.
+    s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(120, 0), span(kUsbCheck),
+                      span(kChecks));
     s.ipClocks = span(kIpClocks);
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);

@@ -316,35 +316,14 @@ const ClockOutOption kE033ClockOut[] = {
      false, PageFlag::AdcEnabled, 5, 0},
 };
 
-#define CHECKS(limit)                                                                                         \
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")}, {CheckStep::FactorTexts, nullptr},                \
-        {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")}, {CheckStep::Recompute, nullptr},              \
-        {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},                              \
-        {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), limit},                    \
-        {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than"), limit},                    \
-        {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},                          \
-    {                                                                                                         \
-        CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0                      \
-    }
-#define ADC_28                                                                                                \
-    {                                                                                                         \
-        CheckStep::AdcWarning,                                                                                \
-            CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is wrong, please "  \
-                       "confirm whether to continue?"),                                                       \
-            28                                                                                                \
-    }
-const CheckRow kC610Checks[] = {CHECKS(120), ADC_28};
-const CheckRow kE033Checks[] = {CHECKS(80), ADC_28};
-// No check of APB3: its box alone turns red above 90 MHz.
-const CheckRow kC611Checks[] = {
-    CHECKS(180),
+// The C610 page's checks, its ADC questions the C611's own. No check of APB3: its box alone turns red
+// above 90 MHz.
+const CheckRow kC611AdcChecks[] = {
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 35 MHz. The currently configured ADC clock is "
                                        "wrong, please confirm whether to continue?"), 35},
     {CheckStep::AdcAboveApb2Warning, CLOCK_TEXT("The ADC clock must be less than the APB2 clock. The currently "
                                                 "configured ADC clock is wrong, please confirm whether to continue?")},
 };
-#undef ADC_28
-#undef CHECKS
 
 // The I2C timing rules read I2C1 and I2C2 on APB1 like the rest of the bus.
 const IpClockRow kC610IpClocks[] = {
@@ -687,7 +666,8 @@ const ClockPageSpec &C610Spec()
         s.widgets = Patched(C574Spec().widgets, span(kC610WidgetsWithout), {}, span(kC610WidgetsPlaces));
         s.popups = Popups(kC610BusLists);
         s.clockOut = Joined(ClockOutFirst(0, ClockValue::HickRouted), span(kC610ClockOut));
-        s.checks = span(kC610Checks);
+        s.checks = Joined(TypedInputChecks(CheckStep::FactorTexts), BusChecks(120, 120), span(kPllChecks),
+                          span(kAdc28Check));
         s.ipClocks = span(kC610IpClocks);
         s.settings = Patched(C574Spec().settings, span(kC610SettingsWithout), span(kC610Settings));
         s.loadOrder = span(kC610LoadOrder);
@@ -704,7 +684,8 @@ const ClockPageSpec &C611Spec()
         s.popups = Popups(kC611BusLists);
         s.display = span(kC611Display);
         s.clockOut = Patched(C610Spec().clockOut, {}, span(kC611ClockOut));
-        s.checks = span(kC611Checks);
+        s.checks = Joined(TypedInputChecks(CheckStep::FactorTexts), BusChecks(180, 180), span(kPllChecks),
+                          span(kC611AdcChecks));
         s.ipClocks = span(kC611IpClocks);
         s.settings = Patched(C610Spec().settings, {}, span(kC611Settings));
         s.loadOrder = span(kC611LoadOrder);
@@ -723,7 +704,8 @@ const ClockPageSpec &E033Spec()
         s.widgets = Patched(C610Spec().widgets, {}, span(kE033Widgets), span(kE033WidgetsPlaces));
         s.popups = Popups(kE033BusLists);
         s.clockOut = Patched(C610Spec().clockOut, {}, span(kE033ClockOut));
-        s.checks = span(kE033Checks);
+        s.checks = Joined(TypedInputChecks(CheckStep::FactorTexts), BusChecks(80, 80), span(kPllChecks),
+                          span(kAdc28Check));
         s.ipClocks = span(kE033IpClocks);
         s.settings = Patched(C574Spec().settings, span(kE033SettingsWithout), span(kE033Settings));
         s.loadOrder = span(kE033LoadOrder);

@@ -263,20 +263,6 @@ const DisplayRow kDisplay[] = {
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
 };
-// The typed inputs (HEXT, then the factors while anything takes the PLL, then the system clock),
-// the tree recomputed from them, its limits and the USB question.
-const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::FactorTextsInUse, nullptr},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
-    {CheckStep::Recompute, nullptr},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than"), 120},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than"), 150},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
-};
-
 // USART1 to USART3, I2C1 and ADC1 answer by their selectors.
 const IpClockRow kIpClocks[] = {
     {"I2C2 I2C3", ClockValue::Apb1},
@@ -411,7 +397,7 @@ ClockPageSpec MnFrSpec()
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOutUsb), span(kClockOutAdcToPll));
-    s.checks = span(kChecks);
+    s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(120, 150), span(kUsbCheck));
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);

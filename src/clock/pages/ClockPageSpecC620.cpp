@@ -133,22 +133,6 @@ const ClockOutOption kClockOut[] = {
     {"clkout_RadioButton_2", "clkoutname_Label_2", "clkoutvalue_Label_2", CLOCK_TEXT("Low speed external crystal"), ClockValue::LextKHz, true, PageFlag::LextEnabled, 0},
     {"clkout_RadioButton_4", "clkoutname_Label_4", "clkoutvalue_Label_4", CLOCK_TEXT("High speed external crystal"), ClockValue::Hext, false, PageFlag::HextEnabled, 0},
 };
-// The typed factors before the typed system clock; the limits on the tree recomputed from them.
-const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::FactorTexts, nullptr},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
-    {CheckStep::Recompute, nullptr},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than")},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
-    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
-    {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
-    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                       "wrong, please confirm whether to continue?"), 28},
-};
 
 const IpClockRow kIpClocks[] = {
     {"I2C1 I2C2", ClockValue::Apb1},
@@ -222,7 +206,9 @@ const ClockPageSpec &C620Spec()
         s.connections = Joined(C574Spec().connections, span(kConnections));
         s.display = Patched(C574Spec().display, span(kDisplayWithout), span(kDisplay));
         s.clockOut = Patched(C574Spec().clockOut, {}, span(kClockOut));
-        s.checks = span(kChecks);
+        // The typed factors before the typed system clock; the limits on the tree recomputed from them.
+        s.checks = Joined(TypedInputChecks(CheckStep::FactorTexts), BusChecks(0, 0), span(kPllChecks), span(kUsbCheck),
+                          span(kAdc28Check));
         s.checkTexts = {};
         s.ipClocks = span(kIpClocks);
         s.settings = Patched(C574Spec().settings, {}, span(kSettings));

@@ -373,17 +373,11 @@ const IpClockRow kIpClocks[] = {
 
 // ---- design file ----------------------------------------------------------------------------------
 
+// The D240 page's keys without its system-clock dividers, APB3, its clock output and CAN, with USB
+// and the two clock outputs (after the rows they follow).
+const char *const kSettingsWithout[] = {"sclkhextdiv", "sclkhickdiv", "apb3div", "clkout*", "canclocksel"};
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
-    {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
-    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
-    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 144, FactorText},
-    {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 4, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
     {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"usbdiv", "usbdiv_ComboBox", &kUsbDiv1to7, nullptr, &M::usbDiv, Format::Fixed1, 6.0, 0},
     {"hicktousb", "hicktousb", &kFirstUnlessOne, &M::hickToUsb, nullptr, Format::Int, 1, 0},
@@ -394,7 +388,6 @@ const Setting kSettings[] = {
     {"clkout2", "clkout2", &kClkout2Source, &M::clkout2Select, nullptr, Format::Int, 0, 0},
     {"clkout2div1", "clockout2div1_ComboBox", &kClkoutDiv1, &M::clkout2Div1, nullptr, Format::Int, 1, 0},
     {"clkout2div2", "clockout2div2_ComboBox", &kAhbDiv, &M::clkout2Div2, nullptr, Format::Int, 1, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
 
 const char *const kLoadOrder[] = {"systicsel",   "rtcsel",      "rtcdiv",     "hext",        "pllrcs",
@@ -450,7 +443,7 @@ ClockPageSpec TwoOutputSpec()
     s.thresholdLabels = span(kUsageNotes);
     s.checks = span(kChecks);
     s.ipClocks = span(kIpClocks);
-    s.settings = span(kSettings);
+    s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
     // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).

@@ -252,21 +252,8 @@ const DisplayRow kC683Display[] = {BUS_ROWS, AHB_ROW("emac_LineEdit"), TAIL_ROWS
 #undef BUS_ROWS
 #undef TAIL_ROWS
 
-// The typed inputs (HEXT, the factors while anything takes the PLL, the system clock), the tree
-// recomputed from them, its limits, the USB question and the I2SF5 clock.
-const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::FactorTextsInUse, nullptr},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
-    {CheckStep::Recompute, nullptr},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than")},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
-    {CheckStep::Apb3Limit, CLOCK_TEXT("Can not support apb3clk greater than"), 90},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
-    {CheckStep::SelectorClocks, nullptr},
-};
+// After the typed inputs, the tree recomputed from them and its limits: the I2SF5 and CAN clocks.
+const CheckRow kChecks[] = {{CheckStep::SelectorClocks, nullptr}};
 
 // I2SF5 and the CAN controllers answer by their boxes.
 const IpClockRow kIpClocks[] = {
@@ -377,7 +364,8 @@ ClockPageSpec C68xSpec()
     s.connections = Joined(s.connections, span(kConnections));
     // The M/N pages' codes 6 on, after the shared first six.
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::Hick48), span(kClockOutUsb), span(kClockOutAdcToPll));
-    s.checks = span(kChecks);
+    s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(0, 0), span(kApb3Check),
+                      span(kUsbCheck), span(kChecks));
     s.ipClocks = span(kIpClocks);
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);

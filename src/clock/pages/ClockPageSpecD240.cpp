@@ -214,18 +214,6 @@ const DisplayRow kDisplay[] = {
 // goes leaves the output on sclk; HICK shows 48 MHz whatever the tree routes.
 const ClockOutOption kNoCode6[] = {{nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}};
 
-// The typed inputs (HEXT, the factors while anything takes the PLL, the system clock against 216),
-// the tree recomputed from them, and its limits: the system clock, APB3 and the PLL in use.
-const CheckRow kChecks[] = {
-    {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
-    {CheckStep::FactorTextsInUse, nullptr},
-    {CheckStep::SclkText, CLOCK_TEXT("sclk input error!"), 216},
-    {CheckStep::Recompute, nullptr},
-    {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb3Limit, CLOCK_TEXT("Can not support apb3clk greater than"), 90},
-    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
-};
-
 // CAN1 answers by its selector's box.
 const IpClockRow kIpClocks[] = {
     {"I2C1 I2C2 SPI2 USART2 WWDT", ClockValue::Apb1},
@@ -253,28 +241,22 @@ const PeripheralClock kPeripheralClocks[] = {
 
 // ---- design file ----------------------------------------------------------------------------------
 
-// The 20 keys in the order the design file holds them.
+// The 20 keys in the order the design file holds them: the C512 page's without its P and U outputs,
+// its HEXT and HICK divider keys, USB, the clock-output pin and I2SF5, with the M/N/FR keys, APB3 and
+// the CAN clock (after the rows they follow).
+const char *const kSettingsWithout[] = {"hextdiv", "hickdiv", "pllfp", "pllfu", "hicktousb", "clkoutpinselect",
+                                        "i2sf5clocksel"};
 const Setting kSettings[] = {
-    {"rtcsel", "rtcsel", &kRtcSel, &M::rtcSelect, nullptr, Format::Int, 0, 0},
-    {"rtcdiv", "rtcdiv_ComboBox", &kRtcDiv, &M::rtcDiv, nullptr, Format::Int, 2, 0},
     {"hext", "hext_LineEdit", nullptr, nullptr, &M::hext, Format::Fixed6, 8.0, TextInput},
     {"sclkhextdiv", "sclkhextdiv_ComboBox", &kPllFr, &M::sclkHextDiv, nullptr, Format::Int, 1, 0},
     {"sclkhickdiv", "sclkhickdiv_ComboBox", &kApbDiv, &M::sclkHickDiv, nullptr, Format::Int, 1, 0},
-    {"pllrcs", "pllrcs", &kSecondUnlessZero, &M::pllSource, nullptr, Format::Int, 1, 0},
-    {"pllms", "pllms_LineEdit", nullptr, &M::pllMs, nullptr, Format::Int, 1, FactorText},
     {"pllns", "pllns_LineEdit", nullptr, &M::pllNs, nullptr, Format::Int, 90, FactorText},
     {"pllfr", "pllfr_ComboBox", &kPllFr, &M::pllFr, nullptr, Format::Int, 4, 0},
-    {"sclkselect", "sclkselect", &kSclkSelect, &M::sclkSelect, nullptr, Format::Int, 1, 0},
-    {"ahbdiv", "ahbdiv_ComboBox", &kAhbDiv, &M::ahbDiv, nullptr, Format::Int, 1, 0},
-    {"apb1div", "apb1div_ComboBox", &kApbDiv, &M::apb1Div, nullptr, Format::Int, 1, 0},
     {"apb2div", "apb2div_ComboBox", &kApbDiv, &M::apb2Div, nullptr, Format::Int, 1, 0},
     {"apb3div", "apb3div_ComboBox", &kApbDiv, &M::apb3Div, nullptr, Format::Int, 4, 0},
-    {"hicktosclk", "hicktosclk", &kFirstUnlessOne, &M::hickToSclk, nullptr, Format::Int, 0, 0},
     {"clkout", "clkout", &kClkoutCodes10, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
-    {"clkoutdiv1", "clockoutdiv1_ComboBox", &kClkoutDiv1, &M::clkoutDiv1, nullptr, Format::Int, 1, 0},
     {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
     {"canclocksel", "canclocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 1, 0},
-    {"systicsel", "systicdiv_ComboBox", &kSystickDiv, &M::systickDiv, nullptr, Format::Int, 8, KeptWithFreeRtos},
 };
 
 const char *const kLoadOrder[] = {"systicsel",  "rtcsel",  "rtcdiv",  "hext",    "sclkhextdiv", "sclkhickdiv",
@@ -322,9 +304,11 @@ const ClockPageSpec &D240Spec()
         s.retranslatedToolTips = span(kRetranslatedToolTips);
         s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
         s.clockOut = Joined(ClockOutFirst(5, ClockValue::Hick48), span(kNoCode6), span(kClockOutAdcToPll));
-        s.checks = span(kChecks);
+        // The typed system clock against 216 MHz; the limits of the system clock, APB3 and the PLL.
+        s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse, 216), span(kApb3Check),
+                          Span<CheckRow>{kPllChecks, 1});
         s.ipClocks = span(kIpClocks);
-        s.settings = span(kSettings);
+        s.settings = Patched(C512Spec().settings, span(kSettingsWithout), span(kSettings));
         s.loadOrder = span(kLoadOrder);
         s.resetOrder = span(kResetOrder);
         // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
