@@ -134,6 +134,8 @@ public:
                     int progressBase, DesignRecordsAhead *records = nullptr);
     void ClearDesign();
     void RetranslateUi();
+    // How long a code view run goes before its busy note shows.
+    static constexpr int BusyNoteDelayMs = 300;
     // Runs the code view into its folder and shows it; `inputs` (CodeViewInputs before the run)
     // are kept when the run completes, so the next press can show it again.
     void ShowGeneratedCodeView(const QByteArray &inputs = QByteArray());

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,9 +109,13 @@ void FormConfiguration::CodeView_PushButton_Clicked()
             && FolderListing(AppPaths::codeViewDir()) == m_codeViewFiles) {
             SwitchView(View::Code);
         } else {
+            // The busy note only for a run that lasts: most runs are over before it could be read,
+            // and making and painting its window was a tenth of the first press.
             QProgressDialog busy;
             PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
-            busy.show();
+            QTimer::singleShot(BusyNoteDelayMs, &busy, [&busy] { busy.show(); });
+            // What the pages still have queued (a parameter's interrupt told the NVIC) is in the
+            // design before the run reads it.
             QApplication::processEvents();
             ShowGeneratedCodeView(inputs);
             busy.close();

@@ -5,6 +5,7 @@
 #include "PeripheralsConfig.h"
 #include "widgets/FocusChain.h"
 #include "widgets/IdleSteps.h"
+#include "output/codeview/FormCodeView.h"
 #include "widgets/QWidgetE.h"
 #include "widgets/WidgetStyles.h"
 #include "clock/pages/VN48PLLConfig.h"
@@ -77,9 +78,14 @@ void FormConfiguration::PrepareHiddenPages()
         });
         m_idleSteps->Add(IdleSteps::PolishBelow(m_nvicPage, 40));
     }
-    // The code viewer, made on the first press of "Code View" otherwise.
+    // The code viewer and the editor its first file opens in, made on the first press of
+    // "Code View" otherwise.
     m_idleSteps->Add([this] {
         CodeView();
+        return false;
+    });
+    m_idleSteps->Add([this] {
+        CodeView()->PrepareEditor();
         return false;
     });
 }

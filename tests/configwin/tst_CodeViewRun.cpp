@@ -5,6 +5,7 @@
 #include "app/FormConfiguration.h"
 #include "app/GenerateCodeThread.h"
 #include "output/codeview/FormCodeView.h"
+#include "output/codeview/MyQsciScintilla.h"
 #include "output/project/ProjectSetting.h"
 #include "design/DevicePinInfo.h"
 #include "pinview/ChipView.h"
@@ -13,8 +14,14 @@
 #include "pages/peripheral/ProCheckBox.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "services/AppPaths.h"
+#include "widgets/IdleSteps.h"
+
+#include <Qsci/qscilexer.h>
 
 #include <QDirIterator>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +48,41 @@ int PinNumber(const FormConfiguration &w, const QString &pin)
         if (info.PinName == pin)
             return info.PinNum;
     return -1;
+}
+
+// What the code view shows: its tabs, and each editor's text, lexer and settings.
+QStringList CodeViewLook(const FormCodeView *view)
+{
+    QStringList look;
+    const QTabWidget *tabs = view->Tabs();
+    look << QString("tabs %1 current %2 visible %3").arg(tabs->count()).arg(tabs->currentIndex()).arg(view->isVisible());
+    for (int i = 0; i < tabs->count(); ++i) {
+        const auto *editor = qobject_cast<const MyQsciScintilla *>(tabs->widget(i));
+        if (!editor) {
+            look << "not an editor";
+            continue;
+        }
+        const QsciLexer *lexer = editor->lexer();
+        look << tabs->tabText(i) << tabs->tabToolTip(i).replace(AppPaths::codeViewDir(), "<code view>") << editor->text() << editor->Encoding()
+             << QString("lexer %1 %2 %3 keyword colour %4")
+                    .arg(lexer ? lexer->metaObject()->className() : "none", lexer ? lexer->language() : "",
+                         lexer ? lexer->defaultFont().toString() : "", lexer ? lexer->color(5).name() : "")
+             << QString("font %1 margin %2 %3 tab %4 indent %5 caret line %6 read-only %7 folding %8")
+                    .arg(editor->font().toString())
+                    .arg(editor->marginType(0))
+                    .arg(editor->marginWidth(0))
+                    .arg(editor->tabWidth())
+                    .arg(editor->autoIndent())
+                    .arg(editor->SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE))
+                    .arg(editor->isReadOnly())
+                    .arg(editor->folding())
+             << QString("visible %1 size %2x%3 scroll bars %4 | %5")
+                    .arg(editor->isVisible())
+                    .arg(editor->width())
+                    .arg(editor->height())
+                    .arg(editor->horizontalScrollBar()->styleSheet(), editor->verticalScrollBar()->styleSheet());
+    }
+    return look;
 }
 
 } // namespace
@@ -123,6 +165,42 @@ private slots:
         w.CodeView_PushButton_Clicked();
         QVERIFY(messages.texts().isEmpty());
         QCOMPARE(FilesBelow(project), files);
+    }
+
+    // The first press straight after New (the code view and its editor made then) shows what a
+    // press shows once the window has made them in idle time.
+    void firstPressShowsTheSameWhetherPreparedOrNot()
+    {
+        QStringList atOnce;
+        {
+            TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+            RecordingMessageService messages;
+            QTranslator translator;
+            FormConfiguration w;
+            w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+            QVERIFY(!w.m_codeView);
+            w.m_codeViewButton->click();
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+            QVERIFY(!w.m_codeView->HasPreparedEditor());
+            atOnce = CodeViewLook(w.m_codeView);
+        }
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        w.m_idleSteps->RunAll();
+        QVERIFY(w.m_codeView && w.m_codeView->HasPreparedEditor());
+        // Prepared, the editor stays out of sight until a file takes it.
+        QVERIFY(w.m_codeView->Tabs()->count() == 0);
+        w.m_codeViewButton->click();
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        QVERIFY(!w.m_codeView->HasPreparedEditor());
+        const QStringList prepared = CodeViewLook(w.m_codeView);
+        QVERIFY2(prepared.first().startsWith("tabs 1 current 0 visible 1"), qPrintable(prepared.first()));
+        QCOMPARE(prepared.at(1), QString("main.c"));
+        QVERIFY(prepared.at(3).contains("int main(void)"));
+        QCOMPARE(prepared, atOnce);
     }
 
     // A press with nothing changed shows the last run again; a change to the design, to the

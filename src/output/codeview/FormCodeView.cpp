@@ -157,6 +157,8 @@ void FormCodeView::RetranslateUi()
         m_findDialog->RetranslateUi();
     for (const OpenFileList::Entry &entry : m_openFiles.entries())
         entry.editor->RetranslateUi();
+    if (m_preparedEditor)
+        m_preparedEditor->RetranslateUi();
     m_expandAllAction->setText(tr("Expand All"));
     m_foldAllAction->setText(tr("Fold All"));
     m_closeAction->setText(tr("Close"));
@@ -219,15 +221,36 @@ void FormCodeView::OpenFile(QString path)
         HandCurrentEditorToFindDialog();
         return;
     }
-    auto *editor = new MyQsciScintilla(this);
-    editor->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
-    editor->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
-    editor->SetEncoding(MyQsciScintilla::EncodingList().contains(m_encoding) ? m_encoding
-                                                                             : QString(kDefaultEncoding));
+    MyQsciScintilla *editor = TakeEditor();
     ReloadFile(editor, path);
-    SetupEditor(editor);
     m_openFiles.Add(path, editor);
     HandCurrentEditorToFindDialog();
+}
+
+void FormCodeView::PrepareEditor()
+{
+    if (!m_preparedEditor)
+        m_preparedEditor = NewEditor();
+}
+
+MyQsciScintilla *FormCodeView::TakeEditor()
+{
+    MyQsciScintilla *editor = m_preparedEditor ? m_preparedEditor : NewEditor();
+    m_preparedEditor = nullptr;
+    editor->SetEncoding(MyQsciScintilla::EncodingList().contains(m_encoding) ? m_encoding
+                                                                             : QString(kDefaultEncoding));
+    return editor;
+}
+
+MyQsciScintilla *FormCodeView::NewEditor()
+{
+    auto *editor = new MyQsciScintilla(this);
+    // Out of sight until a tab takes it.
+    editor->hide();
+    editor->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
+    editor->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
+    SetupEditor(editor);
+    return editor;
 }
 
 void FormCodeView::ReloadFile(MyQsciScintilla *editor, QString path)

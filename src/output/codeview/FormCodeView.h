@@ -35,6 +35,11 @@ public:
     void RetranslateUi();
 
     void OpenFile(QString path);
+    // Makes the editor the next opened file takes (with its lexer and settings), ahead: a new
+    // window does it in idle time, as the making of the first editor is a third of the code
+    // view's first showing. Nothing when one waits already.
+    void PrepareEditor();
+    bool HasPreparedEditor() const { return m_preparedEditor != nullptr; }
     // Reads the file into the editor with the viewer's encoding; an unreadable file changes nothing.
     void ReloadFile(MyQsciScintilla *editor, QString path);
     void ShowFindDialog();
@@ -78,6 +83,9 @@ private:
     static QString StoredEncoding();
     static bool FindFileInFolder(QString folder, QString fileName, QString &path);
     CustomFileSystemModel *NewModel();
+    // The prepared editor, or a new one, set up, with the viewer's encoding.
+    MyQsciScintilla *TakeEditor();
+    MyQsciScintilla *NewEditor();
     void SetupEditor(MyQsciScintilla *editor);
     void ApplyEditorSettings(MyQsciScintilla *editor, QsciLexerCPP *lexer);
     // After every change of the open files the find dialog searches the current tab's editor.
@@ -90,6 +98,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     OpenFileList m_openFiles;
     FindDialog *m_findDialog = nullptr;
+    MyQsciScintilla *m_preparedEditor = nullptr;
     QShortcut *m_findNextShortcut = nullptr;
     QShortcut *m_findPrevShortcut = nullptr;
     QShortcut *m_findCountShortcut = nullptr;
