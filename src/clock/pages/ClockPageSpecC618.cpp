@@ -237,20 +237,21 @@ const Connection kConnections[] = {
     {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
     {"adcclocksel", "toggled(bool)", "adcclocksel_RadioButton_checkSlot(bool)"},
 };
+// The source names of a selector (sclk, hick and, for the USARTs, lext) tell their clocks.
+#define SOURCE_TIPS(selector)                                                                                       \
+    {selector "clockselname_Label_1", CLOCK_TEXT("System clock")},                                                 \
+        {selector "clockselname_Label_2", CLOCK_TEXT("High speed internal clock")}
+#define USART_TIPS(n)                                                                                               \
+    SOURCE_TIPS("usart" #n), {"usart" #n "clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")}
 const ToolTip kToolTips[] = {
-    {"usart1clockselname_Label_1", CLOCK_TEXT("System clock")},
-    {"usart1clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
-    {"usart1clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
-    {"usart2clockselname_Label_1", CLOCK_TEXT("System clock")},
-    {"usart2clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
-    {"usart2clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
-    {"usart3clockselname_Label_1", CLOCK_TEXT("System clock")},
-    {"usart3clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
-    {"usart3clockselname_Label_3", CLOCK_TEXT("Low speed external crystal")},
-    {"i2c1clockselname_Label_1", CLOCK_TEXT("System clock")},
-    {"i2c1clockselname_Label_2", CLOCK_TEXT("High speed internal clock")},
+    USART_TIPS(1),
+    USART_TIPS(2),
+    USART_TIPS(3),
+    SOURCE_TIPS("i2c1"),
     {"adcclockselname_Label_1", CLOCK_TEXT("PLL clock")},
 };
+#undef USART_TIPS
+#undef SOURCE_TIPS
 
 // ---- display, clock output, check ----------------------------------------------------------------
 

@@ -583,6 +583,8 @@ protected:
     // Boxes through the message seam, titled and labelled in the page's context.
     void ShowError(const QString &text);
     bool AskToContinue(const QString &text);
+    // Whether a question step finds its clock wrong (USB off 48 MHz, the ADC above its bound or APB2).
+    bool QuestionRaised(const clockspec::CheckRow &check) const;
     // The question that offers an automatic correction; true for Yes.
     bool AskToAdjust(const QString &text);
     // Emits a signal the page class declares, by name (the base declares none of its own).

@@ -644,11 +644,10 @@ bool VN48MCUPLL::RunChecks()
             break;
         }
         case CheckStep::UsbWarning:
-            if (model.usbEnabled && model.usbClock != 48.0 && !AskToContinue(PageText(message)))
-                return false;
-            break;
         case CheckStep::AdcWarning:
-            if (model.adcEnabled && model.adcClock > check.bound && !AskToContinue(PageText(message)))
+        case CheckStep::AdcAboveApb2Warning:
+            // A wrong clock goes on only when the user says so.
+            if (QuestionRaised(check) && !AskToContinue(PageText(message)))
                 return false;
             break;
         case CheckStep::SelectorClocks:
@@ -679,10 +678,6 @@ bool VN48MCUPLL::RunChecks()
                 if (PageFlagOf(fixed.peripheral) && typedText(fixed.box).toDouble() != fixed.clock
                     && !AskToContinue(PageText(fixed.question)))
                     return false;
-            break;
-        case CheckStep::AdcAboveApb2Warning:
-            if (model.adcEnabled && model.adcClock > model.apb2Clock && !AskToContinue(PageText(message)))
-                return false;
             break;
         }
     }
@@ -1037,6 +1032,20 @@ void VN48MCUPLL::ShowError(const QString &text)
 {
     MessageService::instance().ask(nullptr, MessageService::Kind::Error, PageText("Error"), text,
                                    {{QMessageBox::Ok, PageText("Ok")}});
+}
+
+bool VN48MCUPLL::QuestionRaised(const CheckRow &check) const
+{
+    switch (check.step) {
+    case CheckStep::UsbWarning:
+        return model.usbEnabled && model.usbClock != 48.0;
+    case CheckStep::AdcWarning:
+        return model.adcEnabled && model.adcClock > check.bound;
+    case CheckStep::AdcAboveApb2Warning:
+        return model.adcEnabled && model.adcClock > model.apb2Clock;
+    default:
+        return false;
+    }
 }
 
 bool VN48MCUPLL::AskToContinue(const QString &text)
