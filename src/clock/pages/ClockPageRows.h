@@ -49,6 +49,11 @@ extern const CheckRow kPllChecks[2];
 extern const CheckRow kUsbCheck[1];
 extern const CheckRow kAdc28Check[1];
 
+// What takes HEXT and the PLL on the PLL-mode pages, USB aside: the system clock on HEXT or on the
+// PLL from HEXT, the PLL from HEXT on the clock output (PLL / 2 or / 4), HEXT on the clock output.
+extern const Clause kModeHextInUse[4];
+extern const Clause kModePllInUse[2];
+
 // The M/N/FR pages' configuration word and the parts enabled only while the PLL is in use.
 extern const RegisterText kMnFrRegister;
 extern const char *const kMnFrPllParts[3];
@@ -67,6 +72,9 @@ struct BusLists {
     BusList apb2Tmr;
 };
 Span<Popup> Popups(const BusLists &lists);
+
+// The connections of the typed PLL factors: each takes Enter and every edit.
+extern const Connection kFactorConnections[4];
 
 // The typed ms (1 to 15) and ns (31 to 500) of the pages whose PLL takes factors: the captions the
 // inputs are enabled with, and the questions that offer the model's correction.
@@ -142,6 +150,11 @@ Span<T> Patched(Span<T> base, Span<const char *> without, Span<T> own)
     }
     return Kept(std::move(rows));
 }
+
+// A page drawn like another (`like`) on a drawing of its own: the widgets it lacks, where its widgets
+// stand elsewhere, its bus lists and what clocks its peripherals; everything else is `like`'s.
+ClockPageSpec Sister(ClockPageSpec like, Span<const char *> lacks, Span<Move> moves, const BusLists &lists,
+                     Span<IpClockRow> ipClocks);
 
 // A page's tables: another page's (`base`) as `patch` changes them.
 template <typename Patch>

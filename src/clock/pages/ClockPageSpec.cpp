@@ -107,6 +107,18 @@ const CheckRow kAdc28Check[1] = {
                                        "wrong, please confirm whether to continue?"), 28},
 };
 
+constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
+const Clause kModeHextInUse[4] = {
+    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
+    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutputs},
+    {nullptr, nullptr, PageFlag::None, 1u << 4},
+    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
+};
+const Clause kModePllInUse[2] = {
+    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
+    {nullptr, nullptr, PageFlag::None, kPllOutputs},
+};
+
 const RegisterText kMnFrRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLLCFG: ", RegisterFormula::MnConfig};
 const char *const kMnFrPllParts[3] = {"pllfrCaption_Label", "pllfr_ComboBox", "pllclk_Label"};
 
@@ -136,6 +148,13 @@ Span<Popup> Popups(const BusLists &lists)
         {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names},
     });
 }
+
+const Connection kFactorConnections[4] = {
+    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
+    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
+    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
+    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+};
 
 Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const char *msQuestion,
                              const char *nsQuestion)
@@ -175,6 +194,16 @@ Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions caption
         {"crmpll_Label", 440, 293, -1, true},     {"crmpll_LineEdit", 510, 290, -1, true},
     });
     return Kept<Layout>({{"pllmode_ComboBox", 0, normal}, {"pllmode_ComboBox", 1, flexible}});
+}
+
+ClockPageSpec Sister(ClockPageSpec like, Span<const char *> lacks, Span<Move> moves, const BusLists &lists,
+                     Span<IpClockRow> ipClocks)
+{
+    like.lacks = lacks;
+    like.moves = moves;
+    like.popups = Popups(lists);
+    like.ipClocks = ipClocks;
+    return like;
 }
 
 bool ClockPageSpec::Lacks(const char *name) const

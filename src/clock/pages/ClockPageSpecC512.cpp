@@ -175,14 +175,12 @@ const char *const kConnectionsWithout[] = {
     "usbdiv_ComboBox currentIndexChanged(int)",
     "clockoutdiv_ComboBox currentIndexChanged(int)",
 };
-const Connection kConnections[] = {
+const Connection kDividerConnections[] = {
     {"rtcdiv_ComboBox", "currentIndexChanged(int)", "rtcdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
     {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "hickdiv_ComboBox_currentIndexChanged(int)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+};
+const Connection kConnections[] = {
     {"pllfp_ComboBox", "currentIndexChanged(int)", "pllfp_ComboBox_currentIndexChanged(int)"},
     {"pllfu_ComboBox", "currentIndexChanged(int)", "pllfu_ComboBox_currentIndexChanged(int)"},
     {"clockoutdiv1_ComboBox", "currentIndexChanged(int)", "clockoutdiv1_ComboBox_currentIndexChanged(int)"},
@@ -356,7 +354,8 @@ ClockPageSpec FpFuSpec()
     s.widgets = span(kWidgets);
     s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
-    s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout), span(kConnections));
+    s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout),
+                            Joined(span(kDividerConnections), span(kFactorConnections), span(kConnections)));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(C536ESpec().display, span(kDisplayWithout), span(kDisplay));
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kNoCode6), span(kClockOutAdcToPll),

@@ -48,14 +48,12 @@ const CheckRow kC570CheckTexts[] = {
 
 const ClockPageSpec &C570Spec()
 {
-    static const ClockPageSpec spec = Derived(C536ESpec(), [](ClockPageSpec &s) {
-        s.lacks = span(kC570Lacks);
-        s.moves = span(kC570Moves);
-        s.popups = Popups(kC570BusLists);
-        s.ipClocks = span(kC570IpClocks);
-        s.defaults = span(kC570Defaults);
-        s.checkTexts = span(kC570CheckTexts);
-    });
+    static const ClockPageSpec spec =
+        Derived(Sister(C536ESpec(), span(kC570Lacks), span(kC570Moves), kC570BusLists, span(kC570IpClocks)),
+                [](ClockPageSpec &s) {
+                    s.defaults = span(kC570Defaults);
+                    s.checkTexts = span(kC570CheckTexts);
+                });
     return spec;
 }
 

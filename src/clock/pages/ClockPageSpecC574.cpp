@@ -157,13 +157,11 @@ const RadioGroup kRadioGroups[] = {
 // The C536E page's, with the PLL mode and factors after its multiplier and no HEXT divider or HICK
 // to USB selector.
 const char *const kConnectionsWithout[] = {"hextdiv_ComboBox currentIndexChanged(int)", "hicktousb toggled(bool)"};
-const Connection kConnections[] = {
+const Connection kPllModeConnections[] = {
     {"pllmult_ComboBox", "currentIndexChanged(int)", "pllmult_ComboBox_currentIndexChanged(int)"},
     {"pllmode_ComboBox", "currentIndexChanged(int)", "pllmode_ComboBox_currentIndexChanged(int)"},
-    {"pllms_LineEdit", "returnPressed()", "pllms_LineEdit_returnPressed()"},
-    {"pllms_LineEdit", "textChanged(QString)", "pllms_LineEdit_textChanged(QString)"},
-    {"pllns_LineEdit", "returnPressed()", "pllns_LineEdit_returnPressed()"},
-    {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
+};
+const Connection kPllFrConnection[] = {
     {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
 };
 
@@ -214,19 +212,9 @@ const char *const kPllKeys[] = {"pllrcs", "pllmode", "pllmult", "pllms", "pllns"
 
 const RegisterText kRegister = {"crmpll_Label", "crmpll_LineEdit", "CRM_PLL: ", RegisterFormula::ModeWord};
 
-constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
-const Clause kHextInUse[] = {
-    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"pllrcshext_RadioButton", nullptr, PageFlag::UsbEnabled, 0},
-    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutputs},
-    {nullptr, nullptr, PageFlag::None, 1u << 4},
-    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
-};
-const Clause kPllInUse[] = {
-    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
-    {nullptr, nullptr, PageFlag::UsbEnabled, 0},
-    {nullptr, nullptr, PageFlag::None, kPllOutputs},
-};
+// Besides the PLL-mode pages' uses, USB takes the PLL, and HEXT with it.
+const Clause kUsbHextInUse[] = {{"pllrcshext_RadioButton", nullptr, PageFlag::UsbEnabled, 0}};
+const Clause kUsbPllInUse[] = {{nullptr, nullptr, PageFlag::UsbEnabled, 0}};
 // HICK on the clock output: 48 MHz while it feeds the system clock undivided or the PLL, else 8 MHz.
 const Clause kHick48[] = {
     {"sclkselecthick_RadioButton", "hicktosclkdirect_RadioButton", PageFlag::None, 0},
@@ -249,7 +237,8 @@ const ClockPageSpec &C574Spec()
         s.moves = {};
         s.popups = Popups(kBusLists);
         s.radioGroups = span(kRadioGroups);
-        s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
+        s.connections = Patched(s.connections, span(kConnectionsWithout),
+                                Joined(span(kPllModeConnections), span(kFactorConnections), span(kPllFrConnection)));
         s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
         s.checks = Patched(s.checks, {}, span(kChecks));
         s.checkTexts = {};
@@ -260,8 +249,8 @@ const ClockPageSpec &C574Spec()
         s.defaults = {};
         s.texts = Patched(s.texts, span(kTextsWithout), {});
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 128, "clkoutfreq_Label"};
-        s.hextInUse = span(kHextInUse);
-        s.pllInUse = span(kPllInUse);
+        s.hextInUse = Joined(span(kModeHextInUse), span(kUsbHextInUse));
+        s.pllInUse = Joined(span(kModePllInUse), span(kUsbPllInUse));
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
         s.layouts = PllModeLayouts(347, 330, 377, PllCaptions::Plain);

@@ -23,8 +23,6 @@ const Choice kFourWay[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}};
 const Choice kThreeSources[] = {{"", 0}, {"", 1}, {"", 2}};
 const ValueMap kUsartClockSel = {span(kFourWay), 0, 3};
 const ValueMap kI2cClockSel = {span(kThreeSources), 0, 2};
-// The CAN clock: a file's value that names no source leaves the choice as it is.
-const ValueMap kCanClockSel = {span(kThreeSources), 0, -1};
 
 // ---- widgets ------------------------------------------------------------------------------------
 
@@ -247,12 +245,8 @@ const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_
 const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
                                    "canclockselpclk_RadioButton"};
 
+// The C574 page's groups and the peripheral clock selectors after them.
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllhextdiv", span(kPllHextDivRadios), &kSecondUnlessZero},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
-    {"sclkselect", span(kSclkRadios), &kSclkSelect},
-    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
     // Button i stands for clock-output code i; button 6 (USB) has no option on these chips.
     {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
     {"usart1clocksel", span(kUsart1Buttons), &kUsartClockSel},
@@ -614,29 +608,13 @@ const char *const kC611ResetOrder[] = {"rtcsel",  "hext",     "pllhextdiv", "pll
 
 // ---- what takes HEXT and the PLL ------------------------------------------------------------------
 
-constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
-const Clause kHextInUse[] = {
-    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutputs},
-    {nullptr, nullptr, PageFlag::None, 1u << 4},
-    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
-};
-const Clause kPllInUse[] = {
-    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
-    {nullptr, nullptr, PageFlag::None, kPllOutputs},
-};
-// A configured CAN1 uses HEXT or the PLL when its selector takes them.
+// The PLL-mode pages' uses without USB; a configured CAN1 uses HEXT or the PLL when its selector
+// takes them.
 const Clause kC611HextInUse[] = {
-    kHextInUse[0],
-    kHextInUse[1],
-    kHextInUse[2],
-    kHextInUse[3],
     {"canclockselpll_RadioButton", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
     {"canclockselhext_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
 const Clause kC611PllInUse[] = {
-    kPllInUse[0],
-    kPllInUse[1],
     {"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
 
@@ -647,14 +625,14 @@ ClockPageSpec ModeSpecWithoutUsb()
     ClockPageSpec s = C574Spec();
     s.lacks = {};
     s.moves = {};
-    s.radioGroups = span(kRadioGroups);
+    s.radioGroups = Patched(s.radioGroups, {}, span(kRadioGroups));
     s.connections = Patched(C574Spec().connections, span(kConnectionsWithout), span(kConnections));
     s.display = span(kDisplay);
     s.checkTexts = {};
     s.defaults = {};
     s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 32, "clkoutfreq_Label"};
-    s.hextInUse = span(kHextInUse);
-    s.pllInUse = span(kPllInUse);
+    s.hextInUse = span(kModeHextInUse);
+    s.pllInUse = span(kModePllInUse);
     return s;
 }
 
@@ -691,8 +669,8 @@ const ClockPageSpec &C611Spec()
         s.loadOrder = span(kC611LoadOrder);
         s.resetOrder = span(kC611ResetOrder);
         s.layouts = PllModeLayouts(350, 330, 380, PllCaptions::Plain);
-        s.hextInUse = span(kC611HextInUse);
-        s.pllInUse = span(kC611PllInUse);
+        s.hextInUse = Joined(span(kModeHextInUse), span(kC611HextInUse));
+        s.pllInUse = Joined(span(kModePllInUse), span(kC611PllInUse));
         s.peripheralClocks = span(kC611PeripheralClocks);
     });
     return spec;

@@ -103,14 +103,10 @@ const BusLists kBusLists = {1267, {419, "SPI2 SPI3 USART2 USART3 USART4 I2C1 I2C
 
 const char *const kHickToUsbButtons[] = {"usbclkpll_RadioButton", "usbclkhick_RadioButton"};
 
+// The C574 page's groups, the USB clock selector after the system clock's.
 const RadioGroup kRadioGroups[] = {
-    {"rtcsel", span(kRtcSelRadios), &kRtcSel},
-    {"pllhextdiv", span(kPllHextDivRadios), &kSecondUnlessZero},
-    {"pllrcs", span(kPllRcsRadios), &kSecondUnlessZero},
     {"sclkselect", span(kSclkRadios), &kSclkSelect},
     {"hicktousb", span(kHickToUsbButtons), &kFirstUnlessOne},
-    {"hicktosclk", span(kHickToSclkRadios), &kFirstUnlessOne},
-    {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
 };
 
 // The C574 page's connections and HICK to USB.
@@ -170,19 +166,9 @@ const char *const kResetOrder[] = {"rtcsel",    "hext",    "pllhextdiv", "pllrcs
                                    "apb2div",   "systicsel", "usbdiv",   "adcdiv",    "hicktousb",  "hicktosclk",
                                    "clkout",    "clkoutdiv"};
 
-constexpr unsigned kPllOutputs = 1u << 8 | 1u << 9;
-const Clause kHextInUse[] = {
-    {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"usbclkpll_RadioButton", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
-    {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutputs},
-    {nullptr, nullptr, PageFlag::None, 1u << 4},
-    {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
-};
-const Clause kPllInUse[] = {
-    {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
-    {nullptr, nullptr, PageFlag::None, kPllOutputs},
-    {"usbclkpll_RadioButton", nullptr, PageFlag::UsbEnabled, 0},
-};
+// Besides the PLL-mode pages' uses, USB on the PLL takes it, and HEXT with it.
+const Clause kUsbHextInUse[] = {{"usbclkpll_RadioButton", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0}};
+const Clause kUsbPllInUse[] = {{"usbclkpll_RadioButton", nullptr, PageFlag::UsbEnabled, 0}};
 // HICK runs undivided (48 MHz) for these; the clock output shows 8 MHz otherwise.
 const Clause kHick48[] = {
     {"usbclkhick_RadioButton", nullptr, PageFlag::UsbEnabled, 0},
@@ -202,7 +188,7 @@ const ClockPageSpec &C620Spec()
         s.lacks = {};
         s.moves = {};
         s.popups = Popups(kBusLists);
-        s.radioGroups = span(kRadioGroups);
+        s.radioGroups = Patched(s.radioGroups, {}, span(kRadioGroups));
         s.connections = Joined(C574Spec().connections, span(kConnections));
         s.display = Patched(C574Spec().display, span(kDisplayWithout), span(kDisplay));
         s.clockOut = Patched(C574Spec().clockOut, {}, span(kClockOut));
@@ -216,8 +202,8 @@ const ClockPageSpec &C620Spec()
         s.resetOrder = span(kResetOrder);
         s.defaults = {};
         s.names = {"pllrcshext_RadioButton", "usbclkpll_RadioButton", "toertc_LineEdit", 128, "clkoutfreq_Label"};
-        s.hextInUse = span(kHextInUse);
-        s.pllInUse = span(kPllInUse);
+        s.hextInUse = Joined(span(kModeHextInUse), span(kUsbHextInUse));
+        s.pllInUse = Joined(span(kModePllInUse), span(kUsbPllInUse));
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
         s.layouts = PllModeLayouts(350, 330, 377, PllCaptions::Suffixed);

@@ -84,12 +84,7 @@ const IpClockRow kIpClocks[] = {
 
 const ClockPageSpec &RX574Spec()
 {
-    static const ClockPageSpec spec = Derived(C574Spec(), [](ClockPageSpec &s) {
-        s.lacks = span(kLacks);
-        s.moves = span(kMoves);
-        s.popups = Popups(kBusLists);
-        s.ipClocks = span(kIpClocks);
-    });
+    static const ClockPageSpec spec = Sister(C574Spec(), span(kLacks), span(kMoves), kBusLists, span(kIpClocks));
     return spec;
 }
 
