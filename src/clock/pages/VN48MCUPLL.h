@@ -450,9 +450,15 @@ protected:
     void PllHextDivClicked();
     void PllMultChanged(int index);
     void PllRcsClicked();
+    // The system clock's source (0 HEXT, 1 PLL, 2 HICK) checked or left: the model, the typed clock's
+    // box and the HEXT text the source needs.
+    void SclkSourceToggled(bool checked, int select);
     void SclkHextToggled(bool checked);
     void SclkPllToggled(bool checked);
     void SclkHickToggled(bool checked);
+    // A divider chosen in its combo box: the model takes it, the tree is recomputed and shown; the
+    // divider chosen.
+    int DividerChanged(int ClockTreeModel::*divider, const char *combo, int index);
     void AhbDivChanged(int index);
     void Apb1DivChanged(int index);
     void Apb2DivChanged(int index);

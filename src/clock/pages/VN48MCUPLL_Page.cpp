@@ -1192,68 +1192,58 @@ void VN48MCUPLL::PllMultChanged(int index)
     RecomputeAndShow();
 }
 
-void VN48MCUPLL::SclkHextToggled(bool checked)
+void VN48MCUPLL::SclkSourceToggled(bool checked, int select)
 {
     UpdateEnabledParts();
     if (checked) {
-        model.sclkSelect = 0;
-        Enable(Part("sclk_LineEdit"), false);
-        SetSclkInputLook(SclkWhite, 1);
-        double value = 0;
-        if (!ReadHextInput(value))
+        model.sclkSelect = select;
+        // The system clock is typed only for the PLL.
+        const bool fromPll = select == 1;
+        Enable(Part("sclk_LineEdit"), fromPll);
+        SetSclkInputLook(fromPll ? SclkGreen : SclkWhite, 1);
+        if (!TakeHextInput(select == 0 || (fromPll && PllFromHext())))
             return;
-        model.hext = value;
         RecomputeAndShow();
     }
     RecomputeForSclkSource();
+}
+
+void VN48MCUPLL::SclkHextToggled(bool checked)
+{
+    SclkSourceToggled(checked, 0);
 }
 
 void VN48MCUPLL::SclkPllToggled(bool checked)
 {
-    UpdateEnabledParts();
-    if (checked) {
-        model.sclkSelect = 1;
-        Enable(Part("sclk_LineEdit"), true);
-        SetSclkInputLook(SclkGreen, 1);
-        if (!ReadHextIfPllFromHext())
-            return;
-        RecomputeAndShow();
-    }
-    RecomputeForSclkSource();
+    SclkSourceToggled(checked, 1);
 }
 
 void VN48MCUPLL::SclkHickToggled(bool checked)
 {
-    UpdateEnabledParts();
-    if (checked) {
-        model.sclkSelect = 2;
-        Enable(Part("sclk_LineEdit"), false);
-        SetSclkInputLook(SclkWhite, 1);
-        RecomputeAndShow();
-    }
-    RecomputeForSclkSource();
+    SclkSourceToggled(checked, 2);
+}
+
+int VN48MCUPLL::DividerChanged(int ClockTreeModel::*divider, const char *combo, int index)
+{
+    const int chosen = int(ComboValue(combo, index));
+    model.*divider = chosen;
+    RecomputeAndShow();
+    return chosen;
 }
 
 void VN48MCUPLL::AhbDivChanged(int index)
 {
-    model.ahbDiv = ComboValue("ahbdiv_ComboBox", index);
-    RecomputeAndShow();
+    DividerChanged(&ClockTreeModel::ahbDiv, "ahbdiv_ComboBox", index);
 }
 
 void VN48MCUPLL::Apb1DivChanged(int index)
 {
-    const int chosen = int(ComboValue("apb1div_ComboBox", index));
-    model.apb1Div = chosen;
-    RecomputeAndShow();
-    TellRaisedDivider(1, chosen);
+    TellRaisedDivider(1, DividerChanged(&ClockTreeModel::apb1Div, "apb1div_ComboBox", index));
 }
 
 void VN48MCUPLL::Apb2DivChanged(int index)
 {
-    const int chosen = int(ComboValue("apb2div_ComboBox", index));
-    model.apb2Div = chosen;
-    RecomputeAndShow();
-    TellRaisedDivider(2, chosen);
+    TellRaisedDivider(2, DividerChanged(&ClockTreeModel::apb2Div, "apb2div_ComboBox", index));
 }
 
 void VN48MCUPLL::TellRaisedDivider(int bus, int chosen)
@@ -1276,20 +1266,17 @@ void VN48MCUPLL::TellRaisedDivider(int bus, int chosen)
 
 void VN48MCUPLL::Apb3DivChanged(int index)
 {
-    model.apb3Div = ComboValue("apb3div_ComboBox", index);
-    RecomputeAndShow();
+    DividerChanged(&ClockTreeModel::apb3Div, "apb3div_ComboBox", index);
 }
 
 void VN48MCUPLL::SystickDivChanged(int index)
 {
-    model.systickDiv = ComboValue("systicdiv_ComboBox", index);
-    RecomputeAndShow();
+    DividerChanged(&ClockTreeModel::systickDiv, "systicdiv_ComboBox", index);
 }
 
 void VN48MCUPLL::AdcDivChanged(int index)
 {
-    model.adcDiv = ComboValue("toadcdiv_ComboBox", index);
-    RecomputeAndShow();
+    DividerChanged(&ClockTreeModel::adcDiv, "toadcdiv_ComboBox", index);
 }
 
 void VN48MCUPLL::UsbDivChanged(int index)
@@ -1374,8 +1361,7 @@ void VN48MCUPLL::SetClockOutGroupPin(int output, int pin)
 
 void VN48MCUPLL::ClockOutDivChanged(int index)
 {
-    model.clkoutDiv = ComboValue("clockoutdiv_ComboBox", index);
-    RecomputeAndShow();
+    DividerChanged(&ClockTreeModel::clkoutDiv, "clockoutdiv_ComboBox", index);
 }
 
 void VN48MCUPLL::SettingComboChanged(const char *combo, int index)
