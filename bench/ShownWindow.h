@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -103,6 +105,28 @@ inline bool RunUntilPainted(const std::function<bool(QWidget *)> &isWindow, cons
 inline bool ShowUntilPainted(QWidget *window)
 {
     return RunUntilPainted([window](QWidget *w) { return w == window; }, [window] { window->show(); });
+}
+
+// The yardsticks' second window: maximised over the whole screen, like the program's main window.
+inline bool ShowMaximisedUntilPainted(QWidget *window)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window->resize(screen->availableGeometry().size());
+    window->setWindowState(Qt::WindowMaximized);
+    return ShowUntilPainted(window);
+}
+
+// The yardsticks' --copy FROM TO: the least an open and save of that file costs. An empty FROM
+// copies nothing.
+inline bool CopyFileBytes(const QString &from, const QString &to)
+{
+    if (from.isEmpty())
+        return true;
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    return out.write(in.readAll()) == in.size();
 }
 
 } // namespace bench

@@ -6,10 +6,7 @@
 #include "../ShownWindow.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -41,18 +38,10 @@ int main(int argc, char **argv)
     QWidget second;
     auto *secondLayout = new QVBoxLayout(&second);
     secondLayout->addWidget(new QLabel(QStringLiteral("Design"), &second));
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        second.resize(screen->availableGeometry().size());
-    second.setWindowState(Qt::WindowMaximized);
-    if (!bench::ShowUntilPainted(&second))
+    if (!bench::ShowMaximisedUntilPainted(&second))
         return 2;
     start.hide();
-    if (!copyFrom.isEmpty()) {
-        QFile in(copyFrom);
-        QFile out(copyTo);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return 3;
-        out.write(in.readAll());
-    }
+    if (!bench::CopyFileBytes(copyFrom, copyTo))
+        return 3;
     return 0;
 }

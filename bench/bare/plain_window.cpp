@@ -8,15 +8,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -73,17 +70,9 @@ int main(int argc, char **argv)
     window.setCentralWidget(central);
     window.statusBar()->showMessage(QStringLiteral("Ready"));
 
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        window.resize(screen->availableGeometry().size());
-    window.setWindowState(Qt::WindowMaximized);
-    if (!bench::ShowUntilPainted(&window))
+    if (!bench::ShowMaximisedUntilPainted(&window))
         return 2;
-    if (!copyFrom.isEmpty()) {
-        QFile in(copyFrom);
-        QFile out(copyTo);
-        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-            return 3;
-        out.write(in.readAll());
-    }
+    if (!bench::CopyFileBytes(copyFrom, copyTo))
+        return 3;
     return 0;
 }
