@@ -264,6 +264,12 @@ bool GenerateProjectThread::CopyFirmwarePack()
     const QString dstMid = ProjectFolder + QStringLiteral("/middlewares");
     if (PackageVersionChanged)
         ProjectFileOps::ClearFolder(dstMid, false, KeepUserCode);
+    // The pack's versioned lwIP folder goes straight to the project's "lwip": copied beside it and
+    // merged, each regeneration copied the whole stack again to delete it afterwards.
+    const QString versionedLwip = ProjectFileOps::FirstLwipFolder(srcMid + QStringLiteral("/3rd_party"));
+    if (!versionedLwip.isEmpty() && versionedLwip != QLatin1String("lwip"))
+        options.redirectedFolders.insert(QDir::cleanPath(srcMid + QStringLiteral("/3rd_party/") + versionedLwip),
+                                         dstMid + QStringLiteral("/3rd_party/lwip"));
     if (!copyTree(srcMid, dstMid))
         return false;
     ProjectFileOps::RenameLwipFolder(dstMid, KeepUserCode);

@@ -75,8 +75,10 @@ bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, co
         const QString name = entry.fileName();
         if (options.skippedNames.contains(name) || entry.isSymLink())
             continue;
-        const QString to = target + QLatin1Char('/') + name;
+        QString to = target + QLatin1Char('/') + name;
         if (entry.isDir()) {
+            if (!options.redirectedFolders.isEmpty())
+                to = options.redirectedFolders.value(QDir::cleanPath(entry.filePath()), to);
             if (!CopyFolder(entry.filePath(), to, options))
                 return false;
             continue;

@@ -3,6 +3,7 @@
 #include "codegen/ProjectFileRecords.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -22,6 +23,9 @@ struct CopyFolderOptions {
     QStringList skippedSuffixes;
     // A skipped file's namesake in the target is deleted all the same (the code view's copy).
     bool removeTargetOfSkippedFile = false;
+    // A source folder (by its clean path) copied to the target folder given here instead of its
+    // namesake.
+    QHash<QString, QString> redirectedFolders;
     // Asked between entries; true ends the copy with false.
     std::function<bool()> stopRequested;
 };
