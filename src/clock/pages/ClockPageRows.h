@@ -4,13 +4,39 @@
 // differs from the page it is drawn like.
 
 #include "ClockPageSpec.h"
+#include "ClockPageStyles.h"
 
 #include <deque>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace clockspec {
+
+// A crystal as the pages draw it: its caption, its box (LextBox, HextBox) and its IN and OUT pins at
+// the drawing's left edge, on rows inY and outY.
+#define CLOCK_CRYSTAL(crystal, caption, captionX, captionY, box, inY, outY)                                     \
+    Label(crystal "_Caption", caption, captionX, captionY), box,                                                 \
+        Label(crystal "in_Label", "IN", 18, inY, 8, 0, 0, clockstyle::Pin),                                      \
+        Label(crystal "out_Label", "OUT", 6, outY, 8, 0, 0, clockstyle::Pin)
+// The LEXT box shows the crystal's 32.768 kHz; the HEXT box takes the crystal's clock as typed.
+constexpr WidgetRow LextBox(int x, int y, int height)
+{
+    return Edit("lext_LineEdit", "32.768", x, y, 80, height, ReadOnly, clockstyle::InputA);
+}
+constexpr WidgetRow HextBox(int x, int y)
+{
+    return Edit("hext_LineEdit", "8", x, y, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8);
+}
+
+// Blocks of the C512 page's widgets the pages drawn from it leave out (as `without` patterns): its
+// PLL's P and U outputs with its configuration word, and the C516's high-speed PHY crystal.
+extern const char *const kFpFuOutputs[4];
+extern const char *const kPhyCrystal[2];
+
+// A frequency box captioned with its name and unit ("dma (MHz)").
+#define NAMED_BOX(name, x, y) LabeledBox(name "_LineEdit", name " (MHz)", x, y)
 
 // The radio buttons of the selectors most pages draw alike, in their value order.
 extern const char *const kRtcSelRadios[3];
@@ -25,6 +51,15 @@ extern const char *const kClkoutRadios[12];
 // The I2SF5 clock selector's buttons: pllp, sclk, hick, external.
 extern const char *const kI2sf5Radios[4];
 
+// The one CAN clock selector of the C611 and D240 pages: HEXT (only with the crystal; without it
+// the PLL takes over), the PLL or the APB1 clock, red beyond the system clock's limit but stopping
+// nothing; its box (`box`) is the clock. A configured CAN1 uses HEXT or the PLL when it takes them.
+extern const char *const kCanRadios[3];
+PeripheralClock CanSelector(const char *box);
+extern const Setting kCanSetting[1];
+extern const Clause kCanHextInUse[2];
+extern const Clause kCanPllInUse[1];
+
 // The tool tips of the crystal and internal oscillator boxes every page shows.
 extern const ToolTip kOscillatorToolTips[6];
 
@@ -36,6 +71,8 @@ Span<ClockOutOption> ClockOutFirst(int crystalLostTo, ClockValue hick);
 // leaves the output on sclk.
 extern const ClockOutOption kClockOutUsb[1];
 extern const ClockOutOption kClockOutAdcToPll[4];
+// The PLL-multiplier and PLL-mode pages' codes 8 and 9: the PLL halved and quartered.
+extern const ClockOutOption kClockOutPllHalves[2];
 
 // The check blocks most pages run: the typed inputs in order (HEXT, the PLL factors as `factors`
 // says, the system clock within `sclkBound` or, 0, its limit), the tree recomputed from them and its
@@ -57,6 +94,9 @@ extern const Clause kModePllInUse[2];
 // The M/N/FR pages' configuration word and the parts enabled only while the PLL is in use.
 extern const RegisterText kMnFrRegister;
 extern const char *const kMnFrPllParts[3];
+// The M/N/FR PLL block on a page: those parts, that word and the typed factors, whose pll_ns question
+// is `nsQuestion`.
+void SetMnFrPll(ClockPageSpec &s, const char *nsQuestion);
 
 // The lists of the four bus buttons (APB1 peripherals and timers, APB2 peripherals and timers), each
 // opened by its List button: where they open (one x, each list's y) and what each lists.
@@ -72,6 +112,43 @@ struct BusLists {
     BusList apb2Tmr;
 };
 Span<Popup> Popups(const BusLists &lists);
+
+// A page's peripheral clocks (its own rows) and those every page answers alike: the watchdog on LICK,
+// SysTick on its divider.
+Span<IpClockRow> IpClocks(Span<IpClockRow> own);
+
+// The connections of widgets whose slots are named after them: a radio group's (or a lone radio
+// button's) `signal` runs "<group>_RadioButton_checkSlot(bool)", a combo box's index change
+// "<box>_currentIndexChanged(int)", a line edit's Enter and every edit "<edit>_returnPressed()" and
+// "<edit>_textChanged(QString)", a List button's click "<button>_checkSlot()".
+Span<Connection> RadioSlots(const char *signal, std::initializer_list<const char *> groups);
+Span<Connection> IndexSlots(std::initializer_list<const char *> boxes);
+Span<Connection> EditSlots(std::initializer_list<const char *> edits);
+Span<Connection> ListSlots(std::initializer_list<const char *> buttons);
+
+// A peripheral clock selector as the pages draw it: the names of its sources in a column (source i's
+// "<group>name_Label_i" at `names.x` and row `names.ys[i]`), its caption "<group>_Caption", then its
+// buttons in a column ("<group>_RadioButton_i", or `radioNames` where they have names of their own).
+struct Column {
+    int x;
+    std::initializer_list<int> ys;
+};
+struct Row {
+    int y;
+    std::initializer_list<int> xs;
+};
+Span<WidgetRow> SelectorWidgets(const char *group, const char *caption, int captionX, int captionY,
+                                std::initializer_list<const char *> sources, Column names, Column radios,
+                                Span<const char *> radioNames = {});
+
+// A numbered selector's `count` buttons ("<group>_RadioButton_0" on), and the parts greyed with it:
+// its caption and its `count` source names ("<group>name_Label_0" on).
+Span<const char *> SelectorRadios(const char *group, int count);
+Span<const char *> SelectorParts(const char *group, int count);
+
+// Boxes that each show `value`, red above `limit` (`fixedLimit` for Limit::Fixed) and then an error.
+Span<DisplayRow> Boxes(ClockValue value, Limit limit, std::initializer_list<const char *> boxes,
+                       double fixedLimit = 0);
 
 // The connections of the typed PLL factors: each takes Enter and every edit.
 extern const Connection kFactorConnections[4];
@@ -182,6 +259,47 @@ struct Place {
     int x;
     int y;
 };
+
+// A name made for a row (a slot, a widget of a numbered row), kept for the program's life.
+const char *KeptName(std::string name);
+
+// Widgets standing in a column (as Place or Move rows): names[i] at column.x on row column.ys[i].
+template <typename T>
+Span<T> InColumn(std::initializer_list<const char *> names, Column column)
+{
+    std::vector<T> rows;
+    for (int i = 0; i < int(names.size()); ++i)
+        rows.push_back({names.begin()[i], column.x, column.ys.begin()[i]});
+    return Kept(std::move(rows));
+}
+
+// Widgets standing in a row (as Place or Move rows): names[i] on row.y at row.xs[i].
+template <typename T>
+Span<T> InRow(std::initializer_list<const char *> names, Row row)
+{
+    std::vector<T> rows;
+    for (int i = 0; i < int(names.size()); ++i)
+        rows.push_back({names.begin()[i], row.xs.begin()[i], row.y});
+    return Kept(std::move(rows));
+}
+
+// The clock output's options standing in a column (as Place or Move rows): option codes[i] has its
+// button at radios.x on row radios.ys[i], its name and frequency labels at nameX and valueX on row
+// labelYs[i].
+template <typename T>
+Span<T> ClockOutColumn(std::initializer_list<int> codes, Column radios, int nameX, int valueX,
+                       std::initializer_list<int> labelYs)
+{
+    std::vector<T> rows;
+    for (int i = 0; i < int(codes.size()); ++i) {
+        const std::string code = std::to_string(codes.begin()[i]);
+        const int labelY = labelYs.begin()[i];
+        rows.push_back({KeptName("clkout_RadioButton_" + code), radios.x, radios.ys.begin()[i]});
+        rows.push_back({KeptName("clkoutname_Label_" + code), nameX, labelY});
+        rows.push_back({KeptName("clkoutvalue_Label_" + code), valueX, labelY});
+    }
+    return Kept(std::move(rows));
+}
 
 // A widget table made from another page's (as above), its shared widgets placed anew.
 inline Span<WidgetRow> Patched(Span<WidgetRow> base, Span<const char *> without, Span<WidgetRow> own,

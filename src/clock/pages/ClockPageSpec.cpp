@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 
+#include <deque>
+#include <mutex>
+#include <string>
+
 namespace clockspec {
 
 namespace {
@@ -38,6 +42,32 @@ const char *const kClkoutRadios[12] = {
 const char *const kI2sf5Radios[4] = {"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
                                     "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"};
 
+const char *const kCanRadios[3] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
+                                   "canclockselpclk_RadioButton"};
+namespace {
+const SelectorSource kCanSources[] = {
+    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0"},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
+};
+const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
+} // namespace
+PeripheralClock CanSelector(const char *box)
+{
+    return {"CAN1", "canclocksel", &ClockTreeModel::can1ClockSelect, &ClockTreeModel::can1Enabled, box,
+            "canclockunit_Label", span(kCanParts), span(kCanSources), true};
+}
+const Setting kCanSetting[1] = {
+    {"canclocksel", "canclocksel", &kCanClockSel, &ClockTreeModel::can1ClockSelect, nullptr, Format::Int, 1, 0}};
+const Clause kCanHextInUse[2] = {
+    {"canclockselpll_RadioButton", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
+    {"canclockselhext_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
+};
+const Clause kCanPllInUse[1] = {{"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0}};
+
+const char *const kFpFuOutputs[4] = {"pllfp*", "pllpclock_Label", "pllcfg*", "pllfu*"};
+const char *const kPhyCrystal[2] = {"usbhshext_Label", "usbhsphy*"};
+
 const ToolTip kOscillatorToolTips[6] = {
     {"lick_LineEdit", CLOCK_TEXT("Low speed internal clock")},
     {"lick_Caption", CLOCK_TEXT("Low speed internal clock")},
@@ -66,6 +96,12 @@ Span<ClockOutOption> ClockOutFirst(int crystalLostTo, ClockValue hick)
 const ClockOutOption kClockOutUsb[1] = {
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
      false, PageFlag::UsbEnabled, 5, 5},
+};
+const ClockOutOption kClockOutPllHalves[2] = {
+    {"clkout_RadioButton_8", "clkoutname_Label_8", "clkoutvalue_Label_8", CLOCK_TEXT("PLL clock / 2"),
+     ClockValue::PllHalf, false, PageFlag::None},
+    {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
+     ClockValue::PllQuarter, false, PageFlag::None},
 };
 const ClockOutOption kClockOutAdcToPll[4] = {
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Zero,
@@ -156,6 +192,111 @@ const Connection kFactorConnections[4] = {
     {"pllns_LineEdit", "textChanged(QString)", "pllns_LineEdit_textChanged(QString)"},
 };
 
+const char *KeptName(std::string name)
+{
+    static std::mutex guard;
+    static std::deque<std::string> kept;
+    const std::lock_guard<std::mutex> lock(guard);
+    kept.push_back(std::move(name));
+    return kept.back().c_str();
+}
+
+namespace {
+// Each widget's signals, each running the slot named after the widget with the signal's suffix.
+struct NamedSignal {
+    const char *signal;
+    const char *slotSuffix;
+};
+Span<Connection> NamedSlots(std::initializer_list<const char *> widgets, std::initializer_list<NamedSignal> signals)
+{
+    std::vector<Connection> rows;
+    for (const char *widget : widgets)
+        for (const NamedSignal &named : signals)
+            rows.push_back({widget, named.signal, KeptName(std::string(widget) + named.slotSuffix)});
+    return Kept(std::move(rows));
+}
+} // namespace
+
+Span<Connection> RadioSlots(const char *signal, std::initializer_list<const char *> groups)
+{
+    std::vector<Connection> rows;
+    for (const char *group : groups) {
+        std::string slot = group;
+        const std::string radio = "_RadioButton";
+        if (slot.size() < radio.size() || slot.compare(slot.size() - radio.size(), radio.size(), radio) != 0)
+            slot += radio;
+        rows.push_back({group, signal, KeptName(slot + "_checkSlot(bool)")});
+    }
+    return Kept(std::move(rows));
+}
+
+Span<Connection> IndexSlots(std::initializer_list<const char *> boxes)
+{
+    return NamedSlots(boxes, {{"currentIndexChanged(int)", "_currentIndexChanged(int)"}});
+}
+
+Span<Connection> EditSlots(std::initializer_list<const char *> edits)
+{
+    return NamedSlots(edits,
+                      {{"returnPressed()", "_returnPressed()"}, {"textChanged(QString)", "_textChanged(QString)"}});
+}
+
+Span<Connection> ListSlots(std::initializer_list<const char *> buttons)
+{
+    return NamedSlots(buttons, {{"clicked()", "_checkSlot()"}});
+}
+
+Span<WidgetRow> SelectorWidgets(const char *group, const char *caption, int captionX, int captionY,
+                                std::initializer_list<const char *> sources, Column names, Column radios,
+                                Span<const char *> radioNames)
+{
+    std::vector<WidgetRow> rows;
+    int i = 0;
+    for (const char *source : sources) {
+        const std::string name = std::string(group) + "name_Label_" + std::to_string(i);
+        rows.push_back(Label(KeptName(name), source, names.x, names.ys.begin()[i]));
+        ++i;
+    }
+    rows.push_back(Label(KeptName(std::string(group) + "_Caption"), caption, captionX, captionY));
+    for (i = 0; i < int(radios.ys.size()); ++i) {
+        const char *radio = radioNames.isEmpty()
+            ? KeptName(std::string(group) + "_RadioButton_" + std::to_string(i))
+            : radioNames.data[i];
+        rows.push_back(Radio(radio, radios.x, radios.ys.begin()[i]));
+    }
+    return Kept(std::move(rows));
+}
+
+Span<const char *> SelectorRadios(const char *group, int count)
+{
+    std::vector<const char *> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back(KeptName(std::string(group) + "_RadioButton_" + std::to_string(i)));
+    return Kept(std::move(names));
+}
+
+Span<const char *> SelectorParts(const char *group, int count)
+{
+    std::vector<const char *> names{KeptName(std::string(group) + "_Caption")};
+    for (int i = 0; i < count; ++i)
+        names.push_back(KeptName(std::string(group) + "name_Label_" + std::to_string(i)));
+    return Kept(std::move(names));
+}
+
+Span<IpClockRow> IpClocks(Span<IpClockRow> own)
+{
+    static const IpClockRow kEveryPage[] = {{"WDT", ClockValue::LickMHz}, {"SysTick", ClockValue::Systick}};
+    return Joined(own, span(kEveryPage));
+}
+
+Span<DisplayRow> Boxes(ClockValue value, Limit limit, std::initializer_list<const char *> boxes, double fixedLimit)
+{
+    std::vector<DisplayRow> rows;
+    for (const char *box : boxes)
+        rows.push_back({box, value, limit, fixedLimit, PageFlag::None, true});
+    return Kept(std::move(rows));
+}
+
 Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const char *msQuestion,
                              const char *nsQuestion)
 {
@@ -166,6 +307,13 @@ Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const
         {"pllns_LineEdit", nsCaption, "pllnsRange_Label", '*', "[*]?[0-9]+$", 31, 500, 31, &M::pllNs, Factor::Ns,
          kPllNsRangeText, nsQuestion},
     });
+}
+
+void SetMnFrPll(ClockPageSpec &s, const char *nsQuestion)
+{
+    s.pllParts = span(kMnFrPllParts);
+    s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, nsQuestion);
+    s.registerText = &kMnFrRegister;
 }
 
 Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions)

@@ -29,10 +29,7 @@ const WidgetRow kWidgets[] = {
     Box("toertc_LineEdit", 512, 104, "40", DarkGreenText),
     Label("toertc_Caption", "to ertc(kHz)", 595, 107, 9),
     // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 89),
-    Edit("lext_LineEdit", "32.768", 65, 104, 80, 25, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 105, 8, 0, 0, clockstyle::Pin),
-    Label("lextout_Label", "OUT", 6, 116, 8, 0, 0, clockstyle::Pin),
+    CLOCK_CRYSTAL("lext", "lext(kHz)", 80, 89, LextBox(65, 104, 25), 105, 116),
     // RTC select and its HEXT divider
     Label("rtcsel_Caption", "ertcsel", 340, 34),
     Radio("rtcsellick_RadioButton", 355, 68),
@@ -111,11 +108,11 @@ const WidgetRow kWidgets[] = {
     Edit("sclk_LineEdit", "", 783, 284, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
     Combo("systicdiv_ComboBox", 1070, 94, 55, 2, &kSystickDiv),
     // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 42),
+    NAMED_BOX("i2s", 1182, 42),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 94),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 134),
-    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 176),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 217),
+    NAMED_BOX("dma", 1182, 134),
+    NAMED_BOX("xmc", 1182, 176),
+    NAMED_BOX("gpio", 1182, 217),
     LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 254),
     ListButton("toapb1peripheral_List_Button", 1267, 279),
     LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 339),
@@ -133,16 +130,6 @@ const WidgetRow kWidgets[] = {
     // timer multipliers
     Edit("apb1tmrmult_LineEdit", "", 1094, 300, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Edit("apb2tmrmult_LineEdit", "", 1094, 470, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
-    // the I2SF5 clock selector
-    Label("i2sf5clockselname_Label_0", "pllp", 947, 572),
-    Label("i2sf5clockselname_Label_1", "sclk", 947, 588),
-    Label("i2sf5clockselname_Label_2", "hick", 947, 604),
-    Label("i2sf5clockselname_Label_3", "external", 947, 620),
-    Label("i2sf5clocksel_Caption", "i2sf5 clock sel", 1007, 540),
-    Radio("i2sf5clocksel_RadioButton_0", 1049, 576),
-    Radio("i2sf5clocksel_RadioButton_1", 1049, 592),
-    Radio("i2sf5clocksel_RadioButton_2", 1049, 608),
-    Radio("i2sf5clocksel_RadioButton_3", 1049, 624),
 };
 #undef CLKOUT_ROW
 
@@ -231,8 +218,6 @@ const IpClockRow kIpClocks[] = {
     {"QSPI1 ADC1", ClockValue::Ahb},
     {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR4 TMR6 TMR7 TMR13 TMR14", ClockValue::Apb1Tmr},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 // ---- the I2SF5 clock selector -------------------------------------------------------------------
@@ -244,8 +229,6 @@ const SelectorSource kI2sf5Sources[] = {
     {ClockValue::HickOut, Limit::None, 0, false},
     {ClockValue::Zero, Limit::None, 0, false},
 };
-const char *const kI2sf5Parts[] = {"i2sf5clocksel_Caption", "i2sf5clockselname_Label_0", "i2sf5clockselname_Label_1",
-                                   "i2sf5clockselname_Label_2", "i2sf5clockselname_Label_3"};
 const char *const kExternalMessage = CLOCK_TEXT("I2SF5 external clock input error! ");
 const TypedSource kC512External = {
     3, CLOCK_TEXT("8.000"), CLOCK_TEXT("(1-72 MHz)"), 1.0, 72.0, &M::i2sf5External, kExternalMessage,
@@ -254,7 +237,7 @@ const TypedSource kC516External = {3,   CLOCK_TEXT("8.000"), CLOCK_TEXT("(1-72 M
                                    kExternalMessage};
 #define I2SF5_SELECTOR(external)                                                                                    \
     {"I2SF5",         "i2sf5clocksel",   &M::i2sf5ClockSelect,   &M::i2sf5Enabled, "i2sf5_LineEdit", "i2sf5unit_Label", \
-     span(kI2sf5Parts), span(kI2sf5Sources), false, nullptr, &(external),                                          \
+     SelectorParts("i2sf5clocksel", 4), span(kI2sf5Sources), false, nullptr, &(external),                         \
      CLOCK_TEXT("Can not support I2SF5 clock greater than"), true}
 const PeripheralClock kC512Selectors[] = {I2SF5_SELECTOR(kC512External)};
 const PeripheralClock kC516Selectors[] = {I2SF5_SELECTOR(kC516External)};
@@ -351,7 +334,9 @@ const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_L
 ClockPageSpec FpFuSpec()
 {
     ClockPageSpec s;
-    s.widgets = span(kWidgets);
+    s.widgets = Joined(span(kWidgets), SelectorWidgets("i2sf5clocksel", "i2sf5 clock sel", 1007, 540,
+                                                       {"pllp", "sclk", "hick", "external"}, {947, {572, 588, 604, 620}},
+                                                       {1049, {576, 592, 608, 624}}));
     s.popups = Popups(kBusLists);
     s.radioGroups = span(kRadioGroups);
     s.connections = Patched(C536ESpec().connections, span(kConnectionsWithout),
@@ -363,7 +348,7 @@ ClockPageSpec FpFuSpec()
     // The factors are checked while anything takes the PLL.
     s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(120, 0), span(kUsbCheck),
                       span(kChecks));
-    s.ipClocks = span(kIpClocks);
+    s.ipClocks = IpClocks(span(kIpClocks));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
     // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).

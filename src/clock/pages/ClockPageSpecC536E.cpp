@@ -72,20 +72,14 @@ const WidgetRow kWidgets[] = {
     Box("rtc_LineEdit", 417, 144, "40"),
     Label("rtc_Caption", "to rtc(kHz)", 502, 147, 9),
     // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 82, 123),
-    Edit("lext_LineEdit", "32.768", 67, 140, 80, 30, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, clockstyle::Pin),
-    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, clockstyle::Pin),
+    CLOCK_CRYSTAL("lext", "lext(kHz)", 82, 123, LextBox(67, 140, 30), 143, 154),
     // RTC select
     Label("rtcsel_Caption", "rtcsel", 248, 32),
     Radio("rtcsel_RadioButton_0", 259, 75),
     Radio("rtcsel_RadioButton_1", 259, 149),
     Radio("rtcsel_RadioButton_2", 259, 216),
     // hext and its pins
-    Label("hext_Caption", "hext(4-25MHz)", 67, 281),
-    Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 299, 8, 0, 0, clockstyle::Pin),
-    Label("hextout_Label", "OUT", 6, 313, 8, 0, 0, clockstyle::Pin),
+    CLOCK_CRYSTAL("hext", "hext(4-25MHz)", 67, 281, HextBox(67, 299), 299, 313),
     // hext predivider, PLL hext divider, PLL reference, multiplier
     Label("hextdiv_Caption", "hextdiv", 224, 322),
     Combo("hextdiv_ComboBox", 220, 342, 50, -1, &kHextDiv),
@@ -162,13 +156,13 @@ const WidgetRow kWidgets[] = {
     Label("sclkrange_Label", "", 798, 376, 9, 70),
     // SysTick divider, bus outputs
     Combo("systicdiv_ComboBox", 1070, 146, 55, 2, &kSystickDiv),
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1182, 95),
+    NAMED_BOX("i2s", 1182, 95),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 146),
-    LabeledBox("sdio_LineEdit", "sdio (MHz)", 1182, 190),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1182, 235),
-    LabeledBox("xmc_LineEdit", "xmc (MHz)", 1182, 276),
-    LabeledBox("emac_LineEdit", "emac (MHz)", 1182, 285), // V536E and C539
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 322),
+    NAMED_BOX("sdio", 1182, 190),
+    NAMED_BOX("dma", 1182, 235),
+    NAMED_BOX("xmc", 1182, 276),
+    NAMED_BOX("emac", 1182, 285), // V536E and C539
+    NAMED_BOX("gpio", 1182, 322),
     LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1182, 374),
     LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1182, 458),
     LabeledBox("apb2peripheral_LineEdit", "apb2 peripheral (MHz)", 1182, 604),
@@ -205,44 +199,9 @@ const RadioGroup kRadioGroups[] = {
     {"clkout", {kClkoutRadios, 10}, &kClkoutSel},
 };
 
-// The three selectors a user sets by clicking report clicks; the others follow every toggle.
-const Connection kConnections[] = {
-    {"rtcsel", "clicked(bool)", "rtcsel_RadioButton_checkSlot(bool)"},
-    {"pllhextdiv", "clicked(bool)", "pllhextdiv_RadioButton_checkSlot(bool)"},
-    {"pllrcs", "clicked(bool)", "pllrcs_RadioButton_checkSlot(bool)"},
-    {"sclkselecthext_RadioButton", "toggled(bool)", "sclkselecthext_RadioButton_checkSlot(bool)"},
-    {"sclkselectpll_RadioButton", "toggled(bool)", "sclkselectpll_RadioButton_checkSlot(bool)"},
-    {"sclkselecthick_RadioButton", "toggled(bool)", "sclkselecthick_RadioButton_checkSlot(bool)"},
-    {"hicktousb", "toggled(bool)", "hicktousb_RadioButton_checkSlot(bool)"},
-    {"hicktosclk", "toggled(bool)", "hicktosclk_RadioButton_checkSlot(bool)"},
-    {"clkout", "toggled(bool)", "clkout_RadioButton_checkSlot(bool)"},
-    {"hextdiv_ComboBox", "currentIndexChanged(int)", "hextdiv_ComboBox_currentIndexChanged(int)"},
-    {"pllmult_ComboBox", "currentIndexChanged(int)", "pllmult_ComboBox_currentIndexChanged(int)"},
-    {"ahbdiv_ComboBox", "currentIndexChanged(int)", "ahbdiv_ComboBox_currentIndexChanged(int)"},
-    {"apb1div_ComboBox", "currentIndexChanged(int)", "apb1div_ComboBox_currentIndexChanged(int)"},
-    {"apb2div_ComboBox", "currentIndexChanged(int)", "apb2div_ComboBox_currentIndexChanged(int)"},
-    {"systicdiv_ComboBox", "currentIndexChanged(int)", "systicdiv_ComboBox_currentIndexChanged(int)"},
-    {"toadcdiv_ComboBox", "currentIndexChanged(int)", "toadcdiv_ComboBox_currentIndexChanged(int)"},
-    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"clockoutdiv_ComboBox", "currentIndexChanged(int)", "clockoutdiv_ComboBox_currentIndexChanged(int)"},
-    {"hext_LineEdit", "returnPressed()", "hext_LineEdit_returnPressed()"},
-    {"hext_LineEdit", "textChanged(QString)", "hext_LineEdit_textChanged(QString)"},
-    {"sclk_LineEdit", "returnPressed()", "sclk_LineEdit_returnPressed()"},
-    {"sclk_LineEdit", "textChanged(QString)", "sclk_LineEdit_textChanged(QString)"},
-    {"toapb1peripheral_List_Button", "clicked()", "toapb1peripheral_List_Button_checkSlot()"},
-    {"toapb1tmr_List_Button", "clicked()", "toapb1tmr_List_Button_checkSlot()"},
-    {"toapb2peripheral_List_Button", "clicked()", "toapb2peripheral_List_Button_checkSlot()"},
-    {"toapb2tmr_List_Button", "clicked()", "toapb2tmr_List_Button_checkSlot()"},
-};
 
+// The system clock and AHB boxes; the buses at their limits, the ADC at 28 MHz while it is on.
 const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"sdio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"emac_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
     {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::HalfMaxSclk, 0, PageFlag::None, true},
     {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
@@ -252,47 +211,35 @@ const DisplayRow kDisplay[] = {
     {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 0, -1, true, "MHz"},
 };
 
-// Codes 6 on, after the shared first six.
+// Codes 6 and 7, after the shared first six (the PLL's halves follow).
 const ClockOutOption kClockOut[] = {
     {"clkout_RadioButton_6", "clkoutname_Label_6", "clkoutvalue_Label_6", CLOCK_TEXT("USB clock"), ClockValue::Usb,
      false, PageFlag::UsbEnabled, 5, 0},
     {"clkout_RadioButton_7", "clkoutname_Label_7", "clkoutvalue_Label_7", CLOCK_TEXT("ADC clock"), ClockValue::Adc,
      false, PageFlag::AdcEnabled, 5, 0},
-    {"clkout_RadioButton_8", "clkoutname_Label_8", "clkoutvalue_Label_8", CLOCK_TEXT("PLL clock / 2"),
-     ClockValue::PllHalf, false, PageFlag::None},
-    {"clkout_RadioButton_9", "clkoutname_Label_9", "clkoutvalue_Label_9", CLOCK_TEXT("PLL clock / 4"),
-     ClockValue::PllQuarter, false, PageFlag::None},
 };
 
-const CheckRow kChecks[] = {
+// The typed inputs without a recompute between them and the limits; then the shared bus, PLL and USB
+// checks and the ADC question (its text this page's own).
+const CheckRow kTypedChecks[] = {
     {CheckStep::HextText, CLOCK_TEXT("hext input error!")},
     {CheckStep::SclkText, CLOCK_TEXT("sclk input error!")},
     {CheckStep::SclkLimit, CLOCK_TEXT("Can not support sclk greater than")},
-    {CheckStep::Apb1Limit, CLOCK_TEXT("Can not support apb1clk greater than")},
-    {CheckStep::Apb2Limit, CLOCK_TEXT("Can not support apb2clk greater than")},
-    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
-    {CheckStep::UsbWarning, CLOCK_TEXT("USB clock must be 48MHz. But the USB clock of current config is wrong.  "
-                                       "please confirm whether to continue?")},
+};
+const CheckRow kAdcCheck[] = {
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
                                        "wrong.  please confirm whether to continue?"), 28},
 };
 
 const IpClockRow kIpClocks[] = {
-    {"I2C1 I2C2", ClockValue::Apb1},
-    {"I2C3", ClockValue::Apb2},
+    {"I2C1 I2C2 SPI2 SPI3 SPI4 USART2 USART3 UART4 UART5 CAN1 CAN2 WWDT", ClockValue::Apb1},
+    {"I2C3 SPI1 USART1 USART6 UART7 UART8", ClockValue::Apb2},
     {"I2S1 I2S2 I2S3 I2S4", ClockValue::Sclk},
-    {"SPI1", ClockValue::Apb2},
-    {"SPI2 SPI3 SPI4 USART2 USART3 UART4 UART5", ClockValue::Apb1},
-    {"USART1 USART6 UART7 UART8", ClockValue::Apb2},
     {"ADC1 ADC2 ADC3", ClockValue::Adc},
-    {"CAN1 CAN2", ClockValue::Apb1},
     {"TMR1 TMR8 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14", ClockValue::Apb1Tmr},
     {"SPIM", ClockValue::SclkHalf},
     {"SDIO1 SDIO2", ClockValue::Ahb},
-    {"WWDT", ClockValue::Apb1},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 using M = ClockTreeModel;
@@ -372,14 +319,28 @@ ClockPageSpec MakeC536E()
     spec.lacks = span(kC536ELacks);
     spec.popups = Popups(kBusLists);
     spec.radioGroups = span(kRadioGroups);
-    spec.connections = span(kConnections);
+    // The three selectors a user sets by clicking report clicks; the others follow every toggle.
+    spec.connections = Joined(RadioSlots("clicked(bool)", {"rtcsel", "pllhextdiv", "pllrcs"}),
+                              RadioSlots("toggled(bool)", {"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                                           "sclkselecthick_RadioButton", "hicktousb", "hicktosclk",
+                                                           "clkout"}),
+                              IndexSlots({"hextdiv_ComboBox", "pllmult_ComboBox", "ahbdiv_ComboBox",
+                                          "apb1div_ComboBox", "apb2div_ComboBox", "systicdiv_ComboBox",
+                                          "toadcdiv_ComboBox", "usbdiv_ComboBox", "clockoutdiv_ComboBox"}),
+                              EditSlots({"hext_LineEdit", "sclk_LineEdit"}),
+                              ListSlots({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                         "toapb2peripheral_List_Button", "toapb2tmr_List_Button"}));
     // The tool tips a language switch sets again; the crystal inputs and the clock output divider
     // change theirs with their state.
     spec.toolTips = span(kOscillatorToolTips);
-    spec.display = span(kDisplay);
-    spec.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOut));
-    spec.checks = span(kChecks);
-    spec.ipClocks = span(kIpClocks);
+    spec.display = Joined(Boxes(ClockValue::Sclk, Limit::MaxSclk, {"sclk_LineEdit", "i2s_LineEdit"}),
+                          Boxes(ClockValue::Ahb, Limit::MaxSclk,
+                                {"sdio_LineEdit", "dma_LineEdit", "xmc_LineEdit", "emac_LineEdit", "gpio_LineEdit"}),
+                          span(kDisplay));
+    spec.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOut), span(kClockOutPllHalves));
+    spec.checks = Joined(span(kTypedChecks), BusChecks(0, 0), Span<CheckRow>{kPllChecks, 1}, span(kUsbCheck),
+                         span(kAdcCheck));
+    spec.ipClocks = IpClocks(span(kIpClocks));
     spec.settings = span(kSettings);
     spec.loadOrder = span(kLoadOrder);
     spec.resetOrder = span(kResetOrder);

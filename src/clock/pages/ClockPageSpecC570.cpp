@@ -9,10 +9,8 @@ namespace {
 const char *const kC570Lacks[] = {"hextdiv_Caption", "hextdiv_ComboBox", "xmc_LineEdit", "emac_LineEdit"};
 
 const Move kC570Moves[] = {
-    {"lextin_Label", 18, 142},
-    {"lextout_Label", 6, 153},
-    {"hextin_Label", 18, 301},
-    {"hextout_Label", 6, 312},
+    {"lextin_Label", 18, 142}, {"lextout_Label", 6, 153},
+    {"hextin_Label", 18, 301}, {"hextout_Label", 6, 312},
     {"usbclk_Label", 930, 527},
     {"gpio_LineEdit", 1182, 276}, // where the C536E xmc box stands
 };
@@ -21,20 +19,14 @@ const BusLists kC570BusLists = {1267, {419, "SPI2 USART2 USART3 UART4 UART5 I2C1
                               {503, "TMR2 TMR3 TMR4 TMR5"}, {649, "SPI1 USART1"}, {576, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
 
 const IpClockRow kC570IpClocks[] = {
-    {"I2C1 I2C2", ClockValue::Apb1},
+    {"I2C1 I2C2 SPI2 USART2 USART3 UART4 UART5 CAN1 CAN2 WWDT", ClockValue::Apb1},
     {"I2S1 I2S2", ClockValue::Sclk},
-    {"SPI1", ClockValue::Apb2},
-    {"SPI2 USART2 USART3 UART4 UART5", ClockValue::Apb1},
-    {"USART1", ClockValue::Apb2},
+    {"SPI1 USART1", ClockValue::Apb2},
     {"ADC1 ADC2", ClockValue::Adc},
-    {"CAN1 CAN2", ClockValue::Apb1},
     {"TMR1 TMR8 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR4 TMR5", ClockValue::Apb1Tmr},
     {"SPIM", ClockValue::SclkHalf},
     {"SDIO1 SDIO2", ClockValue::Ahb},
-    {"WWDT", ClockValue::Apb1},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 const KeyValue kC570Defaults[] = {{"pllmult", 50}, {"adcdiv", 4}};
@@ -49,7 +41,7 @@ const CheckRow kC570CheckTexts[] = {
 const ClockPageSpec &C570Spec()
 {
     static const ClockPageSpec spec =
-        Derived(Sister(C536ESpec(), span(kC570Lacks), span(kC570Moves), kC570BusLists, span(kC570IpClocks)),
+        Derived(Sister(C536ESpec(), span(kC570Lacks), span(kC570Moves), kC570BusLists, IpClocks(span(kC570IpClocks))),
                 [](ClockPageSpec &s) {
                     s.defaults = span(kC570Defaults);
                     s.checkTexts = span(kC570CheckTexts);

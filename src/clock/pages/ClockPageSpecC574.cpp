@@ -39,20 +39,14 @@ const WidgetRow kWidgets[] = {
     Box("toertc_LineEdit", 417, 145, "40", DarkGreenText),
     Label("toertc_Caption", "to ertc(kHz)", 502, 148, 9),
     // lext and its pins
-    Label("lext_Caption", "lext(kHz)", 80, 123),
-    Edit("lext_LineEdit", "32.768", 65, 140, 80, 30, ReadOnly, clockstyle::InputA),
-    Label("lextin_Label", "IN", 18, 143, 8, 0, 0, clockstyle::Pin),
-    Label("lextout_Label", "OUT", 6, 154, 8, 0, 0, clockstyle::Pin),
+    CLOCK_CRYSTAL("lext", "lext(kHz)", 80, 123, LextBox(65, 140, 30), 143, 154),
     // ERTC select
     Label("rtcsel_Caption", "ertcsel", 248, 32),
     Radio("rtcsellick_RadioButton", 259, 75),
     Radio("rtcsellext_RadioButton", 259, 149),
     Radio("rtcselhext_RadioButton", 259, 216),
     // hext and its pins
-    Label("hext_Caption", "hext(4-25MHz)", 67, 281),
-    Edit("hext_LineEdit", "8", 67, 299, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
-    Label("hextin_Label", "IN", 18, 301, 8, 0, 0, clockstyle::Pin),
-    Label("hextout_Label", "OUT", 6, 312, 8, 0, 0, clockstyle::Pin),
+    CLOCK_CRYSTAL("hext", "hext(4-25MHz)", 67, 281, HextBox(67, 299), 301, 312),
     // PLL hext divider, PLL source
     Label("pllhextdiv_Caption", "pllhextdiv", 245, 267),
     Radio("pllhextdiv1_RadioButton", 267, 307),
@@ -118,11 +112,11 @@ const WidgetRow kWidgets[] = {
     Label("sclkrange_Label", "", 798, 376, 9, 70),
     Combo("systicdiv_ComboBox", 1070, 146, 55, 2, &kSystickDiv),
     // the right-hand column
-    LabeledBox("i2s_LineEdit", "i2s (MHz)", 1180, 95),
+    NAMED_BOX("i2s", 1180, 95),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1180, 146),
-    LabeledBox("sdio_LineEdit", "sdio (MHz)", 1180, 190),
-    LabeledBox("dma_LineEdit", "dma (MHz)", 1180, 235),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1180, 276),
+    NAMED_BOX("sdio", 1180, 190),
+    NAMED_BOX("dma", 1180, 235),
+    NAMED_BOX("gpio", 1180, 276),
     LabeledBox("apb1peripheral_LineEdit", "apb1 peripheral (MHz)", 1180, 374),
     ListButton("toapb1peripheral_List_Button", 1265, 399),
     LabeledBox("apb1tmr_LineEdit", "apb1 tmr (MHz)", 1180, 458),
@@ -172,13 +166,6 @@ const DisplayRow kDisplay[] = {
     {"pllclk_Label", ClockValue::Pll, Limit::MaxSclk, 0, PageFlag::None, true, 16, 0, true, "MHz"},
 };
 
-// The C536E page's, the PLL's lower limit after its upper one.
-const CheckRow kChecks[] = {
-    {CheckStep::PllLimit, CLOCK_TEXT("Can not support pll clock greater than")},
-    {CheckStep::PllLowLimit, CLOCK_TEXT("Can not support pll clock less than"), 16, 0},
-    {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 28 MHz. The currently configured ADC clock is "
-                                       "wrong, please confirm whether to continue?"), 28},
-};
 
 const IpClockRow kIpClocks[] = {
     {"I2C1 I2C2 SPI2 USART2 USART3 UART4 UART5 CAN1 CAN2 CMP1 CMP2 WWDT", ClockValue::Apb1},
@@ -188,8 +175,6 @@ const IpClockRow kIpClocks[] = {
     {"ADC1", ClockValue::Adc},
     {"TMR2 TMR3 TMR4 TMR5", ClockValue::Apb1Tmr},
     {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 using M = ClockTreeModel;
@@ -240,9 +225,10 @@ const ClockPageSpec &C574Spec()
         s.connections = Patched(s.connections, span(kConnectionsWithout),
                                 Joined(span(kPllModeConnections), span(kFactorConnections), span(kPllFrConnection)));
         s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
-        s.checks = Patched(s.checks, {}, span(kChecks));
+        // The C536E page's, the PLL's lower limit after its upper one, the ADC question in the shared text.
+        s.checks = Patched(s.checks, {}, Joined(span(kPllChecks), span(kAdc28Check)));
         s.checkTexts = {};
-        s.ipClocks = span(kIpClocks);
+        s.ipClocks = IpClocks(span(kIpClocks));
         s.settings = Patched(s.settings, span(kSettingsWithout), span(kSettings));
         s.loadOrder = Patched(s.loadOrder, span(kSettingsWithout), span(kPllKeys));
         s.resetOrder = Patched(s.resetOrder, span(kSettingsWithout), span(kPllKeys));

@@ -35,10 +35,6 @@ const ValueMap kAdcClockSel = {span(kTwoCodes), 0, 1};
 
 // As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
 const char *const kWidgetsWithout[] = {
-    "pllfp*",
-    "pllpclock_Label",
-    "pllcfg*",
-    "pllfu*",
     "clkout_RadioButton_11",
     "clkoutname_Label_11",
     "clkoutvalue_Label_11",
@@ -46,8 +42,6 @@ const char *const kWidgetsWithout[] = {
     "clkoutname_Label_7",
     "clkoutvalue_Label_7",
     "i2sf5*",
-    "usbhshext_Label",
-    "usbhsphy*",
 };
 const WidgetRow kWidgets[] = {
     Label("pllnsRange_Label", "(31-500)", 450, 312),
@@ -82,111 +76,45 @@ const WidgetRow kWidgets[] = {
     Label("adcclockunit_Label", "(MHz)", 1266, 783, 9),
     Edit("apb2tmrmult_LineEdit", "", 1093, 470, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
     Edit("pllhalf_LineEdit", "/ 2", 670, 282, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
-    Label("usart1clockselname_Label_0", "pclk", 610, 562),
-    Label("usart1clockselname_Label_1", "sclk", 610, 579),
-    Label("usart1clockselname_Label_2", "hick", 610, 596),
-    Label("usart1clockselname_Label_3", "lext", 610, 612),
-    Label("usart1clocksel_Caption", "usart1 clock sel", 653, 529),
-    Radio("usart1clocksel_RadioButton_0", 696, 564),
-    Radio("usart1clocksel_RadioButton_1", 696, 580),
-    Radio("usart1clocksel_RadioButton_2", 696, 596),
-    Radio("usart1clocksel_RadioButton_3", 696, 612),
-    Label("usart2clockselname_Label_0", "pclk", 962, 561),
-    Label("usart2clockselname_Label_1", "sclk", 962, 577),
-    Label("usart2clockselname_Label_2", "hick", 962, 593),
-    Label("usart2clockselname_Label_3", "lext", 962, 609),
-    Label("usart2clocksel_Caption", "usart2 clock sel", 1004, 530),
-    Radio("usart2clocksel_RadioButton_0", 1050, 565),
-    Radio("usart2clocksel_RadioButton_1", 1050, 581),
-    Radio("usart2clocksel_RadioButton_2", 1050, 597),
-    Radio("usart2clocksel_RadioButton_3", 1050, 613),
-    Label("usart3clockselname_Label_0", "pclk", 610, 668),
-    Label("usart3clockselname_Label_1", "sclk", 610, 685),
-    Label("usart3clockselname_Label_2", "hick", 610, 702),
-    Label("usart3clockselname_Label_3", "lext", 610, 718),
-    Label("usart3clocksel_Caption", "usart3 clock sel", 653, 641),
-    Radio("usart3clocksel_RadioButton_0", 696, 674),
-    Radio("usart3clocksel_RadioButton_1", 696, 690),
-    Radio("usart3clocksel_RadioButton_2", 696, 706),
-    Radio("usart3clocksel_RadioButton_3", 696, 722),
-    Label("i2c1clockselname_Label_0", "pclk", 962, 677),
-    Label("i2c1clockselname_Label_1", "sclk", 962, 693),
-    Label("i2c1clockselname_Label_2", "hick", 962, 709),
-    Label("i2c1clocksel_Caption", "i2c1 clock sel", 1004, 644),
-    Radio("i2c1clocksel_RadioButton_0", 1050, 680),
-    Radio("i2c1clocksel_RadioButton_1", 1050, 697),
-    Radio("i2c1clocksel_RadioButton_2", 1050, 714),
-    Label("adcclockselname_Label_0", "hclk", 962, 777),
-    Label("adcclockselname_Label_1", "pllclk", 962, 793),
-    Label("adcclocksel_Caption", "pllclk to ADC", 1004, 745),
-    Radio("adcclocksel_RadioButton_0", 1050, 780),
-    Radio("adcclocksel_RadioButton_1", 1050, 796),
 };
 const Place kWidgetsPlaces[] = {
-    {"lick_Caption", 80, 44},
-    {"lick_LineEdit", 65, 61},
-    {"toertc_LineEdit", 512, 106},
-    {"toertc_Caption", 595, 110},
-    {"lext_Caption", 80, 90},
-    {"lext_LineEdit", 65, 105},
-    {"lextin_Label", 18, 103},
-    {"lextout_Label", 6, 114},
+    {"toertc_LineEdit", 512, 106}, {"toertc_Caption", 595, 110},
+    {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
     {"rtcsel_Caption", 342, 35},
-    {"rtcsellick_RadioButton", 356, 69},
-    {"rtcsellext_RadioButton", 356, 110},
-    {"rtcselhext_RadioButton", 356, 156},
     {"rtcdiv_Caption", 250, 133},
-    {"sclkhextdiv_Caption", 500, 184},
-    {"sclkhextdiv_ComboBox", 490, 202},
-    {"pllrcs_Caption", 334, 223},
-    {"pllrcshext_RadioButton", 344, 258},
-    {"pllrcshick_RadioButton", 344, 319},
-    {"pllmsCaption_Label", 390, 264},
-    {"pllms_LineEdit", 375, 284},
-    {"pllmsRange_Label", 390, 312},
-    {"pllnsCaption_Label", 460, 264},
-    {"pllns_LineEdit", 445, 284},
+    {"sclkhextdiv_Caption", 500, 184}, {"sclkhextdiv_ComboBox", 490, 202},
+    {"pllrcs_Caption", 334, 223}, {"pllrcshext_RadioButton", 344, 258}, {"pllrcshick_RadioButton", 344, 319},
+    {"pllmsCaption_Label", 390, 264}, {"pllms_LineEdit", 375, 284}, {"pllmsRange_Label", 390, 312},
+    {"pllnsCaption_Label", 460, 264}, {"pllns_LineEdit", 445, 284},
     {"sclkselect_Caption", 714, 175},
-    {"sclkselecthext_RadioButton", 742, 234},
-    {"sclkselectpll_RadioButton", 742, 292},
-    {"sclkselecthick_RadioButton", 742, 350},
-    {"apb1div_Caption", 1040, 236},
-    {"apb1max_Label", 1090, 246},
-    {"apb1div_ComboBox", 1034, 253},
+    {"apb1div_Caption", 1040, 236}, {"apb1max_Label", 1090, 246}, {"apb1div_ComboBox", 1034, 253},
     {"apb2div_Caption", 1040, 403},
-    {"hicktousb_Caption", 770, 490},
-    {"hicktousb_RadioButton_0", 798, 418},
-    {"hicktousb_RadioButton_1", 798, 458},
+    {"hicktousb_Caption", 770, 490}, {"hicktousb_RadioButton_0", 798, 418}, {"hicktousb_RadioButton_1", 798, 458},
     {"usbclk_Label", 850, 420},
-    {"hick_Caption", 80, 358},
-    {"hick_LineEdit", 65, 376},
-    {"sclkhickdiv_Caption", 500, 357},
-    {"sclkhickdiv_ComboBox", 490, 375},
-    {"clockoutdiv1_Caption", 295, 644},
-    {"clockoutdiv1_ComboBox", 294, 664},
-    {"clockoutdiv2_Caption", 187, 644},
-    {"clockoutdiv2_ComboBox", 186, 664},
-    {"clkout_RadioButton_5", 408, 606},
-    {"clkoutname_Label_5", 469, 602},
-    {"clkoutvalue_Label_5", 509, 602},
-    {"clkout_RadioButton_4", 408, 627},
-    {"clkoutname_Label_4", 469, 623},
-    {"clkoutvalue_Label_4", 509, 623},
-    {"clkout_RadioButton_10", 408, 649},
-    {"clkoutname_Label_10", 469, 645},
-    {"clkout_RadioButton_3", 408, 691},
-    {"clkoutname_Label_3", 469, 687},
-    {"clkout_RadioButton_1", 408, 733},
-    {"clkoutname_Label_1", 469, 729},
-    {"clkoutvalue_Label_1", 509, 729},
-    {"clkout_RadioButton_2", 408, 754},
-    {"clkoutname_Label_2", 469, 750},
-    {"clkoutvalue_Label_2", 509, 750},
+    {"sclkhickdiv_Caption", 500, 357}, {"sclkhickdiv_ComboBox", 490, 375},
+    {"clockoutdiv1_Caption", 295, 644}, {"clockoutdiv1_ComboBox", 294, 664},
+    {"clockoutdiv2_Caption", 187, 644}, {"clockoutdiv2_ComboBox", 186, 664},
     {"clkout_Caption", 402, 790},
-    {"apb1peripheral_LineEdit", 1182, 256},
-    {"toapb1peripheral_List_Button", 1267, 281},
+    {"apb1peripheral_LineEdit", 1182, 256}, {"toapb1peripheral_List_Button", 1267, 281},
     {"apb1tmrmult_LineEdit", 1093, 300},
 };
+
+// Where the shared widgets stand: the clock output's column, the other columns and rows, then the
+// widgets placed one by one.
+Span<Place> Places()
+{
+    return Joined(ClockOutColumn<Place>({5, 4, 10, 6, 3, 7, 1, 2},
+                                        {408, {606, 627, 649, 670, 691, 712, 733, 754}}, 469, 509,
+                                        {602, 623, 645, 666, 687, 708, 729, 750}),
+                  InColumn<Place>({"lick_Caption", "lext_Caption", "hick_Caption"}, {80, {44, 90, 358}}),
+                  InColumn<Place>({"lick_LineEdit", "lext_LineEdit", "hick_LineEdit"}, {65, {61, 105, 376}}),
+                  InColumn<Place>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
+                                  {356, {69, 110, 156}}),
+                  InColumn<Place>({"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                   "sclkselecthick_RadioButton"},
+                                  {742, {234, 292, 350}}),
+                  span(kWidgetsPlaces));
+}
 
 // The C618 page's "clkout" caption stands a little further left.
 const Move kC618Moves[] = {{"clkout_Caption", 395, 790}};
@@ -206,7 +134,6 @@ const char *const kUsart3Buttons[] = USART_BUTTONS(3);
 #undef USART_BUTTONS
 const char *const kI2c1Buttons[] = {"i2c1clocksel_RadioButton_0", "i2c1clocksel_RadioButton_1",
                                     "i2c1clocksel_RadioButton_2", "i2c1clocksel_RadioButton_2"};
-const char *const kAdcButtons[] = {"adcclocksel_RadioButton_0", "adcclocksel_RadioButton_1"};
 
 // As the C512 page's groups without I2SF5: the clock-output codes up to 10 (1 lick, 2 lext, 3 hick,
 // 4 hext, 5 sclk, 6 usb, 7 adc, 10 pll) and the peripheral selectors after them.
@@ -217,26 +144,12 @@ const RadioGroup kRadioGroups[] = {
     {"usart2clocksel", span(kUsart2Buttons), &kUsartClockSel},
     {"usart3clocksel", span(kUsart3Buttons), &kUsartClockSel},
     {"i2c1clocksel", span(kI2c1Buttons), &kI2cClockSel},
-    {"adcclocksel", span(kAdcButtons), &kAdcClockSel},
+    {"adcclocksel", SelectorRadios("adcclocksel", 2), &kAdcClockSel},
 };
 
-// As the C512 page's connections, with the rows this page lacks and its own rows.
-const char *const kConnectionsWithout[] = {
-    "pllfp_ComboBox currentIndexChanged(int)",
-    "pllfu_ComboBox currentIndexChanged(int)",
-    "i2sf5*",
-};
-const Connection kConnections[] = {
-    {"sclkhextdiv_ComboBox", "currentIndexChanged(int)", "sclkhextdiv_ComboBox_currentIndexChanged(int)"},
-    {"sclkhickdiv_ComboBox", "currentIndexChanged(int)", "sclkhickdiv_ComboBox_currentIndexChanged(int)"},
-    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"usart1clocksel", "toggled(bool)", "usart1clocksel_RadioButton_checkSlot(bool)"},
-    {"usart2clocksel", "toggled(bool)", "usart2clocksel_RadioButton_checkSlot(bool)"},
-    {"usart3clocksel", "toggled(bool)", "usart3clocksel_RadioButton_checkSlot(bool)"},
-    {"i2c1clocksel", "toggled(bool)", "i2c1clocksel_RadioButton_checkSlot(bool)"},
-    {"adcclocksel", "toggled(bool)", "adcclocksel_RadioButton_checkSlot(bool)"},
-};
+// As the C512 page's connections, without the P and U outputs and I2SF5, with its own dividers and
+// the peripheral clock selectors.
+const char *const kConnectionsWithout[] = {"pllfp*", "pllfu*", "i2sf5*"};
 // The source names of a selector (sclk, hick and, for the USARTs, lext) tell their clocks.
 #define SOURCE_TIPS(selector)                                                                                       \
     {selector "clockselname_Label_1", CLOCK_TEXT("System clock")},                                                 \
@@ -266,18 +179,11 @@ const DisplayRow kDisplay[] = {
 };
 // USART1 to USART3, I2C1 and ADC1 answer by their selectors.
 const IpClockRow kIpClocks[] = {
-    {"I2C2 I2C3", ClockValue::Apb1},
+    {"I2C2 I2C3 SPI2 SPI3 USART4 USART5 USART7 USART8 CAN1 CAN2 WWDT", ClockValue::Apb1},
     {"I2S1 I2S2 I2S3", ClockValue::Sclk},
-    {"SPI1", ClockValue::Apb2},
-    {"SPI2 SPI3", ClockValue::Apb1},
-    {"USART4 USART5 USART7 USART8", ClockValue::Apb1},
-    {"USART6", ClockValue::Apb2},
-    {"CAN1 CAN2", ClockValue::Apb1},
+    {"SPI1 USART6", ClockValue::Apb2},
     {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14", ClockValue::Apb1Tmr},
-    {"WWDT", ClockValue::Apb1},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 // ---- peripheral clock selectors -----------------------------------------------------------------
@@ -305,30 +211,22 @@ const SelectorSource kAdcSources[] = {
     {ClockValue::Ahb, Limit::MaxSclk, 0, false},
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, nullptr, ClockValue::Sclk},
 };
-#define SELECTOR_PARTS(n)                                                                                           \
-    {"usart" #n "clocksel_Caption", "usart" #n "clockselname_Label_0", "usart" #n "clockselname_Label_1",          \
-     "usart" #n "clockselname_Label_2", "usart" #n "clockselname_Label_3"}
-const char *const kUsart1Parts[] = SELECTOR_PARTS(1);
-const char *const kUsart2Parts[] = SELECTOR_PARTS(2);
-const char *const kUsart3Parts[] = SELECTOR_PARTS(3);
-#undef SELECTOR_PARTS
-const char *const kI2c1Parts[] = {"i2c1clocksel_Caption", "i2c1clockselname_Label_0", "i2c1clockselname_Label_1",
-                                  "i2c1clockselname_Label_2"};
-const char *const kAdcParts[] = {"adcclocksel_Caption", "adcclockselname_Label_0", "adcclockselname_Label_1"};
 const PeripheralClock kPeripheralClocks[] = {
     {"USART1", "usart1clocksel", &M::usart1ClockSelect, &M::usart1Enabled, "usart1clock_LineEdit",
-     "usart1clockunit_Label", span(kUsart1Parts), span(kUsart1Sources), false,
+     "usart1clockunit_Label", SelectorParts("usart1clocksel", 4), span(kUsart1Sources), false,
      CLOCK_TEXT("Need to enable \"USART1\" in \"Pin out Configuration\".")},
     {"USART2", "usart2clocksel", &M::usart2ClockSelect, &M::usart2Enabled, "usart2clock_LineEdit",
-     "usart2clockunit_Label", span(kUsart2Parts), span(kUsart23Sources), false,
+     "usart2clockunit_Label", SelectorParts("usart2clocksel", 4), span(kUsart23Sources), false,
      CLOCK_TEXT("Need to enable \"USART2\" in \"Pin out Configuration\".")},
     {"USART3", "usart3clocksel", &M::usart3ClockSelect, &M::usart3Enabled, "usart3clock_LineEdit",
-     "usart3clockunit_Label", span(kUsart3Parts), span(kUsart23Sources), false,
+     "usart3clockunit_Label", SelectorParts("usart3clocksel", 4), span(kUsart23Sources), false,
      CLOCK_TEXT("Need to enable \"USART3\" in \"Pin out Configuration\".")},
     {"I2C1", "i2c1clocksel", &M::i2c1ClockSelect, &M::i2c1Enabled, "i2c1clock_LineEdit", "i2c1clockunit_Label",
-     span(kI2c1Parts), span(kI2c1Sources), false, CLOCK_TEXT("Need to enable \"I2C1\" in \"Pin out Configuration\".")},
+     SelectorParts("i2c1clocksel", 3), span(kI2c1Sources), false,
+     CLOCK_TEXT("Need to enable \"I2C1\" in \"Pin out Configuration\".")},
     {"ADC1", "adcclocksel", &M::adcClockSelect, &M::adcEnabled, "adcclock_LineEdit", "adcclockunit_Label",
-     span(kAdcParts), span(kAdcSources), false, CLOCK_TEXT("Need to enable \"ADC\" in \"Pin out Configuration\".")},
+     SelectorParts("adcclocksel", 2), span(kAdcSources), false,
+     CLOCK_TEXT("Need to enable \"ADC\" in \"Pin out Configuration\".")},
 };
 
 // ---- design file ----------------------------------------------------------------------------------
@@ -390,23 +288,39 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
-    s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    // USART1 to USART3, I2C1 and the ADC choose their clocks.
+    const Span<WidgetRow> selectors = Joined(
+        SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},
+                        {610, {562, 579, 596, 612}}, {696, {564, 580, 596, 612}}),
+        SelectorWidgets("usart2clocksel", "usart2 clock sel", 1004, 530, {"pclk", "sclk", "hick", "lext"},
+                        {962, {561, 577, 593, 609}}, {1050, {565, 581, 597, 613}}),
+        SelectorWidgets("usart3clocksel", "usart3 clock sel", 653, 641, {"pclk", "sclk", "hick", "lext"},
+                        {610, {668, 685, 702, 718}}, {696, {674, 690, 706, 722}}),
+        SelectorWidgets("i2c1clocksel", "i2c1 clock sel", 1004, 644, {"pclk", "sclk", "hick"}, {962, {677, 693, 709}},
+                        {1050, {680, 697, 714}}),
+        SelectorWidgets("adcclocksel", "pllclk to ADC", 1004, 745, {"hclk", "pllclk"}, {962, {777, 793}},
+                        {1050, {780, 796}}));
+    s.widgets = Patched(s.widgets, Joined(span(kFpFuOutputs), span(kWidgetsWithout), span(kPhyCrystal)),
+                        Joined(span(kWidgets), selectors), Places());
     s.lacks = {};
     s.popups = Popups(kBusLists);
     s.radioGroups = Patched(s.radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
-    s.connections = Patched(s.connections, span(kConnectionsWithout), span(kConnections));
+    s.connections = Patched(
+        s.connections, span(kConnectionsWithout),
+        Joined(IndexSlots({"sclkhextdiv_ComboBox", "sclkhickdiv_ComboBox", "pllfr_ComboBox", "usbdiv_ComboBox"}),
+               RadioSlots("toggled(bool)",
+                          {"usart1clocksel", "usart2clocksel", "usart3clocksel", "i2c1clocksel", "adcclocksel"})));
     s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
     s.display = Patched(s.display, span(kDisplayWithout), span(kDisplay));
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::HickOut), span(kClockOutUsb), span(kClockOutAdcToPll));
     s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(120, 150), span(kUsbCheck));
-    s.ipClocks = span(kIpClocks);
+    s.ipClocks = IpClocks(span(kIpClocks));
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
-    s.pllParts = span(kMnFrPllParts);
-    s.registerText = &kMnFrRegister;
+    SetMnFrPll(s, kPllNsQuestion);
     s.peripheralClocks = span(kPeripheralClocks);
     return s;
 }
@@ -421,9 +335,7 @@ const ClockPageSpec &V618Spec()
 
 const ClockPageSpec &C618Spec()
 {
-    static const ClockPageSpec spec = Derived(MnFrSpec(), [](ClockPageSpec &s) {
-        s.moves = span(kC618Moves);
-    });
+    static const ClockPageSpec spec = Derived(MnFrSpec(), [](ClockPageSpec &s) { s.moves = span(kC618Moves); });
     return spec;
 }
 

@@ -33,69 +33,45 @@ const WidgetRow kWidgets[] = {
     Radio("usbclkhick_RadioButton", 798, 529),
 };
 const Place kWidgetsPlaces[] = {
-    {"toertc_LineEdit", 417, 144},
-    {"toertc_Caption", 502, 147},
-    {"rtcsel_Caption", 246, 32},
-    {"rtcsellext_RadioButton", 259, 150},
-    {"hextin_Label", 18, 302},
-    {"hextout_Label", 6, 313},
+    // The ADC option's frequency stands right of the column, after the longer "adcclk".
+    {"toertc_LineEdit", 417, 144}, {"toertc_Caption", 502, 147},
+    {"rtcsel_Caption", 246, 32}, {"rtcsellext_RadioButton", 259, 150},
+    {"hextin_Label", 18, 302}, {"hextout_Label", 6, 313},
     {"pllhextdiv_Caption", 245, 265},
-    {"pllrcs_Caption", 334, 292},
-    {"pllrcshext_RadioButton", 344, 329},
+    {"pllrcs_Caption", 334, 292}, {"pllrcshext_RadioButton", 344, 329},
     {"pllmode_ComboBox", 425, 350},
     {"sclkselect_Caption", 715, 237},
-    {"sclkselecthext_RadioButton", 741, 298},
-    {"sclkselectpll_RadioButton", 741, 356},
-    {"sclkselecthick_RadioButton", 741, 414},
-    {"ahbdiv_Caption", 938, 330},
-    {"ahbdiv_ComboBox", 928, 350},
+    {"ahbdiv_Caption", 938, 330}, {"ahbdiv_ComboBox", 928, 350},
     {"apb1div_Caption", 1041, 353},
     {"apb2div_Caption", 1041, 585},
-    {"usbdiv_Caption", 719, 468},
-    {"usbclk_Label", 860, 525},
-    {"hicktosclk_Caption", 380, 513},
-    {"hicktosclkdiv6_RadioButton", 403, 429},
-    {"clockoutdiv_Caption", 235, 636},
-    {"clockoutdiv_ComboBox", 233, 656},
+    {"usbdiv_Caption", 719, 468}, {"usbclk_Label", 860, 525},
+    {"hicktosclk_Caption", 380, 513}, {"hicktosclkdiv6_RadioButton", 403, 429},
+    {"clockoutdiv_Caption", 235, 636}, {"clockoutdiv_ComboBox", 233, 656},
     {"clkoutfreq_Label", 48, 672},
-    {"clkout_RadioButton_0", 341, 567},
-    {"clkout_RadioButton_1", 341, 588},
-    {"clkout_RadioButton_2", 341, 608},
-    {"clkout_RadioButton_3", 341, 630},
-    {"clkout_RadioButton_4", 341, 652},
-    {"clkout_RadioButton_5", 341, 672},
-    {"clkoutvalue_Label_5", 440, 667},
-    {"clkoutname_Label_5", 400, 667},
-    {"clkout_RadioButton_6", 341, 693},
-    {"clkoutvalue_Label_6", 440, 688},
-    {"clkoutname_Label_6", 400, 688},
-    {"clkout_RadioButton_7", 341, 713},
-    {"clkoutvalue_Label_7", 450, 708},
-    {"clkoutname_Label_7", 400, 708},
-    {"clkout_RadioButton_8", 341, 734},
-    {"clkoutvalue_Label_8", 440, 729},
-    {"clkoutname_Label_8", 400, 729},
-    {"clkout_RadioButton_9", 341, 756},
-    {"clkoutvalue_Label_9", 440, 751},
-    {"clkoutname_Label_9", 400, 751},
-    {"sclk_Caption", 793, 329},
-    {"sclk_LineEdit", 783, 348},
-    {"sclkrange_Label", 798, 378},
-    {"i2s_LineEdit", 1182, 84},
-    {"systick_LineEdit", 1182, 146},
-    {"dma_LineEdit", 1182, 212},
-    {"gpio_LineEdit", 1182, 276},
-    {"apb1peripheral_LineEdit", 1182, 374},
-    {"toapb1peripheral_List_Button", 1267, 399},
-    {"apb1tmr_LineEdit", 1182, 458},
-    {"toapb1tmr_List_Button", 1267, 483},
-    {"adc_LineEdit", 1182, 515},
+    {"sclk_Caption", 793, 329}, {"sclk_LineEdit", 783, 348}, {"sclkrange_Label", 798, 378},
     {"adc_Caption", 1267, 518},
-    {"apb2peripheral_LineEdit", 1182, 604},
-    {"toapb2peripheral_List_Button", 1267, 629},
-    {"apb2tmr_LineEdit", 1182, 689},
-    {"toapb2tmr_List_Button", 1267, 714},
+    {"clkoutvalue_Label_7", 450, 708},
 };
+
+// Where the shared widgets stand: the clock output's column, the other columns and rows, then the
+// widgets placed one by one.
+Span<Place> Places()
+{
+    return Joined(ClockOutColumn<Place>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                        {341, {567, 588, 608, 630, 652, 672, 693, 713, 734, 756}}, 400, 440,
+                                        {562, 583, 603, 625, 647, 667, 688, 708, 729, 751}),
+                  InColumn<Place>({"i2s_LineEdit", "systick_LineEdit", "dma_LineEdit", "gpio_LineEdit",
+                                   "apb1peripheral_LineEdit", "apb1tmr_LineEdit", "adc_LineEdit",
+                                   "apb2peripheral_LineEdit", "apb2tmr_LineEdit"},
+                                  {1182, {84, 146, 212, 276, 374, 458, 515, 604, 689}}),
+                  InColumn<Place>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                   "toapb2peripheral_List_Button", "toapb2tmr_List_Button"},
+                                  {1267, {399, 483, 629, 714}}),
+                  InColumn<Place>({"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                   "sclkselecthick_RadioButton"},
+                                  {741, {298, 356, 414}}),
+                  span(kWidgetsPlaces));
+}
 // The apb2 timer list opens above its button, the others below theirs.
 const BusLists kBusLists = {1267, {419, "SPI2 SPI3 USART2 USART3 USART4 I2C1 I2C2 CAN1"},
                           {503, "TMR2 TMR3 TMR6 TMR7 TMR13 TMR14"}, {649, "SPI1 USART1 SCFG"},
@@ -131,18 +107,12 @@ const ClockOutOption kClockOut[] = {
 };
 
 const IpClockRow kIpClocks[] = {
-    {"I2C1 I2C2", ClockValue::Apb1},
+    {"I2C1 I2C2 SPI2 SPI3 USART2 USART3 USART4 CAN1 WWDT", ClockValue::Apb1},
     {"I2S1 I2S2 I2S3", ClockValue::Sclk},
-    {"SPI1", ClockValue::Apb2},
-    {"SPI2 SPI3", ClockValue::Apb1},
-    {"USART1", ClockValue::Apb2},
-    {"USART2 USART3 USART4", ClockValue::Apb1},
+    {"SPI1 USART1", ClockValue::Apb2},
     {"TMR1 TMR15 TMR16 TMR17", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR6 TMR7 TMR13 TMR14", ClockValue::Apb1Tmr},
     {"ADC1", ClockValue::Adc},
-    {"CAN1 WWDT", ClockValue::Apb1},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 using M = ClockTreeModel;
@@ -184,7 +154,7 @@ const ClockPageSpec &C620Spec()
 {
     // The tool tips and the further texts are the C574 page's.
     static const ClockPageSpec spec = Derived(C574Spec(), [](ClockPageSpec &s) {
-        s.widgets = Patched(C574Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+        s.widgets = Patched(C574Spec().widgets, span(kWidgetsWithout), span(kWidgets), Places());
         s.lacks = {};
         s.moves = {};
         s.popups = Popups(kBusLists);
@@ -196,7 +166,7 @@ const ClockPageSpec &C620Spec()
         s.checks = Joined(TypedInputChecks(CheckStep::FactorTexts), BusChecks(0, 0), span(kPllChecks), span(kUsbCheck),
                           span(kAdc28Check));
         s.checkTexts = {};
-        s.ipClocks = span(kIpClocks);
+        s.ipClocks = IpClocks(span(kIpClocks));
         s.settings = Patched(C574Spec().settings, {}, span(kSettings));
         s.loadOrder = span(kLoadOrder);
         s.resetOrder = span(kResetOrder);

@@ -32,10 +32,6 @@ const ValueMap kClkout2Source = {span(kEightWay), 0, 0};
 // As the C512 page's widgets, with the rows this page lacks, its own widgets and where the shared ones stand.
 const char *const kWidgetsWithout[] = {
     "sclkhextdiv*",
-    "pllfp*",
-    "pllpclock_Label",
-    "pllcfg*",
-    "pllfu*",
     "hicktosclkdirect_RadioButton",
     "sclkhickdiv*",
     "clockoutdiv1*",
@@ -47,8 +43,6 @@ const char *const kWidgetsWithout[] = {
     "clkout_Caption",
     "systicdiv_ComboBox",
     "i2sf5*",
-    "usbhshext_Label",
-    "usbhsphy*",
 };
 
 // Source i of clock output n: its radio, name and frequency.
@@ -104,135 +98,99 @@ const WidgetRow kWidgets[] = {
     Label("temperaturerange_Label", "Temperature range - 40~85 degree. ", 775, 332),
     Label("vddrange_Label", "VDD must over 3.0V. ", 775, 349),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1181, 94),
-    LabeledBox("sdio_LineEdit", "sdio (MHz)", 1181, 136),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1181, 265),
-    LabeledBox("dvp_LineEdit", "dvp (MHz)", 1181, 305),
-    LabeledBox("qspi_LineEdit", "qspi (MHz)", 1181, 347),
-    LabeledBox("emac_LineEdit", "emac (MHz)", 1180, 334),
+    NAMED_BOX("sdio", 1181, 136),
+    NAMED_BOX("gpio", 1181, 265),
+    NAMED_BOX("dvp", 1181, 305),
+    NAMED_BOX("qspi", 1181, 347),
+    NAMED_BOX("emac", 1180, 334),
     Box("adcbus_LineEdit", 1181, 391),
     Label("adcbus_Caption", "adc (MHz)", 1266, 394, 9),
 };
 #undef OUTPUT_ROW
 const Place kWidgetsPlaces[] = {
     {"towdt_LineEdit", 508, 12},
-    {"lextin_Label", 20, 105},
-    {"lextout_Label", 8, 116},
-    {"rtcsellick_RadioButton", 354, 69},
-    {"rtcsellext_RadioButton", 354, 111},
-    {"rtcselhext_RadioButton", 354, 156},
+    {"lextin_Label", 20, 105}, {"lextout_Label", 8, 116},
     {"rtcdiv_ComboBox", 240, 150},
-    {"hext_Caption", 65, 229},
-    {"hextin_Label", 20, 253},
-    {"hextout_Label", 8, 264},
-    {"pllrcs_Caption", 334, 224},
-    {"pllrcshext_RadioButton", 344, 258},
-    {"pllrcshick_RadioButton", 344, 319},
-    {"pllmsCaption_Label", 410, 264},
-    {"pllms_LineEdit", 395, 284},
-    {"pllmsRange_Label", 405, 315},
-    {"pllnsCaption_Label", 497, 264},
+    {"hext_Caption", 65, 229}, {"hextin_Label", 20, 253},
+    {"pllrcs_Caption", 334, 224}, {"pllrcshext_RadioButton", 344, 258}, {"pllrcshick_RadioButton", 344, 319},
+    {"pllms_LineEdit", 395, 284}, {"pllmsRange_Label", 405, 315},
     {"pllns_LineEdit", 482, 284},
     {"sclkselect_Caption", 714, 173},
-    {"sclkselecthext_RadioButton", 740, 234},
-    {"sclkselectpll_RadioButton", 740, 292},
-    {"sclkselecthick_RadioButton", 740, 350},
-    {"ahbdiv_Caption", 937, 268},
-    {"ahbdiv_ComboBox", 927, 285},
-    {"apb1div_Caption", 1040, 430},
-    {"apb1div_ComboBox", 1035, 450},
+    {"ahbdiv_Caption", 937, 268}, {"ahbdiv_ComboBox", 927, 285},
+    {"apb1div_Caption", 1040, 430}, {"apb1div_ComboBox", 1035, 450},
     {"apb2div_Caption", 1040, 595},
-    {"hicktousb_Caption", 770, 490},
-    {"hicktousb_RadioButton_0", 797, 417},
-    {"hicktousb_RadioButton_1", 797, 457},
+    {"hicktousb_Caption", 770, 490}, {"hicktousb_RadioButton_0", 797, 417}, {"hicktousb_RadioButton_1", 797, 457},
     {"hicktosclk_Caption", 267, 440},
     {"hick_Caption", 77, 358},
-    {"i2s_LineEdit", 1181, 43},
-    {"dma_LineEdit", 1181, 181},
-    {"xmc_LineEdit", 1181, 223},
-    {"apb1peripheral_LineEdit", 1181, 449},
-    {"toapb1peripheral_List_Button", 1266, 474},
-    {"apb1tmr_LineEdit", 1181, 533},
-    {"toapb1tmr_List_Button", 1266, 558},
-    {"apb2peripheral_LineEdit", 1181, 616},
-    {"toapb2peripheral_List_Button", 1266, 641},
-    {"apb2tmr_LineEdit", 1181, 701},
-    {"toapb2tmr_List_Button", 1266, 726},
     {"apb1tmrmult_LineEdit", 1093, 495},
     {"apb2tmrmult_LineEdit", 1093, 660},
 };
+
+// Where the shared widgets stand: in columns and rows, then the widgets placed one by one.
+Span<Place> Places()
+{
+    return Joined(InColumn<Place>({"i2s_LineEdit", "dma_LineEdit", "xmc_LineEdit", "apb1peripheral_LineEdit",
+                                   "apb1tmr_LineEdit", "apb2peripheral_LineEdit", "apb2tmr_LineEdit"},
+                                  {1181, {43, 181, 223, 449, 533, 616, 701}}),
+                  InColumn<Place>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                   "toapb2peripheral_List_Button", "toapb2tmr_List_Button"},
+                                  {1266, {474, 558, 641, 726}}),
+                  InColumn<Place>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
+                                  {354, {69, 111, 156}}),
+                  InColumn<Place>({"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                   "sclkselecthick_RadioButton"},
+                                  {740, {234, 292, 350}}),
+                  InRow<Place>({"hextout_Label", "pllmsCaption_Label", "pllnsCaption_Label"}, {264, {8, 410, 497}}),
+                  span(kWidgetsPlaces));
+}
 
 const char *const kC650Lacks[] = {"emac_LineEdit"};
 
 // The C652 page's places.
 const Move kC652Moves[] = {
     {"towdt_LineEdit", 509, 12},
-    {"toertc_LineEdit", 511, 105},
-    {"toertc_Caption", 596, 108},
+    {"toertc_LineEdit", 511, 105}, {"toertc_Caption", 596, 108},
     {"rtcsel_Caption", 341, 35},
-    {"rtcsellick_RadioButton", 355, 69},
-    {"rtcsellext_RadioButton", 355, 111},
-    {"rtcselhext_RadioButton", 355, 156},
-    {"hext_Caption", 65, 230},
-    {"hext_LineEdit", 65, 250},
-    {"hextin_Label", 20, 252},
-    {"hextout_Label", 8, 263},
-    {"pllrcs_Caption", 333, 223},
-    {"pllrcshext_RadioButton", 345, 258},
-    {"pllrcshick_RadioButton", 345, 318},
-    {"pllmsCaption_Label", 410, 265},
-    {"pllms_LineEdit", 395, 285},
-    {"pllmsRange_Label", 405, 316},
-    {"pllnsCaption_Label", 497, 265},
-    {"pllns_LineEdit", 482, 285},
-    {"pllnsRange_Label", 487, 316},
-    {"pllfrCaption_Label", 585, 265},
+    {"hext_Caption", 65, 230}, {"hext_LineEdit", 65, 250}, {"hextin_Label", 20, 252}, {"hextout_Label", 8, 263},
+    {"pllrcs_Caption", 333, 223}, {"pllrcshext_RadioButton", 345, 258}, {"pllrcshick_RadioButton", 345, 318},
+    {"pllms_LineEdit", 395, 285}, {"pllmsRange_Label", 405, 316},
+    {"pllns_LineEdit", 482, 285}, {"pllnsRange_Label", 487, 316},
     {"pllfr_ComboBox", 570, 285},
-    {"crmpll_Label", 420, 233},
-    {"crmpll_LineEdit", 510, 230},
+    {"crmpll_Label", 420, 233}, {"crmpll_LineEdit", 510, 230},
     {"sclkselect_Caption", 713, 173},
-    {"ahbdiv_Caption", 937, 265},
-    {"apb1div_Caption", 1040, 413},
-    {"apb1max_Label", 1090, 423},
-    {"apb1div_ComboBox", 1035, 433},
-    {"apb2div_Caption", 1040, 596},
-    {"apb2max_Label", 1090, 606},
-    {"apb2div_ComboBox", 1035, 616},
+    {"apb1div_Caption", 1040, 413}, {"apb1max_Label", 1090, 423}, {"apb1div_ComboBox", 1035, 433},
+    {"apb2div_Caption", 1040, 596}, {"apb2max_Label", 1090, 606}, {"apb2div_ComboBox", 1035, 616},
     {"systicdiv_ComboBox", 1090, 80},
-    {"usbdiv_Caption", 720, 436},
-    {"usbdiv_ComboBox", 710, 411},
+    {"usbdiv_Caption", 720, 436}, {"usbdiv_ComboBox", 710, 411},
     {"hicktousb_Caption", 773, 490},
     {"hick_Caption", 80, 358},
-    {"clockout1div1_Caption", 364, 498},
-    {"clockout1div1_ComboBox", 363, 518},
-    {"clockout1div2_Caption", 237, 498},
-    {"clockout1div2_ComboBox", 236, 518},
-    {"sclk_Caption", 775, 263},
-    {"sclk_LineEdit", 783, 283},
-    {"i2s_LineEdit", 1180, 43},
-    {"systick_LineEdit", 1180, 79},
-    {"sdio_LineEdit", 1180, 115},
-    {"dma_LineEdit", 1180, 152},
-    {"xmc_LineEdit", 1180, 188},
-    {"gpio_LineEdit", 1180, 224},
-    {"dvp_LineEdit", 1180, 260},
-    {"qspi_LineEdit", 1180, 298},
-    {"adcbus_LineEdit", 1180, 372},
+    {"clockout1div1_Caption", 364, 498}, {"clockout1div1_ComboBox", 363, 518},
+    {"clockout1div2_Caption", 237, 498}, {"clockout1div2_ComboBox", 236, 518},
+    {"sclk_Caption", 775, 263}, {"sclk_LineEdit", 783, 283},
     {"adcbus_Caption", 1265, 375},
-    {"apb1peripheral_LineEdit", 1180, 433},
-    {"toapb1peripheral_List_Button", 1265, 458},
-    {"toapb1peripheral_List", 1265, 478},
-    {"apb1tmr_LineEdit", 1180, 517},
-    {"toapb1tmr_List_Button", 1265, 542},
-    {"toapb1tmr_List", 1265, 562},
-    {"apb2peripheral_LineEdit", 1180, 615},
-    {"toapb2peripheral_List_Button", 1265, 640},
-    {"toapb2peripheral_List", 1265, 660},
-    {"apb2tmr_LineEdit", 1180, 700},
-    {"toapb2tmr_List_Button", 1265, 725},
-    {"toapb2tmr_List", 1265, 565},
     {"apb1tmrmult_LineEdit", 1094, 485},
     {"apb2tmrmult_LineEdit", 1094, 660},
 };
+
+// Where the page's widgets stand elsewhere: in columns and rows, then one by one.
+Span<Move> C652Moves()
+{
+    return Joined(InColumn<Move>({"i2s_LineEdit", "systick_LineEdit", "sdio_LineEdit", "dma_LineEdit", "xmc_LineEdit",
+                                  "gpio_LineEdit", "dvp_LineEdit", "qspi_LineEdit", "adcbus_LineEdit",
+                                  "apb1peripheral_LineEdit", "apb1tmr_LineEdit", "apb2peripheral_LineEdit",
+                                  "apb2tmr_LineEdit"},
+                                 {1180, {43, 79, 115, 152, 188, 224, 260, 298, 372, 433, 517, 615, 700}}),
+                  InColumn<Move>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                  "toapb2peripheral_List_Button", "toapb2tmr_List_Button"},
+                                 {1265, {458, 542, 640, 725}}),
+                  InColumn<Move>({"toapb1peripheral_List", "toapb1tmr_List", "toapb2tmr_List", "toapb2peripheral_List"},
+                                 {1265, {478, 562, 565, 660}}),
+                  InRow<Move>({"pllmsCaption_Label", "pllnsCaption_Label", "pllfrCaption_Label", "ahbdiv_Caption"},
+                              {265, {410, 497, 585, 937}}),
+                  InColumn<Move>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
+                                 {355, {69, 111, 156}}),
+                  span(kC652Moves));
+}
 
 const BusLists kBusLists = {1266, {494, "SPI2 SPI3 USART2 USART3 UART4 UART5 UART7 UART8 I2C1 I2C2 I2C3 CAN1 CAN2 DAC"},
                           {578, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
@@ -255,43 +213,15 @@ const RadioGroup kRadioGroups[] = {
     {"clkout2", span(kClkout2Buttons), &kClkout2Source},
 };
 
-// As the C512 page's connections, with the rows this page lacks and its own rows.
-const char *const kConnectionsWithout[] = {
-    "sclkhextdiv_ComboBox currentIndexChanged(int)",
-    "sclkhickdiv_ComboBox currentIndexChanged(int)",
-    "pllfp_ComboBox currentIndexChanged(int)",
-    "pllfu_ComboBox currentIndexChanged(int)",
-    "clkout toggled(bool)",
-    "clockoutdiv1_ComboBox currentIndexChanged(int)",
-    "clockoutdiv2_ComboBox currentIndexChanged(int)",
-    "i2sf5*",
-};
-const Connection kConnections[] = {
-    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"usbdiv_ComboBox", "currentIndexChanged(int)", "usbdiv_ComboBox_currentIndexChanged(int)"},
-    {"clkout1", "toggled(bool)", "clkout1_RadioButton_checkSlot(bool)"},
-    {"clockout1div1_ComboBox", "currentIndexChanged(int)", "clockout1div1_ComboBox_currentIndexChanged(int)"},
-    {"clockout1div2_ComboBox", "currentIndexChanged(int)", "clockout1div2_ComboBox_currentIndexChanged(int)"},
-    {"clkout2", "toggled(bool)", "clkout2_RadioButton_checkSlot(bool)"},
-    {"clockout2div1_ComboBox", "currentIndexChanged(int)", "clockout2div1_ComboBox_currentIndexChanged(int)"},
-    {"clockout2div2_ComboBox", "currentIndexChanged(int)", "clockout2div2_ComboBox_currentIndexChanged(int)"},
-};
+// As the C512 page's connections, without its HEXT and HICK dividers, the P and U outputs, its clock
+// output and I2SF5, with the PLL's fr, the USB divider and the two clock outputs.
+const char *const kConnectionsWithout[] = {"sclkhextdiv*", "sclkhickdiv*", "pllfp*", "pllfu*", "clkout toggled(bool)",
+                                           "clockoutdiv1*", "clockoutdiv2*", "i2sf5*"};
 
 // ---- display, clock outputs, check --------------------------------------------------------------
 
 // 288 MHz for the system clock, AHB, the timer clocks and the PLL; 144 MHz for APB1 and APB2.
-const DisplayRow kDisplay[] = {
-    {"sclk_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"i2s_LineEdit", ClockValue::Sclk, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"sdio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dma_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"xmc_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"gpio_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"dvp_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"qspi_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"emac_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"adcbus_LineEdit", ClockValue::Ahb, Limit::MaxSclk, 0, PageFlag::None, true},
+const DisplayRow kBusDisplay[] = {
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 144, PageFlag::None, true},
     {"apb1tmr_LineEdit", ClockValue::Apb1Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::Fixed, 144, PageFlag::None, true},
@@ -367,8 +297,6 @@ const IpClockRow kIpClocks[] = {
     {"ADC1 ADC2 ADC3 DVP SDIO1 SDIO2 QSPI1 QSPI2", ClockValue::Ahb},
     {"TMR1 TMR8 TMR9 TMR10 TMR11 TMR20", ClockValue::Apb2Tmr},
     {"TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14", ClockValue::Apb1Tmr},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 // ---- design file ----------------------------------------------------------------------------------
@@ -433,16 +361,27 @@ const Clause kHick48[] = {
 ClockPageSpec TwoOutputSpec()
 {
     ClockPageSpec s;
-    s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    s.widgets = Patched(C512Spec().widgets, Joined(span(kFpFuOutputs), span(kWidgetsWithout), span(kPhyCrystal)),
+                        span(kWidgets), Places());
     s.popups = Popups(kBusLists);
     s.radioGroups = Patched(C512Spec().radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
-    s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
+    s.connections = Patched(C512Spec().connections, span(kConnectionsWithout),
+                            Joined(IndexSlots({"pllfr_ComboBox", "usbdiv_ComboBox"}),
+                                   RadioSlots("toggled(bool)", {"clkout1"}),
+                                   IndexSlots({"clockout1div1_ComboBox", "clockout1div2_ComboBox"}),
+                                   RadioSlots("toggled(bool)", {"clkout2"}),
+                                   IndexSlots({"clockout2div1_ComboBox", "clockout2div2_ComboBox"})));
     s.toolTips = span(kOscillatorToolTips);
-    s.display = span(kDisplay);
+    s.display = Joined(Boxes(ClockValue::Sclk, Limit::MaxSclk, {"sclk_LineEdit", "i2s_LineEdit"}),
+                       Boxes(ClockValue::Systick, Limit::MaxSclk, {"systick_LineEdit"}),
+                       Boxes(ClockValue::Ahb, Limit::MaxSclk,
+                             {"sdio_LineEdit", "dma_LineEdit", "xmc_LineEdit", "gpio_LineEdit", "dvp_LineEdit",
+                              "qspi_LineEdit", "emac_LineEdit", "adcbus_LineEdit"}),
+                       span(kBusDisplay));
     s.clockOutGroups = span(kClockOutGroups);
     s.thresholdLabels = span(kUsageNotes);
     s.checks = span(kChecks);
-    s.ipClocks = span(kIpClocks);
+    s.ipClocks = IpClocks(span(kIpClocks));
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
@@ -452,9 +391,7 @@ ClockPageSpec TwoOutputSpec()
     s.hextInUse = span(kHextInUse);
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
-    s.pllParts = span(kMnFrPllParts);
-    s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNs1200Question);
-    s.registerText = &kMnFrRegister;
+    SetMnFrPll(s, kPllNs1200Question);
     return s;
 }
 
@@ -462,17 +399,13 @@ ClockPageSpec TwoOutputSpec()
 
 const ClockPageSpec &C650Spec()
 {
-    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
-        s.lacks = span(kC650Lacks);
-    });
+    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) { s.lacks = span(kC650Lacks); });
     return spec;
 }
 
 const ClockPageSpec &C652Spec()
 {
-    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
-        s.moves = span(kC652Moves);
-    });
+    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) { s.moves = C652Moves(); });
     return spec;
 }
 

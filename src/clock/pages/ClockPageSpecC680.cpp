@@ -22,8 +22,6 @@ const char *const kWidgetsWithout[] = {
     "clkout_RadioButton_11",
     "clkoutname_Label_11",
     "clkoutvalue_Label_11",
-    "usbhshext_Label",
-    "usbhsphy*",
 };
 
 // A CAN clock selector: its source names from y down, the caption above them, a radio beside each.
@@ -53,13 +51,13 @@ const WidgetRow kWidgets[] = {
     Label("clkoutvalue_Label_6", "", 483, 654),
     Label("sclk_Caption", "sclk(192MHz max)", 775, 264, 9),
     LabeledBox("systick_LineEdit", "systick(MHz)", 1182, 77),
-    LabeledBox("sdio_LineEdit", "sdio (MHz)", 1182, 113),
-    LabeledBox("gpio_LineEdit", "gpio (MHz)", 1182, 223),
-    LabeledBox("aes_LineEdit", "aes (MHz)", 1182, 259),
-    LabeledBox("trng_LineEdit", "trng (MHz)", 1182, 296),
-    LabeledBox("qspi_LineEdit", "qspi (MHz)", 1182, 333),
-    LabeledBox("emac_LineEdit", "emac (MHz)", 1182, 370),
-    LabeledBox("adc_LineEdit", "adc (MHz)", 1182, 371),
+    NAMED_BOX("sdio", 1182, 113),
+    NAMED_BOX("gpio", 1182, 223),
+    NAMED_BOX("aes", 1182, 259),
+    NAMED_BOX("trng", 1182, 296),
+    NAMED_BOX("qspi", 1182, 333),
+    NAMED_BOX("emac", 1182, 370),
+    NAMED_BOX("adc", 1182, 371),
     ListButton("toapb2tmr_List_Button", 1267, 639),
     LabeledBox("apb3peripheral_LineEdit", "apb3 peripheral (MHz)", 1182, 666),
     Box("can1clock_LineEdit", 838, 555, "0"),
@@ -75,98 +73,60 @@ const WidgetRow kWidgets[] = {
 };
 #undef CAN_CLOCK_SEL
 const Place kWidgetsPlaces[] = {
-    {"lick_Caption", 80, 43},
-    {"lick_LineEdit", 65, 60},
-    {"toertc_LineEdit", 510, 106},
-    {"toertc_Caption", 593, 109},
-    {"lext_Caption", 80, 87},
-    {"lext_LineEdit", 65, 102},
-    {"lextin_Label", 18, 103},
-    {"lextout_Label", 6, 114},
-    {"rtcsellick_RadioButton", 352, 66},
-    {"rtcsellext_RadioButton", 352, 108},
-    {"rtcselhext_RadioButton", 352, 154},
-    {"hext_Caption", 65, 228},
-    {"hextin_Label", 18, 250},
-    {"pllrcs_Caption", 332, 222},
-    {"pllrcshext_RadioButton", 342, 256},
-    {"pllrcshick_RadioButton", 342, 316},
-    {"pllmsCaption_Label", 390, 263},
-    {"pllms_LineEdit", 375, 283},
-    {"pllmsRange_Label", 390, 311},
-    {"pllnsCaption_Label", 480, 263},
-    {"pllns_LineEdit", 465, 283},
-    {"pllnsRange_Label", 470, 311},
-    {"pllfp_Caption", 582, 263},
+    {"toertc_LineEdit", 510, 106}, {"toertc_Caption", 593, 109},
+    {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
+    {"hext_Caption", 65, 228}, {"hextin_Label", 18, 250},
+    {"pllrcs_Caption", 332, 222}, {"pllrcshext_RadioButton", 342, 256}, {"pllrcshick_RadioButton", 342, 316},
+    {"pllms_LineEdit", 375, 283}, {"pllmsRange_Label", 390, 311},
+    {"pllns_LineEdit", 465, 283}, {"pllnsRange_Label", 470, 311},
     {"pllfp_ComboBox", 567, 283},
-    {"pllcfg_Label", 420, 230},
-    {"pllcfg_LineEdit", 510, 227},
+    {"pllcfg_Label", 420, 230}, {"pllcfg_LineEdit", 510, 227},
     {"sclkselect_Caption", 712, 171},
-    {"sclkselecthext_RadioButton", 738, 233},
-    {"sclkselectpll_RadioButton", 738, 291},
-    {"sclkselecthick_RadioButton", 738, 349},
-    {"ahbdiv_Caption", 935, 265},
-    {"ahbdiv_ComboBox", 925, 285},
-    {"apb1div_Caption", 1042, 408},
-    {"apb1div_ComboBox", 1034, 425},
+    {"ahbdiv_Caption", 935, 265}, {"ahbdiv_ComboBox", 925, 285},
+    {"apb1div_Caption", 1042, 408}, {"apb1div_ComboBox", 1034, 425},
     {"apb2div_Caption", 1042, 528},
-    {"pllfu_Caption", 716, 436},
-    {"pllfu_ComboBox", 706, 411},
-    {"hicktousb_RadioButton_0", 795, 417},
-    {"hicktousb_RadioButton_1", 795, 457},
-    {"hicktosclkdiv6_RadioButton", 287, 358},
-    {"hicktosclkdirect_RadioButton", 287, 408},
-    {"hick_Caption", 80, 355},
-    {"hick_LineEdit", 65, 373},
-    {"clockoutdiv1_Caption", 287, 642},
-    {"clockoutdiv1_ComboBox", 285, 662},
-    {"clockoutdiv2_Caption", 175, 642},
-    {"clockoutdiv2_ComboBox", 173, 662},
-    {"clkout_RadioButton_5", 385, 594},
-    {"clkoutname_Label_5", 443, 590},
-    {"clkoutvalue_Label_5", 483, 590},
-    {"clkout_RadioButton_4", 385, 615},
-    {"clkoutname_Label_4", 443, 611},
-    {"clkoutvalue_Label_4", 483, 611},
-    {"clkout_RadioButton_10", 385, 636},
-    {"clkoutname_Label_10", 443, 633},
-    {"clkout_RadioButton_7", 385, 678},
-    {"clkoutname_Label_7", 443, 675},
-    {"clkoutvalue_Label_7", 483, 675},
-    {"clkout_RadioButton_3", 385, 699},
-    {"clkoutname_Label_3", 443, 696},
-    {"clkoutvalue_Label_3", 483, 696},
-    {"clkout_RadioButton_1", 385, 720},
-    {"clkoutname_Label_1", 443, 717},
-    {"clkoutvalue_Label_1", 483, 717},
-    {"clkout_RadioButton_2", 385, 741},
-    {"clkoutname_Label_2", 443, 738},
-    {"clkoutvalue_Label_2", 483, 738},
+    {"pllfu_Caption", 716, 436}, {"pllfu_ComboBox", 706, 411},
+    {"hicktousb_RadioButton_0", 795, 417}, {"hicktousb_RadioButton_1", 795, 457},
+    {"hicktosclkdiv6_RadioButton", 287, 358}, {"hicktosclkdirect_RadioButton", 287, 408},
+    {"clockoutdiv1_Caption", 287, 642}, {"clockoutdiv1_ComboBox", 285, 662},
+    {"clockoutdiv2_Caption", 175, 642}, {"clockoutdiv2_ComboBox", 173, 662},
     {"clkout_Caption", 376, 778},
     {"systicdiv_ComboBox", 1070, 78},
-    {"i2s_LineEdit", 1182, 40},
-    {"dma_LineEdit", 1182, 150},
-    {"xmc_LineEdit", 1182, 186},
-    {"apb1peripheral_LineEdit", 1182, 423},
-    {"toapb1peripheral_List_Button", 1267, 448},
-    {"apb1tmr_LineEdit", 1182, 493},
-    {"toapb1tmr_List_Button", 1267, 518},
-    {"apb2peripheral_LineEdit", 1182, 546},
-    {"toapb2peripheral_List_Button", 1267, 571},
-    {"apb2tmr_LineEdit", 1182, 614},
     {"i2sf5_LineEdit", 1222, 764},
     {"i2sf5unit_Label", 1307, 767},
     {"apb1tmrmult_LineEdit", 1090, 458},
-    {"i2sf5clockselname_Label_0", 984, 746},
-    {"i2sf5clockselname_Label_1", 984, 762},
-    {"i2sf5clockselname_Label_2", 984, 778},
-    {"i2sf5clockselname_Label_3", 984, 794},
     {"i2sf5clocksel_Caption", 1038, 715},
-    {"i2sf5clocksel_RadioButton_0", 1081, 746},
-    {"i2sf5clocksel_RadioButton_1", 1081, 762},
-    {"i2sf5clocksel_RadioButton_2", 1081, 778},
-    {"i2sf5clocksel_RadioButton_3", 1081, 794},
 };
+
+// Where the shared widgets stand: the clock output's column, the other columns and rows, then the
+// widgets placed one by one.
+Span<Place> Places()
+{
+    return Joined(ClockOutColumn<Place>({5, 4, 10, 6, 7, 3, 1, 2},
+                                        {385, {594, 615, 636, 657, 678, 699, 720, 741}}, 443, 483,
+                                        {590, 611, 633, 654, 675, 696, 717, 738}),
+                  InColumn<Place>({"i2s_LineEdit", "dma_LineEdit", "xmc_LineEdit", "apb1peripheral_LineEdit",
+                                   "apb1tmr_LineEdit", "apb2peripheral_LineEdit", "apb2tmr_LineEdit"},
+                                  {1182, {40, 150, 186, 423, 493, 546, 614}}),
+                  InColumn<Place>({"i2sf5clockselname_Label_0", "i2sf5clockselname_Label_1",
+                                   "i2sf5clockselname_Label_2", "i2sf5clockselname_Label_3"},
+                                  {984, {746, 762, 778, 794}}),
+                  InColumn<Place>({"i2sf5clocksel_RadioButton_0", "i2sf5clocksel_RadioButton_1",
+                                   "i2sf5clocksel_RadioButton_2", "i2sf5clocksel_RadioButton_3"},
+                                  {1081, {746, 762, 778, 794}}),
+                  InColumn<Place>({"lick_Caption", "lext_Caption", "hick_Caption"}, {80, {43, 87, 355}}),
+                  InColumn<Place>({"lick_LineEdit", "lext_LineEdit", "hick_LineEdit"}, {65, {60, 102, 373}}),
+                  InColumn<Place>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
+                                  {352, {66, 108, 154}}),
+                  InColumn<Place>({"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                   "sclkselecthick_RadioButton"},
+                                  {738, {233, 291, 349}}),
+                  InColumn<Place>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                   "toapb2peripheral_List_Button"},
+                                  {1267, {448, 518, 571}}),
+                  InRow<Place>({"pllmsCaption_Label", "pllnsCaption_Label", "pllfp_Caption"}, {263, {390, 480, 582}}),
+                  span(kWidgetsPlaces));
+}
 
 // The C680 and C681 have no EMAC.
 const char *const kC680Lacks[] = {"emac_LineEdit"};
@@ -174,32 +134,29 @@ const char *const kC680Lacks[] = {"emac_LineEdit"};
 // The C683 column holds the EMAC box: the boxes below it, the APB dividers and the timer
 // multipliers stand lower.
 const Move kC683Moves[] = {
-    {"apb1div_Caption", 1041, 430},
-    {"apb1max_Label", 1092, 440},
     {"apb1div_ComboBox", 1034, 447, 3},
-    {"apb2div_Caption", 1041, 540},
-    {"apb2max_Label", 1092, 550},
     {"apb2div_ComboBox", 1034, 557, 2},
-    {"apb3div_Caption", 1042, 644},
-    {"apb3max_Label", 1092, 654},
-    {"apb3div_ComboBox", 1034, 661},
+    {"apb1div_Caption", 1041, 430},
+    {"apb2div_Caption", 1041, 540},
+    {"apb3div_Caption", 1042, 644}, {"apb3div_ComboBox", 1034, 661},
     {"apb1tmrmult_LineEdit", 1090, 478},
     {"apb2tmrmult_LineEdit", 1090, 592},
-    {"adc_LineEdit", 1182, 408},
-    {"apb1peripheral_LineEdit", 1182, 446},
-    {"toapb1peripheral_List_Button", 1267, 471},
-    {"toapb1peripheral_List", 1267, 491},
-    {"apb1tmr_LineEdit", 1182, 508},
-    {"toapb1tmr_List_Button", 1267, 533},
-    {"toapb1tmr_List", 1267, 553},
-    {"apb2peripheral_LineEdit", 1182, 560},
-    {"toapb2peripheral_List_Button", 1267, 585},
-    {"toapb2peripheral_List", 1267, 605},
-    {"apb2tmr_LineEdit", 1182, 619},
-    {"toapb2tmr_List_Button", 1267, 644},
-    {"toapb2tmr_List", 1267, 664},
-    {"apb3peripheral_LineEdit", 1182, 662},
 };
+
+// Where the page's widgets stand elsewhere: in columns and rows, then one by one.
+Span<Move> C683Moves()
+{
+    return Joined(InColumn<Move>({"adc_LineEdit", "apb1peripheral_LineEdit", "apb1tmr_LineEdit",
+                                  "apb2peripheral_LineEdit", "apb2tmr_LineEdit", "apb3peripheral_LineEdit"},
+                                 {1182, {408, 446, 508, 560, 619, 662}}),
+                  InColumn<Move>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                  "toapb2peripheral_List_Button", "toapb2tmr_List_Button"},
+                                 {1267, {471, 533, 585, 644}}),
+                  InColumn<Move>({"toapb1peripheral_List", "toapb1tmr_List", "toapb2peripheral_List", "toapb2tmr_List"},
+                                 {1267, {491, 553, 605, 664}}),
+                  InColumn<Move>({"apb1max_Label", "apb2max_Label", "apb3max_Label"}, {1092, {440, 550, 654}}),
+                  span(kC683Moves));
+}
 
 const BusLists kBusLists = {1267,
                           {468, "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"},
@@ -263,8 +220,6 @@ const IpClockRow kIpClocks[] = {
     {"TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14", ClockValue::Apb1Tmr},
     {"SPI1 SPI4 USART1 USART6", ClockValue::Apb2},
     {"TMR1 TMR8 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
 // ---- the peripheral clock selectors ---------------------------------------------------------------
@@ -357,7 +312,7 @@ const Clause kUOutputInUse[] = {CAN_ON_U_OUTPUT};
 ClockPageSpec C68xSpec()
 {
     ClockPageSpec s = C512Spec();
-    s.widgets = Patched(s.widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+    s.widgets = Patched(s.widgets, Joined(span(kWidgetsWithout), span(kPhyCrystal)), span(kWidgets), Places());
     s.lacks = {};
     s.popups = Popups(kBusLists);
     s.radioGroups = Patched(s.radioGroups, {}, span(kRadioGroups));
@@ -366,7 +321,7 @@ ClockPageSpec C68xSpec()
     s.clockOut = Joined(ClockOutFirst(5, ClockValue::Hick48), span(kClockOutUsb), span(kClockOutAdcToPll));
     s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse), BusChecks(0, 0), span(kApb3Check),
                       span(kUsbCheck), span(kChecks));
-    s.ipClocks = span(kIpClocks);
+    s.ipClocks = IpClocks(span(kIpClocks));
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
@@ -397,7 +352,7 @@ const ClockPageSpec &C680Spec()
 const ClockPageSpec &C683Spec()
 {
     static const ClockPageSpec spec = Derived(C68xSpec(), [](ClockPageSpec &s) {
-        s.moves = span(kC683Moves);
+        s.moves = C683Moves();
         s.display = span(kC683Display);
     });
     return spec;

@@ -19,10 +19,6 @@ using M = ClockTreeModel;
 const char *const kWidgetsWithout[] = {
     "sclkhextdiv_Caption",
     "sclkhextdiv_ComboBox",
-    "pllfp*",
-    "pllpclock_Label",
-    "pllcfg*",
-    "pllfu*",
     "hicktousb*",
     "usbclk_Label",
     "clkout_RadioButton_11",
@@ -34,8 +30,6 @@ const char *const kWidgetsWithout[] = {
     "systicdiv_ComboBox",
     "xmc_LineEdit",
     "i2sf5*",
-    "usbhshext_Label",
-    "usbhsphy*",
 };
 const WidgetRow kWidgets[] = {
     Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
@@ -64,121 +58,74 @@ const WidgetRow kWidgets[] = {
     Box("canclock_LineEdit", 1180, 689, "0", NumberInput),
     Label("canclockunit_Label", "(MHz)", 1265, 692, 9),
     Edit("apb2tmrmult_LineEdit", "", 1092, 467, 30, 30, ReadOnly | FixedWidth, clockstyle::Ratio),
-    Label("canclockselname_Label_0", "hext", 964, 676),
-    Label("canclockselname_Label_1", "pll", 964, 692),
-    Label("canclockselname_Label_2", "pclk", 964, 708),
-    Label("canclocksel_Caption", "can clock sel", 1008, 643),
-    Radio("canclockselhext_RadioButton", 1047, 679),
-    Radio("canclockselpll_RadioButton", 1047, 696),
-    Radio("canclockselpclk_RadioButton", 1047, 713),
 };
 const Place kWidgetsPlaces[] = {
     {"lick_Caption", 80, 43},
-    {"lick_LineEdit", 65, 60},
     {"towdt_LineEdit", 508, 8},
-    {"toertc_LineEdit", 510, 101},
-    {"toertc_Caption", 593, 104},
-    {"lext_Caption", 78, 86},
-    {"lext_LineEdit", 63, 101},
-    {"lextin_Label", 18, 101},
-    {"lextout_Label", 6, 112},
+    {"toertc_LineEdit", 510, 101}, {"toertc_Caption", 593, 104},
+    {"lext_Caption", 78, 86}, {"lext_LineEdit", 63, 101}, {"lextin_Label", 18, 101}, {"lextout_Label", 6, 112},
     {"rtcsel_Caption", 340, 35},
-    {"rtcsellick_RadioButton", 352, 66},
-    {"rtcsellext_RadioButton", 352, 108},
-    {"rtcselhext_RadioButton", 352, 153},
-    {"rtcdiv_Caption", 250, 133},
-    {"rtcdiv_ComboBox", 240, 147},
-    {"hext_Caption", 63, 226},
-    {"hext_LineEdit", 65, 246},
-    {"hextin_Label", 18, 250},
-    {"pllrcs_Caption", 332, 223},
-    {"pllrcshext_RadioButton", 342, 255},
-    {"pllrcshick_RadioButton", 342, 316},
-    {"pllmsCaption_Label", 410, 264},
-    {"pllms_LineEdit", 395, 283},
-    {"pllmsRange_Label", 405, 312},
-    {"pllnsCaption_Label", 497, 264},
+    {"rtcdiv_Caption", 250, 133}, {"rtcdiv_ComboBox", 240, 147},
+    {"hext_Caption", 63, 226}, {"hextin_Label", 18, 250},
+    {"pllrcs_Caption", 332, 223}, {"pllrcshext_RadioButton", 342, 255}, {"pllrcshick_RadioButton", 342, 316},
+    {"pllms_LineEdit", 395, 283}, {"pllmsRange_Label", 405, 312},
     {"pllns_LineEdit", 482, 283},
     {"sclkselect_Caption", 712, 171},
-    {"sclkselecthext_RadioButton", 738, 231},
-    {"sclkselectpll_RadioButton", 738, 289},
-    {"sclkselecthick_RadioButton", 738, 347},
-    {"ahbdiv_Caption", 939, 264},
     {"ahbdiv_ComboBox", 927, 283},
-    {"apb1div_Caption", 1040, 232},
-    {"apb1div_ComboBox", 1034, 249},
+    {"apb1div_Caption", 1040, 232}, {"apb1div_ComboBox", 1034, 249},
     {"apb2div_Caption", 1040, 398},
-    {"hicktosclkdiv6_RadioButton", 287, 356},
-    {"hicktosclkdirect_RadioButton", 287, 407},
+    {"hicktosclkdiv6_RadioButton", 287, 356}, {"hicktosclkdirect_RadioButton", 287, 407},
     {"hick_Caption", 80, 355},
-    {"hick_LineEdit", 65, 373},
-    {"sclkhickdiv_Caption", 500, 356},
-    {"sclkhickdiv_ComboBox", 490, 374},
-    {"clockoutdiv1_Caption", 275, 642},
-    {"clockoutdiv1_ComboBox", 271, 662},
-    {"clockoutdiv2_Caption", 167, 642},
-    {"clockoutdiv2_ComboBox", 163, 662},
-    {"clkout_RadioButton_5", 385, 605},
-    {"clkoutname_Label_5", 441, 601},
-    {"clkoutvalue_Label_5", 481, 601},
-    {"clkout_RadioButton_4", 385, 626},
-    {"clkoutname_Label_4", 441, 622},
-    {"clkoutvalue_Label_4", 481, 622},
-    {"clkout_RadioButton_10", 385, 647},
-    {"clkoutname_Label_10", 441, 643},
-    {"clkoutvalue_Label_10", 481, 643},
-    {"clkout_RadioButton_3", 385, 668},
-    {"clkoutname_Label_3", 441, 664},
-    {"clkout_RadioButton_1", 385, 710},
-    {"clkoutname_Label_1", 441, 706},
-    {"clkoutvalue_Label_1", 481, 706},
-    {"clkout_RadioButton_2", 385, 731},
-    {"clkoutname_Label_2", 441, 727},
-    {"clkoutvalue_Label_2", 481, 727},
+    {"sclkhickdiv_Caption", 500, 356}, {"sclkhickdiv_ComboBox", 490, 374},
+    {"clockoutdiv1_Caption", 275, 642}, {"clockoutdiv1_ComboBox", 271, 662},
+    {"clockoutdiv2_Caption", 167, 642}, {"clockoutdiv2_ComboBox", 163, 662},
     {"clkout_Caption", 380, 767},
     {"sclk_LineEdit", 783, 281},
-    {"i2s_LineEdit", 1181, 87},
-    {"systick_LineEdit", 1181, 135},
-    {"dma_LineEdit", 1181, 177},
-    {"gpio_LineEdit", 1181, 211},
-    {"apb1peripheral_LineEdit", 1181, 247},
-    {"toapb1peripheral_List_Button", 1266, 272},
-    {"apb1tmr_LineEdit", 1181, 335},
-    {"toapb1tmr_List_Button", 1266, 360},
-    {"apb2peripheral_LineEdit", 1181, 415},
-    {"toapb2peripheral_List_Button", 1266, 440},
-    {"apb2tmr_LineEdit", 1181, 500},
     {"apb1tmrmult_LineEdit", 1092, 297},
 };
+
+// Where the shared widgets stand: the clock output's column, the other columns and rows, then the
+// widgets placed one by one.
+Span<Place> Places()
+{
+    return Joined(ClockOutColumn<Place>({5, 4, 10, 3, 7, 1, 2},
+                                        {385, {605, 626, 647, 668, 689, 710, 731}}, 441, 481,
+                                        {601, 622, 643, 664, 685, 706, 727}),
+                  InColumn<Place>({"i2s_LineEdit", "systick_LineEdit", "dma_LineEdit", "gpio_LineEdit",
+                                   "apb1peripheral_LineEdit", "apb1tmr_LineEdit", "apb2peripheral_LineEdit",
+                                   "apb2tmr_LineEdit"},
+                                  {1181, {87, 135, 177, 211, 247, 335, 415, 500}}),
+                  InColumn<Place>({"lick_LineEdit", "hext_LineEdit", "hick_LineEdit"}, {65, {60, 246, 373}}),
+                  InColumn<Place>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
+                                  {352, {66, 108, 153}}),
+                  InColumn<Place>({"sclkselecthext_RadioButton", "sclkselectpll_RadioButton",
+                                   "sclkselecthick_RadioButton"},
+                                  {738, {231, 289, 347}}),
+                  InColumn<Place>({"toapb1peripheral_List_Button", "toapb1tmr_List_Button",
+                                   "toapb2peripheral_List_Button"},
+                                  {1266, {272, 360, 440}}),
+                  InRow<Place>({"pllmsCaption_Label", "pllnsCaption_Label", "ahbdiv_Caption"},
+                               {264, {410, 497, 939}}),
+                  span(kWidgetsPlaces));
+}
 
 const BusLists kBusLists = {1266, {292, "DAC SPI2 USART2 I2C1 I2C2 CAN1"}, {380, "TMR3 TMR4 TMR6 TMR7"},
                           {460, "SPI1 SCFG ADC USART1 OP CMP"}, {545, "TMR1 TMR9 TMR10 TMR11"}};
 
 // ---- groups and connections ---------------------------------------------------------------------
 
-const char *const kCanButtons[] = {"canclockselhext_RadioButton", "canclockselpll_RadioButton",
-                                   "canclockselpclk_RadioButton"};
 
 // As the C512 page's groups without HICK to USB and I2SF5: the clock-output codes up to 10 (1 lick,
 // 2 lext, 3 hick, 4 hext, 5 sclk, 7 adc, 10 pll) and the CAN selector after them.
 const char *const kRadioGroupsWithout[] = {"hicktousb", "i2sf5clocksel"};
 const RadioGroup kRadioGroups[] = {
     {"clkout", {kClkoutRadios, 11}, &kClkoutCodes10},
-    {"canclocksel", span(kCanButtons), &kCanClockSel},
+    {"canclocksel", span(kCanRadios), &kCanClockSel},
 };
 
-// As the C512 page's connections, with the rows this page lacks and its own rows.
-const char *const kConnectionsWithout[] = {
-    "pllfp_ComboBox currentIndexChanged(int)",
-    "pllfu_ComboBox currentIndexChanged(int)",
-    "hicktousb toggled(bool)",
-    "i2sf5*",
-};
-const Connection kConnections[] = {
-    {"pllfr_ComboBox", "currentIndexChanged(int)", "pllfr_ComboBox_currentIndexChanged(int)"},
-    {"apb3div_ComboBox", "currentIndexChanged(int)", "apb3div_ComboBox_currentIndexChanged(int)"},
-    {"canclocksel", "toggled(bool)", "canclocksel_RadioButton_checkSlot(bool)"},
-};
+// As the C512 page's connections, without the P and U outputs, HICK to USB and I2SF5, with the PLL's
+// fr, APB3 and the CAN selector.
+const char *const kConnectionsWithout[] = {"pllfp*", "pllfu*", "hicktousb*", "i2sf5*"};
 // The CAN source captions keep these; the radios get theirs only from a language switch on.
 const ToolTip kToolTips[] = {
     {"clockoutdiv1_ComboBox", CLOCK_TEXT("Clock output 1, Need to enable in \"Pin out Configuration--CRM\".")},
@@ -222,22 +169,8 @@ const IpClockRow kIpClocks[] = {
     {"ADC1 ADC2", ClockValue::Ahb},
     {"TMR3 TMR4 TMR6 TMR7", ClockValue::Apb1Tmr},
     {"TMR1 TMR9 TMR10 TMR11", ClockValue::Apb2Tmr},
-    {"WDT", ClockValue::LickMHz},
-    {"SysTick", ClockValue::Systick},
 };
 
-// The CAN clock: HEXT (only with the crystal; without it the PLL takes over), the PLL or the APB1
-// clock, red above 180 MHz.
-const SelectorSource kCanSources[] = {
-    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0"},
-    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
-    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
-};
-const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
-const PeripheralClock kPeripheralClocks[] = {
-    {"CAN1", "canclocksel", &M::can1ClockSelect, &M::can1Enabled, "canclock_LineEdit", "canclockunit_Label",
-     span(kCanParts), span(kCanSources), true},
-};
 
 // ---- design file ----------------------------------------------------------------------------------
 
@@ -256,7 +189,6 @@ const Setting kSettings[] = {
     {"apb3div", "apb3div_ComboBox", &kApbDiv, &M::apb3Div, nullptr, Format::Int, 4, 0},
     {"clkout", "clkout", &kClkoutCodes10, &M::clkoutSelect, nullptr, Format::Int, 5, 0},
     {"clkoutdiv2", "clockoutdiv2_ComboBox", &kAhbDiv, &M::clkoutDiv2, nullptr, Format::Int, 1, 0},
-    {"canclocksel", "canclocksel", &kCanClockSel, &M::can1ClockSelect, nullptr, Format::Int, 1, 0},
 };
 
 const char *const kLoadOrder[] = {"systicsel",  "rtcsel",  "rtcdiv",  "hext",    "sclkhextdiv", "sclkhickdiv",
@@ -269,10 +201,6 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",  "hext",    "sclkhext
                                    "apb2div",    "apb3div", "systicsel", "hicktosclk", "clkout",     "clkoutdiv1",
                                    "clkoutdiv2", "canclocksel"};
 
-// One line break after the question, as on the other M/N/FR pages.
-const char *const kMnPllMsQuestion = CLOCK_TEXT("pll_ms input error, is it adjusted automatically?\nThe following "
-                                                "condition must be met: \n2MHz <= pll_input / pll_ms <= 16MHz");
-
 // ---- selections ---------------------------------------------------------------------------------
 
 constexpr unsigned kPllOutput = 1u << 10;
@@ -281,13 +209,10 @@ const Clause kHextInUse[] = {
     {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
     {nullptr, nullptr, PageFlag::None, 1u << 4},
     {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
-    {"canclockselpll_RadioButton", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
-    {"canclockselhext_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
 const Clause kPllInUse[] = {
     {"sclkselectpll_RadioButton", nullptr, PageFlag::None, 0},
     {nullptr, nullptr, PageFlag::None, kPllOutput},
-    {"canclockselpll_RadioButton", nullptr, PageFlag::Can1Enabled, 0},
 };
 
 } // namespace
@@ -296,10 +221,18 @@ const ClockPageSpec &D240Spec()
 {
     static const ClockPageSpec spec = [] {
         ClockPageSpec s;
-        s.widgets = Patched(C512Spec().widgets, span(kWidgetsWithout), span(kWidgets), span(kWidgetsPlaces));
+        const Span<WidgetRow> canSelector =
+            SelectorWidgets("canclocksel", "can clock sel", 1008, 643, {"hext", "pll", "pclk"},
+                            {964, {676, 692, 708}}, {1047, {679, 696, 713}},
+                            span(kCanRadios));
+        s.widgets = Patched(C512Spec().widgets, Joined(span(kFpFuOutputs), span(kWidgetsWithout), span(kPhyCrystal)),
+                            Joined(span(kWidgets), canSelector), Places());
         s.popups = Popups(kBusLists);
         s.radioGroups = Patched(C512Spec().radioGroups, span(kRadioGroupsWithout), span(kRadioGroups));
-        s.connections = Patched(C512Spec().connections, span(kConnectionsWithout), span(kConnections));
+        s.connections =
+            Patched(C512Spec().connections, span(kConnectionsWithout),
+                    Joined(IndexSlots({"pllfr_ComboBox", "apb3div_ComboBox"}),
+                           RadioSlots("toggled(bool)", {"canclocksel"})));
         s.toolTips = Joined(span(kOscillatorToolTips), span(kToolTips));
         s.retranslatedToolTips = span(kRetranslatedToolTips);
         s.display = Patched(C512Spec().display, span(kDisplayWithout), span(kDisplay));
@@ -307,19 +240,18 @@ const ClockPageSpec &D240Spec()
         // The typed system clock against 216 MHz; the limits of the system clock, APB3 and the PLL.
         s.checks = Joined(TypedInputChecks(CheckStep::FactorTextsInUse, 216), span(kApb3Check),
                           Span<CheckRow>{kPllChecks, 1});
-        s.ipClocks = span(kIpClocks);
-        s.settings = Patched(C512Spec().settings, span(kSettingsWithout), span(kSettings));
+        s.ipClocks = IpClocks(span(kIpClocks));
+        s.settings =
+            Patched(C512Spec().settings, span(kSettingsWithout), Joined(span(kSettings), span(kCanSetting)));
         s.loadOrder = span(kLoadOrder);
         s.resetOrder = span(kResetOrder);
         // The further texts are the PLL-mode pages' (boxes, the List button, the greyed inputs).
         s.texts = C574Spec().texts;
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 0, "clkoutfreq_Label"};
-        s.hextInUse = span(kHextInUse);
-        s.pllInUse = span(kPllInUse);
-        s.pllParts = span(kMnFrPllParts);
-        s.factors = C512Spec().factors;
-        s.registerText = &kMnFrRegister;
-        s.peripheralClocks = span(kPeripheralClocks);
+        s.hextInUse = Joined(span(kHextInUse), span(kCanHextInUse));
+        s.pllInUse = Joined(span(kPllInUse), span(kCanPllInUse));
+        SetMnFrPll(s, kPllNsQuestion);
+        s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit")});
         return s;
     }();
     return spec;
