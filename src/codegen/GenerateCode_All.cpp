@@ -9,6 +9,7 @@
 #include "codegen/GenerateCode_SYSTEM.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
+#include "services/HeapPages.h"
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
@@ -113,6 +114,8 @@ bool GenerateCode_All::Generate(QString outputPath)
         return false;
     }
     SettleEmacMiddlewareFlags();
+    // The texts of a main.c with megabytes of user code are taken and freed at each run.
+    HeapPages::KeepFreedMemory(size_t(64) << 20);
     const ScratchWrites writes(m_scratchOutput);
     RunWrites run;
     m_writtenFiles.clear();

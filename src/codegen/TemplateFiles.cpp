@@ -4,6 +4,7 @@
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
+#include "services/HeapPages.h"
 #include "services/SaveFileWhole.h"
 
 #include <QFile>
@@ -102,10 +103,13 @@ bool WriteInPlace(const QString &path, const QByteArray &bytes)
 }
 
 // The bytes to the disk: a scratch folder's file in place, any other through a save file (a new
-// file is written in place there, a file there before is replaced whole).
-bool WriteToDisk(const QString &path, const QByteArray &bytes)
+// file is written in place there, a file there before is replaced whole). changed: the file is
+// known not to hold them.
+bool WriteToDisk(const QString &path, const QByteArray &bytes, bool changed = false)
 {
-    return scratchWrites() ? WriteInPlace(path, bytes) : SaveFileWhole(path, bytes);
+    if (scratchWrites())
+        return WriteInPlace(path, bytes);
+    return changed ? SaveChangedFileWhole(path, bytes) : SaveFileWhole(path, bytes);
 }
 
 // What a write at path would refuse at once: a file there that is write-protected, or a folder
@@ -168,7 +172,17 @@ bool ReadLatin1FileAsItStands(const QString &path, QString *text, bool *crlf = n
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        *text = QString::fromLatin1(file.readAll());
+        const QByteArray bytes = file.readAll();
+        // A main.c with megabytes of user code: its text's block is new at each run.
+        if (bytes.size() >= 8 << 20) {
+            QString decoded;
+            decoded.reserve(bytes.size());
+            HeapPages::AdviseLargePages(decoded.data(), size_t(decoded.capacity()) * sizeof(QChar));
+            decoded.append(QLatin1String(bytes.constData(), bytes.size()));
+            *text = decoded;
+        } else {
+            *text = QString::fromLatin1(bytes);
+        }
     }
     if (crlf)
         *crlf = text->contains(QLatin1Char('\r'));
@@ -274,11 +288,9 @@ bool FlushGeneratedFile(const QString &path)
         return true;
     const QByteArray bytes = run->bytes.take(path);
     run->order.removeAll(path);
-    QFile old(path);
-    if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+    if (FileHoldsBytes(path, bytes))
         return true;
-    old.close();
-    return WriteToDisk(path, bytes);
+    return WriteToDisk(path, bytes, true);
 }
 
 bool RemoveGeneratedFile(const QString &path)
@@ -336,11 +348,9 @@ bool RunWrites::Commit(QString *failedPath)
     files->order.clear();
     for (const QString &path : order) {
         const QByteArray bytes = files->bytes.take(path);
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes)
+        if (FileHoldsBytes(path, bytes))
             continue;
-        old.close();
-        if (!WriteToDisk(path, bytes)) {
+        if (!WriteToDisk(path, bytes, true)) {
             if (failedPath)
                 *failedPath = path;
             files->bytes.clear();

@@ -43,11 +43,29 @@ std::size_t UseLargePages(std::size_t bytes)
         return 0;
     return to - from;
 }
+
+void KeepFreedMemory(std::size_t bytes)
+{
+    mallopt(M_TRIM_THRESHOLD, int(bytes));
+}
+
+void AdviseLargePages(void *block, std::size_t bytes)
+{
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t from = (start + LargePage - 1) / LargePage * LargePage;
+    const std::uintptr_t to = (start + bytes) / LargePage * LargePage;
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+}
 #else
 std::size_t UseLargePages(std::size_t)
 {
     return 0;
 }
+
+void KeepFreedMemory(std::size_t) {}
+
+void AdviseLargePages(void *, std::size_t) {}
 #endif
 
 } // namespace HeapPages

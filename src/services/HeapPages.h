@@ -12,4 +12,15 @@ namespace HeapPages {
 // the C library's break heap or the kernel has no large pages for it (pages are then faulted in
 // one at a time, as before).
 std::size_t UseLargePages(std::size_t bytes);
+
+// From now on free memory at the top of a heap goes back to the system only beyond `bytes` (the C
+// library's own threshold is 128 KB). A code generation with megabytes of user code in main.c
+// takes and frees its texts at each run: with the pages given back, each run faulted them in
+// afresh, a fault for every 4 KB, which cost more than the work on them. Not set at the start: while
+// a design is built the heaps of the threads reading the device would keep what they free beside
+// the window's, which may raise the peak of a New.
+void KeepFreedMemory(std::size_t bytes);
+// Asks for large pages over the whole 2 MB pages of a block not yet written to: a text of tens of
+// megabytes has a block mapped of its own, new at each run, and one fault then maps 2 MB.
+void AdviseLargePages(void *block, std::size_t bytes);
 } // namespace HeapPages

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QXmlStreamWriter>
 
+#include <cstring>
+
 namespace {
 
 // A file that does not exist yet has no old bytes to keep whole: it is written in place, without
@@ -26,16 +28,30 @@ NewFile WriteNewFile(const QString &path, const QByteArray &bytes, QIODevice::Op
     return NewFile::Failed;
 }
 
-// The regular file at path holds exactly bytes (as text mode writes them here: as they are).
+// The regular file holds exactly bytes (as text mode writes them here: as they are). Compared a
+// block at a time: a file of megabytes is not read into memory of its own, and a difference near
+// its start ends the reading there.
 bool HoldsBytes(const QFileInfo &existing, const QByteArray &bytes)
 {
     if (!existing.isFile() || existing.size() != bytes.size())
         return false;
     QFile file(existing.filePath());
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    constexpr qint64 Block = 256 * 1024;
+    QByteArray block(int(qMin<qint64>(Block, bytes.size())), Qt::Uninitialized);
+    qint64 at = 0;
+    while (at < bytes.size()) {
+        const qint64 got = file.read(block.data(), qMin<qint64>(Block, bytes.size() - at));
+        if (got <= 0 || std::memcmp(block.constData(), bytes.constData() + at, size_t(got)) != 0)
+            return false;
+        at += got;
+    }
+    char beyond;
+    return file.read(&beyond, 1) == 0;
 }
 
-bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode, bool compare = true)
 {
     // A save file would replace a write-protected file; refuse as opening it would.
     const QFileInfo existing(path);
@@ -43,7 +59,7 @@ bool SaveWhole(const QString &path, const QByteArray &bytes, QIODevice::OpenMode
         return false;
     // A file that holds the bytes already is left alone: no save file waits on the disk for
     // nothing, and its time stays (a regeneration that changes nothing writes nothing).
-    if (HoldsBytes(existing, bytes))
+    if (compare && HoldsBytes(existing, bytes))
         return true;
     if (!existing.exists() && !existing.isSymLink()) {
         const NewFile written = WriteNewFile(path, bytes, mode);
@@ -72,6 +88,16 @@ bool SaveFileWhole(const QString &path, const QByteArray &bytes)
 bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes)
 {
     return SaveWhole(path, bytes, QIODevice::NotOpen);
+}
+
+bool SaveChangedFileWhole(const QString &path, const QByteArray &bytes)
+{
+    return SaveWhole(path, bytes, QIODevice::Text, false);
+}
+
+bool FileHoldsBytes(const QString &path, const QByteArray &bytes)
+{
+    return HoldsBytes(QFileInfo(path), bytes);
 }
 
 QByteArray XmlDocumentBytes(const std::function<void(QXmlStreamWriter *)> &body, bool *ok)

@@ -8,6 +8,11 @@
 bool SaveFileWhole(const QString &path, const QByteArray &bytes);
 // The same for a binary file (PDF, workbook): the bytes are written as they are.
 bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes);
+// SaveFileWhole for bytes the caller has found to differ from the file's (FileHoldsBytes): the
+// file is not read and compared a second time.
+bool SaveChangedFileWhole(const QString &path, const QByteArray &bytes);
+// The regular file at path holds exactly bytes; read in blocks, up to the first that differs.
+bool FileHoldsBytes(const QString &path, const QByteArray &bytes);
 
 #include <functional>
 

@@ -432,12 +432,27 @@ private slots:
     }
 
     // A save of the bytes a file holds already leaves the file as it is (its inode and time: no save
-    // file replaced it); one byte more or another byte of the same length replaces it.
+    // file replaced it); one byte more or another byte of the same length replaces it, also in the
+    // last of the blocks a file of some hundred kilobytes is compared in.
+    void aSaveOfTheSameBytesLeavesTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("same");
+        QTest::addColumn<QByteArray>("sameLength");
+        QByteArray big;
+        while (big.size() < 600 * 1024)
+            big += "    counter = counter * 3 + 1; /* the user's own line */\n";
+        QByteArray bigOther = big;
+        bigOther[bigOther.size() - 2] = ';';
+        QTest::newRow("a line") << QByteArray("int same;\n") << QByteArray("int sane;\n");
+        QTest::newRow("three blocks") << big << bigOther;
+    }
     void aSaveOfTheSameBytesLeavesTheFile()
     {
+        QFETCH(QByteArray, same);
+        QFETCH(QByteArray, sameLength);
         QTemporaryDir dir;
         const QString path = dir.filePath("same.c");
-        QVERIFY(SaveFileWhole(path, "int same;\n"));
+        QVERIFY(SaveFileWhole(path, same));
         const QDateTime dayBack = QDateTime::currentDateTime().addDays(-1);
         const auto age = [&] {
             QFile f(path);
@@ -449,10 +464,10 @@ private slots:
         };
         QVERIFY(age());
         const quint64 before = inode();
-        QVERIFY(SaveFileWhole(path, "int same;\n"));
+        QVERIFY(SaveFileWhole(path, same));
         QCOMPARE(QFileInfo(path).lastModified(), dayBack);
         QCOMPARE(inode(), before);
-        for (const QByteArray &other : {QByteArray("int sane;\n"), QByteArray("int same;\n\n")}) {
+        for (const QByteArray &other : {sameLength, same + '\n'}) {
             QVERIFY(age());
             QVERIFY(SaveFileWhole(path, other));
             QCOMPARE(ReadBytes(path), other);

@@ -104,6 +104,40 @@ private slots:
         QCOMPARE(bytesOf(scratchHeld), bytesOf(plain));
     }
 
+    // A file of megabytes (user code in main.c) is decoded into a block of its own: it reads as its
+    // bytes, every Latin-1 letter included, and held and released unchanged it is left as it was.
+    void aFileOfMegabytesReadsAsItsBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("main.c");
+        QByteArray bytes;
+        QByteArray line;
+        for (int c = 32; c < 256; ++c)
+            line += char(c);
+        line += '\n';
+        while (bytes.size() < (9 << 20))
+            bytes += line;
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QString text;
+        QVERIFY(ReadLatin1File(path, &text));
+        QVERIFY(text == QString::fromLatin1(bytes));
+        const QDateTime dayBack = QDateTime::currentDateTime().addDays(-1);
+        QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(dayBack, QFileDevice::FileModificationTime));
+        f.close();
+        {
+            RunWrites run;
+            HoldFile(path);
+            QVERIFY(WriteHeldGeneratedFile(path, text, true));
+            QVERIFY(ReleaseHeldFile(path));
+            QVERIFY(run.Commit());
+            QVERIFY(run.Written().isEmpty());
+        }
+        QVERIFY(bytesOf(path) == bytes);
+        QCOMPARE(QFileInfo(path).lastModified(), dayBack);
+    }
+
     // A held generated file takes the user's code once, when the hold ends: the steps between edit
     // the generated text alone (however much code the user wrote), and the file comes out as the
     // merge-first way wrote it, except that code of a region a later step removes is no longer lost

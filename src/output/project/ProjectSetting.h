@@ -82,7 +82,8 @@ public:
     bool RemoveGeneratedFileCopies(QString root);
     bool CopyMiddlewareFiles(QString root);
 
-    // Polls of 10 ms that a run may take before the writer is stopped (tests shorten it).
+    // The time a run may take before the writer is stopped, in units of 10 ms (tests shorten it; 0
+    // stops it at once).
     static void SetRunWaitLimit(int polls);
 
     // The settings.

@@ -20,6 +20,8 @@
 #include <QLoggingCategory>
 #include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 
 #include <memory>
 
@@ -313,15 +315,19 @@ void ProjectSetting::RunProjectGeneration()
     busy.show();
     QApplication::processEvents();
 
-    int polls = 0;
-    bool expired = false;
-    while (RunResult < 0) {
-        if (++polls > RunWaitLimit()) {
-            expired = true;
-            break;
-        }
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(10);
+    // Woken by the writer's result (queued after the slot that records it) or by the time limit,
+    // not by polling: a poll's sleep was a tenth of a regeneration that changes nothing.
+    bool expired = RunWaitLimit() <= 0;
+    if (!expired) {
+        QEventLoop waiting;
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+        connect(worker.get(), &GenerateProjectThread::emitResult, &waiting, &QEventLoop::quit);
+        limit.start(RunWaitLimit() * 10);
+        while (RunResult < 0 && limit.isActive())
+            waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        expired = RunResult < 0;
     }
     // The writer stops at its next step or file; nothing writes into the project afterwards.
     if (expired)
