@@ -305,6 +305,14 @@ void ProjectSetting::RunProjectGeneration()
 
     const std::unique_ptr<GenerateProjectThread> worker = CreateProjectWriter(versionChanged);
     connect(worker.get(), &GenerateProjectThread::emitResult, this, &ProjectSetting::gererateProject_Slot);
+    // Woken by the writer's result (queued after the slot that records it) or by the time limit,
+    // not by polling: a poll's sleep was a tenth of a regeneration that changes nothing. Both are
+    // connected before the writer starts, so no result can come unheard.
+    QEventLoop waiting;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+    connect(worker.get(), &GenerateProjectThread::emitResult, &waiting, &QEventLoop::quit);
     m_waitingForRun = true;
     worker->start(QThread::InheritPriority);
 
@@ -315,15 +323,8 @@ void ProjectSetting::RunProjectGeneration()
     busy.show();
     QApplication::processEvents();
 
-    // Woken by the writer's result (queued after the slot that records it) or by the time limit,
-    // not by polling: a poll's sleep was a tenth of a regeneration that changes nothing.
     bool expired = RunWaitLimit() <= 0;
     if (!expired) {
-        QEventLoop waiting;
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
-        connect(worker.get(), &GenerateProjectThread::emitResult, &waiting, &QEventLoop::quit);
         limit.start(RunWaitLimit() * 10);
         while (RunResult < 0 && limit.isActive())
             waiting.exec(QEventLoop::ExcludeUserInputEvents);
