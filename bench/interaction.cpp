@@ -14,11 +14,15 @@
 // The baseline is a bare Qt window with a check box and a combo box, toggled in turn with each edit
 // and measured the same way; the ratio is the median of the pair ratios of first paint, with its
 // spread. The platform is Qt's choice (QT_QPA_PLATFORM, DISPLAY); offscreen without a display.
-// The first showings come straight after New (the clock page's first tick and the work New leaves
-// for idle time not waited for), or with --idle-first once that work is done.
+// The first showings come straight after New: the first of them is a click queued the moment the
+// window is first painted (the clock page's first tick and the work New leaves for idle time not
+// waited for), the others follow it; or with --idle-first once that work is done. Their first paint
+// is the page's own (a widget of the page painted, not the tab button before it).
 // The first showings are of the clock, GPIO, NVIC and DMA pages, the first peripheral page of each
 // kind of diagram (CAN, I2C, SPI, timer) the device has, and the code view's first press.
-//   bench_interaction [--runs N] [--only TITLE] [--idle-first] [--showings] [--device NAME]
+// With --first TITLE only the first showing whose title starts so, as the window's first click
+// (bench/firstshow.sh runs each page so in turn, for medians).
+//   bench_interaction [--runs N] [--only TITLE] [--idle-first] [--showings] [--first TITLE] [--device NAME]
 
 #include "BenchTable.h"
 #include "ShownWindow.h"
@@ -32,6 +36,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "design/DevicePinInfo.h"
 #include "output/codeview/FormCodeView.h"
+#include "pages/DesignPage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -52,22 +57,28 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
 const char *const Device100 = "VN48C536EVGT7";
 
+// What a first showing shows: a paint of a widget for which it is true is the page on the screen.
+using Shows = std::function<bool(const QWidget *)>;
+
 // The paints of one window from the moment it is made, in nanoseconds of the given clock.
 class PaintTimes : public QObject
 {
 public:
-    PaintTimes(QWidget *window, const QElapsedTimer &clock) : m_window(window), m_clock(clock)
+    PaintTimes(QWidget *window, const QElapsedTimer &clock, const Shows &shows = {})
+        : m_window(window), m_clock(clock), m_shows(shows)
     {
         qApp->installEventFilter(this);
     }
     ~PaintTimes() override { qApp->removeEventFilter(this); }
     QVector<qint64> times;
     QStringList painted;   // what each paint was of
+    qint64 shownAt = -1;   // the first paint of what m_shows picks
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -75,6 +86,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && static_cast<QWidget *>(watched)->window() == m_window) {
             times << m_clock.nsecsElapsed();
+            if (shownAt < 0 && m_shows && m_shows(static_cast<QWidget *>(watched)))
+                shownAt = times.last();
             painted << QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ')
                            + watched->objectName();
         }
@@ -84,6 +97,7 @@ protected:
 private:
     QWidget *m_window;
     const QElapsedTimer &m_clock;
+    Shows m_shows;
 };
 
 struct Outcome {
@@ -94,28 +108,26 @@ struct Outcome {
     int lateFrames = 0;
 };
 
-// Runs the edit, then the event loop until it has been 400 ms without a paint (at most 5 s).
-Outcome Measure(QWidget *window, const std::function<void()> &edit)
+// The event loop after an edit, until the edit has run and it has been 400 ms without a paint (at
+// most 5 s); the outcome from the paints. pageOwn: the first paint is that of what the edit shows
+// (a paint of the window before it, as a tab button's new colour, is not the page on the screen).
+Outcome Settle(const PaintTimes &paints, const QElapsedTimer &clock, bool pageOwn, const double &workMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    PaintTimes paints(window, clock);
-    edit();
     Outcome outcome;
-    outcome.workMs = clock.nsecsElapsed() / 1e6;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         const qint64 last = paints.times.isEmpty() ? 0 : paints.times.last();
         const qint64 now = clock.nsecsElapsed();
-        if (now - last > 400'000'000 || now > 5'000'000'000LL)
+        if ((workMs >= 0 && now - last > 400'000'000) || now > 5'000'000'000LL)
             loop.quit();
     });
     poll.start(10);
     loop.exec();
+    outcome.workMs = workMs;
     if (paints.times.isEmpty())
         return outcome;
-    outcome.firstPaintMs = paints.times.first() / 1e6;
+    outcome.firstPaintMs = (pageOwn ? qMax<qint64>(paints.shownAt, 0) : paints.times.first()) / 1e6;
     outcome.settledMs = paints.times.last() / 1e6;
     qint64 frameStart = -1, previous = -1;
     for (qint64 t : qAsConst(paints.times)) {
@@ -134,6 +146,18 @@ Outcome Measure(QWidget *window, const std::function<void()> &edit)
         previous = t;
     }
     return outcome;
+}
+
+// Runs the edit, then the event loop until it has been 400 ms without a paint (at most 5 s). With
+// shows, the first paint is that of what the edit shows.
+Outcome Measure(QWidget *window, const std::function<void()> &edit, const Shows &shows = {})
+{
+    QElapsedTimer clock;
+    clock.start();
+    PaintTimes paints(window, clock, shows);
+    edit();
+    const double workMs = clock.nsecsElapsed() / 1e6;
+    return Settle(paints, clock, bool(shows), workMs);
 }
 
 struct Edit {
@@ -158,6 +182,104 @@ IP_ModeAndConfiguration *Page(FormConfiguration *w, const QString &name)
             return page;
     return nullptr;
 }
+
+// A page shown for the first time, and what of the window is that page.
+struct Showing {
+    QByteArray title;
+    std::function<void()> show;
+    Shows shows;
+};
+
+Shows Within(const std::function<QWidget *()> &root)
+{
+    return [root](const QWidget *painted) {
+        QWidget *r = root();
+        return r && (painted == r || r->isAncestorOf(painted));
+    };
+}
+
+// The first showings of each kind of page, in the order shown; with first, only those whose
+// title starts so. The first paint of each is the page's own (a widget of it painted).
+QList<Showing> FirstShowings(FormConfiguration *w, const QString &first)
+{
+    const auto pageShows = [w](const QString &name) {
+        return Within([w, name]() -> QWidget * {
+            for (DesignPage *page : w->Pages())
+                if (page->PageName() == name)
+                    return page->PageWidget();
+            return nullptr;
+        });
+    };
+    QList<Showing> showings = {
+        {"clock page", [w] { w->ClockConfig_PushButton_Clicked(); },
+         Within([w]() -> QWidget * { return w->m_clockConfig; })},
+        {"GPIO page", [w] { w->PINConfig_PushButton_Clicked(); w->GetSelectIPName(QStringLiteral("GPIO")); },
+         pageShows(QStringLiteral("GPIO"))},
+        {"NVIC page", [w] { w->GetSelectIPName(QStringLiteral("NVIC")); }, pageShows(QStringLiteral("NVIC"))},
+        {"DMA page", [w] { w->GetSelectIPName(QStringLiteral("DMA")); }, pageShows(QStringLiteral("DMA"))},
+    };
+    // The first peripheral pages with a diagram a user opens: each kind of diagram once (the first
+    // of its instances the device has).
+    const QList<QStringList> diagramPages = {{"CAN1"}, {"I2C1"}, {"SPI2", "SPI1"}, {"TMR1"}};
+    for (const QStringList &names : diagramPages)
+        for (const QString &name : names)
+            if (Page(w, name)) {
+                showings.append({QStringLiteral("diagram page (%1)").arg(name).toLatin1(),
+                                 [w, name] { w->GetSelectIPName(name); }, pageShows(name)});
+                break;
+            }
+    showings.append({"code view, first press", [w] { w->CodeView_PushButton_Clicked(); },
+                     Within([w]() -> QWidget * { return w->m_codeView; })});
+    QList<Showing> chosen;
+    for (const Showing &showing : qAsConst(showings))
+        if (QString::fromLatin1(showing.title).startsWith(first))
+            chosen << showing;
+    return chosen;
+}
+
+// The first showing as a click that comes the moment New's window is first painted: it is queued
+// then, and the clock starts then, so that whatever the window does first (the idle-time work New
+// leaves) and the showing itself are both in its time, as for a user who clicks at once.
+class ClickAtFirstPaint : public QObject
+{
+public:
+    explicit ClickAtFirstPaint(const QString &first) : m_first(first) { qApp->installEventFilter(this); }
+    ~ClickAtFirstPaint() override { qApp->removeEventFilter(this); }
+    bool Posted() const { return m_paints != nullptr; }
+    // Runs the loop until the showing has run and the window settled.
+    Outcome Settle() { return ::Settle(*m_paints, m_clock, true, m_workMs); }
+    QByteArray title;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_paints || event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *w = qobject_cast<FormConfiguration *>(static_cast<QWidget *>(watched)->window());
+        if (!w)
+            return false;
+        const QList<Showing> showings = FirstShowings(w, m_first);
+        if (showings.isEmpty())
+            return false;
+        m_showing = showings.first();
+        title = m_showing.title;
+        qApp->removeEventFilter(this);
+        m_clock.start();
+        m_paints.reset(new PaintTimes(w, m_clock, m_showing.shows));
+        QMetaObject::invokeMethod(this, [this] {
+            m_showing.show();
+            m_workMs = m_clock.nsecsElapsed() / 1e6;
+        }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QString m_first;
+    Showing m_showing;
+    QElapsedTimer m_clock;
+    std::unique_ptr<PaintTimes> m_paints;
+    double m_workMs = -1;
+};
 
 // The bare yardstick: a window with a check box and a combo box.
 struct BareWindow {
@@ -196,6 +318,8 @@ int main(int argc, char **argv)
     if (onlyAt >= 0 && onlyAt + 1 < arguments.size())
         only = arguments.at(onlyAt + 1);
     const bool idleFirst = arguments.contains(QStringLiteral("--idle-first"));
+    const int firstAt = arguments.indexOf(QStringLiteral("--first"));
+    const QString first = firstAt >= 0 ? arguments.value(firstAt + 1) : QString();
     // "--device NAME": New of that device instead of the 100-pin VN48C536EVGT7.
     const int deviceAt = arguments.indexOf(QStringLiteral("--device"));
     const QString device = deviceAt >= 0 ? arguments.value(deviceAt + 1) : QString::fromLatin1(Device100);
@@ -237,6 +361,10 @@ int main(int argc, char **argv)
         return 2;
     }
     chooser->Device_ComboBox->setCurrentIndex(deviceIndex);
+    // Straight after New the first showing is a click queued at the window's first paint.
+    std::unique_ptr<ClickAtFirstPaint> click;
+    if (!idleFirst && only.isEmpty())
+        click.reset(new ClickAtFirstPaint(first));
     const bool shown = bench::RunUntilPainted(
         [](QWidget *w) { return qobject_cast<FormConfiguration *>(w) != nullptr; },
         [&start] { start.Window().findChild<QPushButton *>("NewDesign_PushButton")->click(); });
@@ -330,40 +458,25 @@ int main(int argc, char **argv)
                     "frames", "late", "bare paint", "ratio", "spread");
     };
 
-    // Each kind of page shown for the first time, once: no median, the bare toggle beside it.
-    QList<QPair<QByteArray, std::function<void()>>> firstShowings = {
-        {"clock page", [w] { w->ClockConfig_PushButton_Clicked(); }},
-        {"GPIO page", [w] { w->PINConfig_PushButton_Clicked(); w->GetSelectIPName(QStringLiteral("GPIO")); }},
-        {"NVIC page", [w] { w->GetSelectIPName(QStringLiteral("NVIC")); }},
-        {"DMA page", [w] { w->GetSelectIPName(QStringLiteral("DMA")); }},
-    };
-    // The first peripheral pages with a diagram a user opens: each kind of diagram once (the first
-    // of its instances the device has).
-    const QList<QStringList> diagramPages = {{"CAN1"}, {"I2C1"}, {"SPI2", "SPI1"}, {"TMR1"}};
-    for (const QStringList &names : diagramPages)
-        for (const QString &name : names)
-            if (Page(w, name)) {
-                firstShowings.append({QStringLiteral("diagram page (%1)").arg(name).toLatin1(),
-                                      [w, name] { w->GetSelectIPName(name); }});
-                break;
-            }
-    firstShowings.append({"code view, first press", [w] { w->CodeView_PushButton_Clicked(); }});
     if (only.isEmpty())
         header("first showing (once)");
-    for (const auto &showing : firstShowings) {
-        if (!only.isEmpty())
-            break;
-        const Outcome o = Measure(w, showing.second);
+    QList<Showing> firstShowings = FirstShowings(w, first);
+    // With --first, only the one showing (of a page the device has) straight after New.
+    if (!first.isEmpty() && !idleFirst && !firstShowings.isEmpty())
+        firstShowings = firstShowings.mid(0, 1);
+    for (int i = 0; i < firstShowings.size() && only.isEmpty(); ++i) {
+        const Showing &showing = firstShowings.at(i);
+        const Outcome o = i == 0 && click && click->Posted() ? click->Settle() : Measure(w, showing.show, showing.shows);
         const Outcome b = Measure(&bare.window, [&bare] { bare.check->toggle(); });
         const double ratio = b.firstPaintMs > 0 ? o.firstPaintMs / b.firstPaintMs : 0.0;
-        const char *title = showing.first.constData();
+        const char *title = showing.title.constData();
         std::printf("%-24s %6.1f ms %9.1f ms %7.1f ms %7d %5d %9.2f ms %7.1fx\n", title, o.workMs,
                     o.firstPaintMs, o.settledMs, o.frames, o.lateFrames, b.firstPaintMs, ratio);
         std::fflush(stdout);
     }
 
     // "--showings": the first showings alone (for a profile of them).
-    if (arguments.contains(QStringLiteral("--showings"))) {
+    if (arguments.contains(QStringLiteral("--showings")) || !first.isEmpty()) {
         start.Finish();
         return 0;
     }

@@ -23,6 +23,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class ChipView;
 class DesignPage;
 struct DesignPageRecord;
@@ -198,8 +200,10 @@ public:
     QList<PageConnection> Connections() const { return m_connections; }
 
     // Runs a generator on the generation thread and waits for it, keeping paint and timer events
-    // flowing but no user input. Deletes the generator. The result of Generate.
-    bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator);
+    // flowing but no user input. Deletes the generator. The result of Generate. meanwhile runs
+    // here while the run goes on (what shows its result, made while the thread works).
+    bool RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator,
+                      const std::function<void()> &meanwhile = {});
     // writtenBefore: the files a failed run changed before it stopped.
     void ReportGeneration(const GenerateCode_All *generator, bool ok, const QStringList &writtenBefore = {});
     // The last run's notes for the user (values a step left as the template had them), shown with

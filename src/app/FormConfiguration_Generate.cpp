@@ -8,6 +8,7 @@
 #include "design/DesignFileWriter.h"
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
+#include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectFileOps.h"
 #include "output/project/ProjectSetting.h"
 #include "output/project/ProjectTables.h"
@@ -395,7 +396,12 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
     snapshot.FillGenerator(generator);
     generator->SetScratchOutput(true);
-    const bool ok = RunGenerator(kind, output, generator);
+    // The viewer and the editor its first file opens in are made while the thread generates (a
+    // new window makes them in idle time; a press before that finds them not yet made).
+    const bool ok = RunGenerator(kind, output, generator, [this] {
+        if (CodeView()->OpenFiles().isEmpty())
+            m_codeView->PrepareEditor();
+    });
     outputPath = output;
     return ok ? 0 : 3;
 }

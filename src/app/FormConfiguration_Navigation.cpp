@@ -3,6 +3,7 @@
 #include "widgets/WidgetStyles.h"
 #include "pages/DesignPage.h"
 #include "widgets/FocusChain.h"
+#include "widgets/IdleSteps.h"
 #include "widgets/QWidgetE.h"
 
 #include "design/DesignSnapshot.h"
@@ -103,6 +104,8 @@ void FormConfiguration::CodeView_PushButton_Clicked()
     if (!m_pageSplitter || !m_clockConfig)
         return;
     if (!m_codeView || m_codeView->isHidden()) {
+        // The press is the user's: work queued for idle time waits until it is shown.
+        const IdleSteps::Pause pause(m_idleSteps);
         // Nothing changed since the last run: its files are still there and still what the design makes.
         const QByteArray inputs = CodeViewInputs();
         if (m_codeView && !m_codeViewInputs.isEmpty() && inputs == m_codeViewInputs
@@ -161,7 +164,8 @@ GenerationOptions FormConfiguration::ProjectOptions() const
     return options;
 }
 
-bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator)
+bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateCode_All *generator,
+                                     const std::function<void()> &meanwhile)
 {
     m_generateFinished = false;
     m_generateResult = false;
@@ -170,6 +174,8 @@ bool FormConfiguration::RunGenerator(int chipKind, QString outputPath, GenerateC
     const QMetaObject::Connection woken =
         connect(m_generateCodeThread, &GenerateCodeThread::GenerateCodeFinished, &waiting, &QEventLoop::quit);
     m_generateCodeThread->StartGeneration(chipKind, outputPath, generator);
+    if (meanwhile)
+        meanwhile();
     while (!m_generateFinished)
         waiting.exec(QEventLoop::ExcludeUserInputEvents);
     disconnect(woken);

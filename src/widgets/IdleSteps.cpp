@@ -21,7 +21,7 @@ IdleSteps::IdleSteps(QObject *parent) : QObject(parent)
 void IdleSteps::Add(const Step &step)
 {
     m_steps.append(step);
-    if (!m_timer.isActive() && !IsHeld())
+    if (!m_timer.isActive() && !IsHeld() && !IsPaused())
         m_timer.start(0);
 }
 
@@ -77,9 +77,24 @@ void IdleSteps::RunAll()
     }
 }
 
+IdleSteps::Pause::Pause(IdleSteps *steps) : m_steps(steps)
+{
+    if (m_steps)
+        ++m_steps->m_pauses;
+}
+
+IdleSteps::Pause::~Pause()
+{
+    if (!m_steps || --m_steps->m_pauses > 0)
+        return;
+    if (!m_steps->m_steps.isEmpty() && !m_steps->IsHeld())
+        m_steps->m_timer.start(0);
+}
+
 void IdleSteps::RunOne()
 {
-    if (m_steps.isEmpty() || IsHeld())
+    // Started again when the last pause ends.
+    if (m_steps.isEmpty() || IsHeld() || IsPaused())
         return;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
         m_timer.start(BusyRetryMs);

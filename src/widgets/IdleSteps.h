@@ -24,6 +24,20 @@ public:
     bool IsEmpty() const { return m_steps.isEmpty(); }
     // Every step to its end, now.
     void RunAll();
+    // While one lives, no step runs (a click's own work, which lets the event loop run, is not
+    // made to wait for work that can wait); the steps go on after it.
+    class Pause
+    {
+    public:
+        explicit Pause(IdleSteps *steps);
+        ~Pause();
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+    private:
+        QPointer<IdleSteps> m_steps;
+    };
+    bool IsPaused() const { return m_pauses > 0; }
     // No step runs before a widget of window has been painted: work added while a window is made
     // must not delay its first paint (a zero timer can come before the paint on some platforms).
     void HoldUntilPainted(QWidget *window);
@@ -48,4 +62,5 @@ private:
     QPointer<QWidget> m_heldBy;
     QList<Step> m_steps;
     int m_clears = 0;
+    int m_pauses = 0;
 };

@@ -101,6 +101,35 @@ private slots:
         QCOMPARE(ran.last(), QString("next"));
     }
 
+    // Paused (a click's own work turns the event loop), nothing runs, nested pauses included;
+    // the steps go on once the last pause is over, and a step added meanwhile waits too.
+    void pausedWhileAClickWorks()
+    {
+        IdleSteps steps;
+        QStringList ran;
+        steps.Add([&] {
+            ran << "first";
+            return false;
+        });
+        {
+            const IdleSteps::Pause pause(&steps);
+            {
+                const IdleSteps::Pause inner(&steps);
+                QTest::qWait(30);
+            }
+            steps.Add([&] {
+                ran << "added";
+                return false;
+            });
+            QTest::qWait(30);
+            QVERIFY(ran.isEmpty());
+            QVERIFY(steps.IsPaused());
+        }
+        QVERIFY(!steps.IsPaused());
+        QTRY_VERIFY(steps.IsEmpty());
+        QCOMPARE(ran, QStringList({"first", "added"}));
+    }
+
     void polishesAHiddenTreeInSteps()
     {
         QWidget root;
