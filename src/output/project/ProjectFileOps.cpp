@@ -33,6 +33,28 @@ QString EnsureSlash(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+// A copy of source at target, which is not there: written in place, without the flush to the disk
+// of each file that QFile::copy makes (a new project's pack of some 750 files waited about 2 s on
+// them). A copy cut short is removed; the copy takes the source's permissions.
+bool CopyToNewFile(const QString &source, const QString &target)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = from.readAll();
+    if (bytes.size() != from.size())
+        return false;
+    QFile to(target);
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    const bool whole = to.write(bytes) == bytes.size();
+    to.close();
+    if (whole && to.error() == QFileDevice::NoError && to.setPermissions(from.permissions()))
+        return true;
+    to.remove();
+    return false;
+}
+
 // Copies source over target unless target holds its bytes already: a regeneration leaves the
 // pack's files it copied before as they are, their times included.
 bool CopyIfChanged(const QString &source, const QString &target)
@@ -47,7 +69,7 @@ bool CopyIfChanged(const QString &source, const QString &target)
     }
     if (there.exists() || there.isSymLink())
         QFile::remove(target);
-    return QFile::copy(source, target);
+    return CopyToNewFile(source, target);
 }
 } // namespace
 
