@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QMap>
 
+#include <sys/stat.h>
+
 namespace ProjectBuildHarness {
 
 // The shipped templates of a series.
@@ -127,6 +129,26 @@ inline QMap<QString, QByteArray> Snapshot(const QString &folder)
 
 // Empty when the two contents are equal; otherwise the name and the first line that differs in
 // each, so a failure says what changed.
+// Each file's modification time (nanoseconds) and inode below the folder, as Snapshot lists them:
+// a file written again, even with the same bytes, shows in them.
+inline QMap<QString, QString> Stamps(const QString &folder)
+{
+    QMap<QString, QString> stamps;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        struct stat st {};
+        if (rel.startsWith("build/") || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        stamps.insert(rel, QStringLiteral("%1.%2 inode %3")
+                               .arg(qint64(st.st_mtim.tv_sec))
+                               .arg(qint64(st.st_mtim.tv_nsec))
+                               .arg(quint64(st.st_ino)));
+    }
+    return stamps;
+}
+
 inline QString Changed(const QString &name, const QByteArray &before, const QByteArray &after)
 {
     if (before == after)

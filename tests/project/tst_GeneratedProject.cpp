@@ -238,8 +238,10 @@ private slots:
         QVERIFY(InsertIntoRegion(config, "private includes",
                                  "void board_led_on(void)\n{\n  gpio_bits_set(GPIOC, GPIO_PINS_13);\n}\n"));
         const QMap<QString, QByteArray> edited = ProjectBuildHarness::Snapshot(project);
+        const QMap<QString, QString> stamps = ProjectBuildHarness::Stamps(project);
 
-        // Pressed again: every file as it was, the user's code included.
+        // Pressed again: every file as it was, the user's code included, and none written again
+        // (its time and inode kept: the pack's files, the design, the support files).
         messages.messages.clear();
         messages.answers.enqueue(QMessageBox::Ok);
         GenerateWithAnswers(*w, b.name, m_dir->file("work"));
@@ -249,6 +251,9 @@ private slots:
         for (auto it = edited.constBegin(); it != edited.constEnd(); ++it)
             QVERIFY2(again.value(it.key()) == it.value(),
                      qPrintable(ProjectBuildHarness::Changed(it.key(), it.value(), again.value(it.key()))));
+        const QMap<QString, QString> stampsAgain = ProjectBuildHarness::Stamps(project);
+        for (auto it = stamps.constBegin(); it != stamps.constEnd(); ++it)
+            QVERIFY2(stampsAgain.value(it.key()) == it.value(), qPrintable(it.key() + " written again"));
 
         QString log;
         QVERIFY2(BuildProject(b, project, &log), qPrintable(log));
