@@ -3693,10 +3693,6 @@ Continue?</translation>
             <translation> parameter setting is incorrect. </translation>
         </message>
         <message>
-            <source> Clock Frequency is </source>
-            <translation> Clock Frequency is </translation>
-        </message>
-        <message>
             <source>. Please set </source>
             <translation>. Please set </translation>
         </message>
@@ -3723,6 +3719,18 @@ Continue?</translation>
         <message>
             <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
             <translation>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</source>
+            <translation>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, the fastest within the limit.</source>
+            <translation>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, the fastest within the limit.</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</source>
+            <translation>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</translation>
         </message>
     </context>
     <context>

@@ -3693,10 +3693,6 @@ Continue?</source>
             <translation> 参数设置不正确。</translation>
         </message>
         <message>
-            <source> Clock Frequency is </source>
-            <translation> 时钟频率为 </translation>
-        </message>
-        <message>
             <source>. Please set </source>
             <translation>。请将 </translation>
         </message>
@@ -3723,6 +3719,18 @@ Continue?</source>
         <message>
             <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
             <translation>在此时钟下该位时序为 %1 kbit/s，而非选定时的 %2 kbit/s；没有分频系数和时间段能得到 %2 kbit/s。</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</source>
+            <translation>“%1” /%2 会使 %3 时钟为 %4 MHz，超过其上限 %5 MHz；分频保持 /%6。</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, the fastest within the limit.</source>
+            <translation>“%1” /%2 会使 %3 时钟为 %4 MHz，超过其上限 %5 MHz；分频改为 /%6，即上限内最快的分频。</translation>
+        </message>
+        <message>
+            <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</source>
+            <translation>“%1” /%2 会使 %3 时钟为 %4 MHz，超过其上限 %5 MHz。</translation>
         </message>
     </context>
     <context>

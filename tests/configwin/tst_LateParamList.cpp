@@ -94,12 +94,15 @@ void Drive(Window &s)
     s.check("ADC1", "IN1");
     s.check("WDT", "Activated");
     // Values edited as the rows would report them, then left to the panels' next tick: one
-    // taken, one above its limit, one list entry the clock does not allow.
+    // taken, one above its limit, one list entry the clock does not allow (refused, the entry
+    // before comes back).
     s.page("USART1")->ParamPanel()->ParamModefySlot("BaudRate", "9600", VALUE_DECIMAL, true, false);
     s.page("USART3")->ParamPanel()->ParamModefySlot("BaudRate", "9999999", VALUE_DECIMAL, true, false);
     s.page("SPI1")->ParamPanel()->ParamModefySlot("ClkDivision", "SPI_MCLK_DIV_2", VALUE_NOT_INTEGER, true, true);
     for (const char *name : {"USART1", "USART3", "SPI1"})
         QTRY_VERIFY_WITH_TIMEOUT(!s.page(name)->ParamPanel()->IsChangePending(), 2000);
+    // The same entry as a design file may hold it: kept, and shown in error.
+    s.page("SPI1")->ParamPanel()->ApplySavedParams({{"ClkDivision", "SPI_MCLK_DIV_2"}});
 }
 
 } // namespace

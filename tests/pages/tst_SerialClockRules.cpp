@@ -206,17 +206,38 @@ private slots:
         QVERIFY(!DisabledValues(Param(params, "ClkDivision")).contains(division));
     }
 
-    void anUnreachableDivisionIsNamedOnce_data()
+    // At 144 MHz, /2 gives 72 MHz: refused with the clock, the value and the limit, and the
+    // division goes back to the one it replaced, or to the fastest allowed when that is no choice.
+    void aDivisionOverTheLimitIsRefusedAndNamedOnce_data()
     {
         QTest::addColumn<QString>("max");
-        QTest::addColumn<QString>("suggestion");
-        QTest::newRow("no remainder: the first not below") << "36000000" << "4";
-        QTest::newRow("remainder: the first above") << "50000000" << "4";
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("back to the value it replaced")
+            << "36000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_8"
+            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider stays /8.";
+        QTest::newRow("a limit that is no whole number of MHz")
+            << "50500000" << "SPI_MCLK_DIV_4" << "SPI_MCLK_DIV_4"
+            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 50.5 MHz; the divider stays /4.";
+        QTest::newRow("no value before: the fastest allowed")
+            << "36000000" << "" << "SPI_MCLK_DIV_4"
+            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+               "/4, the fastest within the limit.";
+        QTest::newRow("the value before over the limit too: the fastest allowed")
+            << "36000000" << "SPI_MCLK_DIV_2" << "SPI_MCLK_DIV_4"
+            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+               "/4, the fastest within the limit.";
+        QTest::newRow("every division too fast: said, and nothing to go back to")
+            << "10000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_2"
+            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 10 MHz.";
     }
-    void anUnreachableDivisionIsNamedOnce()
+    void aDivisionOverTheLimitIsRefusedAndNamedOnce()
     {
         QFETCH(QString, max);
-        QFETCH(QString, suggestion);
+        QFETCH(QString, previous);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
         RecordingMessageService messages;
         QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
         for (RefParameter &param : params)
@@ -227,18 +248,16 @@ private slots:
         clocks.ipClocks.insert("SPI1", 144.0);
         ParamRules rules("VN48C536E", "SPI1", params, clocks);
         rules.UpdateParamRules();
-        rules.CheckSPIClkDivision("ClkDivision", "SPI_MCLK_DIV_2");
+        const bool restored = rules.CheckSPIClkDivision("ClkDivision", "SPI_MCLK_DIV_2", previous);
         QCOMPARE(messages.messages.size(), 1);
         const MessageService::Message &message = messages.messages.first();
         QCOMPARE(message.kind, MessageService::Kind::Error);
         QCOMPARE(message.title, QString("Error"));
-        QCOMPARE(message.text, "\"Clock Division\" parameter setting is incorrect. PCLK Clock Frequency is "
-                               "144.000MHz. Please set \"Clock Division\" more than "
-                                   + suggestion);
+        QCOMPARE(message.text, text);
         QCOMPARE(message.buttonTexts.value(QMessageBox::Ok), QString("Ok"));
-        // The choice stays, shown in error.
-        QCOMPARE(Value(params, "ClkDivision"), QString("SPI_MCLK_DIV_2"));
-        QVERIFY(!CheckParameterValue(Param(params, "ClkDivision"), {}, {}));
+        QCOMPARE(restored, kept != "SPI_MCLK_DIV_2");
+        QCOMPARE(Value(params, "ClkDivision"), kept);
+        QCOMPARE(CheckParameterValue(Param(params, "ClkDivision"), {}, {}), restored);
     }
 
     void noMessageForAReachableDivisionOrWithoutMaximum_data()
@@ -270,8 +289,8 @@ private slots:
                 if (param.Name == QLatin1String("ClkDivision"))
                     param.PossibleValues[0].disabled = true;
         }
-        rules.CheckSPIClkDivision(division.isEmpty() ? "CLKPhase" : "ClkDivision",
-                                  division.isEmpty() ? "SPI_MCLK_DIV_2" : division);
+        QVERIFY(!rules.CheckSPIClkDivision(division.isEmpty() ? "CLKPhase" : "ClkDivision",
+                                           division.isEmpty() ? "SPI_MCLK_DIV_2" : division, "SPI_MCLK_DIV_8"));
         QCOMPARE(messages.messages.size(), 0);
     }
 

@@ -106,7 +106,10 @@ public:
     virtual void UpdateSPIParams();
     virtual void UpdateSPIMClock();
     virtual void UpdateSDIOClock();
-    virtual void CheckSPIClkDivision(QString paramName, QString paramValue);
+    // A division whose serial clock breaks the limit is refused at once: the message names the
+    // clock, the value it would give and the limit, and the division goes back to the value it
+    // replaced. True when the parameter list was changed back.
+    virtual bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
 
     // ---- USART ----
     virtual void UpdateUSARTBaudRate();

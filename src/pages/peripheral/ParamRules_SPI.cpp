@@ -32,33 +32,50 @@ void ParamRules::UpdateSPIParams()
         SetNumberOf(QStringLiteral("ClockFrequency"), TruncateToUInt(f / d));
 }
 
-void ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue)
+bool ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue)
 {
     if (paramName != QLatin1String("ClkDivision"))
-        return;
+        return false;
     const RefParameter division = GetRefParameterByName(paramName);
     if (!IsChosenEntryDisabled(division, paramValue))
-        return;
+        return false;
     const double mhz = clocks.GetIPClock(ipName);
-    const quint32 fi = TruncateToUInt(mhz * 1000.0 * 1000.0);
-    const quint32 m = TextToUInt(nullptr, GetRefParameterByName(QStringLiteral("ClockFrequency")).Max);
+    const quint32 maxHz = TextToUInt(nullptr, GetRefParameterByName(QStringLiteral("ClockFrequency")).Max);
+    const quint32 chosen = SuffixDivider(paramValue);
     // Without a maximum nothing is too fast.
-    if (m == 0)
-        return;
-    const quint32 q = fi / m;
-    const quint32 rem = fi % m;
-    quint32 suggestion = q;
+    if (maxHz == 0 || chosen == 0)
+        return false;
+    // The choice goes back to the one it replaced; where that one breaks the limit too (a
+    // default the clock outgrew), to the fastest division within it.
+    const PossibleValue *previous = nullptr;
+    const PossibleValue *fastest = nullptr;
+    QString chosenText = paramValue;
     for (const PossibleValue &entry : division.PossibleValues) {
-        const quint32 v = TextToUInt(nullptr, entry.DisplayComment);
-        if (rem == 0 ? v >= q : v > q) {
-            suggestion = v;
-            break;
-        }
+        if (entry.Value == previousValue && !entry.disabled)
+            previous = &entry;
+        if (!fastest && !entry.disabled && SuffixDivider(entry.Value) != 0)
+            fastest = &entry;
+        if (entry.Value == paramValue)
+            chosenText = entry.DisplayComment;
     }
-    const QString quoted = QLatin1Char('"') + division.DisplayComment + QLatin1Char('"');
-    ShowRuleError(quoted + tr(" parameter setting is incorrect. ") + ValueOf(QStringLiteral("CLOCK_SOURCE"))
-                   + tr(" Clock Frequency is ") + QString::number(mhz, 'f', 3) + QLatin1String("MHz")
-                   + tr(". Please set ") + quoted + tr(" more than ") + QString::number(suggestion));
+    const PossibleValue *kept = previous ? previous : fastest;
+    if (kept)
+        SetValueOf(paramName, kept->Value);
+    const QString clock = QString::number(mhz / chosen);
+    const QString limit = QString::number(maxHz / 1e6);
+    QString text;
+    if (previous)
+        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
+                   .arg(division.DisplayComment, chosenText, ipName, clock, limit, kept->DisplayComment);
+    else if (kept)
+        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, "
+                  "the fastest within the limit.")
+                   .arg(division.DisplayComment, chosenText, ipName, clock, limit, kept->DisplayComment);
+    else
+        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.")
+                   .arg(division.DisplayComment, chosenText, ipName, clock, limit);
+    ShowRuleError(text);
+    return kept != nullptr;
 }
 
 void ParamRules::UpdateSPIMClock()

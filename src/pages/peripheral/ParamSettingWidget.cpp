@@ -255,7 +255,11 @@ void ParamSettingWidget::HandleTimeout()
             RefreshParameters();
         switch (ChangeCheckOf(seriesName, ipName)) {
         case ChangeCheck::I2SAudioFreq: CheckI2SAudioFreq(lastParamName, lastParamValue); break;
-        case ChangeCheck::SPIClkDivision: CheckSPIClkDivision(lastParamName, lastParamValue); break;
+        case ChangeCheck::SPIClkDivision:
+            // A refused division is back in the list: the clock and the rows follow it.
+            if (CheckSPIClkDivision(lastParamName, lastParamValue, lastParamPrevious))
+                RefreshParameters();
+            break;
         case ChangeCheck::ADCClockPrescaler: CheckADCClockPrescaler(lastParamName, lastParamValue); break;
         case ChangeCheck::None: break;
         }

@@ -95,7 +95,7 @@ public:
     void AdoptSavedCANTiming(const QStringList &savedNames);
     void ForgetCANTiming();
     void CheckI2SAudioFreq(QString paramName, QString paramValue);
-    void CheckSPIClkDivision(QString paramName, QString paramValue);
+    bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
     void CheckADCClockPrescaler(QString paramName, QString paramValue);
 
 signals:
@@ -161,6 +161,7 @@ private:
     IPPARAMSTATUS paramStatus = PARAM_VALID;
     QString lastParamName;
     QString lastParamValue;
+    QString lastParamPrevious; // the value the pending change replaced
     bool sendADC1List = true;
     bool sendADCCommonList = true;
     bool rowsEnabled = true;

@@ -33,6 +33,9 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
     CURRENTVALUETYPE previousKind = VALUE_NOT_INTEGER;
     for (RefParameter &param : refParameterList) {
         if (param.Name == paramName) {
+            // A second change of the same parameter before the first is handled keeps the first's value.
+            if (!paramChangePending || lastParamName != paramName)
+                lastParamPrevious = param.CurrentValue;
             param.CurrentValue = paramValue;
             previousKind = CURRENTVALUETYPE(param.CurrentValueType);
             param.CurrentValueType = paramType;

@@ -76,9 +76,22 @@ void ParamSettingWidget::CheckI2SAudioFreq(QString paramName, QString paramValue
     Rules().CheckI2SAudioFreq(paramName, paramValue);
 }
 
-void ParamSettingWidget::CheckSPIClkDivision(QString paramName, QString paramValue)
+bool ParamSettingWidget::CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue)
 {
-    Rules().CheckSPIClkDivision(paramName, paramValue);
+    if (!Rules().CheckSPIClkDivision(paramName, paramValue, previousValue))
+        return false;
+    // The refused entry's semaphore gives way to the restored one's, as a choice in the row would.
+    const RefParameter param = GetRefParameterByName(paramName);
+    for (const PossibleValue &entry : param.PossibleValues) {
+        if (entry.Semaphore.isEmpty())
+            continue;
+        if (entry.Value == paramValue)
+            CancelSemaphore(entry.Semaphore);
+        else if (entry.Value == param.CurrentValue && !SemaphoreList.contains(entry.Semaphore))
+            EnableSemaphore(entry.Semaphore);
+    }
+    lastParamValue = param.CurrentValue;
+    return true;
 }
 
 void ParamSettingWidget::CheckADCClockPrescaler(QString paramName, QString paramValue)
