@@ -15,10 +15,14 @@ MulitiRowTabBar::MulitiRowTabBar(QWidget *parent)
 
 QString MulitiRowTabBar::TabStyle()
 {
+    // 130 pixels between the margins as before, wider for a longer text (the flow wraps the row):
+    // a long tab name is never cut at its edges.
     return QStringLiteral(
-        "QPushButton{background: rgb(85, 126, 191); color:white; width:130px; height: 27px; "
+        "QPushButton{background: rgb(85, 126, 191); color:white; min-width:114px; height: 27px; "
+        "padding-left: 8px; padding-right: 8px; "
         "border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}"
-        "QPushButton::checked{background: rgb(35, 184, 198); color:white; width:130px; height: 27px; "
+        "QPushButton::checked{background: rgb(35, 184, 198); color:white; min-width:114px; height: 27px; "
+        "padding-left: 8px; padding-right: 8px; "
         "border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}");
 }
 

@@ -291,6 +291,17 @@ QPushButton *PanelHeaderButton(const QString &text, QWidget *parent)
     return button;
 }
 
+int ButtonTextMargin()
+{
+    return 8;
+}
+
+void FitButtonToText(QPushButton *button, int minimumWidth, int height)
+{
+    const int text = button->fontMetrics().horizontalAdvance(button->text());
+    button->setFixedSize(qMax(minimumWidth, text + 2 * ButtonTextMargin()), height);
+}
+
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
     if (widget->styleSheet() != sheet)

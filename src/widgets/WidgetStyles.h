@@ -56,6 +56,12 @@ QString Menu();
 QString BlueButton();
 // The same button while disabled.
 QString GrayButton();
+// Gives a push button a fixed size: the width at least minimumWidth and wide enough for its text
+// in its font with a margin on each side (a translation or a wider font than the layout was
+// drawn with keeps clear of its edges). Called again after the text changes.
+void FitButtonToText(QPushButton *button, int minimumWidth, int height);
+// The margin FitButtonToText keeps on each side of the text.
+int ButtonTextMargin();
 // The gray bar over a page's mode or configuration panel.
 QPushButton *PanelHeaderButton(const QString &text, QWidget *parent);
 // An editable search box: blue outset border, black text, the slim pop-up list and the arrow image.

@@ -288,10 +288,12 @@ private slots:
         MulitiRowTabBar bar;
         bar.insertTab(0, "Parameters Settings");
         QCOMPARE(bar.button(0)->styleSheet(),
-                 QString("QPushButton{background: rgb(85, 126, 191); color:white; width:130px; height: 27px; "
+                 QString("QPushButton{background: rgb(85, 126, 191); color:white; min-width:114px; height: 27px; "
+                         "padding-left: 8px; padding-right: 8px; "
                          "border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}"
-                         "QPushButton::checked{background: rgb(35, 184, 198); color:white; width:130px; height: "
-                         "27px; border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}"));
+                         "QPushButton::checked{background: rgb(35, 184, 198); color:white; min-width:114px; height: "
+                         "27px; padding-left: 8px; padding-right: 8px; "
+                         "border-top-left-radius:3px; border-top-right-radius:3px; margin-left: 3px}"));
         QVERIFY(bar.button(0)->isCheckable());
     }
 };

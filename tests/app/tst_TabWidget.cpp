@@ -219,6 +219,30 @@ private slots:
         QVERIFY(tabs.tabBar()->button(0)->font().pointSize() != 13);
         QCOMPARE(tabs.tabBar()->button(0)->styleSheet(), MulitiRowTabBar::TabStyle());
     }
+
+    // A short name keeps the button's 130 pixels between its margins; a name longer than that
+    // widens its button so that the text keeps clear of both edges, and the bar wraps it whole.
+    void aLongTabNameWidensItsButton()
+    {
+        QWidget host;
+        auto *layout = new QVBoxLayout(&host);
+        auto *tabs = new CustomTabWidget;
+        layout->addWidget(tabs);
+        tabs->setTabFont(QFont("Arial", 10));
+        tabs->insertTab(0, new QWidget, "PPP");
+        tabs->insertTab(1, new QWidget, "Statistics and Checksum Statistics");
+        host.resize(300, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        tabs->tabBar()->layout()->activate();
+        QPushButton *shortTab = tabs->tabBar()->button(0);
+        QPushButton *longTab = tabs->tabBar()->button(1);
+        QCOMPARE(shortTab->width(), 133);
+        const int text = longTab->fontMetrics().horizontalAdvance(longTab->text());
+        QVERIFY2(longTab->width() >= 3 + 8 + text + 8, qPrintable(QString::number(longTab->width())));
+        QVERIFY(tabs->tabBar()->rect().contains(longTab->geometry()));
+        QVERIFY(longTab->y() > shortTab->y());
+    }
 };
 
 FORGE_TEST_CLASS(TestTabWidget)

@@ -9,6 +9,7 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
 #include "widgets/CustomLineEdit.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -18,10 +19,20 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 #include <memory>
 
 namespace {
+
+// The English Reset Configuration button: at least 120 pixels, and as wide as its text and
+// margins need.
+bool EnglishResetWidth(const QPushButton *reset)
+{
+    const int text = reset->fontMetrics().horizontalAdvance(reset->text());
+    return reset->text() == QLatin1String("Reset Configuration") && reset->width() >= 120
+           && reset->width() >= text + 2 * WidgetStyles::ButtonTextMargin();
+}
 
 IPListItem Entry(const QString &instance, const QString &name, const QString &version = "V1")
 {
@@ -277,13 +288,18 @@ private slots:
     void resetButtonWidthByLanguage()
     {
         std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
-        QCOMPARE(page->ResetButton()->width(), 120);
+        QVERIFY(EnglishResetWidth(page->ResetButton()));
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
         SetUiLanguageFlag(1);
         page->RetranslateUi();
+        QCOMPARE(page->ResetButton()->text(), QString::fromUtf8("重置配置"));
         QCOMPARE(page->ResetButton()->width(), 80);
+        QCoreApplication::removeTranslator(&chinese);
         SetUiLanguageFlag(0);
         page->RetranslateUi();
-        QCOMPARE(page->ResetButton()->width(), 120);
+        QVERIFY(EnglishResetWidth(page->ResetButton()));
     }
 
     void nothingSelectedWritesNothing_data()

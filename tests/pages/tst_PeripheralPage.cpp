@@ -13,6 +13,7 @@
 #include "pages/system/DMASettingWidget.h"
 #include "pages/system/DMA_Configuration.h"
 #include "widgets/CustomTabWidget.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -23,6 +24,15 @@
 #include <QTranslator>
 
 namespace {
+
+// The English Reset Configuration button: at least 120 pixels, and as wide as its text and
+// margins need.
+bool EnglishResetWidth(const QPushButton *reset)
+{
+    const int text = reset->fontMetrics().horizontalAdvance(reset->text());
+    return reset->text() == QLatin1String("Reset Configuration") && reset->width() >= 120
+           && reset->width() >= text + 2 * WidgetStyles::ButtonTextMargin();
+}
 
 QStringList Names(const QList<ModeSignal> &signalList)
 {
@@ -640,7 +650,7 @@ private slots:
         QCOMPARE(mode->itemText(0), QString("Disable"));
         QCOMPARE(mode->currentText(), QString("Asynchronous"));
         QCOMPARE(Tabs(usart), (QStringList{"Parameters Settings", "GPIO Settings", "NVIC Settings", "DMA Settings"}));
-        QCOMPARE(usart->ResetButton()->width(), 120);
+        QVERIFY(EnglishResetWidth(usart->ResetButton()));
     }
 
     // A page whose selectors are built after a change of language shows them as a page built

@@ -370,7 +370,7 @@ void Mid_ModeAndConfiguration::BuildConfigurationArea()
 
     m_resetButton = new QPushButton(tr("Reset Configuration"), this);
     m_resetButton->setFont(font10);
-    m_resetButton->setFixedSize(MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
+    WidgetStyles::FitButtonToText(m_resetButton, MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
     m_resetButton->setStyleSheet(
         "QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:3px;}QPushButton::pressed "
         "{background-color: rgb(73, 160, 200); color: white; border-radius:3px;padding-left: 2px;padding-top: 2px;}");
@@ -701,7 +701,7 @@ void Mid_ModeAndConfiguration::RetranslateUi()
         m_showAdvancedCheckBox->setText(tr("Show Advanced Parameters"));
         m_paramInfoToolBar->setToolTip(tr("Display parameter comments"));
         m_searchToolBar->setToolTip(tr("Search"));
-        m_resetButton->setFixedSize(MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
+        WidgetStyles::FitButtonToText(m_resetButton, MiddlewareSeries::ResetButtonWidth(UiLanguageFlag), 25);
     }
     UpdateTabVisibility();
     m_paramConfig->RetranslateParams();

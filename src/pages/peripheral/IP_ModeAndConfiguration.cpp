@@ -195,7 +195,7 @@ void IP_ModeAndConfiguration::Retranslate()
         m_configButton->setText(tr("Configuration"));
     if (m_resetButton) {
         m_resetButton->setText(tr("Reset Configuration"));
-        m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
+        WidgetStyles::FitButtonToText(m_resetButton, UiLanguageFlag == 0 ? 120 : 80, 25);
     }
     UpdateModeAnnotation();
     RetranslateTabs();

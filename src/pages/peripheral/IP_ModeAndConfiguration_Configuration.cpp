@@ -98,7 +98,7 @@ void IP_ModeAndConfiguration::EnsureConfigurationArea()
 
     m_resetButton = new QPushButton(tr("Reset Configuration"), configWidget);
     m_resetButton->setFont(font);
-    m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
+    WidgetStyles::FitButtonToText(m_resetButton, UiLanguageFlag == 0 ? 120 : 80, 25);
     m_resetButton->setStyleSheet(
         "QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:3px;}QPushButton::pressed "
         "{background-color: rgb(73, 160, 200); color: white; border-radius:3px;padding-left: 2px;padding-top: 2px;}");

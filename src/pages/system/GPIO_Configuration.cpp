@@ -131,7 +131,7 @@ void GPIO_Configuration::CreateConfigurationArea()
 
 void GPIO_Configuration::SetResetButtonSize()
 {
-    m_resetButton->setFixedSize(UiLanguageFlag == 0 ? 120 : 80, 25);
+    WidgetStyles::FitButtonToText(m_resetButton, UiLanguageFlag == 0 ? 120 : 80, 25);
 }
 
 void GPIO_Configuration::RetranslateUi()
