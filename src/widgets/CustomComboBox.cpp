@@ -18,19 +18,19 @@ void CustomComboBox::setSheet(const char *width, const char *border, const char 
 
 void CustomComboBox::applyLook(Look look)
 {
-    // Enabling and disabling restyle without looking at the error flag; focus keeps it visible.
+    // An error stays visible in every look, as in the line edits.
     switch (look) {
     case Look::Normal:
-        setSheet("1px", Blue, m_error ? "red" : "black", false);
+        setSheet("1px", Blue, InputText(m_error, "black"), false);
         break;
     case Look::Focused:
-        setSheet("2px", Blue, m_error ? "red" : FocusText, false);
+        setSheet("2px", Blue, InputText(m_error, FocusText), false);
         break;
     case Look::Enabled:
-        setSheet("1px", Blue, FocusText, false);
+        setSheet("1px", Blue, InputText(m_error, FocusText), false);
         break;
     case Look::Disabled:
-        setSheet("1px", Gray, Gray, true);
+        setSheet("1px", Gray, InputText(m_error, Gray), true);
         break;
     }
 }
@@ -39,7 +39,7 @@ void CustomComboBox::SetErrorState(bool error)
 {
     m_error = error;
     if (isEnabled())
-        setSheet("1px", Blue, error ? "red" : FocusText, false);
+        setSheet("1px", Blue, InputText(error, FocusText), false);
     else
-        setSheet("1px", Gray, error ? "red" : "black", true);
+        setSheet("1px", Gray, InputText(error, "black"), true);
 }

@@ -25,15 +25,15 @@ void CustomLineEdit::setEnabled(bool enabled)
 {
     QWidget::setEnabled(enabled);
     if (enabled)
-        applyLook("1px", Blue, m_valid ? "black" : "red");
+        applyLook("1px", Blue, InputText(!m_valid, "black"));
     else
-        applyLook("1px", Gray, m_valid ? Gray : "red");
+        applyLook("1px", Gray, InputText(!m_valid, Gray));
 }
 
 void CustomLineEdit::SetValidState(bool valid)
 {
     m_valid = valid;
-    applyLook("1px", Blue, valid ? "black" : "red");
+    applyLook("1px", Blue, InputText(!valid, "black"));
 }
 
 void CustomLineEdit::mousePressEvent(QMouseEvent *event)
@@ -46,13 +46,13 @@ void CustomLineEdit::mousePressEvent(QMouseEvent *event)
 
 void CustomLineEdit::focusInEvent(QFocusEvent *event)
 {
-    applyLook("2px", Blue, FocusText);
+    applyLook("2px", Blue, InputText(!m_valid, FocusText));
     QLineEdit::focusInEvent(event);
 }
 
 void CustomLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    applyLook("1px", Blue, m_valid ? "black" : "red");
+    applyLook("1px", Blue, InputText(!m_valid, "black"));
     QLineEdit::focusOutEvent(event);
 }
 

@@ -22,6 +22,17 @@ namespace WidgetStyles {
 const char *const Blue = "rgb(0, 176, 240)";
 const char *const Gray = "gray";
 const char *const FocusText = "rgb(51,51,51)";
+const char *const ErrorText = "red";
+
+const char *InputText(bool error, const char *normal)
+{
+    return error ? ErrorText : normal;
+}
+
+QColor InputColour(bool error, const QColor &normal)
+{
+    return error ? QColor(QLatin1String(ErrorText)) : normal;
+}
 
 QFont Arial(int points, int weight)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QSize>
@@ -23,6 +24,13 @@ namespace WidgetStyles {
 extern const char *const Blue;      // accent colour of input borders
 extern const char *const Gray;
 extern const char *const FocusText; // dark gray text of a focused input
+extern const char *const ErrorText; // text of an input whose value is in error
+
+// The one way every box (a parameter row's line edit or list, a clock page's field) marks a value
+// in error: its text in ErrorText, whether focused, enabled or not; otherwise its own colour.
+const char *InputText(bool error, const char *normal);
+// The same as a colour, for the boxes that take their text colour from their palette.
+QColor InputColour(bool error, const QColor &normal);
 
 enum class ItemView { None, Gray, Black };          // pop-up list frame
 enum class Arrow { Blue, BlueGrayed, Hidden, Gray }; // drop-down arrow image

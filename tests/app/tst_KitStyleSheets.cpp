@@ -167,9 +167,11 @@ private slots:
         QTest::newRow("CustomComboBox out in error") << cb << "error in out" << editor("1px", Blue, "red", A1);
         QTest::newRow("CustomComboBox in") << cb << "in" << editor("2px", Blue, Focus, A1);
         QTest::newRow("CustomComboBox in in error") << cb << "error in" << editor("2px", Blue, "red", A1);
-        QTest::newRow("CustomComboBox enabled in error") << cb << "error enable" << editor("1px", Blue, Focus, A1);
+        QTest::newRow("CustomComboBox enabled in error") << cb << "error enable" << editor("1px", Blue, "red", A1);
         QTest::newRow("CustomComboBox disabled in error") << cb << "error disable"
-                                                          << editor("1px", "gray", "gray", A3);
+                                                          << editor("1px", "gray", "red", A3);
+        QTest::newRow("CustomComboBox enabled") << cb << "enable" << editor("1px", Blue, Focus, A1);
+        QTest::newRow("CustomComboBox disabled") << cb << "disable" << editor("1px", "gray", "gray", A3);
         QTest::newRow("CustomComboBox no error") << cb << "noerror" << editor("1px", Blue, Focus, A1);
         QTest::newRow("CustomComboBox error") << cb << "error" << editor("1px", Blue, "red", A1);
         QTest::newRow("CustomComboBox no error disabled") << cb << "disable noerror"
@@ -191,7 +193,7 @@ private slots:
         QTest::newRow("CustomLineEdit enabled invalid") << le << "invalid enable" << line("1px", Blue, "red");
         QTest::newRow("CustomLineEdit invalid") << le << "invalid" << line("1px", Blue, "red");
         QTest::newRow("CustomLineEdit in") << le << "in" << line("2px", Blue, Focus);
-        QTest::newRow("CustomLineEdit in invalid") << le << "invalid in" << line("2px", Blue, Focus);
+        QTest::newRow("CustomLineEdit in invalid") << le << "invalid in" << line("2px", Blue, "red");
         QTest::newRow("CustomLineEdit disabled valid") << le << "disable" << line("1px", "gray", "gray");
         QTest::newRow("CustomLineEdit disabled invalid") << le << "invalid disable" << line("1px", "gray", "red");
 

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
-    void comboInErrorStaysRedThroughFocusChanges()
+    void comboInErrorStaysRedThroughFocusAndStateChanges()
     {
         CustomComboBox combo;
         QVERIFY(combo.styleSheet().startsWith("QComboBox{border-style: outset; border-width: 1px; border-color: "
@@ -222,15 +222,68 @@ private slots:
         QVERIFY(combo.styleSheet().contains("border-width: 2px; border-color: rgb(0, 176, 240);color:red;"));
         sendFocus(&combo, QEvent::FocusOut);
         QVERIFY(combo.styleSheet().contains("border-width: 1px; border-color: rgb(0, 176, 240);color:red;"));
-        // Enabling restyles without looking at the error flag; the flag itself stays.
+        // Enabled or not, the error stays red, as in the line edits.
         combo.setEnabled(true);
-        QVERIFY(combo.styleSheet().contains("color:rgb(51,51,51);"));
+        QVERIFY(combo.styleSheet().contains("border-color: rgb(0, 176, 240);color:red;"));
         QVERIFY(combo.ErrorState());
         combo.setEnabled(false);
-        QVERIFY(combo.styleSheet().contains("border-color: gray;color:gray;"));
+        QVERIFY(combo.styleSheet().contains("border-color: gray;color:red;"));
         QVERIFY(combo.styleSheet().contains("image:url(:/image/icon_down_gray.png)"));
         combo.SetErrorState(false);
         QVERIFY(combo.styleSheet().contains("border-color: gray;color:black;"));
+    }
+
+    // A parameter row's line edit and list in error, and a clock page's field told so, show the
+    // same text colour in every state they can be in.
+    void everyBoxMarksAnErrorAlike_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("state");
+        for (const char *box : {"line edit", "list"})
+            for (const char *state : {"shown", "focused", "focus left", "enabled", "disabled"})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(box, state))) << box << state;
+        QTest::newRow("clock field") << "clock field" << "shown";
+    }
+    void everyBoxMarksAnErrorAlike()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, state);
+        std::unique_ptr<QWidget> widget;
+        if (box == "line edit") {
+            auto *edit = new CustomLineEdit;
+            edit->setText("60");
+            edit->SetValidState(false);
+            widget.reset(edit);
+        } else if (box == "list") {
+            auto *combo = new CustomComboBox;
+            combo->addItem("2");
+            combo->SetErrorState(true);
+            widget.reset(combo);
+        } else {
+            // As the clock pages colour a field: in its palette, under a sheet of frames only.
+            auto *edit = new QLineEdit("60");
+            edit->setStyleSheet("QLineEdit{border-style: outset; border-width: 2px;}");
+            QPalette palette;
+            palette.setBrush(QPalette::All, QPalette::Text, WidgetStyles::InputColour(true, Qt::darkGreen));
+            edit->setPalette(palette);
+            widget.reset(edit);
+        }
+        if (state == "focused" || state == "focus left")
+            sendFocus(widget.get(), QEvent::FocusIn);
+        if (state == "focus left")
+            sendFocus(widget.get(), QEvent::FocusOut);
+        if (state == "enabled" || state == "disabled") {
+            const bool on = state == "enabled";
+            if (auto *edit = qobject_cast<CustomLineEdit *>(widget.get()))
+                edit->setEnabled(on);
+            else
+                qobject_cast<CustomComboBox *>(widget.get())->setEnabled(on);
+        }
+        widget->ensurePolished();
+        const QPalette::ColorGroup group = state == "disabled" ? QPalette::Disabled : QPalette::Active;
+        const QPalette::ColorRole role = box == "list" ? QPalette::ButtonText : QPalette::Text;
+        QCOMPARE(widget->palette().color(group, role), QColor(WidgetStyles::ErrorText));
+        QCOMPARE(WidgetStyles::InputColour(true, Qt::darkGreen), QColor(WidgetStyles::ErrorText));
     }
 
     void lineEditValidityLooks()
@@ -243,8 +296,9 @@ private slots:
         QCOMPARE(edit.styleSheet(), valid);
         edit.SetValidState(false);
         QCOMPARE(edit.styleSheet(), invalid);
+        // Focus keeps the error red, as in the combo boxes.
         sendFocus(&edit, QEvent::FocusIn);
-        QVERIFY(edit.styleSheet().contains("border-width: 2px; border-color: rgb(0, 176, 240);color:rgb(51,51,51);"));
+        QVERIFY(edit.styleSheet().contains("border-width: 2px; border-color: rgb(0, 176, 240);color:red;"));
         sendFocus(&edit, QEvent::FocusOut);
         QCOMPARE(edit.styleSheet(), invalid);
         edit.setEnabled(false);

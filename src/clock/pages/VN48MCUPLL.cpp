@@ -504,7 +504,7 @@ void VN48MCUPLL::ShowHextText(QLineEdit *edit, const QString &text)
     if (!inUse)
         style.replace(QLatin1String("rgb(152, 251, 152)"), QLatin1String("rgb(255, 255, 225)"));
     SetStyle(edit, style);
-    SetLineEditTextColor(edit, value >= 4.0 && value <= 25.0 ? Qt::black : Qt::red);
+    SetLineEditTextColor(edit, WidgetStyles::InputColour(!(value >= 4.0 && value <= 25.0), Qt::black));
 }
 
 void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar prefix, int modelValue, int low,
@@ -522,7 +522,7 @@ void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar 
     SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 1px; border-color: rgb(0, "
                                   "176, 240);border-radius:1px;padding:1px 2px;;")
                        .arg(background));
-    SetLineEditTextColor(edit, n >= low && n <= high ? Qt::black : Qt::red);
+    SetLineEditTextColor(edit, WidgetStyles::InputColour(!(n >= low && n <= high), Qt::black));
 }
 
 void VN48MCUPLL::SetStyle(QWidget *widget, const QString &sheet)

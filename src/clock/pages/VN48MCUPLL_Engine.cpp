@@ -8,6 +8,7 @@
 #include "clock/ClockKindProfile.h"
 #include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -507,13 +508,12 @@ bool VN48MCUPLL::ShowDisplayRows()
                 SetLineEditTextColor(box, c);
         };
         const bool belowLow = row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low;
+        const bool broken = value > LimitOf(row.limit, row.fixedLimit) || belowLow;
         if (!PageFlagOf(row.greyUnless)) {
             colour(Qt::gray);
-        } else if (value > LimitOf(row.limit, row.fixedLimit) || belowLow) {
-            colour(Qt::red);
-            error = error || row.error;
         } else {
-            colour(Qt::darkGreen);
+            colour(WidgetStyles::InputColour(broken, Qt::darkGreen));
+            error = error || (broken && row.error);
         }
         const QString text = QString::number(value, 'f', 3) + QLatin1String(row.unit ? row.unit : "");
         if (auto *edit = qobject_cast<QLineEdit *>(box))

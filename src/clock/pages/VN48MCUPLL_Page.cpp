@@ -7,6 +7,7 @@
 #include "services/MessageService.h"
 #include "clock/ClockKindProfile.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -519,7 +520,7 @@ void VN48MCUPLL::UpdateClockDisplay()
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
         error = error || (wrong && spec->usbClockError);
-        SetLabelTextColor(usb, wrong ? Qt::red : Qt::darkGreen);
+        SetLabelTextColor(usb, WidgetStyles::InputColour(wrong, Qt::darkGreen));
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
     error = ShowFixedClockBoxes() || error;
@@ -758,7 +759,7 @@ bool VN48MCUPLL::ShowPeripheralClocks()
             error = error || !inRange;
             if (box) {
                 SetStyle(box, QLatin1String(inRange ? clockstyle::InputS : clockstyle::InputW));
-                SetLineEditTextColor(box, inRange ? Qt::darkGreen : Qt::red);
+                SetLineEditTextColor(box, WidgetStyles::InputColour(!inRange, Qt::darkGreen));
             }
             if (auto *unit = PartAs<QLabel>(selector.unitLabel))
                 unit->setText(PageText(selector.typed->unitText));
@@ -773,7 +774,7 @@ bool VN48MCUPLL::ShowPeripheralClocks()
             // Only a new text: a box whose edits refresh the display would otherwise run again.
             if (box->text() != Mhz(value))
                 box->setText(Mhz(value));
-            SetLineEditTextColor(box, over ? Qt::red : Qt::darkGreen);
+            SetLineEditTextColor(box, WidgetStyles::InputColour(over, Qt::darkGreen));
         }
         if (auto *unit = PartAs<QLabel>(selector.unitLabel))
             unit->setText(source.kHz ? QStringLiteral("(kHz)") : QStringLiteral("(MHz)"));
@@ -868,7 +869,7 @@ bool VN48MCUPLL::ShowFixedClockBoxes()
         }
         const bool wrong = !hextEnabled || value != fixed.clock;
         error = error || wrong;
-        SetLineEditTextColor(box, wrong ? Qt::red : Qt::darkGreen);
+        SetLineEditTextColor(box, WidgetStyles::InputColour(wrong, Qt::darkGreen));
     }
     return error;
 }
@@ -1445,7 +1446,7 @@ void VN48MCUPLL::SclkTextChanged(const QString &text)
         SetSclkInputLook(edit->isEnabled() ? SclkGreen : SclkWhite, 1);
     else
         SetSclkInputLook(SclkYellow, 1);
-    SetLineEditTextColor(edit, value < 4.0 || value > model.GetMaxSclk() ? Qt::red : Qt::darkGreen);
+    SetLineEditTextColor(edit, WidgetStyles::InputColour(value < 4.0 || value > model.GetMaxSclk(), Qt::darkGreen));
 }
 
 void VN48MCUPLL::mousePressEvent(QMouseEvent *event)
