@@ -189,12 +189,13 @@ private slots:
         QDomDocument again;
         again.setContent(xml);
         EclipseWriter::RelinkEclipseDriverFiles(again, m);
+        // The needed drivers keep their places, their links made anew.
         QCOMPARE(LinkNames(again), QStringList({"user/main.c", "user/freertos_app.c", "middlewares/freertos_app.c",
                                                 "firmware/vn48c536e_539_gpio.c", "user/rtc.c"}));
         const QList<QDomElement> links = AtPath(again.documentElement(), {"linkedResources", "link"});
-        QCOMPARE(Text(FirstChild(links.at(links.size() - 2), "locationURI")),
+        QCOMPARE(Text(FirstChild(links.at(3), "locationURI")),
                  QString("PARENT-2-PROJECT_LOC/libraries/drivers/src/vn48c536e_539_gpio.c"));
-        QCOMPARE(Text(FirstChild(links.last(), "locationURI")), QString("PARENT-1-PROJECT_LOC/src/rtc.c"));
+        QCOMPARE(Text(FirstChild(links.at(4), "locationURI")), QString("PARENT-1-PROJECT_LOC/src/rtc.c"));
 
         QDomDocument none;
         none.setContent(QString("<projectDescription><name>p</name></projectDescription>"));

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDirIterator>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -110,6 +111,11 @@ QList<QStringList> BuildCommands(int toolchain)
     return {{"cmake", "--preset", "Debug"}, {"cmake", "--build", "--preset", "Debug", "--parallel", "2"}};
 }
 
+// What a child process of the regeneration test is handed: the project to regenerate into and
+// the pack it was written on.
+const char *const RegenerateInto = "FORGE_REGENERATE_INTO";
+const char *const RegenerateOnPack = "FORGE_REGENERATE_PACK";
+
 struct FileState {
     QByteArray bytes;
     QDateTime time;
@@ -159,6 +165,9 @@ class TestFullDesignBuild : public QObject
 
     QString PackOf(const QString &family)
     {
+        // A child regenerates on the parent's pack.
+        if (!m_packs.count(family) && qEnvironmentVariableIsSet(RegenerateOnPack))
+            m_packs[family] = qEnvironmentVariable(RegenerateOnPack);
         if (!m_packs.count(family)) {
             QString log;
             m_packs[family] = MakePack(m_packDir.path(), family, "V2.1.0", &log);
@@ -243,22 +252,42 @@ private slots:
     // pack, then the code generation, which takes the listed pack files over): nothing is written,
     // every file of the project keeps its bytes, its inode and its time, the USB class files and
     // the lwIP headers the pack brings included (they were copied from the pack and edited again at
-    // each regeneration).
+    // each regeneration), and so do the IDE project files the writers edit as XML. The
+    // regenerations run in child processes under two hash seeds that put a DOM's attributes in
+    // different orders, so that nothing one run's hashing decides shows in the bytes. Then with a
+    // file pair per peripheral group: the project file changes, and every file that changes is
+    // replaced through a save file (a new inode), never rewritten in place.
     void aRegenerationOfTheSameDesignWritesNothing_data()
     {
         QTest::addColumn<QString>("device");
         QTest::addColumn<int>("toolchain");
+        QTest::addColumn<QString>("projectFile");
         for (const Family &f : Devices())
-            QTest::newRow(qPrintable(f.device + " Makefile")) << f.device << int(ToolchainMakefile);
-        QTest::newRow("VN48C539VGT7 CMake") << "VN48C539VGT7" << int(ToolchainCMake);
+            QTest::newRow(qPrintable(f.device + " Makefile")) << f.device << int(ToolchainMakefile) << "Makefile";
+        QTest::newRow("VN48C539VGT7 CMake") << "VN48C539VGT7" << int(ToolchainCMake)
+                                            << "cmake/vn48_forgeboard/CMakeLists.txt";
+        const QList<QPair<int, QString>> ides = {{ToolchainVn48Ide, ".project"},  {ToolchainEclipseGcc, ".project"},
+                                                 {ToolchainIar74, "Again.ewp"},    {ToolchainIar82, "Again.ewp"},
+                                                 {ToolchainIar93, "Again.ewp"},    {ToolchainMdk4, "Again.uvproj"},
+                                                 {ToolchainMdk5, "Again.uvprojx"}};
+        for (const auto &ide : ides)
+            QTest::newRow(qPrintable("VN48C539VGT7 " + ToolchainFolderName(ide.first)))
+                << "VN48C539VGT7" << ide.first << "project/" + ToolchainFolderName(ide.first) + "/" + ide.second;
     }
     void aRegenerationOfTheSameDesignWritesNothing()
     {
         QFETCH(QString, device);
         QFETCH(int, toolchain);
+        QFETCH(QString, projectFile);
         const Family f = DeviceRow(device);
         ShippedDesigns::Design d;
         QVERIFY(MakeFullDesign(d, f.series, f.device, true));
+        // In a child: the regeneration alone, into the parent's project on its pack.
+        const QString into = qEnvironmentVariable(RegenerateInto);
+        if (!into.isEmpty()) {
+            writeAndGenerate(d, f, toolchain, false, into);
+            return;
+        }
         QTemporaryDir dir;
         const QString project = dir.filePath("Again");
         writeAndGenerate(d, f, toolchain, false, project);
@@ -266,18 +295,33 @@ private slots:
             return;
         const QMap<QString, FileState> before = StatesBelow(project, true);
         QVERIFY(before.contains("project/src/main.c"));
-        writeAndGenerate(d, f, toolchain, false, project);
+        QVERIFY2(before.contains(projectFile), qPrintable(QStringList(before.keys()).join('\n')));
+        // Seeds 0 and 4 order the two attributes of an Eclipse list entry differently; the first run
+        // had a seed of its own.
+        for (const char *seed : {"0", "4"}) {
+            QString log;
+            QVERIFY2(regenerateInChild(f, project, seed, &log), qPrintable(log));
+            const QMap<QString, FileState> after = StatesBelow(project, false);
+            QCOMPARE(after.keys(), before.keys());
+            for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+                const FileState now = after.value(it.key());
+                QVERIFY2(now == it.value(), qPrintable(QString("seed %1, %2: bytes %3, time %4, inode %5")
+                                                           .arg(seed, it.key())
+                                                           .arg(now.bytes == it.value().bytes ? "kept" : "changed")
+                                                           .arg(now.time == it.value().time ? "kept" : "changed")
+                                                           .arg(now.inode == it.value().inode ? "kept" : "changed")));
+            }
+        }
+
+        writeAndGenerate(d, f, toolchain, true, project);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, FileState> after = StatesBelow(project, false);
-        QCOMPARE(after.keys(), before.keys());
+        const QMap<QString, FileState> changed = StatesBelow(project, false);
+        QVERIFY(changed.value(projectFile).bytes != before.value(projectFile).bytes);
         for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
-            const FileState now = after.value(it.key());
-            QVERIFY2(now == it.value(), qPrintable(QString("%1: bytes %2, time %3, inode %4")
-                                                       .arg(it.key())
-                                                       .arg(now.bytes == it.value().bytes ? "kept" : "changed")
-                                                       .arg(now.time == it.value().time ? "kept" : "changed")
-                                                       .arg(now.inode == it.value().inode ? "kept" : "changed")));
+            const auto now = changed.constFind(it.key());
+            if (now != changed.constEnd() && now->bytes != it->bytes)
+                QVERIFY2(now->inode != it->inode, qPrintable(it.key() + " was rewritten in place"));
         }
     }
 
@@ -427,6 +471,24 @@ private:
                 files.insert(folder + ("/" + name), ReadFileBytes(dir.filePath(name)));
         }
         return files;
+    }
+
+    // Runs this test's row in a child process under the hash seed, regenerating into project.
+    bool regenerateInChild(const Family &f, const QString &project, const char *seed, QString *log)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(RegenerateInto, project);
+        env.insert(RegenerateOnPack, PackOf(f.packFamily));
+        env.insert("QT_HASH_SEED", seed);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"-class", metaObject()->className(),
+                     QString(QTest::currentTestFunction()) + ":" + QTest::currentDataTag()});
+        const bool ended = child.waitForFinished(600000);
+        *log = QString::fromLocal8Bit(child.readAll()).right(3000);
+        return ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
     }
 
     // Writes the project of the design on the family's test pack and generates its code as

@@ -185,9 +185,10 @@ private slots:
         m.generatedFileNames = QStringList{"fb_usart.c"};
         KeilWriter::RebuildKeilDriverGroups(d, m);
         KeilWriter::RemoveGeneratedFileEntries(d, m);
-        QCOMPARE(FileNames(Group(d, "firmware")), QStringList({"vn48c536e_539_board.c", "vn48c536e_539_gpio.c"}));
+        // The needed driver keeps its place, its entry made anew.
+        QCOMPARE(FileNames(Group(d, "firmware")), QStringList({"vn48c536e_539_gpio.c", "vn48c536e_539_board.c"}));
         QCOMPARE(FileNames(Group(d, "user")), QStringList({"main.c", "rtc.c"}));
-        QCOMPARE(Text(FirstAtPath(Group(d, "firmware"), {"Files", "File"}).nextSiblingElement().lastChildElement("FilePath")),
+        QCOMPARE(Text(FirstAtPath(Group(d, "firmware"), {"Files", "File"}).lastChildElement("FilePath")),
                  QString("..\\..\\libraries\\drivers\\src\\vn48c536e_539_gpio.c"));
         QCOMPARE(Text(FirstAtPath(Group(d, "user"), {"Files", "File"}).nextSiblingElement().lastChildElement("FilePath")),
                  QString("..\\src\\rtc.c"));

@@ -233,6 +233,42 @@ private slots:
         QVERIFY(ProjectFixtures::WriteText(path, "<Project><Open>"));
         QVERIFY(!doc.Load(path));
     }
+
+    // The DOM keeps attributes in hash order, which differs between runs of the program: an
+    // element read keeps the order the file gives, one added takes that of the first element of
+    // its name read, then goes by name; and the file is written again as it was.
+    void projectXmlKeepsTheAttributeOrderOfTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".cproject");
+        const QString text = QString::fromUtf8(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<!-- Settings -->\n"
+            "<cproject zeta=\"1\" alpha=\"2\" mid=\"a&amp;b&lt;&quot;'&#x9;\">\n"
+            "    <option superClass=\"s\" name=\"n\" id=\"i\" valueType=\"v\" value=\"x\" useByScannerDiscovery=\"false\">\n"
+            "        <listOptionValue value=\"A\" builtIn=\"false\"/>\n"
+            "        <listOptionValue builtIn=\"true\" value=\"B\"/>\n"
+            "    </option>\n"
+            "    <name>t]]&gt;&#xd;\"q\"</name>\n"
+            "</cproject>\n");
+        QVERIFY(ProjectFixtures::WriteText(path, text));
+        ProjectXmlDocument doc;
+        QVERIFY(doc.Load(path));
+        QCOMPARE(QString::fromUtf8(doc.Bytes()), text);
+        QDomElement option = doc.Root().firstChildElement("option");
+        QDomElement added = doc.Document().createElement("listOptionValue");
+        added.setAttribute("value", "C");
+        added.setAttribute("builtIn", "false");
+        added.setAttribute("extra", "1");
+        option.appendChild(added);
+        option.setAttribute("name", "m");
+        QVERIFY(QString::fromUtf8(doc.Bytes()).contains(
+            "<option superClass=\"s\" name=\"m\" id=\"i\" valueType=\"v\" value=\"x\" useByScannerDiscovery=\"false\">\n"
+            "        <listOptionValue value=\"A\" builtIn=\"false\"/>\n"
+            "        <listOptionValue builtIn=\"true\" value=\"B\"/>\n"
+            "        <listOptionValue value=\"C\" builtIn=\"false\" extra=\"1\"/>\n"
+            "    </option>\n"));
+    }
 };
 
 FORGE_TEST_CLASS(TestProjectTables)

@@ -78,6 +78,15 @@ public:
         return Children(resources, QStringLiteral("link"));
     }
     QString EntryName(const QDomElement &link) const override { return Text(FirstChild(link, QStringLiteral("name"))); }
+    // A link's name is its group's, a "/" and the file's.
+    QString GroupNameOf(const QDomElement &, const QString &name) const override
+    {
+        return name.left(qMax(0, name.lastIndexOf(QLatin1Char('/'))));
+    }
+    QString FileEntryName(const QString &groupName, const ProjectFile &file) const override
+    {
+        return groupName + QLatin1Char('/') + file.fileName;
+    }
     bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
     bool IsGeneratedEntry(const QString &name, const QString &generated) const override
     {
@@ -98,7 +107,7 @@ public:
     QList<QDomElement> GroupsNamed(const QDomElement &resources, const QString &) const override { return {resources}; }
     bool AddFile(QDomElement resources, const QString &groupName, const ProjectFile &file) override
     {
-        const QString wanted = groupName + QLatin1Char('/') + file.fileName;
+        const QString wanted = FileEntryName(groupName, file);
         for (const QDomElement &link : Entries(resources))
             if (EntryName(link) == wanted)
                 return false;

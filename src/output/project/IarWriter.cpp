@@ -97,6 +97,11 @@ public:
         return Children(group, QStringLiteral("file"));
     }
     QString EntryName(const QDomElement &file) const override { return Text(FirstChild(file, QStringLiteral("name"))); }
+    QString GroupNameOf(const QDomElement &group, const QString &) const override
+    {
+        return Text(FirstChild(group, QStringLiteral("name")));
+    }
+    QString FileEntryName(const QString &, const ProjectFile &file) const override { return ProjDir + file.relativePath; }
     bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
     bool IsGeneratedEntry(const QString &name, const QString &generated) const override
     {
@@ -122,12 +127,12 @@ public:
                 groups << group;
         return groups;
     }
-    bool AddFile(QDomElement group, const QString &, const ProjectFile &file) override
+    bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) override
     {
         for (const QDomElement &entry : Entries(group))
             if (EntryName(entry).contains(file.fileName))
                 return false;
-        AppendFile(group, ProjDir + file.relativePath);
+        AppendFile(group, FileEntryName(groupName, file));
         return true;
     }
     void AppendGroup(QDomElement root, const ProjectFileGroup &group) override
@@ -136,7 +141,7 @@ public:
         root.appendChild(element);
         AppendText(element, QStringLiteral("name"), group.name);
         for (const ProjectFile &file : group.files)
-            AppendFile(element, ProjDir + file.relativePath);
+            AppendFile(element, FileEntryName(group.name, file));
     }
 
 private:

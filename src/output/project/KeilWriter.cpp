@@ -127,6 +127,11 @@ public:
     }
     QList<QDomElement> Entries(const QDomElement &files) const override { return Children(files, QStringLiteral("File")); }
     QString EntryName(const QDomElement &entry) const override { return Text(FirstChild(entry, QStringLiteral("FileName"))); }
+    QString GroupNameOf(const QDomElement &files, const QString &) const override
+    {
+        return Text(FirstChild(files.parentNode(), QStringLiteral("GroupName")));
+    }
+    QString FileEntryName(const QString &, const ProjectFile &file) const override { return file.fileName; }
     bool IsFamilyDriver(const QString &name) const override { return m_model.allDriverModules.contains(name.chopped(qMin(2, name.size()))); }
     bool IsGeneratedEntry(const QString &name, const QString &generated) const override { return name == generated; }
     void AfterGeneratedRemoval(const QDomElement &files) override
@@ -151,13 +156,13 @@ public:
                     return {group};
         return {};
     }
-    bool AddFile(QDomElement group, const QString &, const ProjectFile &file) override
+    bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) override
     {
         bool added = false;
         for (const QDomElement &files : Children(group, QStringLiteral("Files"))) {
             bool listed = false;
             for (const QDomElement &entry : Entries(files))
-                listed = listed || EntryName(entry) == file.fileName;
+                listed = listed || EntryName(entry) == FileEntryName(groupName, file);
             if (!listed)
                 AppendFile(files, file.fileName, file.relativePath);
             added = added || !listed;

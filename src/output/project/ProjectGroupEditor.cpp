@@ -3,6 +3,8 @@
 #include "ProjectModel.h"
 
 #include <QLoggingCategory>
+#include <QSet>
+#include <QVector>
 
 // The edits in the debug output, off unless asked for (QT_LOGGING_RULES="forge.project.groups.debug=true").
 Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups", QtInfoMsg)
@@ -50,52 +52,69 @@ void PruneDriverFiles(ProjectGroupFormat &format, const ProjectModel &model)
 
 void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model)
 {
-    auto dropFamilyDrivers = [&format](const QDomElement &group) {
-        for (const QDomElement &scope : format.DriverScopes(group))
-            RemoveEntries(format, scope, [&format](const QString &name) { return format.IsFamilyDriver(name); });
-    };
-    QDomElement user = format.FindGroup(QStringLiteral("user"));
+    const QDomElement user = format.FindGroup(QStringLiteral("user"));
     if (user.isNull())
         return;
-    dropFamilyDrivers(user);
-    QDomElement firmware = format.FindGroup(QStringLiteral("firmware"));
-    if (firmware.isNull())
-        return;
-    dropFamilyDrivers(firmware);
-    for (const QString &module : model.usedDriverModules)
-        if (module != Rtc)
-            format.AppendDriver(firmware, module);
-
-    QStringList present;
-    for (const QDomElement &entry : format.Entries(firmware)) {
-        const QString name = format.EntryName(entry);
-        if (model.IsDriverFile(name))
-            present << FileNameOf(name);
-    }
-    user = format.FindGroup(QStringLiteral("user"));
-    if (user.isNull())
-        return;
-    for (const QDomElement &entry : format.Entries(user)) {
-        const QString name = format.EntryName(entry);
-        if (name.contains(Rtc) && model.IsDriverFile(name))
-            present << FileNameOf(name);
-    }
-    for (const QString &module : model.usedDriverModules) {
-        if (present.contains(module + QStringLiteral(".c")))
+    const QDomElement firmware = format.FindGroup(QStringLiteral("firmware"));
+    // Each needed driver's entry in the group it belongs to: "rtc" (the project's own rtc.c) in
+    // "user", the others in "firmware". Without "firmware" none is kept or added.
+    using Place = QPair<QDomElement, QString>;
+    QList<Place> wanted;
+    if (!firmware.isNull())
+        for (const QString &module : model.usedDriverModules)
+            wanted << Place(module == Rtc ? user : firmware, format.DriverEntryName(module));
+    // The family's drivers leave both groups but for the first entry of each needed one in its
+    // group: that one is made anew in its place, so a regeneration of the same design moves no
+    // entry and leaves the file alone.
+    QVector<QDomElement> kept(wanted.size());
+    QList<QDomElement> scopesDone;
+    for (const QDomElement &group : {user, firmware}) {
+        if (group.isNull())
             continue;
-        QDomElement group = module == Rtc ? user : firmware;
-        // A driver the pack's module names do not show is still listed once.
-        if (!HasEntryNamed(format, group, format.DriverEntryName(module)))
-            format.AppendDriver(group, module);
+        for (const QDomElement &scope : format.DriverScopes(group)) {
+            if (scopesDone.contains(scope))
+                continue;
+            scopesDone << scope;
+            for (QDomElement entry : format.Entries(scope)) {
+                const QString name = format.EntryName(entry);
+                if (!format.IsFamilyDriver(name))
+                    continue;
+                const int at = wanted.indexOf(Place(group, name));
+                if (at >= 0 && kept.at(at).isNull())
+                    kept[at] = entry;
+                else
+                    entry.parentNode().removeChild(entry);
+            }
+        }
+    }
+    // A needed driver not listed yet is appended to its group, once.
+    for (int i = 0; i < wanted.size(); ++i) {
+        const QDomElement group = wanted.at(i).first;
+        if (kept.at(i).isNull() && HasEntryNamed(format, group, wanted.at(i).second))
+            continue;
+        format.AppendDriver(group, model.usedDriverModules.at(i));
+        if (kept.at(i).isNull())
+            continue;
+        QDomElement old = kept.at(i);
+        QDomNode holder = old.parentNode();
+        holder.insertBefore(format.Entries(group).last(), old);
+        holder.removeChild(old);
     }
 }
 
 void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model)
 {
+    // An entry the design lists would be appended again at the end of its group: each
+    // regeneration of the same design would move it.
+    QSet<QString> listed;
+    for (const ProjectFileGroup &group : model.projectFileGroups)
+        for (const ProjectFile &file : group.files)
+            listed.insert(group.name + QLatin1Char('\n') + format.FileEntryName(group.name, file));
     for (const QString &generated : model.generatedFileNames) {
         for (const QDomElement &group : format.AllGroups()) {
-            const bool removed = RemoveEntries(format, group, [&format, &generated](const QString &name) {
-                return format.IsGeneratedEntry(name, generated);
+            const bool removed = RemoveEntries(format, group, [&](const QString &name) {
+                return format.IsGeneratedEntry(name, generated)
+                       && !listed.contains(format.GroupNameOf(group, name) + QLatin1Char('\n') + name);
             });
             if (removed)
                 format.AfterGeneratedRemoval(group);

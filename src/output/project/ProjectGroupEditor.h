@@ -33,6 +33,11 @@ public:
     // Empty for an entry without its name.
     virtual QString EntryName(const QDomElement &entry) const = 0;
 
+    // The name of the design's file group an entry of that holder stands in.
+    virtual QString GroupNameOf(const QDomElement &holder, const QString &entryName) const = 0;
+    // The name of the entry AddFile makes for a file of the design's group.
+    virtual QString FileEntryName(const QString &groupName, const ProjectFile &file) const = 0;
+
     virtual bool IsFamilyDriver(const QString &name) const = 0;
     virtual bool IsGeneratedEntry(const QString &name, const QString &generatedFile) const = 0;
     // After entries of generated files left the group (a group left empty may go with them).
@@ -53,10 +58,12 @@ namespace ProjectGroupEditor {
 
 // A new project: entries of drivers the design does not need go.
 void PruneDriverFiles(ProjectGroupFormat &format, const ProjectModel &model);
-// A project written before: the family's drivers leave "user" and "firmware", the needed ones
-// are appended to "firmware", and a needed one still missing (rtc.c: in "user") is added.
+// A project written before: the family's drivers leave "user" and "firmware" but for one entry
+// of each needed driver in its group ("firmware"; rtc.c: "user"), made anew in its place; a
+// needed one missing is appended. The same design again changes nothing.
 void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model);
-// Entries of files code generation no longer writes go.
+// Entries of files code generation no longer writes go; an entry of a file the design's groups
+// list stays where it is.
 void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model);
 // The design's project file groups: missing files join their group, a missing group is added.
 void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model);

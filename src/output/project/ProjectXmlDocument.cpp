@@ -3,30 +3,162 @@
 #include "services/SaveFileWhole.h"
 
 #include <QFile>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int Indent = 4;
+
+// The element after this one in document order: its first child, else the next sibling of it
+// or of the nearest parent that has one.
+QDomElement NextInDocumentOrder(const QDomElement &element)
+{
+    const QDomElement child = element.firstChildElement();
+    if (!child.isNull())
+        return child;
+    for (QDomNode node = element; !node.isNull() && !node.isDocument(); node = node.parentNode()) {
+        const QDomElement sibling = node.nextSiblingElement();
+        if (!sibling.isNull())
+            return sibling;
+    }
+    return QDomElement();
+}
+
+QString Indentation(int depth)
+{
+    return QString(depth * Indent, QLatin1Char(' '));
+}
+
+} // namespace
 
 bool ProjectXmlDocument::Load(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    const QByteArray bytes = file.readAll();
     QDomDocument document;
-    if (!document.setContent(&file))
+    if (!document.setContent(bytes))
         return false;
     m_document = document;
+    m_readOrder.clear();
+    m_nameOrder.clear();
+    // The DOM keeps no attribute order: a second reading gives it, its start tags met in the
+    // order of the DOM's elements. Should the two ever disagree, the rest goes by name order.
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    QDomElement element = m_document.documentElement();
+    while (!element.isNull() && !reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.qualifiedName() != element.tagName())
+            break;
+        QStringList names;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        for (const QXmlStreamAttribute &attribute : attributes)
+            names << attribute.qualifiedName().toString();
+        m_readOrder.insert({element.lineNumber(), element.columnNumber()}, names);
+        QStringList &byName = m_nameOrder[element.tagName()];
+        for (const QString &name : qAsConst(names))
+            if (!byName.contains(name))
+                byName << name;
+        element = NextInDocumentOrder(element);
+    }
     return true;
+}
+
+QStringList ProjectXmlDocument::AttributeOrder(const QDomElement &element) const
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList present;
+    for (int i = 0; i < attributes.count(); ++i)
+        present << attributes.item(i).nodeName();
+    if (present.size() < 2)
+        return present;
+    std::sort(present.begin(), present.end());
+    // A read element in the file's order; an added one as the first read element of its name,
+    // then by name.
+    QStringList order;
+    const auto read = m_readOrder.constFind({element.lineNumber(), element.columnNumber()});
+    const QStringList known = element.lineNumber() > 0 && read != m_readOrder.constEnd()
+                                  ? *read
+                                  : m_nameOrder.value(element.tagName());
+    for (const QString &name : known)
+        if (present.contains(name) && !order.contains(name))
+            order << name;
+    for (const QString &name : qAsConst(present))
+        if (!order.contains(name))
+            order << name;
+    return order;
+}
+
+QByteArray ProjectXmlDocument::Bytes() const
+{
+    QString text;
+    QTextStream s(&text, QIODevice::WriteOnly);
+    s.setCodec("UTF-8");
+    // The template's own declaration (encoding, standalone) gives way to ours, as the text is UTF-8.
+    s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QDomDocumentType type = m_document.doctype();
+    if (!type.name().isEmpty())
+        type.save(s, Indent);
+    // Written as the DOM writes them, but for the order of the attributes; the nodes that have
+    // none and no depth of their own (text, declarations) by the DOM itself.
+    std::function<void(const QDomNode &, int)> write = [&](const QDomNode &node, int depth) {
+        const bool afterText = node.previousSibling().isText();
+        const bool beforeText = node.nextSibling().isText();
+        if (node.isElement()) {
+            QDomElement element = node.toElement();
+            if (!afterText)
+                s << Indentation(depth);
+            s << '<' << element.tagName();
+            for (const QString &name : AttributeOrder(element)) {
+                s << ' ';
+                element.attributeNode(name).save(s, 0);
+            }
+            if (element.hasChildNodes()) {
+                s << '>';
+                if (!element.firstChild().isText())
+                    s << '\n';
+                for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling())
+                    write(child, depth + 1);
+                if (!element.lastChild().isText())
+                    s << Indentation(depth);
+                s << "</" << element.tagName() << '>';
+            } else {
+                s << "/>";
+            }
+            if (!beforeText)
+                s << '\n';
+        } else if (node.isComment()) {
+            const QString value = node.nodeValue();
+            if (!afterText)
+                s << Indentation(depth);
+            // A comment may not end in "--->".
+            s << "<!--" << value << (value.endsWith(QLatin1Char('-')) ? " -->" : "-->");
+            if (!beforeText)
+                s << '\n';
+        } else {
+            node.save(s, Indent);
+        }
+    };
+    for (QDomNode node = m_document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isDocumentType()
+            || (node == m_document.firstChild() && node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml")))
+            continue;
+        write(node, 0);
+    }
+    s.flush();
+    return text.toUtf8();
 }
 
 bool ProjectXmlDocument::Save(const QString &path) const
 {
-    // The template's own declaration (encoding, standalone) gives way to ours, as the text is UTF-8.
-    QDomDocument copy = m_document.cloneNode(true).toDocument();
-    QDomNode first = copy.firstChild();
-    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml"))
-        copy.removeChild(first);
-    copy.insertBefore(copy.createProcessingInstruction(QStringLiteral("xml"),
-                                                       QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")),
-                      copy.firstChild());
-    return SaveFileWhole(path, copy.toByteArray(4));
+    return SaveFileWhole(path, Bytes());
 }
 
 namespace ProjectXml {

@@ -1,27 +1,41 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
 // A toolchain project file in XML (.cproject, .ewp, .uvprojx, ...): read with the text that is
 // only white space dropped, written back whole as UTF-8 with an indent of 4 behind a fresh
-// declaration of its own.
+// declaration of its own. The attributes keep the order the file gave them (the DOM's own
+// writer puts them in hash order, which differs from one run of the program to the next).
 class ProjectXmlDocument
 {
 public:
     // False for a missing, unreadable or malformed file.
     bool Load(const QString &path);
-    // False, with the old file whole, when it cannot be written.
+    // False, with the old file whole, when it cannot be written; a file holding the bytes already
+    // is left alone.
     bool Save(const QString &path) const;
+    // The bytes Save writes.
+    QByteArray Bytes() const;
 
     QDomDocument &Document() { return m_document; }
     const QDomDocument &Document() const { return m_document; }
     QDomElement Root() const { return m_document.documentElement(); }
 
 private:
+    QStringList AttributeOrder(const QDomElement &element) const;
+
     QDomDocument m_document;
+    // The attribute names of each element read, in file order, by the line and column the
+    // document records for it.
+    QHash<QPair<int, int>, QStringList> m_readOrder;
+    // Per element name, its attribute names as first met in the file: the order of an element
+    // added later.
+    QHash<QString, QStringList> m_nameOrder;
 };
 
 // The tree rules of the project files: names compared exactly, searches in document order, and
