@@ -2,8 +2,8 @@
 // design holds (with the context that brings it into use) to another value the page offers, it
 // changes a generated file, or a table below lists it with the reason it does not.
 //
-// A setting is compared first in a design where its page is the only one on (its own pins, requests
-// and interrupts kept): a quick run. A setting that changes nothing there is compared again in the
+// A setting is compared first in a design where its page is the only one on (its own pins and
+// interrupts kept, each of its DMA requests on a channel): a quick run. A setting that changes nothing there is compared again in the
 // whole all-on design before it counts as dropped or as a listed row, so only the slow run judges
 // a setting the code does not take.
 //
@@ -83,7 +83,7 @@ const Row kPageOnly[] = {
     {"VN48C512|VN48C516|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2C\\d",
      "ClockSpeed|ClockSpeed1|I2C_Mode", kI2cTimingInput},
     // Inputs of the page's CAN bit-timing search.
-    {"VN48C611|VN48C615|VN48C680|VN48C681|VN48C683|VN48D240|VN48D244", "CAN1",
+    {"VN48C611|VN48C615|VN48C680|VN48C681|VN48C683|VN48D240|VN48D244", "CAN\\d",
      "BaudRate_Deviation_Tolerance|DataBaudRate|Data_BaudRate_Result_Select|NominalBaudRate|Nominal_BaudRate_Result_Select",
      kBitTimingInput},
 };
@@ -97,7 +97,7 @@ const Row kNotEmitted[] = {
     {"VN48C536E|VN48C539|VN48C570|VN48V536E", "USBFS",
      "Endpoints|LowPower",
      kNoStep},
-    {"VN48C512|VN48C516|VN48C574|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48RX574|VN48V618", "USB_OTGFS1",
+    {"VN48C512|VN48C516|VN48C574|VN48C618|VN48C620|VN48C650|VN48C652|VN48C680|VN48C681|VN48C683|VN48C697|VN48RX574|VN48V618", "USB_OTGFS\\d",
      "Endpoints|SofOutput|VbusSensing",
      kNoStep},
     {"VN48C512|VN48C516|VN48C697", "USB_OTGHS1",
@@ -138,7 +138,7 @@ const Row kNotEmitted[] = {
     {"VN48C610|VN48C611|VN48C615|VN48C618|VN48V618", "TMR1",
      "Channel5Mode|ChannelData_5|OC5Buffer|OC5ImmediatelyMode_PWM|OCMode_5|OutputChannel5",
      "the family's advanced-timer chain has no channel 5 step (its template no channel 5 block)"},
-    {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C650|VN48C652|VN48RX574|VN48V536E", "TMR5",
+    {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48RX574|VN48V536E", "TMR5",
      "ChannelOutputDivider|ChannelOutputFilter|ChannelOutputPolarity|ChannelOutputState|ChannelOutputSwitchSource|ClockSource|ExternalClockDivider|ExternalClockFilter|ExternalClockPolarity|OutputChannel1|OutputChannel2|OutputChannel3|OutputChannel4|SubModeInput_EXT_divider|SubModeInput_EXT_filter|SubModeInput_EXT_polarity",
      kNoTimerExt},
     {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C650|VN48C652|VN48RX574|VN48V536E", "TMR9|TMR12",
@@ -156,7 +156,7 @@ const Row kNotEmitted[] = {
     {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C611|VN48C615|VN48RX574|VN48V536E", "WDT",
      "Window|WindowValue",
      "the family's watchdog has no window step (its template no window block); the page's diagram draws the window"},
-    {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C610|VN48V536E", "SPI1",
+    {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C610|VN48V536E", "SPI\\d",
      "TIMode",
      kNoTiBlock},
     {"VN48RX574", "SPI2",
@@ -180,16 +180,6 @@ const Row kNotEmitted[] = {
     {"VN48C512|VN48C516|VN48C610|VN48C611|VN48C615|VN48C618|VN48C620|VN48C650|VN48C652|VN48C697|VN48D240|VN48D244|VN48E033|VN48V618", "I2S\\d",
      "EXT|EXTMode",
      kNoI2sExtension},
-};
-
-// Settings found to change no generated file that are not judged yet: each is an emitter fault, a
-// setting of the page alone or a context this test does not give. The debt this test keeps in
-// sight; a row whose setting starts to reach the code fails the test, so the row goes with the mend.
-const Row kNotTraced[] = {
-    {"VN48C618|VN48V618", "ADC1",
-     "OrdinaryDMARequestContinuation",
-     "written with the converter's DMA request alone, which this test's designs leave off (the all-on design gives "
-     "every channel to other requests)"},
 };
 
 // Settings that other settings bring into use: the parameter (an anchored pattern) and the values
@@ -466,7 +456,9 @@ bool OwnSignal(const QString &instance, const QString &signal)
 }
 
 // While one lives, the design has only the page on: the other pages off, and only the page's pins
-// (or the pins given) and DMA requests in use. Everything comes back at the end.
+// (or the pins given) and DMA requests in use, each of its requests on a channel (the all-on design
+// gives most channels to other pages; a setting written with the page's own request, as the
+// converter's repeated DMA requests, comes into use). Everything comes back at the end.
 class OnlyPage
 {
 public:
@@ -488,6 +480,22 @@ public:
                     request->state = DMARequest::Available;
                     m_requests << request;
                 }
+        QSet<QString> busy;
+        for (const DMARequest *request : qAsConst(design.requests))
+            if (request->state == DMARequest::InUse)
+                busy << request->channelValue;
+        for (DMARequest *request : qAsConst(design.requests)) {
+            if (request->instance != instance || request->state == DMARequest::InUse)
+                continue;
+            for (const DMAPlacement &channel : qAsConst(request->placements)) {
+                if (busy.contains(channel.target) || !channel.target.contains(QLatin1String("_Channel")))
+                    continue;
+                busy << channel.target;
+                m_own.append({request, *request});
+                ShippedDesigns::Design::SetUpRequest(request, channel.target);
+                break;
+            }
+        }
     }
     ~OnlyPage()
     {
@@ -496,6 +504,8 @@ public:
         m_design.pins = m_pins;
         for (DMARequest *request : qAsConst(m_requests))
             request->state = DMARequest::InUse;
+        for (const auto &own : qAsConst(m_own))
+            *own.first = own.second;
     }
 
 private:
@@ -503,6 +513,8 @@ private:
     QList<PinConfigRecord *> m_pins;
     QList<bool> m_enabled;
     QList<DMARequest *> m_requests;
+    // The page's requests given a channel here, as they were.
+    QList<QPair<DMARequest *, DMARequest>> m_own;
 };
 
 // The devices a run compares: one per template family, or (FORGE_EVERY_SETTING_ALL) every device
@@ -622,8 +634,7 @@ private slots:
                 for (const Offered::Mode &m : offered.modes)
                     gives = gives || (m.base == box && !m.params.isEmpty());
                 if (!gives && !Listed(kPageOnly, series, page.InstanceName, box)
-                    && !Listed(kNotEmitted, series, page.InstanceName, box)
-                    && !Listed(kNotTraced, series, page.InstanceName, box))
+                    && !Listed(kNotEmitted, series, page.InstanceName, box))
                     dropped << page.InstanceName + " check box \"" + box + "\"";
             }
             QStringList names;
@@ -712,13 +723,12 @@ private slots:
                 }
                 design.pages[pageIndex] = page;
                 if (!compared) {
-                    // A value the page offers that the generator refuses is the design-space test's
-                    // concern; here it only means the setting was not compared.
+                    // A run that fails in both designs leaves the setting unjudged: the test fails
+                    // on it (why the generator refuses the value is the design-space test's concern).
                     failed << setting + " (" + failure + ")";
                     continue;
                 }
-                const bool notEmitted = Listed(kNotEmitted, series, page.InstanceName, name)
-                                        || Listed(kNotTraced, series, page.InstanceName, name);
+                const bool notEmitted = Listed(kNotEmitted, series, page.InstanceName, name);
                 if (!changes && !notEmitted && !Listed(kPageOnly, series, page.InstanceName, name))
                     dropped << setting;
                 if (changes && notEmitted)
@@ -731,13 +741,15 @@ private slots:
             qInfo("%s: not compared, the run failed:\n  %s", qPrintable(device), qPrintable(failed.join("\n  ")));
         // The lists in full (a failure message is cut short).
         for (const QString &s : qAsConst(mended))
-            qInfo("listed as not emitted or not traced, reaches the code: %s", qPrintable(s));
+            qInfo("listed as not emitted, reaches the code: %s", qPrintable(s));
         for (const QString &s : qAsConst(dropped))
             qInfo("dropped: %s", qPrintable(s));
-        QVERIFY2(mended.isEmpty(), qPrintable(device + ": settings listed as not emitted or not traced that reach the code now:\n  "
+        QVERIFY2(mended.isEmpty(), qPrintable(device + ": settings listed as not emitted that reach the code now:\n  "
                                               + mended.join("\n  ")));
         QVERIFY2(dropped.isEmpty(), qPrintable(device + ": settings that change no generated file:\n  "
                                                + dropped.join("\n  ")));
+        // A setting left uncompared is neither taken nor listed.
+        QVERIFY2(failed.isEmpty(), qPrintable(device + ": settings not compared, the run failed:\n  " + failed.join("\n  ")));
     }
 };
 

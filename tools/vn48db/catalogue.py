@@ -149,6 +149,8 @@ D240_PINS = dict(table=family_d240, renames={"PD0": "PF0", "PD1": "PF1", "PD2": 
 # converters with their common settings, the DAC, TMR1 to TMR14 and TMR20, eight serial ports, four
 # SPI/I2S, three I2C, two CAN, two quad-SPI, two SDIO, the camera interface, two OTG full-speed ports,
 # the EDMA beside the DMA and the nine banks of the external memory controller.
+# Their TMR5 takes no external input (its code has no external clock or EXT trigger step).
+C650_LACKS_SIGNALS = ("TMR5_EXT",)
 C650_FAMILY = (SYSTEM + [("EDMA", "EDMA", "V1", "DMA")]
                + rows("ADC1", "ADC1", "ADC", "V2") + rows("ADC2", "ADC2", "ADC", "V2")
                + rows("ADC3", "ADC3", "ADC", "V2")
@@ -530,7 +532,8 @@ SERIES = [
                      ["最高 1024 KB 闪存和 96 KB SRAM", "三个 12 位 ADC 及公共设置，一个双通道 DAC",
                       "定时器 TMR1 至 TMR14 及 TMR20", "八个 USART/UART、四个 SPI/I2S、三个 I2C 和两个 CAN 接口",
                       "两个 USB OTG 全速端口、两个 SDIO、两个四线 SPI 和一个摄像头接口"]),
-           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650")),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650"),
+           lacks_signals=C650_LACKS_SIGNALS),
     Series("VN48C652", 14, "Performance",
            ("Cortex-M4 with FPU, up to 288 MHz, Ethernet MAC, two USB OTG full-speed ports",
             "带FPU的Cortex-M4，最高288 MHz，以太网MAC，两个USB OTG全速端口"),
@@ -550,7 +553,8 @@ SERIES = [
                      ["最高 1024 KB 闪存和 128 KB SRAM", "以太网 MAC，支持 MII、RMII 和 PPS 输出",
                       "三个 12 位 ADC、一个双通道 DAC，定时器 TMR1 至 TMR14 及 TMR20",
                       "两个 USB OTG 全速端口、两路时钟输出"]),
-           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650")),
+           wakeup_pins=(1, 2), clock_outputs=2, irqs=C650_IRQS, forms=("mux", "c650"),
+           lacks_signals=C650_LACKS_SIGNALS),
     Series("VN48D240", 25, "Mainstream",
            ("Cortex-M4, up to 180 MHz, analog front end with four operational amplifiers",
             "Cortex-M4，最高180 MHz，带四个运算放大器的模拟前端"),

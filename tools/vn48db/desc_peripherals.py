@@ -667,8 +667,10 @@ def tmr(series, instance):
     c650 = series is not None and "c650" in series.forms
     is3_otghs = instance == "TMR2" and mux and not c650
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
-    # The C68x family's TMR5 has no external input.
-    ext = subordinate and channels == 4 and not (instance == "TMR5" and series is not None and "c68x" in series.forms)
+    # A timer whose EXT signal the series lacks (TMR5 of the C650/C652 and C68x families) has no
+    # external input: no external clock, EXT trigger input or output clear by EXT.
+    lacks_ext = series is not None and "%s_EXT" % instance in getattr(series, "lacks_signals", ())
+    ext = subordinate and channels == 4 and not lacks_ext
     if ext:
         sig.append(ref_signal("EXT", IN))
     if advanced:

@@ -141,7 +141,7 @@ rule("CAN", "CAN", BOTH, versions="V1",
              "Message_Discarding_Rule", "Transmit_Sequence_Rule", "BaudRate_Division", "RSAW", "BTS1", "BTS2"]
      + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_PASTES],
      reads=["Instance", "Filter_Num"] + ["Filter_%d_%s" % (i, p) for i in range(CAN_FILTERS) for p in _FILTER_READS])
-# The CAN FD blocks of the C68x and C611/C615 controllers and the later families.
+# The CAN FD blocks of the C68x, C611/C615 and D240/D244 controllers.
 rule("CAN", "CAN", (C68X, C61X, BREAK_SOURCES),
      pastes=["Time_stamping_position", "Time_stamping_counter_source", "Reference_message_identifier_type",
              "Reference_message_identifier", "TTCAN_Transmit_Buffer_mode", "Timer_division"],
