@@ -237,23 +237,29 @@ QList<Showing> FirstShowings(FormConfiguration *w, const QString &first)
     return chosen;
 }
 
-// The first showing as a click that comes the moment New's window is first painted: it is queued
-// then, and the clock starts then, so that whatever the window does first (the idle-time work New
-// leaves) and the showing itself are both in its time, as for a user who clicks at once.
+// The first showing as a click that comes the moment New's window is on the screen: it is queued
+// once the window's first frame is painted, and the clock starts then, so that whatever the window
+// does first (the idle-time work New leaves) and the showing itself are both in its time, as for a
+// user who clicks at once.
 class ClickAtFirstPaint : public QObject
 {
 public:
     explicit ClickAtFirstPaint(const QString &first) : m_first(first) { qApp->installEventFilter(this); }
     ~ClickAtFirstPaint() override { qApp->removeEventFilter(this); }
-    bool Posted() const { return m_paints != nullptr; }
+    bool Posted() const { return !title.isEmpty(); }
     // Runs the loop until the showing has run and the window settled.
-    Outcome Settle() { return ::Settle(*m_paints, m_clock, true, m_workMs); }
+    Outcome Settle()
+    {
+        while (!m_paints)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return ::Settle(*m_paints, m_clock, true, m_workMs);
+    }
     QByteArray title;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (m_paints || event->type() != QEvent::Paint || !watched->isWidgetType())
+        if (!title.isEmpty() || event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *w = qobject_cast<FormConfiguration *>(static_cast<QWidget *>(watched)->window());
         if (!w)
@@ -264,11 +270,14 @@ protected:
         m_showing = showings.first();
         title = m_showing.title;
         qApp->removeEventFilter(this);
-        m_clock.start();
-        m_paints.reset(new PaintTimes(w, m_clock, m_showing.shows));
-        QMetaObject::invokeMethod(this, [this] {
-            m_showing.show();
-            m_workMs = m_clock.nsecsElapsed() / 1e6;
+        // The window's first frame is painted in one go: the click comes once it is on the screen.
+        QMetaObject::invokeMethod(this, [this, w] {
+            m_clock.start();
+            m_paints.reset(new PaintTimes(w, m_clock, m_showing.shows));
+            QMetaObject::invokeMethod(this, [this] {
+                m_showing.show();
+                m_workMs = m_clock.nsecsElapsed() / 1e6;
+            }, Qt::QueuedConnection);
         }, Qt::QueuedConnection);
         return false;
     }

@@ -138,6 +138,8 @@ public:
     void RetranslateUi();
     // How long a code view run goes before its busy note shows.
     static constexpr int BusyNoteDelayMs = 300;
+    // Interrupt table rows built in one idle step (a few milliseconds).
+    static constexpr int NvicRowsPerStep = 4;
     // Runs the code view into its folder and shows it; `inputs` (CodeViewInputs before the run)
     // are kept when the run completes, so the next press can show it again.
     void ShowGeneratedCodeView(const QByteArray &inputs = QByteArray());

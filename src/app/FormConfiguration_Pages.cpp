@@ -68,14 +68,14 @@ void FormConfiguration::PrepareHiddenPages()
     // A new window is painted first: the steps are work for after it is on the screen.
     if (!isVisible())
         m_idleSteps->HoldUntilPainted(this);
-    // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time.
+    // The clock page, the one a new design's first click most often shows: made, then its
+    // drawing's widgets placed, a slice at a time (at its first tick otherwise).
+    m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->PrepareInSlices(); });
+    // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time:
+    // built a few rows at a time, so that a click waits for a few rows at most.
     if (m_nvicPage) {
         const QPointer<NVIC_Configuration> nvic = m_nvicPage;
-        m_idleSteps->Add([nvic] {
-            if (nvic)
-                nvic->BuildWhileHidden();
-            return false;
-        });
+        m_idleSteps->Add([nvic] { return nvic && nvic->BuildWhileHidden(NvicRowsPerStep); });
         m_idleSteps->Add(IdleSteps::PolishBelow(m_nvicPage, 40));
     }
     // The code viewer and the editor its first file opens in, made on the first press of

@@ -1,6 +1,7 @@
 // A page first shown straight after New, before the clock page's first tick and the window's
-// idle-time work, shows what it shows when first shown after them; and a press of "Code View"
-// waits for none of that work.
+// idle-time work, or in the middle of that work, shows what it shows when first shown after it; and
+// a press of "Code View" waits for none of that work.
+#include "NvicTableDump.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "app/FormConfiguration.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QGraphicsProxyWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -50,6 +52,37 @@ QStringList Look(QWidget *page)
     }
     if (auto *diagram = qobject_cast<ConfigurationDiagram *>(static_cast<IP_ModeAndConfiguration *>(page)->Diagram()))
         look << "diagram " + diagram->ValuesText();
+    return look;
+}
+
+// The clock page's widgets where the user sees them: each with its place on the drawing, size and
+// text or choice.
+QStringList ClockLook(VN48MCUPLL *page)
+{
+    QStringList look;
+    for (const QString &name : page->WidgetNames()) {
+        QWidget *w = page->Widget(qPrintable(name));
+        QString value;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            value = edit->text();
+        else if (auto *label = qobject_cast<QLabel *>(w))
+            value = label->text();
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            value = combo->currentText();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            value = QString("checked %1").arg(button->isChecked());
+        const QGraphicsProxyWidget *proxy = w->parentWidget() ? w->parentWidget()->graphicsProxyWidget() : nullptr;
+        look << QString("%1 at %2,%3 %4x%5 visible %6 enabled %7: %8")
+                    .arg(name)
+                    .arg(proxy ? proxy->pos().x() : -1)
+                    .arg(proxy ? proxy->pos().y() : -1)
+                    .arg(w->width())
+                    .arg(w->height())
+                    .arg(w->isVisible())
+                    .arg(w->isEnabled())
+                    .arg(value);
+    }
+    look.sort();
     return look;
 }
 
@@ -97,6 +130,46 @@ private slots:
         C652Window later;
         later.AfterIdleTime();
         QCOMPARE(later.Shown(page), first);
+    }
+
+    // Shown while the window prepares it in idle time (made, a few of its drawing's widgets placed),
+    // the clock page shows what it shows when first shown at once or once prepared.
+    void clockPageMidwayThroughItsPreparation()
+    {
+        C652Window atOnce;
+        atOnce.w.ClockConfig_PushButton_Clicked();
+        QVERIFY(atOnce.w.m_clockConfig->isVisible());
+        const QStringList first = ClockLook(atOnce.w.m_clockConfig->Page());
+        QVERIFY(first.size() > 50);
+
+        C652Window midway;
+        QVERIFY(midway.w.m_clockConfig->PrepareInSlices());   // the page made
+        QVERIFY(!midway.w.m_clockConfig->Page()->WidgetsPlaced());
+        midway.w.m_clockConfig->PrepareInSlices();           // a slice of its widgets
+        midway.w.ClockConfig_PushButton_Clicked();
+        QCOMPARE(ClockLook(midway.w.m_clockConfig->Page()), first);
+
+        C652Window prepared;
+        while (prepared.w.m_clockConfig->PrepareInSlices()) {
+        }
+        QVERIFY(prepared.w.m_clockConfig->Page()->WidgetsPlaced());
+        prepared.w.ClockConfig_PushButton_Clicked();
+        QCOMPARE(ClockLook(prepared.w.m_clockConfig->Page()), first);
+    }
+
+    // The NVIC page shown while its table is built a few rows at a time shows the same table as
+    // one built at its first showing.
+    void nvicPageMidwayThroughItsRows()
+    {
+        C652Window atOnce;
+        atOnce.w.GetSelectIPName("NVIC");
+        const QStringList rows = NvicTableDump(atOnce.w.m_nvicPage->GetNVICSettings());
+
+        C652Window midway;
+        QVERIFY(midway.w.m_nvicPage->BuildWhileHidden(FormConfiguration::NvicRowsPerStep));   // the table
+        QVERIFY(midway.w.m_nvicPage->BuildWhileHidden(FormConfiguration::NvicRowsPerStep));   // its first rows
+        midway.w.GetSelectIPName("NVIC");
+        QCOMPARE(NvicTableDump(midway.w.m_nvicPage->GetNVICSettings()), rows);
     }
 
     // The first press, straight after New, shows the code without running the work queued for idle

@@ -213,6 +213,8 @@ public:
     // The same in slices of idle time, so that a first showing later finds them placed (on X11
     // each embedded widget asks the display server for a window of its own).
     void PlaceWidgetsInIdleTime();
+    // One slice of that, for a caller's own idle steps; true while widgets wait.
+    bool PlaceWidgetsInSlice() { return !PlaceWaitingWidgets(IdleSliceNs); }
     // False while the tables' widgets wait, unplaced, for the page to be shown.
     bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
     // The one window behind the drawing's widgets (null until the first is placed): each widget's

@@ -262,6 +262,18 @@ void VN48PLLConfig::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool VN48PLLConfig::PrepareInSlices()
+{
+    if (isVisible())
+        return false;
+    if (pagePending) {
+        MakePendingPage();
+        return CurrentPage() != nullptr;
+    }
+    VN48MCUPLL *current = CurrentPage();
+    return current && current->PlaceWidgetsInSlice();
+}
+
 const ClockTreeModel *VN48PLLConfig::GetClockModel() const
 {
     const VN48MCUPLL *current = CurrentPage();

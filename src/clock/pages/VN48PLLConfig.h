@@ -32,6 +32,10 @@ public:
     // or the tick at which it tells the pages its defaults; a new design is shown first. Relays
     // from the pins and peripherals wait for it meanwhile.
     void SetMCU(int chipKind);
+    // A step of the page's preparation for its first showing, for idle time: the page made (as a
+    // query makes it), then its drawing's widgets placed a slice at a time. True while there is
+    // more; nothing once the page is shown.
+    bool PrepareInSlices();
     void CreatePage(int chipKind);
     void DeletePage();
     void ResetConfig();

@@ -407,13 +407,20 @@ DesignPageRecord NVIC_Configuration::PlainRecord() const
     return PageRecordOf(DesignPageKind::Nvic, m_item, PageStatus(), {m_priorityGroup});
 }
 
-void NVIC_Configuration::BuildWhileHidden()
+bool NVIC_Configuration::BuildWhileHidden(int rowsPerStep)
 {
-    if (isVisible() || m_table->IsBuilt())
-        return;
-    WidgetStyles::PolishDeferred(this);
-    WidgetStyles::NoticeStyleSheetsOnce(this);
-    m_table->BuildRowsInView();
+    if (isVisible())
+        return false;
+    if (!m_table->IsBuilt()) {
+        WidgetStyles::PolishDeferred(this);
+        WidgetStyles::NoticeStyleSheetsOnce(this);
+    }
+    if (rowsPerStep < 0) {
+        if (!m_table->IsBuilt())
+            m_table->BuildRowsInView();
+        return false;
+    }
+    return m_table->BuildRowsInViewInSteps(rowsPerStep);
 }
 
 void NVIC_Configuration::ShowPage()

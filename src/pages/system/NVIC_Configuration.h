@@ -37,9 +37,10 @@ public:
     void SetDMAControllerList(QList<DMAControllerInfo *> controllers) { m_dmaControllers = controllers; }
     NVIC_Settings *GetNVICSettings() const { return m_table; }
     // Builds the interrupt table while the page is hidden, the page styled first as its first
-    // showing styles it, so that the showing only shows it. Nothing once the page is shown or its
-    // table is there.
-    void BuildWhileHidden();
+    // showing styles it, so that the showing only shows it. Nothing once the page is shown or (at
+    // once) its table is there. In steps: the table, then rowsPerStep rows of it at each call;
+    // true while rows wait.
+    bool BuildWhileHidden(int rowsPerStep = -1);
 
     bool SaveNVICConfig(QXmlStreamWriter *writer);
     bool LoadNVICConfig(QString filePath);

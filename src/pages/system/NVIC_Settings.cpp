@@ -244,10 +244,29 @@ void NVIC_Settings::BuildRowsInView()
     BuildVisibleRows();
 }
 
+bool NVIC_Settings::BuildRowsInViewInSteps(int rowsPerStep)
+{
+    if (!m_table) {
+        // The table alone in this step (its set-up would build every row in view): its rows
+        // come in the next ones.
+        m_rowsHeld = true;
+        EnsureBuilt();
+        m_rowsHeld = false;
+        return m_pageMode && m_table;
+    }
+    return BuildRowsUpTo(rowsPerStep);
+}
+
 void NVIC_Settings::BuildVisibleRows()
 {
+    if (!m_rowsHeld)
+        BuildRowsUpTo(-1);
+}
+
+bool NVIC_Settings::BuildRowsUpTo(int maxRows)
+{
     if (!m_pageMode || !m_table)
-        return;
+        return false;
     // The rows a screen can show from the top of the view: the view is not laid out while the
     // page is hidden, and is hardly ever taller than the screen.
     const QScreen *screen = window()->screen();
@@ -256,9 +275,15 @@ void NVIC_Settings::BuildVisibleRows()
     for (int row = qMax(0, m_table->rowAt(0)); row < m_enableBoxes.size() && wanted > 0; ++row) {
         if (m_table->isRowHidden(row))
             continue;
-        BuildRow(row);
+        if (!m_enableBoxes.at(row)) {
+            if (maxRows == 0)
+                return true;
+            BuildRow(row);
+            --maxRows;
+        }
         --wanted;
     }
+    return false;
 }
 
 void NVIC_Settings::EnsureRow(int row)

@@ -76,6 +76,8 @@ public:
     // Builds the table and the rows a screen shows from the top of its view; the others are built
     // as they come into view.
     void BuildRowsInView();
+    // The same in steps: the table first, then rowsPerStep rows at a time; true while rows wait.
+    bool BuildRowsInViewInSteps(int rowsPerStep);
     // Whether the table exists yet; a hidden tab's rows may still wait for its next show.
     bool IsBuilt() const { return m_table != nullptr; }
     QString OwnerName() const { return m_ownerName; }
@@ -115,6 +117,10 @@ private:
     void BuildPageRows();
     void BuildRow(int row);
     void BuildVisibleRows();
+    // Builds at most maxRows of the rows in view that are not built yet (all when negative); true
+    // when some are left.
+    bool BuildRowsUpTo(int maxRows);
+    bool m_rowsHeld = false;   // the table is set up in a step of its own
     void EnsureRow(int row);
     void ShowPageRows();
     void ShowPageRow(int row);
