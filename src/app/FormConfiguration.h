@@ -256,6 +256,9 @@ public:
     IdleSteps *m_idleSteps = nullptr;
     bool m_generateFinished = false;
     bool m_generateResult = false;
+    // Off: a pin chosen by hand is told to every page in full, the reference the narrowed
+    // telling (pages and selectors the change concerns) must match.
+    bool m_narrowPinChanges = true;
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;
     QString &m_mcuName = m_design.m_mcuName;

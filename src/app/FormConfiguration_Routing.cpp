@@ -96,9 +96,13 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // A pin chosen or remapped by hand concerns only the pages naming a signal of a pin it
     // changed, and those that still owe a refresh to an earlier change; a page's own change, a
     // reset or a label still goes to every page.
+    // Within such a page only the selectors whose options name a function of a changed pin are
+    // checked again.
     QSet<QString> touched;
-    const bool compared = m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched);
-    const bool narrowed = compared && sendIPName.isEmpty() && updateControlFlagM;
+    QSet<QString> changedFunctions;
+    const bool compared =
+        m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions);
+    const bool narrowed = m_narrowPinChanges && compared && sendIPName.isEmpty() && updateControlFlagM;
     // The sender's page learns the new pin state before the others.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (page->GetInstanceName() == sendIPName) {
@@ -107,9 +111,12 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
         }
     }
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-        if (narrowed && !touched.contains(page->GetInstanceName()) && !page->HasPendingUpdate())
+        if (narrowed && !touched.contains(page->GetInstanceName()) && !page->HasPendingUpdate()
+            && !page->SelectorsUnsettled())
             continue;
-        if (page->GetInstanceName() != sendIPName)
+        if (narrowed)
+            page->FollowPinChange(m_devicePinInfo, changedFunctions);
+        else if (page->GetInstanceName() != sendIPName)
             page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
     }
     if (m_gpioPage)

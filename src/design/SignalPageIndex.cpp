@@ -40,6 +40,7 @@ quint64 StateOf(const MCUPinsBaseInfo &pin)
             mix(holder);
         mixNumber((function.TMRHeld ? 1u : 0u) | (function.Multi ? 2u : 0u));
     }
+    mixNumber(pin.NotRemapped ? 0x2545f491u : 0x1b873593u);
     return (quint64(high) << 32) | low;
 }
 
@@ -59,18 +60,27 @@ void SignalPageIndex::AddPage(const QString &page, const QStringList &signalName
     }
 }
 
-bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages)
+bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames)
 {
     QVector<quint64> states;
     states.reserve(pins.pinsList.size());
     for (const MCUPinsBaseInfo &pin : pins.pinsList)
         states.append(StateOf(pin));
     const bool comparable = states.size() == m_pinStates.size();
-    if (comparable && pages) {
+    if (comparable && (pages || signalNames)) {
+        QVector<int> changedPins;
         for (int i = 0; i < states.size(); ++i) {
-            if (states.at(i) == m_pinStates.at(i))
+            if (states.at(i) != m_pinStates.at(i) && !changedPins.contains(pins.pinsList.at(i).PinNum))
+                changedPins.append(pins.pinsList.at(i).PinNum);
+        }
+        for (const MCUPinsBaseInfo &pin : pins.pinsList) {
+            if (!changedPins.contains(pin.PinNum))
                 continue;
-            for (const PinFunctionInfo &function : pins.pinsList.at(i).FunctionList) {
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (signalNames)
+                    signalNames->insert(function.Func);
+                if (!pages)
+                    continue;
                 for (const QString &name : NamesOf(function.Func))
                     *pages += m_pagesBySignal.value(name);
             }

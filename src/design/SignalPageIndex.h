@@ -20,7 +20,10 @@ public:
     // The pages naming a signal offered by a pin whose functions (state, mode, label, holds)
     // differ from the last call; the pins' state is noted for the next call. False, with the
     // state noted, when there is no earlier state of the same pins to compare against.
-    bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages);
+    // The functions of those pins, and of every record of the same package pin (a remap variant
+    // in use blocks the others), go to signals when asked for: the page's selectors that name
+    // none of them see no change.
+    bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames = nullptr);
 
 private:
     QHash<QString, QSet<QString>> m_pagesBySignal;

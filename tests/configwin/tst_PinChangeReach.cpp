@@ -8,6 +8,7 @@
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,26 @@ QString FirstDifference(const QString &a, const QString &b)
     for (int i = 0; i < qMax(x.size(), y.size()); ++i)
         if (x.value(i) != y.value(i))
             return x.value(i).left(300) + "\n  narrowed: " + y.value(i).left(300);
+    return QString();
+}
+
+// Every page's looks against those the whole broadcast gives (which it then shows); a page owing
+// a refresh is passed over. The first difference, empty when there is none.
+QString DifferenceFromWholeBroadcast(FormConfiguration &w)
+{
+    QStringList narrowed;
+    QList<bool> owing;
+    for (IP_ModeAndConfiguration *page : w.m_ipPages) {
+        narrowed << Looks(page);
+        owing << page->HasPendingUpdate();
+    }
+    for (IP_ModeAndConfiguration *page : w.m_ipPages)
+        page->ReciveAllConfigedSignals(w.m_devicePinInfo, true, QString());
+    for (int i = 0; i < w.m_ipPages.size(); ++i) {
+        const QString looks = Looks(w.m_ipPages.at(i));
+        if (!owing.at(i) && looks != narrowed.at(i))
+            return w.m_ipPages.at(i)->GetInstanceName() + "\n" + FirstDifference(looks, narrowed.at(i));
+    }
     return QString();
 }
 
@@ -107,6 +128,94 @@ private slots:
                 QVERIFY2(owing.at(i) || looks == narrowed.at(i),
                          qPrintable(step.first + " " + step.second + ": " + w.m_ipPages.at(i)->GetInstanceName() + "\n"
                                     + FirstDifference(looks, narrowed.at(i))));
+            }
+        }
+    }
+
+    // Within a page a pin choice checks again only the selectors naming a function of the pin
+    // (or a signal of a group holding one of theirs): PA9 concerns some of TMR1's.
+    void aPinChoiceChecksTheSelectorsNamingItsFunctionsOnly()
+    {
+        windowsteps::NewDesignWindow d;
+        FormConfiguration &w = d.w;
+        QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));
+        IP_ModeAndConfiguration *timer = d.page("TMR1");
+        const int selectors = timer->GetComboBoxList().size() + timer->GetCheckBoxList().size();
+        const int before = timer->SelectorRefreshes();
+        QVERIFY(ChooseOnPin(w, "PA9", "USART1_TX"));
+        const int checked = timer->SelectorRefreshes() - before;
+        QVERIFY2(checked > 0 && checked < selectors, qPrintable(QString("%1 of %2").arg(checked).arg(selectors)));
+        QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+    }
+
+    // Random roads of pin choices, releases and mode choices, each step taken as the window takes
+    // it on two windows of the same device, one telling the pages of a pin change in full: after
+    // each step every page not owing a refresh shows the same on both.
+    void aRandomRoadShowsWhatTheWholeBroadcastShows_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100";
+        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48";
+        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48";
+    }
+    void aRandomRoadShowsWhatTheWholeBroadcastShows()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        const quint32 seed = qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
+                                                                         : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        windowsteps::NewDesignWindow narrowed(qPrintable(series), qPrintable(device), qPrintable(package));
+        windowsteps::NewDesignWindow whole(qPrintable(series), qPrintable(device), qPrintable(package));
+        whole.w.m_narrowPinChanges = false;
+        const QList<MCUPinsBaseInfo> &records = narrowed.w.m_devicePinInfo->pinsList;
+        QVector<int> pins;   // the records a hand choice can reach
+        for (int i = 0; i < records.size(); ++i) {
+            if (records.at(i).NotRemapped && !records.at(i).FunctionList.isEmpty())
+                pins.append(i);
+        }
+        QVERIFY(!pins.isEmpty());
+        const QList<IP_ModeAndConfiguration *> pages = narrowed.w.m_ipPages, others = whole.w.m_ipPages;
+        QCOMPARE(pages.size(), others.size());
+        for (int step = 0; step < 30; ++step) {
+            QString what;
+            if (random.bounded(10) < 7) {
+                const MCUPinsBaseInfo pin = records.at(pins.at(random.bounded(pins.size())));
+                const int f = random.bounded(pin.FunctionList.size() + 1);
+                const QString function = f == pin.FunctionList.size() ? QString("Reset_State") : pin.FunctionList.at(f).Func;
+                what = pin.PinName + " " + function;
+                ChooseOnPin(narrowed.w, pin.PinName, function);
+                ChooseOnPin(whole.w, pin.PinName, function);
+            } else {
+                const int p = random.bounded(pages.size());
+                const QList<ProComboBox *> combos[] = {pages.at(p)->GetComboBoxList(), others.at(p)->GetComboBoxList()};
+                const QList<ProCheckBox *> checks[] = {pages.at(p)->GetCheckBoxList(), others.at(p)->GetCheckBoxList()};
+                if (combos[0].isEmpty() && checks[0].isEmpty())
+                    continue;
+                const int s = random.bounded(combos[0].size() + checks[0].size());
+                if (s < combos[0].size()) {
+                    const int entry = random.bounded(combos[0].at(s)->count());
+                    what = pages.at(p)->GetInstanceName() + " " + combos[0].at(s)->Name + " " + combos[0].at(s)->itemText(entry);
+                    for (const QList<ProComboBox *> &boxes : combos)
+                        boxes.at(s)->setCurrentIndex(entry);
+                } else {
+                    const bool on = !checks[0].at(s - combos[0].size())->isChecked();
+                    what = pages.at(p)->GetInstanceName() + " " + checks[0].at(s - combos[0].size())->Name + (on ? " on" : " off");
+                    for (const QList<ProCheckBox *> &boxes : checks)
+                        boxes.at(s - combos[0].size())->setChecked(on);
+                }
+            }
+            for (int i = 0; i < pages.size(); ++i) {
+                if (pages.at(i)->HasPendingUpdate())
+                    continue;
+                const QString looks = Looks(others.at(i)), narrowedLooks = Looks(pages.at(i));
+                QVERIFY2(looks == narrowedLooks,
+                         qPrintable(QString("seed %1 (PIN_ROAD_SEED), step %2, %3: %4\n")
+                                        .arg(seed).arg(step).arg(what, pages.at(i)->GetInstanceName())
+                                    + FirstDifference(looks, narrowedLooks)));
             }
         }
     }

@@ -6,9 +6,10 @@
 
 namespace {
 
-MCUPinsBaseInfo Pin(const QString &name, const QStringList &functions)
+MCUPinsBaseInfo Pin(int number, const QString &name, const QStringList &functions)
 {
     MCUPinsBaseInfo pin;
+    pin.PinNum = number;
     pin.PinName = name;
     for (const QString &func : functions) {
         PinFunctionInfo function;
@@ -22,8 +23,8 @@ MCUPinsBaseInfo Pin(const QString &name, const QStringList &functions)
 DevicePinInfo TwoPins()
 {
     DevicePinInfo pins;
-    pins.pinsList = {Pin("PA9", {"GPIO_Output", "USART1_TX", "TMR1_CH2"}),
-                     Pin("PB1", {"GPIO_Output", "ADC1_IN9", "SPI2_SCK/I2S2_CK"})};
+    pins.pinsList = {Pin(30, "PA9", {"GPIO_Output", "USART1_TX", "TMR1_CH2"}),
+                     Pin(27, "PB1", {"GPIO_Output", "ADC1_IN9", "SPI2_SCK/I2S2_CK"})};
     return pins;
 }
 
@@ -90,7 +91,7 @@ private slots:
         DevicePinInfo pins = TwoPins();
         QSet<QString> touched;
         index.PagesTouched(pins, &touched);
-        pins.pinsList.append(Pin("PC0", {"USART1_TX"}));
+        pins.pinsList.append(Pin(15, "PC0", {"USART1_TX"}));
         QVERIFY(!index.PagesTouched(pins, &touched));
         QVERIFY(touched.isEmpty());
         index.Clear();

@@ -165,6 +165,7 @@ void IP_ModeAndConfiguration::SetDMAEntries(QList<DMAControllerInfo *> entries)
 
 void IP_ModeAndConfiguration::SetDefaultModes()
 {
+    const UnsettledOnExit unsettled{this};
     for (const PeripheralFamilyTables::DefaultMode &mode :
          PeripheralFamilyTables::DefaultModes(m_series, m_item.InstanceName)) {
         if (mode.checkBox) {
@@ -186,6 +187,7 @@ void IP_ModeAndConfiguration::SetDefaultModes()
 
 void IP_ModeAndConfiguration::Retranslate()
 {
+    const UnsettledOnExit unsettled{this};
     if (m_header)
         m_header->setText(m_item.InstanceName + QStringLiteral(" ") + tr("Mode and Configuration"));
     if (m_modeButton)
@@ -373,6 +375,7 @@ QWidget *IP_ModeAndConfiguration::Diagram() const
 
 void IP_ModeAndConfiguration::ResetPage()
 {
+    const UnsettledOnExit unsettled{this};
     ResetModes();
     SetDefaultModes();
 }

@@ -13,7 +13,9 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QSize>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
@@ -104,8 +106,11 @@ public:
 
     // --- configured state, availability, tabs ---
     void UpdateModeStatus();
-    void RefreshComboItemAvailability(DevicePinInfo *device);
-    void RefreshCheckBoxAvailability(DevicePinInfo *device);
+    // With changedSignals, only the selectors whose options name one of those pin functions (or a
+    // signal of a group holding one of their signals) are checked again; a selector that a mark
+    // moves makes the rest of the pass check every selector after it.
+    void RefreshComboItemAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals = nullptr);
+    void RefreshCheckBoxAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals = nullptr);
     void RefreshSignalAvailability(DevicePinInfo *device);
     bool IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const;
     void UpdateModeAnnotation();
@@ -174,6 +179,8 @@ public:
     NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
     // How often the options were checked against the pins: each pass marks every option.
     int AvailabilityRefreshes() const { return m_availabilityRefreshes; }
+    // How many selectors those passes checked.
+    int SelectorRefreshes() const { return m_selectorRefreshes; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
     QWidget *Diagram() const;   // builds the configuration area
     const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroups; }
@@ -181,6 +188,11 @@ public:
     // A pin change told to the page while it waited for another page left it a refresh owed to
     // its next showing or the next change of the pins.
     bool HasPendingUpdate() const { return m_pendingUpdate; }
+    // A mode change, a grant or withdrawal, a reset or a load since the last full check of the
+    // selectors against the pins: their looks may differ from what that check gives (a box
+    // unticked by a mode change is enabled again at its end), so the next pin change checks
+    // them all, as telling every page would.
+    bool SelectorsUnsettled() const { return m_selectorsUnsettled; }
     // Every pin signal the page's reference list, modes and signal groups name.
     QStringList NamedSignals() const;
 
@@ -225,6 +237,10 @@ public slots:
     void Mode_ComboBox_Activated(int index);
     void Mode_CheckBox_Changed(bool checked);
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+    // A pin chosen by hand that changed only pins offering these functions: what
+    // ReciveAllConfigedSignals(pinModel, true, "") does, with only the selectors that name one
+    // of them checked again. A page owing a refresh takes the whole one instead.
+    void FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals);
     void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
     void ResetConfigurationClickedSlot();
     void ReciveGPIOSettingChangeSignals(QString instanceName, QString signalName);
@@ -316,6 +332,11 @@ private:
     // --- following the pins ---
     bool OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
                            const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const;
+    void FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName,
+                    const QSet<QString> *changedSignals);
+    // Per selector (combo boxes, then check boxes), whether its options depend on a pin offering
+    // one of the functions.
+    QVector<bool> SelectorsTouched(const QSet<QString> &functions) const;
     void SendClockOutputPins(const QList<GPIOPinRow> &rows);
     bool LeavesLooksToShowing() const;
 
@@ -374,6 +395,18 @@ private:
     // Series and instance never change, and every mode change on any page asks again.
     int m_nvicKind = -1;
     int m_availabilityRefreshes = 0;
+    int m_selectorRefreshes = 0;
+    // The selectors (combo boxes, then check boxes) by the pin functions their options depend on:
+    // their signals and the other signals of the groups that hold them. Made once the selectors are.
+    mutable QHash<QString, QVector<int>> m_selectorsBySignal;
+    mutable bool m_selectorIndexBuilt = false;
+    mutable bool m_selectorsUnsettled = true;
+    // Marks the selectors unsettled when the change that holds it ends (its own full check of the
+    // pins, run on the way, does not settle what the change does after it).
+    struct UnsettledOnExit {
+        const IP_ModeAndConfiguration *page;
+        ~UnsettledOnExit() { page->m_selectorsUnsettled = true; }
+    };
     bool m_restoring = false;
     bool m_pageShown = false;
     QSize m_sizeHint;

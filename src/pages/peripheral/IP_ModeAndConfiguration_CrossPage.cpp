@@ -94,6 +94,7 @@ void IP_ModeAndConfiguration::ReciveIPParamList(QList<RefParameter> RefParameter
 
 void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores)
 {
+    const UnsettledOnExit unsettled{this};
     m_semaphores.Grant(semaphores);
     if (!HoldForSelectors(semaphores, true)) {
         for (ProComboBox *box : Combos())
@@ -115,6 +116,7 @@ void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores
 
 void IP_ModeAndConfiguration::CancelSemaphoresFromOtherIP(QStringList semaphores)
 {
+    const UnsettledOnExit unsettled{this};
     m_semaphores.Withdraw(semaphores);
     if (!HoldForSelectors(semaphores, false)) {
         for (ProComboBox *box : Combos())
@@ -216,6 +218,7 @@ void IP_ModeAndConfiguration::ResetConfigurationClickedSlot()
 
 void IP_ModeAndConfiguration::ResetModes()
 {
+    const UnsettledOnExit unsettled{this};
     // Withdrawn at the end: the chosen combo items' grants too, since the reset runs no mode
     // change that would withdraw them and the DMA tabs of every page would go on offering a
     // cleared peripheral's requests.

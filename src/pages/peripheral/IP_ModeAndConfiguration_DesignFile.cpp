@@ -217,6 +217,7 @@ void IP_ModeAndConfiguration::NoteModesNotTaken(const ModeEntries &modeEntries)
 
 bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
 {
+    const UnsettledOnExit unsettled{this};
     ModeEntries modeEntries;
     ModeEntries parameterEntries;
     ReadDesignElement(designFile, &modeEntries, &parameterEntries);

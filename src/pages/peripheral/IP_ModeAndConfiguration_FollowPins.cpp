@@ -42,6 +42,72 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
     }
 }
 
+void IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
+{
+    if (m_pendingUpdate || m_selectorsUnsettled || !pinModel) {
+        ReciveAllConfigedSignals(pinModel, true, QString());
+        return;
+    }
+    m_pinModel = pinModel;
+    if (m_restoring && PinsChangeOnlyLooks(pinModel)) {
+        RefreshSignalAvailability(pinModel);
+        m_pendingUpdate = true;
+        return;
+    }
+    FollowPins(pinModel, true, QString(), &changedSignals);
+}
+
+QVector<bool> IP_ModeAndConfiguration::SelectorsTouched(const QSet<QString> &functions) const
+{
+    const QList<ProComboBox *> &combos = Combos();
+    const QList<ProCheckBox *> &checks = Checks();
+    if (!m_selectorIndexBuilt) {
+        m_selectorIndexBuilt = true;
+        const auto add = [this](int selector, const QList<ModeSignal> &modeSignals) {
+            for (const ModeSignal &signal : modeSignals) {
+                QStringList names{signal.Name};
+                const auto addGroups = [&names, &signal](const QList<PinSignalGroup> &groups) {
+                    for (const PinSignalGroup &group : groups) {
+                        bool holds = false;
+                        for (const GroupSignal &groupSignal : group.SignalList)
+                            holds = holds || groupSignal.SignalName == signal.Name;
+                        if (!holds)
+                            continue;
+                        for (const GroupSignal &groupSignal : group.SignalList)
+                            names.append(groupSignal.SignalName);
+                    }
+                };
+                addGroups(m_signalGroups);
+                if (m_pinModel)
+                    addGroups(m_pinModel->signalGroups);
+                // The comparator outputs are placed as a pair.
+                if (signal.Name == QLatin1String("CMP1_OUT") || signal.Name == QLatin1String("CMP2_OUT"))
+                    names << QStringLiteral("CMP1_OUT") << QStringLiteral("CMP2_OUT");
+                for (const QString &name : qAsConst(names)) {
+                    QVector<int> &selectors = m_selectorsBySignal[name];
+                    if (!selectors.contains(selector))
+                        selectors.append(selector);
+                }
+            }
+        };
+        for (int b = 0; b < combos.size(); ++b) {
+            for (const ModeOptionItem &item : combos.at(b)->Items())
+                add(b, item.Signals);
+        }
+        for (int b = 0; b < checks.size(); ++b)
+            add(combos.size() + b, checks.at(b)->Signals);
+    }
+    QVector<bool> touched(combos.size() + checks.size(), false);
+    for (const QString &function : functions) {
+        const auto found = m_selectorsBySignal.constFind(function);
+        if (found == m_selectorsBySignal.constEnd())
+            continue;
+        for (int selector : found.value())
+            touched[selector] = true;
+    }
+    return touched;
+}
+
 QStringList IP_ModeAndConfiguration::NamedSignals() const
 {
     QStringList names;
@@ -56,6 +122,19 @@ QStringList IP_ModeAndConfiguration::NamedSignals() const
     for (const PinSignalGroup &group : m_signalGroups) {
         for (const GroupSignal &signal : group.SignalList)
             names.append(signal.SignalName);
+    }
+    // A selector also follows the pins of any group of the device that holds one of its signals.
+    if (m_pinModel) {
+        const QSet<QString> named(names.cbegin(), names.cend());
+        for (const PinSignalGroup &group : qAsConst(m_pinModel->signalGroups)) {
+            bool holds = false;
+            for (const GroupSignal &signal : group.SignalList)
+                holds = holds || named.contains(signal.SignalName);
+            if (!holds)
+                continue;
+            for (const GroupSignal &signal : group.SignalList)
+                names.append(signal.SignalName);
+        }
     }
     names.removeDuplicates();
     return names;
@@ -145,20 +224,29 @@ bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionS
     return true;
 }
 
-void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals)
 {
     if (!device)
         return;
     ++m_availabilityRefreshes;
+    const QVector<bool> touched = changedSignals ? SelectorsTouched(*changedSignals) : QVector<bool>();
+    bool narrowed = changedSignals != nullptr;
     ProComboBox::ConflictTexts known;
-    for (ProComboBox *box : Combos()) {
+    const QList<ProComboBox *> boxes = Combos();
+    for (int b = 0; b < boxes.size(); ++b) {
+        if (narrowed && !touched.at(b))
+            continue;
+        ++m_selectorRefreshes;
+        ProComboBox *box = boxes.at(b);
         const QString current = box->currentText();
         const QList<ModeSignal> held = box->GetItemSignalsByText(current);
         // A mark that moves the box runs the page's slot, which may move signals between pins:
-        // the texts worked out before no longer hold.
-        const auto marked = [&known, box](int before) {
-            if (box->currentIndex() != before)
+        // the texts worked out before no longer hold, and every selector after it is checked.
+        const auto marked = [&known, &narrowed, box](int before) {
+            if (box->currentIndex() != before) {
                 known.clear();
+                narrowed = false;
+            }
         };
         // Copied: a mark can move the box to its empty entry and run the page's slot.
         const QList<ModeOptionItem> items = box->Items();
@@ -182,15 +270,26 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
     }
 }
 
-void IP_ModeAndConfiguration::RefreshCheckBoxAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshCheckBoxAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals)
 {
     if (!device)
         return;
-    for (ProCheckBox *box : Checks()) {
+    const QVector<bool> touched = changedSignals ? SelectorsTouched(*changedSignals) : QVector<bool>();
+    bool narrowed = changedSignals != nullptr;
+    const int first = Combos().size();
+    const QList<ProCheckBox *> boxes = Checks();
+    for (int b = 0; b < boxes.size(); ++b) {
+        if (narrowed && !touched.at(first + b))
+            continue;
+        ++m_selectorRefreshes;
+        ProCheckBox *box = boxes.at(b);
         if (OptionSignalsPass(box->Signals, box->isChecked(), {}, device)) {
             box->ShowAvailable();
             continue;
         }
+        // Unticking runs the page's slot, which may move signals between pins.
+        if (box->isChecked())
+            narrowed = false;
         box->setChecked(false);
         box->ShowUnavailable(device);
     }
@@ -222,14 +321,24 @@ void IP_ModeAndConfiguration::SendClockOutputPins(const QList<GPIOPinRow> &rows)
 void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
                                                        QString sendIPName)
 {
+    FollowPins(pinModel, updateControlFlag, sendIPName, nullptr);
+}
+
+void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName,
+                                         const QSet<QString> *changedSignals)
+{
     if (!pinModel)
         return;
     m_pinModel = pinModel;
     // A label typed in the pin view moves no signal.
     if (sendIPName != QLatin1String("UserLabel")) {
+        if (!changedSignals) {
+            EnsureModeSelectors();   // built now, they are checked by this pass
+            m_selectorsUnsettled = false;
+        }
         RefreshSignalAvailability(pinModel);
-        RefreshComboItemAvailability(pinModel);
-        RefreshCheckBoxAvailability(pinModel);
+        RefreshComboItemAvailability(pinModel, changedSignals);
+        RefreshCheckBoxAvailability(pinModel, changedSignals);
     }
 
     QList<GroupSignal> placed;

@@ -48,6 +48,7 @@ void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
     auto *box = qobject_cast<ProCheckBox *>(sender());
     if (!box)
         return;
+    const UnsettledOnExit unsettled{this};
     WaitCursor cursor(this);
     box->setEnabled(false);
     const QString name = box->Name;
@@ -97,6 +98,7 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
     auto *box = qobject_cast<ProComboBox *>(sender());
     if (!box)
         return;
+    const UnsettledOnExit unsettled{this};
     WaitCursor cursor(this);
     const QString group = box->Name;
     const QString previousText = box->StoredText;
@@ -312,6 +314,7 @@ void IP_ModeAndConfiguration::EnableSemaphore(QStringList semaphores)
 // Every holder of the page's choices takes the grant or withdrawal, then the other pages hear of it.
 void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, bool enable)
 {
+    const UnsettledOnExit unsettled{this};
     for (ProComboBox *box : Combos())
         enable ? box->EnableSemaphore(semaphores) : box->CancelSemaphore(semaphores);
     for (ProCheckBox *box : Checks())

@@ -55,6 +55,7 @@ void IP_ModeAndConfiguration::EnsureModeSelectors() const
         return;
     auto *self = const_cast<IP_ModeAndConfiguration *>(this);
     self->m_selectorsBuilt = true;
+    m_selectorsUnsettled = true;   // new selectors have not been checked against the pins
     QHash<QString, bool> signalOnPackage;
     self->m_signalOnPackage = &signalOnPackage;
     self->BuildModeSelectors();

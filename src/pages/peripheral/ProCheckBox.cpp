@@ -37,7 +37,9 @@ QString ProCheckBox::SignalIOMode(const QString &signalName) const
 void ProCheckBox::ShowNormal()
 {
     setEnabled(true);
-    setFont(WidgetStyles::KitFont());
+    // Setting even the same font costs the style sheet's work for the box: once is enough.
+    if (!testAttribute(Qt::WA_SetFont) || font() != WidgetStyles::KitFont())
+        setFont(WidgetStyles::KitFont());
     setToolTip(WithLineBreaks(DisplayNote));
     WidgetStyles::SetStyleSheetIfChanged(this, ModeOptionLooks::CheckBox(CheckLook::Normal));
 }
