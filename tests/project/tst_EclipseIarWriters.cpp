@@ -310,6 +310,14 @@ private slots:
         QCOMPARE(GroupFiles(d, "middlewares/freertos"),
                  QStringList({"$PROJ_DIR$\\..\\..\\middlewares\\freertos\\source\\tasks.c",
                               "$PROJ_DIR$\\..\\..\\middlewares\\freertos\\source\\list.c"}));
+        // A name that ends a listed one still joins (lwIP lists altcp_tcp.c beside tcp.c).
+        m.projectFileGroups << ProjectFileGroup{"middlewares/lwip", {{"altcp_tcp.c", "..\\..\\lwip\\core\\altcp_tcp.c"}}};
+        IarWriter::AddIarFileGroups(d, m);
+        m.projectFileGroups.last().files << ProjectFile{"tcp.c", "..\\..\\lwip\\core\\tcp.c"};
+        IarWriter::AddIarFileGroups(d, m);
+        IarWriter::AddIarFileGroups(d, m);
+        QCOMPARE(GroupFiles(d, "middlewares/lwip"), QStringList({"$PROJ_DIR$\\..\\..\\lwip\\core\\altcp_tcp.c",
+                                                                  "$PROJ_DIR$\\..\\..\\lwip\\core\\tcp.c"}));
     }
 
     void iarProjectOnTheShippedTemplates()

@@ -129,9 +129,13 @@ public:
     }
     bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) override
     {
-        for (const QDomElement &entry : Entries(group))
-            if (EntryName(entry).contains(file.fileName))
+        // By the whole file name: altcp_tcp.c already listed must not keep tcp.c out.
+        for (const QDomElement &entry : Entries(group)) {
+            const QString name = EntryName(entry);
+            const int slash = std::max(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')));
+            if (name.mid(slash + 1) == file.fileName)
                 return false;
+        }
         AppendFile(group, FileEntryName(groupName, file));
         return true;
     }
