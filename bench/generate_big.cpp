@@ -10,6 +10,7 @@
 
 #include "../tests/codegen/ShippedDesign.h"
 #include "BenchTable.h"
+#include "ProjectTree.h"
 #include "app/ProgramStart.h"
 #include "codegen/GenerateCode_All.h"
 #include "codegen/TemplateFiles.h"
@@ -76,45 +77,6 @@ bool Generate(const ShippedDesigns::Design &design, const QString &out, bool mid
         return false;
     }
     return true;
-}
-
-bool CopyTree(const QString &from, const QString &to)
-{
-    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) == 0;
-}
-
-// Every file below the folder read once, as the baseline of a regeneration that changes nothing.
-bool ReadTree(const QString &folder)
-{
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    qint64 total = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        total += f.readAll().size();
-    }
-    return total > 0;
-}
-
-// main.c with megabytes of user code in its region "3" (the main loop), about 60 bytes a line.
-bool FillMainLoop(const QString &path, int megabytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray text = f.readAll();
-    f.close();
-    const QByteArray marker = "/* add user code begin 3 */\n";
-    const int at = text.indexOf(marker);
-    if (at < 0)
-        return false;
-    QByteArray code;
-    const QByteArray line = "    counter = counter * 3 + 1; /* the user's own line of code */\n";
-    while (code.size() < megabytes * 1024 * 1024)
-        code += line;
-    text.insert(at + marker.size(), code);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
 // "Generate code" on a firmware pack as the window runs it, without its dialogs: the project
@@ -233,17 +195,17 @@ int main(int argc, char **argv)
     const int only = arguments.indexOf(QStringLiteral("--user-code-only"));
     if (only >= 0) {
         const QString folder = work.filePath(QStringLiteral("only"));
-        ok = ok && CopyTree(first, folder)
-             && FillMainLoop(folder + QStringLiteral("/src/main.c"), arguments.value(only + 1).toInt());
+        ok = ok && bench::CopyTree(first, folder)
+             && bench::FillMainLoop(folder + QStringLiteral("/src/main.c"), arguments.value(only + 1).toInt());
         ok = ok && Generate(big, folder, true);
         return ok ? 0 : 1;
     }
     const bench::Paired whole = bench::PairedRuns(
         runs, [&] { ok = Generate(big, work.filePath(QStringLiteral("big%1").arg(n++)), true) && ok; },
-        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     const bench::Paired nothing = bench::PairedRuns(
         runs, [&] { ok = Generate(bare, work.filePath(QStringLiteral("bare%1").arg(n++)), false) && ok; },
-        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     if (!ok) {
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
@@ -256,7 +218,7 @@ int main(int argc, char **argv)
             const ScratchWrites writes(true);
             ok = Generate(big, work.filePath(QStringLiteral("view%1").arg(n++)), true) && ok;
         },
-        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     if (!ok) {
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
@@ -264,7 +226,7 @@ int main(int argc, char **argv)
     // Regenerations into the first output, as the window's Generate runs them on a project it wrote
     // before: the same design (nothing to write), and with one setting changed each time.
     const bench::Paired same = bench::PairedRuns(
-        runs, [&] { ok = Generate(big, first, true) && ok; }, [&] { ok = ReadTree(first) && ok; });
+        runs, [&] { ok = Generate(big, first, true) && ok; }, [&] { ok = bench::ReadTree(first) && ok; });
     ShippedDesigns::Design changed;
     changed.Load(QStringLiteral("VN48C539"), QStringLiteral("VN48C539VGT7"));
     changed.EnsureRtosPage();
@@ -279,7 +241,7 @@ int main(int argc, char **argv)
                              QString::number(flips++ % 2 ? 9600 : 19200));
             ok = Generate(changed, first, true) && ok;
         },
-        [&] { ok = CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(first, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     if (!ok) {
         std::fprintf(stderr, "the design could not be generated\n");
         return 1;
@@ -296,12 +258,12 @@ int main(int argc, char **argv)
     ok = projectRun.Run(big, project);
     const bench::Paired projectNew = bench::PairedRuns(
         runs, [&] { ok = projectRun.Run(big, work.filePath(QStringLiteral("project%1").arg(n++))) && ok; },
-        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     const bench::Paired projectSame = bench::PairedRuns(
-        runs, [&] { ok = projectRun.Run(big, project) && ok; }, [&] { ok = ReadTree(project) && ok; });
+        runs, [&] { ok = projectRun.Run(big, project) && ok; }, [&] { ok = bench::ReadTree(project) && ok; });
     const bench::Paired projectSameCopy = bench::PairedRuns(
         runs, [&] { ok = projectRun.Run(big, project) && ok; },
-        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     int projectFlips = 0;
     const bench::Paired projectChanged = bench::PairedRuns(
         runs,
@@ -310,7 +272,7 @@ int main(int argc, char **argv)
                              QString::number(projectFlips++ % 2 ? 9600 : 19200));
             ok = projectRun.Run(changed, project) && ok;
         },
-        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     if (!ok) {
         std::fprintf(stderr, "the project could not be written\n");
         return 1;
@@ -344,7 +306,7 @@ int main(int argc, char **argv)
     double zeroCpuMs = 0;
     for (const int megabytes : {0, 1, 2, 4}) {
         const QString folder = work.filePath(QStringLiteral("user%1").arg(megabytes));
-        if (!CopyTree(first, folder) || !FillMainLoop(folder + QStringLiteral("/src/main.c"), megabytes)) {
+        if (!bench::CopyTree(first, folder) || !bench::FillMainLoop(folder + QStringLiteral("/src/main.c"), megabytes)) {
             std::fprintf(stderr, "main.c could not take the user code\n");
             return 1;
         }

@@ -18,6 +18,7 @@
 //   perf record -g build/bench/bench_generate_window --user-code-only 16 --runs 10
 
 #include "BenchTable.h"
+#include "ProjectTree.h"
 
 #include "app/FormConfiguration.h"
 #include "app/ProgramStart.h"
@@ -63,25 +64,6 @@ public:
     QStringList texts;
 };
 
-bool CopyTree(const QString &from, const QString &to)
-{
-    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), from, to}) == 0;
-}
-
-// Every file below the folder read once: a regeneration that changes nothing reads at most that.
-bool ReadTree(const QString &folder)
-{
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    qint64 total = 0;
-    while (it.hasNext()) {
-        QFile f(it.next());
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        total += f.readAll().size();
-    }
-    return total > 0;
-}
-
 // Each file's size and modification time (nanoseconds where the file system keeps them).
 QMap<QString, QString> Stamps(const QString &folder)
 {
@@ -108,26 +90,6 @@ QStringList Changed(const QMap<QString, QString> &before, const QMap<QString, QS
         if (!after.contains(it.key()))
             changed << it.key() + QStringLiteral(" (gone)");
     return changed;
-}
-
-// main.c with megabytes of user code in its region "3" (the main loop), about 60 bytes a line.
-bool FillMainLoop(const QString &path, int megabytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray text = f.readAll();
-    f.close();
-    const QByteArray marker = "/* add user code begin 3 */\n";
-    const int at = text.indexOf(marker);
-    if (at < 0)
-        return false;
-    QByteArray code;
-    const QByteArray line = "    counter = counter * 3 + 1; /* the user's own line of code */\n";
-    while (code.size() < megabytes * 1024 * 1024)
-        code += line;
-    text.insert(at + marker.size(), code);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
 // One configuration window with the big design opened from its own folder, its project settings
@@ -264,7 +226,7 @@ int main(int argc, char **argv)
         return 1;
     }
     if (!only.isEmpty()) {
-        bool ok = FillMainLoop(window.MainFile(), only.toInt()) && window.Generate(messages);
+        bool ok = bench::FillMainLoop(window.MainFile(), only.toInt()) && window.Generate(messages);
         for (int i = 1; i < runs; ++i)
             ok = window.Generate(messages) && ok;
         return ok ? 0 : 1;
@@ -278,12 +240,12 @@ int main(int argc, char **argv)
         [&] {
             ok = window.SetBaudRate(flips++ % 2 ? 9600 : 19200) && window.Generate(messages) && ok;
         },
-        [&] { ok = CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
+        [&] { ok = bench::CopyTree(project, work.filePath(QStringLiteral("copy%1").arg(n++))) && ok; });
     // Back to the design's own rate, settled, before the stamps are taken.
     ok = window.SetBaudRate(115200) && window.Generate(messages) && window.Generate(messages) && ok;
     const QMap<QString, QString> before = Stamps(project);
     const bench::Paired same = bench::PairedRuns(
-        runs, [&] { ok = window.Generate(messages) && ok; }, [&] { ok = ReadTree(project) && ok; });
+        runs, [&] { ok = window.Generate(messages) && ok; }, [&] { ok = bench::ReadTree(project) && ok; });
     const QStringList touched = Changed(before, Stamps(project));
     if (!ok) {
         std::fprintf(stderr, "a regeneration failed\n");
@@ -308,7 +270,7 @@ int main(int argc, char **argv)
     bench::PairedHeader("User code in main.c: regeneration beside one without", "without user code");
     int filled = 0;
     for (const int megabytes : {1, 4, 16}) {
-        ok = FillMainLoop(window.MainFile(), megabytes - filled) && ok;
+        ok = bench::FillMainLoop(window.MainFile(), megabytes - filled) && ok;
         filled = megabytes;
         QVector<double> with, without, perMb, cpuPerMb;
         for (int i = 0; i < runs; ++i) {

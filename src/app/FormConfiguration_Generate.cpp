@@ -423,7 +423,7 @@ QByteArray FormConfiguration::CodeViewInputs()
 {
     if (m_clockConfig)
         m_clockConfig->PublishPendingChanges();
-    QByteArray inputs = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage}, DesignPins(),
+    QByteArray inputs = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
                                                           BuildDesignSavers());
     const GenerationOptions options = ProjectOptions();
     inputs += QStringLiteral("\n%1 %2 %3 %4 %5 %6\n")
