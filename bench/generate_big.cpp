@@ -8,6 +8,7 @@
 // with their spread.
 // Usage: bench_generate_big [--runs N] [--user-code-only MB]
 
+#include "BenchProgram.h"
 #include "../tests/codegen/ShippedDesign.h"
 #include "BenchTable.h"
 #include "ProjectTree.h"
@@ -162,10 +163,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the program has it.
-    ProgramStart::PrepareHeap();
+    bench::BeforeApplication(bench::Platform::Offscreen);
     QApplication app(argc, argv);
     ForgeResources::init();
     QStringList arguments = app.arguments();

@@ -3,6 +3,7 @@
 // each time into a new folder. Baseline: copying the same files, the same bytes, into a new folder.
 // Usage: bench_generate_project PACK_REPOSITORY [--runs N]
 
+#include "BenchProgram.h"
 #include "../tests/project/FixtureDesign.h"
 #include "BenchTable.h"
 #include "app/ProgramStart.h"
@@ -79,10 +80,7 @@ bool CopyFiles(const QString &from, const QString &to)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the program has it.
-    ProgramStart::PrepareHeap();
+    bench::BeforeApplication(bench::Platform::Offscreen);
     QApplication app(argc, argv);
     ForgeResources::init();
     NetworkFetch::setLoopbackOnly(true);

@@ -17,6 +17,7 @@
 // regenerations alone after the first generation, for a profile:
 //   perf record -g build/bench/bench_generate_window --user-code-only 16 --runs 10
 
+#include "BenchProgram.h"
 #include "BenchTable.h"
 #include "ProjectTree.h"
 
@@ -188,10 +189,7 @@ QString TakeOption(QStringList &arguments, const QString &name)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the program has it.
-    ProgramStart::PrepareHeap();
+    bench::BeforeApplication(bench::Platform::DisplayWhereAny);
     QApplication app(argc, argv);
     ForgeResources::init();
     QStringList arguments = app.arguments();

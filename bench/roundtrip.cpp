@@ -3,6 +3,7 @@
 // read and written. The window is not shown; offscreen without a display.
 //   bench_roundtrip [--runs N]
 
+#include "BenchProgram.h"
 #include "BenchTable.h"
 
 #include "app/FormConfiguration.h"
@@ -19,10 +20,7 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the program has it.
-    ProgramStart::PrepareHeap();
+    bench::BeforeApplication(bench::Platform::DisplayWhereAny);
     QApplication app(argc, argv);
     ForgeResources::init();
     const QStringList arguments = app.arguments();
