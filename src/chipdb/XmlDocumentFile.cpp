@@ -1,6 +1,7 @@
 #include "XmlDocumentFile.h"
 
 #include "XmlTreeScanner.h"
+#include "services/HeapPages.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -283,6 +284,9 @@ public:
             if (first)
                 first();
             Run(files);
+            // The files' bytes and the reading's own work went in this thread's heap, where
+            // nothing else reuses them: about 1.5 MB of a New.
+            HeapPages::GiveBackFreedPages();
         });
     }
     ~TreesAhead()

@@ -49,6 +49,12 @@ void KeepFreedMemory(std::size_t bytes)
     mallopt(M_TRIM_THRESHOLD, int(bytes));
 }
 
+void GiveBackFreedPages()
+{
+    // A top pad this large leaves the main heap's top, and its large pages, alone.
+    malloc_trim(std::size_t(1) << 40);
+}
+
 void AdviseLargePages(void *block, std::size_t bytes)
 {
     const auto start = reinterpret_cast<std::uintptr_t>(block);
@@ -64,6 +70,8 @@ std::size_t UseLargePages(std::size_t)
 }
 
 void KeepFreedMemory(std::size_t) {}
+
+void GiveBackFreedPages() {}
 
 void AdviseLargePages(void *, std::size_t) {}
 #endif

@@ -20,6 +20,10 @@ std::size_t UseLargePages(std::size_t bytes);
 // a design is built the heaps of the threads reading the device would keep what they free beside
 // the window's, which may raise the peak of a New.
 void KeepFreedMemory(std::size_t bytes);
+// Gives the system back the whole free pages inside every heap, leaving the main heap's top as it
+// is. A thread that read files keeps a heap of its own, and what it freed there stays in memory
+// (the top pad kept for the main heap holds for it too) though no other thread allocates there.
+void GiveBackFreedPages();
 // Asks for large pages over the whole 2 MB pages of a block not yet written to: a text of tens of
 // megabytes has a block mapped of its own, new at each run, and one fault then maps 2 MB.
 void AdviseLargePages(void *block, std::size_t bytes);
