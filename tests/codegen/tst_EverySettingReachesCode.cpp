@@ -57,9 +57,6 @@ const char *const kCommonBlock =
     "the converters share the ADC-Common page's setting, which is the one the code writes";
 const char *const kClockTreeDivider =
     "the code divides the ADC clock by the clock tree's ADC divider (crm_adc_clock_div_set)";
-const char *const kNoTimerExt =
-    "the family's TMR5 chain has no external clock, EXT trigger input or output clear step (its template has no such "
-    "blocks for TMR5)";
 const char *const kNoTwoChannelSync =
     "the family's two-channel timer chain has no primary-output or sync step (its template has no primary-mode call)";
 
@@ -138,9 +135,6 @@ const Row kNotEmitted[] = {
     {"VN48C610|VN48C611|VN48C615|VN48C618|VN48V618", "TMR1",
      "Channel5Mode|ChannelData_5|OC5Buffer|OC5ImmediatelyMode_PWM|OCMode_5|OutputChannel5",
      "the family's advanced-timer chain has no channel 5 step (its template no channel 5 block)"},
-    {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48RX574|VN48V536E", "TMR5",
-     "ChannelOutputDivider|ChannelOutputFilter|ChannelOutputPolarity|ChannelOutputState|ChannelOutputSwitchSource|ClockSource|ExternalClockDivider|ExternalClockFilter|ExternalClockPolarity|OutputChannel1|OutputChannel2|OutputChannel3|OutputChannel4|SubModeInput_EXT_divider|SubModeInput_EXT_filter|SubModeInput_EXT_polarity",
-     kNoTimerExt},
     {"VN48C536E|VN48C539|VN48C570|VN48C574|VN48C650|VN48C652|VN48RX574|VN48V536E", "TMR9|TMR12",
      "Primary_TMR_output|Synchronize_With_Subtimer",
      kNoTwoChannelSync},

@@ -667,9 +667,9 @@ def tmr(series, instance):
     c650 = series is not None and "c650" in series.forms
     is3_otghs = instance == "TMR2" and mux and not c650
     sig = [ref_signal("CH%d" % n, OUT_PP) for n in range(1, channels + 1)]
-    # A timer whose EXT signal the series lacks (TMR5 of the C650/C652 and C68x families) has no
-    # external input: no external clock, EXT trigger input or output clear by EXT.
-    lacks_ext = series is not None and "%s_EXT" % instance in getattr(series, "lacks_signals", ())
+    # A timer whose EXT signal no pin of the series carries (TMR5 of the remap, C650/C652 and C68x
+    # families) has no external input: no external clock, EXT trigger input or output clear by EXT.
+    lacks_ext = series is not None and not series.carries("%s_EXT" % instance)
     ext = subordinate and channels == 4 and not lacks_ext
     if ext:
         sig.append(ref_signal("EXT", IN))

@@ -125,6 +125,17 @@ class Series:
         return {s: pins for s, pins in signals.items()
                 if s not in self.lacks_signals and self.has(signal_owner(s, names), device)}
 
+    def carries(self, signal):
+        """Whether a pin table of the series offers the signal on some pin (of any package)."""
+        if signal in self.lacks_signals:
+            return False
+        if any(signal in extra for extra in self.table.SINGLE_FUNCTIONS.values()):
+            return True
+        if self.family == "mux":
+            return signal in self.mux_signals()
+        return any("%s_%s" % (ip, suffix) == signal
+                   for ip, _, _, mapping in self.table.REMAP_GROUPS for suffix in mapping)
+
     def pin_functions(self, device):
         """Full signal names offered by each port pin of the device, in a stable order."""
         names = self.pinout(device)
