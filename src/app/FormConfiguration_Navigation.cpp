@@ -34,10 +34,15 @@ const char *const kCurrentButton = "background-color: rgb(35, 184, 198); color: 
                                    "border-top-left-radius:5px; border-top-right-radius:5px;";
 const char *const kOtherButton = "background-color: rgb(85, 126, 191); color: white;  "
                                  "border-top-left-radius:5px; border-top-right-radius:5px;";
+// How long work queued for idle time waits, at most, for the paint of what a click shows.
+const int ClickPaintWaitMs = 500;
 } // namespace
 
 void FormConfiguration::SwitchView(View view)
 {
+    // What the click shows is painted before idle-time work goes on.
+    if (m_idleSteps)
+        m_idleSteps->HoldForRepaint(this, ClickPaintWaitMs);
     m_pinConfigButton->setStyleSheet(view == View::PinOut ? kCurrentButton : kOtherButton);
     m_clockConfigButton->setStyleSheet(view == View::Clock ? kCurrentButton : kOtherButton);
     m_codeViewButton->setStyleSheet(view == View::Code ? kCurrentButton : kOtherButton);
@@ -228,6 +233,8 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
 
 void FormConfiguration::GetSelectIPName(QString ipName)
 {
+    if (m_idleSteps)
+        m_idleSteps->HoldForRepaint(this, ClickPaintWaitMs);
     setCursor(Qt::WaitCursor);
     if (m_pageContainer) {
         m_pageContainer->show();

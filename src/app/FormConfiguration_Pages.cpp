@@ -68,6 +68,11 @@ void FormConfiguration::PrepareHiddenPages()
     // A new window is painted first: the steps are work for after it is on the screen.
     if (!isVisible())
         m_idleSteps->HoldUntilPainted(this);
+    // The font of the pin marks the first peripheral page selected shows (a file read and parsed).
+    m_idleSteps->Add([] {
+        ChipView::PrepareQueryMarkFont();
+        return false;
+    });
     // The clock page, the one a new design's first click most often shows: made, then its
     // drawing's widgets placed, a slice at a time (at its first tick otherwise).
     m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->PrepareInSlices(); });

@@ -2,13 +2,13 @@
 
 #include "ArrowLineItem.h"
 #include "TriangleItem.h"
+#include "pinview/PlainTextItem.h"
 #include "pinview/PinGraphicsView.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QPen>
 #include <QScrollBar>
@@ -117,10 +117,12 @@ QLabel *ConfigurationDiagram::CreateValueLabel(const QString &text, int x, int y
     return label;
 }
 
-QGraphicsTextItem *ConfigurationDiagram::AddDiagramText(const QString &text, int x, int y, const QFont &font,
-                                                        const QColor &color)
+PlainTextItem *ConfigurationDiagram::AddDiagramText(const QString &text, int x, int y, const QFont &font,
+                                                    const QColor &color)
 {
-    auto *item = new QGraphicsTextItem(text);
+    // Drawn and measured as a text item, without the text document each of those makes: the
+    // drawings hold a few dozen texts, built when the page is first shown.
+    auto *item = new PlainTextItem(text);
     item->setPos(x, y);
     item->setFont(font);
     item->setDefaultTextColor(color);
@@ -142,10 +144,10 @@ QGraphicsRectItem *ConfigurationDiagram::AddRect(DiagramItems &list, const QRect
     return item;
 }
 
-QGraphicsTextItem *ConfigurationDiagram::AddText(DiagramItems &list, const QString &text, QPointF at,
-                                                 const QFont &font, const QColor &color)
+PlainTextItem *ConfigurationDiagram::AddText(DiagramItems &list, const QString &text, QPointF at,
+                                             const QFont &font, const QColor &color)
 {
-    QGraphicsTextItem *item = AddDiagramText(text, int(at.x()), int(at.y()), font, color);
+    PlainTextItem *item = AddDiagramText(text, int(at.x()), int(at.y()), font, color);
     list.append(item);
     return item;
 }

@@ -17,7 +17,7 @@ class QGraphicsLineItem;
 class QGraphicsProxyWidget;
 class QGraphicsRectItem;
 class QGraphicsScene;
-class QGraphicsTextItem;
+class PlainTextItem;
 class QLabel;
 class QLineF;
 class QPen;
@@ -68,13 +68,13 @@ protected:
     // The blue value label every page but the op-amp one uses (Arial, weight 0).
     QLabel *CreateValueLabel(const QString &text, int x, int y, int pointSize,
                              QGraphicsProxyWidget **proxy = nullptr);
-    QGraphicsTextItem *AddDiagramText(const QString &text, int x, int y, const QFont &font, const QColor &color);
+    PlainTextItem *AddDiagramText(const QString &text, int x, int y, const QFont &font, const QColor &color);
 
     // The ways a drawing makes its items: each goes into the scene and into list.
     QGraphicsLineItem *AddLine(DiagramItems &list, const QLineF &line, const QPen &pen);
     QGraphicsRectItem *AddRect(DiagramItems &list, const QRectF &rect, const QPen &pen);
-    QGraphicsTextItem *AddText(DiagramItems &list, const QString &text, QPointF at, const QFont &font,
-                               const QColor &color = Qt::black);
+    PlainTextItem *AddText(DiagramItems &list, const QString &text, QPointF at, const QFont &font,
+                           const QColor &color = Qt::black);
     ArrowLineItem *AddArrow(DiagramItems &list, const QLineF &line, int arrowSize);
     TriangleItem *AddTriangle(DiagramItems &list, QPointF point1, QPointF point2, QPointF point3);
     // An arrow as the drawings draw it: the plain shaft in shaftPen, then a short arrow of the given

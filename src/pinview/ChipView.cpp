@@ -73,6 +73,12 @@ QString ResourceFontFamily(const QString &path)
     return family;
 }
 
+// The family of the marks on the pins a peripheral page can use.
+QString QueryMarkFamily()
+{
+    return ResourceFontFamily(QStringLiteral(":/image/vn4_point Regular.ttf"));
+}
+
 // The logo's family. The bundled logo font is a copy of DejaVu Sans Bold, registered only where the
 // system lacks that family: beside the system's faces the copy is never the one the logo's request
 // (normal weight) picks, and registering it reads and parses the whole 700 KB file. Empty when the
@@ -897,6 +903,11 @@ void ChipView::ReceiveGPIOQuerySignals(QString pinName, QString pinSignal)
         item->HighlightPinSignal(pinName, pinSignal);
 }
 
+void ChipView::PrepareQueryMarkFont()
+{
+    QueryMarkFamily();
+}
+
 void ChipView::ReceiveQueryIPSignal(QString IPName)
 {
     lastQueryIPName = IPName;
@@ -908,7 +919,7 @@ void ChipView::ReceiveQueryIPSignal(QString IPName)
         clearMarks();
         return;
     }
-    const QString family = ResourceFontFamily(QStringLiteral(":/image/vn4_point Regular.ttf"));
+    const QString family = QueryMarkFamily();
     QString prefix = IPName;
     if (prefix.contains(QLatin1String("XMC")))
         prefix = QStringLiteral("XMC");

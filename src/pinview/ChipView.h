@@ -74,6 +74,9 @@ public:
     void ApplyPinRemap1(bool remap);
 
     static QSize GetTextSize(const QString &text, const QFont &font);
+    // Registers the font of the marks a peripheral page's selection puts on its pins (reading and
+    // parsing the font file), ahead of the first page selected.
+    static void PrepareQueryMarkFont();
 
     // Read by tests and the window.
     PinGraphicsView *GraphicsView() const { return m_view; }

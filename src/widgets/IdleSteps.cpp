@@ -16,6 +16,11 @@ IdleSteps::IdleSteps(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &IdleSteps::RunOne);
+    m_holdLimit.setSingleShot(true);
+    connect(&m_holdLimit, &QTimer::timeout, this, [this] {
+        if (IsHeld())
+            Release();
+    });
 }
 
 void IdleSteps::Add(const Step &step)
@@ -35,6 +40,14 @@ void IdleSteps::HoldUntilPainted(QWidget *window)
     qApp->installEventFilter(this);
 }
 
+void IdleSteps::HoldForRepaint(QWidget *window, int limitMs)
+{
+    if (!window || IsHeld() || !window->isVisible() || AwaitsFirstPaint(window))
+        return;
+    HoldUntilPainted(window);
+    m_holdLimit.start(limitMs);
+}
+
 bool IdleSteps::AwaitsFirstPaint(const QWidget *window)
 {
     return window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed());
@@ -44,6 +57,7 @@ void IdleSteps::Release()
 {
     qApp->removeEventFilter(this);
     m_heldBy = nullptr;
+    m_holdLimit.stop();
     // A zero timer started during the paint fires after it.
     if (!m_steps.isEmpty())
         m_timer.start(0);

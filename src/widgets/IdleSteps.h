@@ -41,6 +41,9 @@ public:
     // No step runs before a widget of window has been painted: work added while a window is made
     // must not delay its first paint (a zero timer can come before the paint on some platforms).
     void HoldUntilPainted(QWidget *window);
+    // The same for a window on the screen that a click is changing, so that what the click shows
+    // is painted before the next step: held for at most limitMs, should nothing be painted.
+    void HoldForRepaint(QWidget *window, int limitMs);
     bool IsHeld() const { return m_heldBy != nullptr; }
     // Shown but not yet on the screen: work that can wait (a network check) waits for its first
     // paint, which comes with the exposure.
@@ -59,6 +62,7 @@ private:
     void Release();
 
     QTimer m_timer;
+    QTimer m_holdLimit;
     QPointer<QWidget> m_heldBy;
     QList<Step> m_steps;
     int m_clears = 0;

@@ -3,6 +3,7 @@
 #include "diagrams/ArcItem.h"
 #include "diagrams/ArrowLineItem.h"
 #include "diagrams/TriangleItem.h"
+#include "pinview/PlainTextItem.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -19,6 +20,17 @@ namespace {
 QString Point(const QPointF &p)
 {
     return QString("(%1,%2)").arg(p.x()).arg(p.y());
+}
+
+// A text as either kind of text item shows it.
+template <typename Text>
+QString TextDescription(const Text *words)
+{
+    QString text = QString("text '%1' at %2 %3pt").arg(words->toPlainText(), Point(words->scenePos()))
+                       .arg(words->font().pointSize());
+    if (words->defaultTextColor() != QColor(Qt::black))
+        text += " " + words->defaultTextColor().name();
+    return text;
 }
 
 QString PenStyle(const QPen &pen)
@@ -56,10 +68,9 @@ QString Describe(const QGraphicsItem *item)
         const QRectF r = ellipse->mapRectToScene(ellipse->rect());
         text = QString("ellipse %1 %2x%3").arg(Point(r.topLeft())).arg(r.width()).arg(r.height());
     } else if (auto *words = qgraphicsitem_cast<const QGraphicsTextItem *>(item)) {
-        text = QString("text '%1' at %2 %3pt").arg(words->toPlainText(), Point(words->scenePos()))
-                   .arg(words->font().pointSize());
-        if (words->defaultTextColor() != QColor(Qt::black))
-            text += " " + words->defaultTextColor().name();
+        text = TextDescription(words);
+    } else if (auto *words = dynamic_cast<const PlainTextItem *>(item)) {
+        text = TextDescription(words);
     } else if (auto *arc = dynamic_cast<const ArcItem *>(item)) {
         text = QString("arc %1-%2").arg(Point(arc->mapToScene(arc->StartPoint())),
                                          Point(arc->mapToScene(arc->EndPoint()))) + PenStyle(arc->Pen());
