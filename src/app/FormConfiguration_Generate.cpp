@@ -364,9 +364,11 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
                        + pages);
         return 2;
     }
-    const QString unavailable = FamilyNotAvailableText(m_series);
-    if (!unavailable.isEmpty()) {
-        ShowCheckError(unavailable);
+    // One generator answers whether the family generates and runs: each is dear to make.
+    const int kind = ChipKindFromSeries(m_series);
+    std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(kind));
+    if (generator && !generator->IsAvailable()) {
+        ShowCheckError(generator->UnavailableText());
         return 3;
     }
 
@@ -389,16 +391,14 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         if (!m_projectSetting->CopyMiddlewareFiles(root))
             return 3;
     }
-    const int kind = ChipKindFromSeries(m_series);
-    GenerateCode_All *generator = CreateFamilyGenerator(kind);
     if (!generator)
         return 3;
     const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig->ClockModel(), ProjectOptions());
-    snapshot.FillGenerator(generator);
+    snapshot.FillGenerator(generator.get());
     generator->SetScratchOutput(true);
     // The viewer and the editor its first file opens in are made while the thread generates (a
     // new window makes them in idle time; a press before that finds them not yet made).
-    const bool ok = RunGenerator(kind, output, generator, [this] {
+    const bool ok = RunGenerator(kind, output, generator.release(), [this] {
         if (CodeView()->OpenFiles().isEmpty())
             m_codeView->PrepareEditor();
     });
