@@ -527,7 +527,9 @@ private slots:
         QVERIFY(!page->WidgetsPlaced());
 
         facade.show();
-        QVERIFY(page->WidgetsPlaced());
+        // The drawing's widgets at once; its closed bus lists right after its first paint.
+        QVERIFY(ProxyCount(page) > 100);
+        QTRY_VERIFY(page->WidgetsPlaced());
         // Shown, the drawing's widgets ask the platform for no window each: their holders are plain
         // children of one layer behind them (each holder was a window of its own).
         for (const QString &name : page->WidgetNames()) {
@@ -581,7 +583,7 @@ private slots:
         byTick.show();
         byQuery.show();
         QCoreApplication::processEvents();
-        QVERIFY(atOnce.Page()->WidgetsPlaced());
+        QTRY_VERIFY(atOnce.Page()->WidgetsPlaced());
         QCOMPARE(Places(byTick.Page()), Places(atOnce.Page()));
         QCOMPARE(Places(byQuery.Page()), Places(atOnce.Page()));
         QCOMPARE(Shown(byTick.Page()), Shown(atOnce.Page()));

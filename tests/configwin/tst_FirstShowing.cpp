@@ -86,6 +86,28 @@ QStringList ClockLook(VN48MCUPLL *page)
     return look;
 }
 
+// What of a look the user sees: the closed bus lists are left out.
+QStringList Seen(const QStringList &look)
+{
+    QStringList seen;
+    for (const QString &widget : look)
+        if (widget.contains(" visible 1 "))
+            seen << widget;
+    return seen;
+}
+
+// The page's look when first shown: what its first paint shows, then, once the closed bus
+// lists are made right after that paint, the whole look.
+QStringList FirstLook(VN48MCUPLL *page)
+{
+    const QStringList atShow = ClockLook(page);
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(page->WidgetsPlaced(), 5000); }();
+    const QStringList look = ClockLook(page);
+    if (Seen(atShow) != Seen(look))
+        return atShow;
+    return look;
+}
+
 struct C652Window : windowsteps::NewDesignWindow {
     C652Window() : NewDesignWindow("VN48C652", "VN48C652VGT7", "LQFP100") { w.show(); }
     // The clock page's first tick and every step the window left for idle time, over.
@@ -139,22 +161,23 @@ private slots:
         C652Window atOnce;
         atOnce.w.ClockConfig_PushButton_Clicked();
         QVERIFY(atOnce.w.m_clockConfig->isVisible());
-        const QStringList first = ClockLook(atOnce.w.m_clockConfig->Page());
+        const QStringList first = FirstLook(atOnce.w.m_clockConfig->Page());
         QVERIFY(first.size() > 50);
+        QVERIFY(atOnce.w.m_clockConfig->Page()->WidgetsPlaced());
 
         C652Window midway;
         QVERIFY(midway.w.m_clockConfig->PrepareInSlices());   // the page made
         QVERIFY(!midway.w.m_clockConfig->Page()->WidgetsPlaced());
         midway.w.m_clockConfig->PrepareInSlices();           // a slice of its widgets
         midway.w.ClockConfig_PushButton_Clicked();
-        QCOMPARE(ClockLook(midway.w.m_clockConfig->Page()), first);
+        QCOMPARE(FirstLook(midway.w.m_clockConfig->Page()), first);
 
         C652Window prepared;
         while (prepared.w.m_clockConfig->PrepareInSlices()) {
         }
         QVERIFY(prepared.w.m_clockConfig->Page()->WidgetsPlaced());
         prepared.w.ClockConfig_PushButton_Clicked();
-        QCOMPARE(ClockLook(prepared.w.m_clockConfig->Page()), first);
+        QCOMPARE(FirstLook(prepared.w.m_clockConfig->Page()), first);
     }
 
     // The NVIC page shown while its table is built a few rows at a time shows the same table as

@@ -118,8 +118,24 @@ QWidget *VN48MCUPLL::Home(bool styled)
 
 void VN48MCUPLL::showEvent(QShowEvent *event)
 {
-    PlaceWidgets();
+    // The bus lists, closed until their buttons open them, are made right after the drawing is
+    // first painted: each is a dialog, and embedded it asks the platform for a window of its own.
+    PlaceWaitingWidgets(-1, false);
+    if (popupsWaiting)
+        view->viewport()->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+bool VN48MCUPLL::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == view->viewport()) {
+        view->viewport()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (popupsWaiting)
+                BuildPopups();
+        });
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void VN48MCUPLL::PlaceWidgets()
@@ -127,7 +143,7 @@ void VN48MCUPLL::PlaceWidgets()
     PlaceWaitingWidgets(-1);
 }
 
-bool VN48MCUPLL::PlaceWaitingWidgets(qint64 budgetNs)
+bool VN48MCUPLL::PlaceWaitingWidgets(qint64 budgetNs, bool popupsNow)
 {
     if (WidgetsPlaced())
         return true;
@@ -146,7 +162,7 @@ bool VN48MCUPLL::PlaceWaitingWidgets(qint64 budgetNs)
     shelf = nullptr;
     delete styledShelf;
     styledShelf = nullptr;
-    if (popupsWaiting)
+    if (popupsWaiting && popupsNow)
         BuildPopups();
     return true;
 }

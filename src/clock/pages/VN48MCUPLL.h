@@ -373,6 +373,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The page's own reach to its widgets: placed or not, they hold the page's state.
     QWidget *Part(const char *name) const { return widgets.value(QLatin1String(name)); }
     template <typename T>
@@ -673,7 +674,8 @@ private:
     bool idlePlacing = false;
     static constexpr qint64 IdleSliceNs = 8'000'000;
     // Places waiting widgets for up to the budget (all when negative); true once all are placed.
-    bool PlaceWaitingWidgets(qint64 budgetNs);
+    // Without popupsNow the bus lists wait for the drawing's first paint.
+    bool PlaceWaitingWidgets(qint64 budgetNs, bool popupsNow = true);
     bool popupsWaiting = false;
     QVector<Placement> pending;
     // Each placed widget's holder in the scene.

@@ -1107,6 +1107,8 @@ void VN48MCUPLL::FlushPendingSignals()
 
 void VN48MCUPLL::TogglePopup(const char *button)
 {
+    if (popupsWaiting)
+        BuildPopups();
     QWidget *shown = nullptr;
     for (const Popup &popup : spec->popups) {
         if (qstrcmp(popup.button, button) != 0)
