@@ -3689,32 +3689,8 @@ Continue?</translation>
             <translation>Error</translation>
         </message>
         <message>
-            <source> parameter setting is incorrect. </source>
-            <translation> parameter setting is incorrect. </translation>
-        </message>
-        <message>
-            <source>. Please set </source>
-            <translation>. Please set </translation>
-        </message>
-        <message>
-            <source> more than </source>
-            <translation> more than </translation>
-        </message>
-        <message>
             <source>Ok</source>
             <translation>Ok</translation>
-        </message>
-        <message>
-            <source> Clock Frequency must be less than or equal to </source>
-            <translation> Clock Frequency must be less than or equal to </translation>
-        </message>
-        <message>
-            <source>MHz and less than or equal to APB2 clock </source>
-            <translation>MHz and less than or equal to APB2 clock </translation>
-        </message>
-        <message>
-            <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
-            <translation> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </translation>
         </message>
         <message>
             <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
@@ -3731,6 +3707,18 @@ Continue?</translation>
         <message>
             <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</source>
             <translation>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate stays %7.</source>
+            <translation>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate stays %7.</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate is now %7, the highest within them.</source>
+            <translation>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate is now %7, the highest within them.</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz.</source>
+            <translation>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz.</translation>
         </message>
     </context>
     <context>

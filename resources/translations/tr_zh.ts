@@ -3689,32 +3689,8 @@ Continue?</source>
             <translation>错误</translation>
         </message>
         <message>
-            <source> parameter setting is incorrect. </source>
-            <translation> 参数设置不正确。</translation>
-        </message>
-        <message>
-            <source>. Please set </source>
-            <translation>。请将 </translation>
-        </message>
-        <message>
-            <source> more than </source>
-            <translation> 设置为不小于 </translation>
-        </message>
-        <message>
             <source>Ok</source>
             <translation>确定</translation>
-        </message>
-        <message>
-            <source> Clock Frequency must be less than or equal to </source>
-            <translation> 时钟频率必须小于或等于 </translation>
-        </message>
-        <message>
-            <source>MHz and less than or equal to APB2 clock </source>
-            <translation>MHz，且小于或等于APB2时钟 </translation>
-        </message>
-        <message>
-            <source> parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is </source>
-            <translation> 参数设置错误。由于I2S时钟较低，可设置的最大值为 </translation>
         </message>
         <message>
             <source>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</source>
@@ -3731,6 +3707,18 @@ Continue?</source>
         <message>
             <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.</source>
             <translation>“%1” /%2 会使 %3 时钟为 %4 MHz，超过其上限 %5 MHz。</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate stays %7.</source>
+            <translation>“%1” %2 不是 %3 时钟 %4 MHz 能得到的采样率：它能得到 %5 至 %6 kHz；采样率保持 %7。</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate is now %7, the highest within them.</source>
+            <translation>“%1” %2 不是 %3 时钟 %4 MHz 能得到的采样率：它能得到 %5 至 %6 kHz；采样率改为 %7，即其中最高的。</translation>
+        </message>
+        <message>
+            <source>"%1" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz.</source>
+            <translation>“%1” %2 不是 %3 时钟 %4 MHz 能得到的采样率：它能得到 %5 至 %6 kHz。</translation>
         </message>
     </context>
     <context>

@@ -1,6 +1,7 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
+#include "chipdb/UiLanguage.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
 
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextStream>
 #include <QXmlStreamWriter>
@@ -258,6 +261,57 @@ private slots:
                 QFAIL(qPrintable(QString("line %1 differs\n  now:      %2\n  recorded: %3").arg(i).arg(now, then)));
         }
         QVERIFY(messages.messages.isEmpty());
+    }
+
+    // Every list of every page shows each of its items whole, in both languages: a list narrower
+    // than its longest item shows "norma" for "normal".
+    void everyListShowsItsItemsWhole_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("language");
+        for (int i = 0; i < int(sizeof kSeries / sizeof kSeries[0]); ++i) {
+            QTest::newRow(qPrintable(QString(kSeries[i].name) + " English")) << i << 0;
+            QTest::newRow(qPrintable(QString(kSeries[i].name) + " Chinese")) << i << 1;
+        }
+    }
+    void everyListShowsItsItemsWhole()
+    {
+        QFETCH(int, index);
+        QFETCH(int, language);
+        const int before = UiLanguageFlag;
+        SetUiLanguageFlag(language);
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(kSeries[index].kind);
+        facade.RetranslateUi();
+        VN48MCUPLL *page = facade.Page();
+        QVERIFY(page);
+        QStringList clipped;
+        for (const QString &name : page->WidgetNames()) {
+            auto *combo = qobject_cast<QComboBox *>(page->Widget(qPrintable(name)));
+            if (!combo)
+                continue;
+            combo->ensurePolished();
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            option.subControls = QStyle::SC_All;
+            // The box shows an item's text without its leading blanks, clipped to the edit field.
+            const int room =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+            for (int i = 0; i < combo->count(); ++i) {
+                const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i).trimmed());
+                if (needed > room)
+                    clipped << QString("%1 \"%2\": %3 px in %4 px (the list %5 px wide)")
+                                   .arg(name, combo->itemText(i))
+                                   .arg(needed)
+                                   .arg(room)
+                                   .arg(combo->width());
+            }
+        }
+        SetUiLanguageFlag(before);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
 };
 

@@ -147,6 +147,40 @@ private slots:
     void init() { SetUiLanguageFlag(0); }
     void cleanup() { SetUiLanguageFlag(0); }
 
+    // On a new design whose SPI clock the default division takes over the SPI's 36 MHz, SPI1 on
+    // starts with the fastest division within the limit: nothing is said, the page is not in
+    // error, and the code and the design file get that division.
+    void aNewSpiPageStartsWithinItsLimit_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("division");
+        QTest::newRow("C611, 180 MHz") << "VN48C611" << "VN48C611VCT7" << "SPI_MCLK_DIV_8";
+        QTest::newRow("C615, 180 MHz") << "VN48C615" << "VN48C615VET7" << "SPI_MCLK_DIV_8";
+        QTest::newRow("C618, 150 MHz") << "VN48C618" << "VN48C618VGT7" << "SPI_MCLK_DIV_8";
+        QTest::newRow("V618, 150 MHz") << "VN48V618" << "VN48V618VET7" << "SPI_MCLK_DIV_8";
+    }
+    void aNewSpiPageStartsWithinItsLimit()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, division);
+        windowsteps::NewDesignWindow s(qPrintable(series), qPrintable(device), "LQFP100");
+        s.choose("SPI1", "Mode", "Full-Duplex Master");
+        QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
+        IP_ModeAndConfiguration *spi = s.page("SPI1");
+        QCOMPARE(spi->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(spi->ParamPanel()->GetParamValueByName("ClkDivision"), division);
+        const QMap<QString, QString> files = GeneratedFiles(s.w, s.dir.file("spi"));
+        QString config;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            if (it.key().endsWith("_fb_config.c"))
+                config = it.value();
+        QVERIFY(!config.isEmpty());
+        QVERIFY2(config.contains("spi_init_struct.mclk_freq_division = " + division + ";"), qPrintable(config));
+        QVERIFY(s.saved("spi.VFBP").contains("name=\"ClkDivision\" value=\"" + division.toUtf8() + "\""));
+    }
+
     void freeRtosKeepsThePrioritiesItAllows()
     {
         windowsteps::NewDesignWindow s;

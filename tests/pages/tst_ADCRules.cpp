@@ -161,41 +161,67 @@ private slots:
         QCOMPARE(Value(params, "Clock"), clock);
     }
 
-    void anUnreachablePrescalerIsNamedOnce_data()
+    // 240 MHz into the prescaler: one that breaks the ADC clock's limit (80 MHz, or APB2 where that
+    // is lower) is refused with the clock, the value and the limit, and the prescaler goes back to
+    // the one it replaced, or to the fastest within the limit when that one breaks it too.
+    void aPrescalerOverTheLimitIsRefused_data()
     {
-        QTest::addColumn<QString>("max");
+        QTest::addColumn<double>("apb2");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text");
-        QTest::newRow("with the divider to choose")
-            << "" << "\"Clock Prescaler\" parameter setting is incorrect.  Clock Frequency must be less than or equal "
-                     "to 80MHz and less than or equal to APB2 clock 120.000MHz. Please set \"Clock Prescaler\" more "
-                     "than 3";
-        // A limit of 0 gives no divider rather than a division by zero.
-        QTest::newRow("limit 0") << "0" << "\"Clock Prescaler\" parameter setting is incorrect.  Clock Frequency "
-                                           "must be less than or equal to 80MHz and less than or equal to APB2 "
-                                           "clock 120.000MHz";
+        QTest::newRow("back to the prescaler it replaced")
+            << 120.0 << "ADC_HCLK_DIV_2" << "ADC_HCLK_DIV_4" << "ADC_HCLK_DIV_4"
+            << "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 80 MHz; the divider "
+               "stays /4.";
+        QTest::newRow("the one before over the limit too: the fastest within")
+            << 60.0 << "ADC_HCLK_DIV_2" << "ADC_HCLK_DIV_3" << "ADC_HCLK_DIV_4"
+            << "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 60 MHz; the divider "
+               "is now /4, the fastest within the limit.";
+        QTest::newRow("APB2 below the cap is the limit")
+            << 60.0 << "ADC_HCLK_DIV_3" << "ADC_HCLK_DIV_4" << "ADC_HCLK_DIV_4"
+            << "\"Clock Prescaler\" /3 would make the ADC clock 80 MHz, above its limit of 60 MHz; the divider "
+               "stays /4.";
     }
-    void anUnreachablePrescalerIsNamedOnce()
+    void aPrescalerOverTheLimitIsRefused()
     {
-        QFETCH(QString, max);
+        QFETCH(double, apb2);
+        QFETCH(QString, chosen);
+        QFETCH(QString, previous);
+        QFETCH(QString, kept);
         QFETCH(QString, text);
+        RecordingMessageService messages;
+        QList<RefParameter> params = Adc("ADC-Common");
+        Set(params, "ClockPrescaler", chosen);
+        SettableClocks clocks;
+        clocks.ipClocks.insert("ADC1", 240.0);
+        clocks.apb2 = apb2;
+        ParamRules rules("VN48C650", "ADC-Common", params, clocks);
+        rules.UpdateParamRules();
+        QVERIFY(!rules.CheckADCClockPrescaler("ClockPrescaler", "ADC_HCLK_DIV_4", chosen));
+        QCOMPARE(messages.messages.size(), 0);
+        QVERIFY(rules.CheckADCClockPrescaler("ClockPrescaler", chosen, previous));
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QCOMPARE(messages.messages.first().text, text);
+        QCOMPARE(Value(params, "ClockPrescaler"), kept);
+    }
+
+    // Without a limit (no clock page) nothing is refused.
+    void noPrescalerIsRefusedWithoutALimit()
+    {
         RecordingMessageService messages;
         QList<RefParameter> params = Adc("ADC-Common");
         Set(params, "ClockPrescaler", "ADC_HCLK_DIV_2");
         SettableClocks clocks;
-        clocks.ipClocks.insert("ADC1", 240.0);
-        clocks.apb2 = 120.0;
         ParamRules rules("VN48C650", "ADC-Common", params, clocks);
         rules.UpdateParamRules();
-        if (!max.isEmpty())
-            for (RefParameter &param : params)
-                if (param.Name == QLatin1String("Clock"))
-                    param.Max = max;
-        rules.CheckADCClockPrescaler("ClockPrescaler", "ADC_HCLK_DIV_4");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("ClockPrescaler"))
+                param.PossibleValues[0].disabled = true;
+        QVERIFY(!rules.CheckADCClockPrescaler("ClockPrescaler", "ADC_HCLK_DIV_2", "ADC_HCLK_DIV_4"));
         QCOMPARE(messages.messages.size(), 0);
-        rules.CheckADCClockPrescaler("ClockPrescaler", "ADC_HCLK_DIV_2");
-        QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
-        QCOMPARE(messages.messages.first().text, text);
         QCOMPARE(Value(params, "ClockPrescaler"), QString("ADC_HCLK_DIV_2"));
     }
 

@@ -200,24 +200,68 @@ private slots:
                       : QStringList({"I2S_AUDIO_FREQUENCY_8K", "I2S_AUDIO_FREQUENCY_BAD"}));
     }
 
-    void anUnreachableRateIsNamedOnce()
+    // At 144 MHz a rate the divider cannot reach is refused with the clock and the rates it gives,
+    // and the rate goes back to the one it replaced, or to the highest reachable one when that is
+    // no choice either.
+    void aRateTheClockCannotGiveIsRefused_data()
     {
+        QTest::addColumn<bool>("mclk");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("too fast: back to the rate it replaced")
+            << true << "I2S_AUDIO_FREQUENCY_192K" << "I2S_AUDIO_FREQUENCY_44_1K" << "I2S_AUDIO_FREQUENCY_44_1K"
+            << "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
+               "140.625 kHz; the rate stays 44.1KHz.";
+        QTest::newRow("too slow: back to the rate it replaced")
+            << false << "I2S_AUDIO_FREQUENCY_8K" << "I2S_AUDIO_FREQUENCY_48K" << "I2S_AUDIO_FREQUENCY_48K"
+            << "\"Audio Frequency\" 8KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 8.806 to 1125 "
+               "kHz; the rate stays 48KHz.";
+        QTest::newRow("the rate before out of reach too: the highest reachable")
+            << true << "I2S_AUDIO_FREQUENCY_192K" << "I2S_AUDIO_FREQUENCY_BAD" << "I2S_AUDIO_FREQUENCY_48K"
+            << "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
+               "140.625 kHz; the rate is now 48KHz, the highest within them.";
+    }
+    void aRateTheClockCannotGiveIsRefused()
+    {
+        QFETCH(bool, mclk);
+        QFETCH(QString, rate);
+        QFETCH(QString, previous);
+        QFETCH(QString, kept);
+        QFETCH(QString, text);
         RecordingMessageService messages;
         QList<RefParameter> params = LoadParams("i2s_audio.xml", "I2S2");
-        Set(params, "MCLKOutput", "TRUE");
-        Set(params, "AudioFreq", "I2S_AUDIO_FREQUENCY_192K");
+        Set(params, "MCLKOutput", mclk ? "TRUE" : "FALSE");
+        Set(params, "AudioFreq", rate);
         SettableClocks clocks;
         clocks.ipClocks.insert("I2S2", 144.0);
         ParamRules rules("VN48C536E", "I2S2", params, clocks);
         rules.UpdateParamRules();
-        rules.CheckI2SAudioFreq("AudioFreq", "I2S_AUDIO_FREQUENCY_48K");
+        QVERIFY(!rules.CheckI2SAudioFreq("AudioFreq", "I2S_AUDIO_FREQUENCY_48K", rate));
         QCOMPARE(messages.messages.size(), 0);
-        rules.CheckI2SAudioFreq("AudioFreq", "I2S_AUDIO_FREQUENCY_192K");
+        QVERIFY(rules.CheckI2SAudioFreq("AudioFreq", rate, previous));
         QCOMPARE(messages.messages.size(), 1);
-        QCOMPARE(messages.messages.first().text,
-                 QString("\"Audio Frequency\" parameter setting is incorrect. Due to the low I2S clock, the maximum "
-                         "value that can be set is 140.625KHz"));
-        // The choice stays, shown in error.
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QCOMPARE(messages.messages.first().text, text);
+        QCOMPARE(Value(params, "AudioFreq"), kept);
+        QVERIFY(CheckParameterValue(Param(params, "AudioFreq"), {}, {}));
+    }
+
+    // A description whose rates all stay out of reach has nothing to go back to: said, and the
+    // choice stays, shown in error.
+    void aRateWithNothingToGoBackToStays()
+    {
+        RecordingMessageService messages;
+        QList<RefParameter> params = LoadParams("i2s_audio.xml", "I2S2");
+        Set(params, "AudioFreq", "I2S_AUDIO_FREQUENCY_192K");
+        SettableClocks clocks;
+        clocks.ipClocks.insert("I2S2", 0.001);
+        ParamRules rules("VN48C536E", "I2S2", params, clocks);
+        rules.UpdateParamRules();
+        QVERIFY(!rules.CheckI2SAudioFreq("AudioFreq", "I2S_AUDIO_FREQUENCY_192K", "I2S_AUDIO_FREQUENCY_48K"));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(!messages.messages.first().text.contains("the rate"), qPrintable(messages.messages.first().text));
         QCOMPARE(Value(params, "AudioFreq"), QString("I2S_AUDIO_FREQUENCY_192K"));
         QVERIFY(!CheckParameterValue(Param(params, "AudioFreq"), {}, {}));
     }

@@ -260,6 +260,52 @@ private slots:
         QCOMPARE(CheckParameterValue(Param(params, "ClkDivision"), {}, {}), restored);
     }
 
+    // A division the panel brought in with its default (a new page, a mode that adds it, a reset)
+    // takes the fastest division within the limit where the default breaks it, in silence; any
+    // other value stays, shown in error where it breaks the limit.
+    void aNewDefaultDivisionStartsWithinTheLimit_data()
+    {
+        QTest::addColumn<QString>("value");     // the default is /2
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<double>("clock");      // MHz
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("hz");
+        QTest::newRow("a new default over the limit: the fastest within")
+            << "SPI_MCLK_DIV_2" << true << 144.0 << "SPI_MCLK_DIV_4" << "36000000";
+        QTest::newRow("a new default within the limit stays") << "SPI_MCLK_DIV_2" << true << 60.0 << "SPI_MCLK_DIV_2"
+                                                              << "30000000";
+        QTest::newRow("a default the page held before stays, in error")
+            << "SPI_MCLK_DIV_2" << false << 144.0 << "SPI_MCLK_DIV_2" << "72000000";
+        QTest::newRow("a new value other than the default stays")
+            << "SPI_MCLK_DIV_4" << true << 200.0 << "SPI_MCLK_DIV_4" << "50000000";
+        QTest::newRow("nothing within the limit: the default stays")
+            << "SPI_MCLK_DIV_2" << true << 400.0 << "SPI_MCLK_DIV_2" << "200000000";
+    }
+    void aNewDefaultDivisionStartsWithinTheLimit()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, isNew);
+        QFETCH(double, clock);
+        QFETCH(QString, kept);
+        QFETCH(QString, hz);
+        RecordingMessageService messages;
+        QList<RefParameter> params = LoadParams("spi_clock.xml", "SPI1");
+        for (RefParameter &param : params)
+            if (param.Name == QLatin1String("ClkDivision"))
+                param.DefaultValue = QStringLiteral("SPI_MCLK_DIV_2");
+        Set(params, "ClkDivision", value);
+        SettableClocks clocks;
+        clocks.ipClocks.insert("SPI1", clock);
+        ParamRules rules("VN48C536E", "SPI1", params, clocks);
+        if (isNew)
+            rules.newDefaults = QStringList{"CLKPhase", "ClkDivision"};
+        rules.UpdateParamRules();
+        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(Value(params, "ClkDivision"), kept);
+        QCOMPARE(Value(params, "ClockFrequency"), hz);
+        QCOMPARE(CheckParameterValue(Param(params, "ClkDivision"), {}, {}), clock * 1e6 / SuffixDivider(kept) <= 36e6);
+    }
+
     void noMessageForAReachableDivisionOrWithoutMaximum_data()
     {
         QTest::addColumn<QString>("max");

@@ -179,6 +179,7 @@ QPushButton *IP_ModeAndConfiguration::ResetButton() const
 void IP_ModeAndConfiguration::BuildParamPanel()
 {
     m_paramPanel = new ParamSettingWidget(m_series, m_item.InstanceName, m_description, this);
+    m_paramPanel->SetRestoring(m_restoring);
     connect(m_paramPanel, &ParamSettingWidget::SendIPParamStatus, this,
             &IP_ModeAndConfiguration::ReciveIPParamStatus);
     connect(m_paramPanel, &ParamSettingWidget::SendIPParamList, this, &IP_ModeAndConfiguration::ReciveIPParamList);

@@ -143,6 +143,8 @@ QStringList IP_ModeAndConfiguration::NamedSignals() const
 void IP_ModeAndConfiguration::SetRestoring(bool restoring)
 {
     m_restoring = restoring;
+    if (m_paramPanel)
+        m_paramPanel->SetRestoring(restoring);
 }
 
 // With nothing chosen, no GPIO rows and none of the page's signals on a pin, following the pins

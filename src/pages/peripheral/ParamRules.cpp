@@ -4,6 +4,7 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "services/MessageService.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -131,4 +132,70 @@ void ParamRules::ShowRuleError(const QString &text)
     message.buttons = QMessageBox::Ok;
     message.buttonTexts = {{QMessageBox::Ok, tr("Ok")}};
     MessageService::instance().show(nullptr, message);
+}
+
+double ParamRules::FasterDivider(const PossibleValue &entry)
+{
+    const quint32 d = SuffixDivider(entry.Value);
+    return d == 0 ? std::numeric_limits<double>::quiet_NaN() : -double(d);
+}
+
+const PossibleValue *ParamRules::BestAllowedEntry(const RefParameter &param, const EntryRank &rank)
+{
+    const PossibleValue *best = nullptr;
+    double bestRank = 0.0;
+    for (const PossibleValue &entry : param.PossibleValues) {
+        if (entry.disabled)
+            continue;
+        const double r = rank(entry);
+        if (std::isnan(r) || (best && r <= bestRank))
+            continue;
+        best = &entry;
+        bestRank = r;
+    }
+    return best;
+}
+
+void ParamRules::TakeAllowedDefault(const QString &name, const EntryRank &rank)
+{
+    if (!newDefaults.contains(name))
+        return;
+    const RefParameter param = GetRefParameterByName(name);
+    if (param.CurrentValue != param.DefaultValue || !IsChosenEntryDisabled(param, param.CurrentValue))
+        return;
+    if (const PossibleValue *best = BestAllowedEntry(param, rank))
+        SetValueOf(name, best->Value);
+}
+
+ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
+                                                         double mhz, double limitMHz)
+{
+    const QString at = QString::number(mhz / chosen);
+    const QString limit = QString::number(limitMHz);
+    const QString divider = QString::number(chosen);
+    return {tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
+                .arg(setting, divider, clock, at, limit),
+            tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, "
+               "the fastest within the limit.")
+                .arg(setting, divider, clock, at, limit),
+            tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.")
+                .arg(setting, divider, clock, at, limit)};
+}
+
+bool ParamRules::RefuseChoice(const QString &name, const QString &previousValue, const EntryRank &rank,
+                              const std::function<QString(const PossibleValue &)> &nameOf, const RefusalTexts &texts)
+{
+    const RefParameter param = GetRefParameterByName(name);
+    // Back to the choice it replaced; where that one breaks the limit too (a default the clock
+    // outgrew), to the best one within it.
+    const PossibleValue *previous = nullptr;
+    for (const PossibleValue &entry : param.PossibleValues)
+        if (entry.Value == previousValue && !entry.disabled)
+            previous = &entry;
+    const PossibleValue *kept = previous ? previous : BestAllowedEntry(param, rank);
+    if (kept)
+        SetValueOf(name, kept->Value);
+    ShowRuleError(previous ? QString(texts.stays).arg(nameOf(*kept))
+                           : kept ? QString(texts.now).arg(nameOf(*kept)) : texts.alone);
+    return kept != nullptr;
 }

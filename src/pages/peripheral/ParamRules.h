@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class VN48PLLConfig;
@@ -110,6 +111,10 @@ public:
     // clock, the value it would give and the limit, and the division goes back to the value it
     // replaced. True when the parameter list was changed back.
     virtual bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
+    // The parameters this pass brought in holding their description's default (a new list, a mode
+    // that adds them, a reset), as the panel tells them: such an SPI division or ADC prescaler the
+    // clock does not allow gives way to the fastest one within the limit.
+    QStringList newDefaults;
 
     // ---- USART ----
     virtual void UpdateUSARTBaudRate();
@@ -128,7 +133,8 @@ public:
     virtual void UpdateADCPartitionedMax();
     virtual void UpdateADCSlaveSequences();
     virtual void UpdateADC2Sequences();
-    virtual void CheckADCClockPrescaler(QString paramName, QString paramValue);
+    // As the SPI division: a prescaler over the ADC clock's limit is refused and goes back.
+    virtual bool CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue);
     // The ADC clock of the sampling rates, in MHz; 0 when the series has none.
     double GetADCClock() const;
     RefParameter GetADC1ParameterByName(QString name) const;
@@ -141,7 +147,8 @@ public:
     void UpdateI2CDCLHTimeout();
     int GetI2CDataSetupTime() const;
     virtual void UpdateI2SAudioFreq();
-    virtual void CheckI2SAudioFreq(QString paramName, QString paramValue);
+    // A rate the I2S clock cannot give is refused and goes back, as the SPI division does.
+    virtual bool CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue);
 
     // ---- timers, TRNG ----
     virtual void SendTMRDiagramValues();
@@ -210,10 +217,33 @@ private:
     QString EntryForCount(const QString &name, uint count) const;
     bool IsOlderClassicSeries() const;
     void AdoptADC1Value(const QString &name);
-    // Whether the user's choice is an entry a rule disabled; such a choice stays, in error.
+    // Whether the user's choice is an entry a rule disabled.
     static bool IsChosenEntryDisabled(const RefParameter &param, const QString &value);
     // The one message that names an unreachable choice.
     void ShowRuleError(const QString &text);
+    // How a limit orders a list's entries: the higher the better (the faster); NaN leaves an
+    // entry out of the choice.
+    using EntryRank = std::function<double(const PossibleValue &)>;
+    static double FasterDivider(const PossibleValue &entry);
+    // The allowed entry the rank puts highest; null when there is none.
+    static const PossibleValue *BestAllowedEntry(const RefParameter &param, const EntryRank &rank);
+    // A new default a rule disabled gives way to the best allowed entry, in silence: it is no
+    // one's choice. Values a user or a design file chose stay, shown in error.
+    void TakeAllowedDefault(const QString &name, const EntryRank &rank);
+    // The messages of a refused choice, whole but for the entry the list went back to (their
+    // last place marker): it stays, it gave way to the best allowed one, or nothing is allowed.
+    struct RefusalTexts {
+        QString stays;
+        QString now;
+        QString alone;
+    };
+    static RefusalTexts DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
+                                            double mhz, double limitMHz);
+    // A choice a rule disabled is refused: the list goes back to the entry it replaced where a rule
+    // allows that one, else to the best allowed entry, and the message says which (`nameOf` names
+    // the entry). True when the list was changed back.
+    bool RefuseChoice(const QString &name, const QString &previousValue, const EntryRank &rank,
+                      const std::function<QString(const PossibleValue &)> &nameOf, const RefusalTexts &texts);
     void UpdateADCBoundary(bool twelveBitsOnly);
     void UpdateADCSamplingRates(const QString &countName, const QString &timePrefix, const QString &ratePrefix);
     void UpdateI2CTimeout(const QString &prefix, quint32 multiplier);

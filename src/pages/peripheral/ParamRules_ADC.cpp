@@ -92,6 +92,12 @@ qint64 ToSignedHz(double mhz)
     return static_cast<qint64>(hz);
 }
 
+// The permitted ADC clock in Hz: the series' cap, or APB2 where that is lower.
+qint64 AdcLimitHz(const RuleClocks &clocks, const QString &series)
+{
+    return qMin(ToSignedHz(clocks.GetAPB2Clock()), CapOf(series));
+}
+
 // The number after the last "_" as a signed decimal; 0 when it does not read.
 int SuffixNumber(const QString &value)
 {
@@ -164,7 +170,7 @@ void ParamRules::UpdateADCPartitionedMax()
 void ParamRules::UpdateADCClock()
 {
     const qint64 adcHz = ToSignedHz(clocks.GetIPClock(QStringLiteral("ADC1")));
-    const qint64 limit = qMin(ToSignedHz(clocks.GetAPB2Clock()), CapOf(seriesName));
+    const qint64 limit = AdcLimitHz(clocks, seriesName);
     const QString clock = QStringLiteral("Clock");
     const QString limitText = QString::number(limit);
     SetFirstLimitsOf(clock, &limitText, nullptr);
@@ -178,27 +184,27 @@ void ParamRules::UpdateADCClock()
         }
         break;
     }
+    TakeAllowedDefault(QStringLiteral("ClockPrescaler"), FasterDivider);
     if (const quint32 d = SuffixDivider(ValueOf(QStringLiteral("ClockPrescaler"))))
         SetFirstValueOf(clock, QString::number(adcHz / d));
 }
 
-void ParamRules::CheckADCClockPrescaler(QString paramName, QString paramValue)
+bool ParamRules::CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue)
 {
     if (paramName != QLatin1String("ClockPrescaler"))
-        return;
+        return false;
     const RefParameter prescaler = GetRefParameterByName(paramName);
     if (!IsChosenEntryDisabled(prescaler, paramValue))
-        return;
-    const qint64 adcHz = ToSignedHz(clocks.GetIPClock(QStringLiteral("ADC1")));
-    const quint32 maxHz = TextToUInt(nullptr, GetRefParameterByName(QStringLiteral("Clock")).Max);
-    const QString quoted = QLatin1Char('"') + prescaler.DisplayComment + QLatin1Char('"');
-    QString text = quoted + tr(" parameter setting is incorrect. ") + tr(" Clock Frequency must be less than or equal to ")
-                   + QString::number(CapOf(seriesName) / 1000000) + tr("MHz and less than or equal to APB2 clock ")
-                   + QString::number(clocks.GetAPB2Clock(), 'f', 3) + QLatin1String("MHz");
-    // Without a readable limit there is no divider to suggest.
-    if (maxHz != 0)
-        text += tr(". Please set ") + quoted + tr(" more than ") + QString::number(adcHz / qint64(maxHz));
-    ShowRuleError(text);
+        return false;
+    const qint64 maxHz = AdcLimitHz(clocks, seriesName);
+    const quint32 chosen = SuffixDivider(paramValue);
+    if (maxHz <= 0 || chosen == 0)
+        return false;
+    // The entries read "Divided by 4": the message names the divider.
+    return RefuseChoice(paramName, previousValue, FasterDivider,
+                        [](const PossibleValue &entry) { return QString::number(SuffixDivider(entry.Value)); },
+                        DividerRefusalTexts(prescaler.DisplayComment, chosen, QStringLiteral("ADC"),
+                                            clocks.GetIPClock(QStringLiteral("ADC1")), maxHz / 1e6));
 }
 
 double ParamRules::GetADCClock() const

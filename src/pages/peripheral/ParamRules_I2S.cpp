@@ -2,18 +2,22 @@
 
 #include "chipdb/ValueHelpers.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <limits>
 
 // The I2S rules: the divider and odd bit for the chosen audio rate, the rates the instance clock
 // can produce within the divider limits, and the rate reached with its deviation.
 
 namespace {
 
-// The rate in Hz of an audio-rate comment such as "44.1KHz"; 0 when it does not read.
+// The rate in Hz of an audio-rate comment in kHz, "44.1KHz" or "44.1K kHz"; 0 when it does not read.
 double RateOfComment(const QString &comment)
 {
-    const int unit = comment.indexOf(QLatin1String("KHz"));
-    return (unit < 0 ? comment : comment.left(unit)).trimmed().toDouble() * 1000.0;
+    static const QRegularExpression kilohertz(QStringLiteral("^\\s*([0-9]+(\\.[0-9]+)?)\\s*K?\\s*[kK]Hz\\s*$"));
+    const QRegularExpressionMatch match = kilohertz.match(comment);
+    return match.hasMatch() ? match.captured(1).toDouble() * 1000.0 : 0.0;
 }
 
 struct Divider {
@@ -112,14 +116,36 @@ void ParamRules::UpdateI2SAudioFreq()
     }
 }
 
-void ParamRules::CheckI2SAudioFreq(QString paramName, QString paramValue)
+bool ParamRules::CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue)
 {
     if (paramName != QLatin1String("AudioFreq"))
-        return;
+        return false;
     const RefParameter rate = GetRefParameterByName(paramName);
     if (!IsChosenEntryDisabled(rate, paramValue))
-        return;
-    ShowRuleError(QLatin1Char('"') + rate.DisplayComment + QLatin1Char('"')
-                   + tr(" parameter setting is incorrect. Due to the low I2S clock, the maximum value that can be set is ")
-                   + QString::number(rate.Max.toDouble() / 1000.0, 'f', 3) + QLatin1String("KHz"));
+        return false;
+    QString chosen = paramValue;
+    for (const PossibleValue &entry : rate.PossibleValues)
+        if (entry.Value == paramValue)
+            chosen = entry.DisplayComment;
+    // Hz as kHz to the hertz: 140.625, 8.806, 1125.
+    const auto kHz = [](const QString &hz) { return QString::number(std::round(hz.toDouble()) / 1000.0, 'g', 10); };
+    const QString setting = rate.DisplayComment;
+    const QString clock = QString::number(clocks.GetIPClock(ipName));
+    const QString lowest = kHz(rate.Min);
+    const QString highest = kHz(rate.Max);
+    const RefusalTexts texts = {
+        tr("\"%1\" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate stays %7.")
+            .arg(setting, chosen, ipName, clock, lowest, highest),
+        tr("\"%1\" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate is now %7, "
+           "the highest within them.")
+            .arg(setting, chosen, ipName, clock, lowest, highest),
+        tr("\"%1\" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz.")
+            .arg(setting, chosen, ipName, clock, lowest, highest)};
+    return RefuseChoice(
+        paramName, previousValue,
+        [](const PossibleValue &entry) {
+            const double hz = RateOfComment(entry.Comment);
+            return hz > 0.0 ? hz : std::numeric_limits<double>::quiet_NaN();
+        },
+        [](const PossibleValue &entry) { return entry.DisplayComment; }, texts);
 }

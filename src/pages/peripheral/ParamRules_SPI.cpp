@@ -27,6 +27,7 @@ void ParamRules::UpdateSPIParams()
                     entry.disabled = true;
             }
         }
+        TakeAllowedDefault(division, FasterDivider);
     }
     if (const quint32 d = SuffixDivider(ValueOf(division)))
         SetNumberOf(QStringLiteral("ClockFrequency"), TruncateToUInt(f / d));
@@ -39,43 +40,15 @@ bool ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue, QStr
     const RefParameter division = GetRefParameterByName(paramName);
     if (!IsChosenEntryDisabled(division, paramValue))
         return false;
-    const double mhz = clocks.GetIPClock(ipName);
     const quint32 maxHz = TextToUInt(nullptr, GetRefParameterByName(QStringLiteral("ClockFrequency")).Max);
     const quint32 chosen = SuffixDivider(paramValue);
     // Without a maximum nothing is too fast.
     if (maxHz == 0 || chosen == 0)
         return false;
-    // The choice goes back to the one it replaced; where that one breaks the limit too (a
-    // default the clock outgrew), to the fastest division within it.
-    const PossibleValue *previous = nullptr;
-    const PossibleValue *fastest = nullptr;
-    QString chosenText = paramValue;
-    for (const PossibleValue &entry : division.PossibleValues) {
-        if (entry.Value == previousValue && !entry.disabled)
-            previous = &entry;
-        if (!fastest && !entry.disabled && SuffixDivider(entry.Value) != 0)
-            fastest = &entry;
-        if (entry.Value == paramValue)
-            chosenText = entry.DisplayComment;
-    }
-    const PossibleValue *kept = previous ? previous : fastest;
-    if (kept)
-        SetValueOf(paramName, kept->Value);
-    const QString clock = QString::number(mhz / chosen);
-    const QString limit = QString::number(maxHz / 1e6);
-    QString text;
-    if (previous)
-        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
-                   .arg(division.DisplayComment, chosenText, ipName, clock, limit, kept->DisplayComment);
-    else if (kept)
-        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, "
-                  "the fastest within the limit.")
-                   .arg(division.DisplayComment, chosenText, ipName, clock, limit, kept->DisplayComment);
-    else
-        text = tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz.")
-                   .arg(division.DisplayComment, chosenText, ipName, clock, limit);
-    ShowRuleError(text);
-    return kept != nullptr;
+    return RefuseChoice(paramName, previousValue, FasterDivider,
+                        [](const PossibleValue &entry) { return entry.DisplayComment; },
+                        DividerRefusalTexts(division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
+                                            maxHz / 1e6));
 }
 
 void ParamRules::UpdateSPIMClock()

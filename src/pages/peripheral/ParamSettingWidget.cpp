@@ -253,16 +253,22 @@ void ParamSettingWidget::HandleTimeout()
         canSearchPending = false;
         if (ParamValueList != MakeParamValueList())
             RefreshParameters();
+        bool refused = false;
         switch (ChangeCheckOf(seriesName, ipName)) {
-        case ChangeCheck::I2SAudioFreq: CheckI2SAudioFreq(lastParamName, lastParamValue); break;
-        case ChangeCheck::SPIClkDivision:
-            // A refused division is back in the list: the clock and the rows follow it.
-            if (CheckSPIClkDivision(lastParamName, lastParamValue, lastParamPrevious))
-                RefreshParameters();
+        case ChangeCheck::I2SAudioFreq:
+            refused = CheckI2SAudioFreq(lastParamName, lastParamValue, lastParamPrevious);
             break;
-        case ChangeCheck::ADCClockPrescaler: CheckADCClockPrescaler(lastParamName, lastParamValue); break;
+        case ChangeCheck::SPIClkDivision:
+            refused = CheckSPIClkDivision(lastParamName, lastParamValue, lastParamPrevious);
+            break;
+        case ChangeCheck::ADCClockPrescaler:
+            refused = CheckADCClockPrescaler(lastParamName, lastParamValue, lastParamPrevious);
+            break;
         case ChangeCheck::None: break;
         }
+        // A refused choice is back in the list: the clocks and the rows follow it.
+        if (refused)
+            RefreshParameters();
         if (ipName == QLatin1String("EXINT") && lastParamName.contains(QLatin1String("InterruptEvent_")))
             emit SendEXINTRefreshNVICList();
         if (ipName == QLatin1String("SYSTEM"))

@@ -94,9 +94,13 @@ public:
     // A CAN timing from the design file, or back to its defaults: whose bit rate the rules keep.
     void AdoptSavedCANTiming(const QStringList &savedNames);
     void ForgetCANTiming();
-    void CheckI2SAudioFreq(QString paramName, QString paramValue);
+    // A list choice a rule refuses goes back (to the value it replaced, or the best allowed one);
+    // true when it did.
+    bool CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue);
     bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
-    void CheckADCClockPrescaler(QString paramName, QString paramValue);
+    bool CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue);
+    // While a design is restored, a default the clock does not allow stays as the file has it.
+    void SetRestoring(bool on) { restoring = on; }
 
 signals:
     void SendIPParamStatus(QString ipName, IPPARAMSTATUS statusFlag);
@@ -136,6 +140,7 @@ private:
     void ApplyModeSelection(QString baseMode, QString modeName);
     void TakeMode(const RefModeInfo &mode);
     ParamRules &Rules();    // the per-family rules on this panel's list, made at first use
+    bool TakeRefusal(const QString &paramName, const QString &refusedValue);
     bool SelectParameterVariant(QList<RefParameter> variants, RefParameter &chosen) const;
     void CancelValueSemaphores(const RefParameter &param);
     void EnableValueSemaphore(const RefParameter &param);
@@ -162,6 +167,8 @@ private:
     QString lastParamName;
     QString lastParamValue;
     QString lastParamPrevious; // the value the pending change replaced
+    QStringList newDefaults;    // the parameters this refresh brought in with their defaults
+    bool restoring = false;
     bool sendADC1List = true;
     bool sendADCCommonList = true;
     bool rowsEnabled = true;

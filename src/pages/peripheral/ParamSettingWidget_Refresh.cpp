@@ -121,6 +121,7 @@ void ParamSettingWidget::RefreshParameters()
             kinds.append({param.Name, param.CurrentValueType});
     }
     ParamValueList = resetValues ? QStringList() : MakeParamValueList();
+    newDefaults.clear();
     if (!AllModeSelectionsEmpty())
         ApplyAbstractMode();
     for (const ModeSelection &selection : qAsConst(modeSelections)) {
@@ -212,10 +213,13 @@ void ParamSettingWidget::TakeMode(const RefModeInfo &mode)
             if (p.Type.toLower() != QLatin1String("list") || ContainsPossibleValue(before, p.PossibleValues))
                 p.CurrentValue = before;
         }
-        if (entryIndex >= 0)
+        if (entryIndex >= 0) {
             ParamValueList[entryIndex] = prefix + p.CurrentValue;
-        else
+        } else {
             ParamValueList.append(prefix + p.CurrentValue);
+            if (entry.PossibleValues.isEmpty())
+                newDefaults.append(p.Name);
+        }
         collected.append(p);
         for (const RefParameter &variant : variants)
             CancelValueSemaphores(variant);

@@ -45,6 +45,7 @@ ParamRules &ParamSettingWidget::Rules()
 void ParamSettingWidget::UpdateParamRules()
 {
     Rules().canSearchPending = canSearchPending;
+    Rules().newDefaults = restoring ? QStringList() : newDefaults;
     Rules().UpdateParamRules();
 }
 
@@ -71,32 +72,35 @@ void ParamSettingWidget::ForgetCANTiming()
     Rules().ChooseCANTiming(false);
 }
 
-void ParamSettingWidget::CheckI2SAudioFreq(QString paramName, QString paramValue)
+bool ParamSettingWidget::CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue)
 {
-    Rules().CheckI2SAudioFreq(paramName, paramValue);
+    return Rules().CheckI2SAudioFreq(paramName, paramValue, previousValue) && TakeRefusal(paramName, paramValue);
 }
 
 bool ParamSettingWidget::CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue)
 {
-    if (!Rules().CheckSPIClkDivision(paramName, paramValue, previousValue))
-        return false;
+    return Rules().CheckSPIClkDivision(paramName, paramValue, previousValue) && TakeRefusal(paramName, paramValue);
+}
+
+bool ParamSettingWidget::CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue)
+{
+    return Rules().CheckADCClockPrescaler(paramName, paramValue, previousValue) && TakeRefusal(paramName, paramValue);
+}
+
+bool ParamSettingWidget::TakeRefusal(const QString &paramName, const QString &refusedValue)
+{
     // The refused entry's semaphore gives way to the restored one's, as a choice in the row would.
     const RefParameter param = GetRefParameterByName(paramName);
     for (const PossibleValue &entry : param.PossibleValues) {
         if (entry.Semaphore.isEmpty())
             continue;
-        if (entry.Value == paramValue)
+        if (entry.Value == refusedValue)
             CancelSemaphore(entry.Semaphore);
         else if (entry.Value == param.CurrentValue && !SemaphoreList.contains(entry.Semaphore))
             EnableSemaphore(entry.Semaphore);
     }
     lastParamValue = param.CurrentValue;
     return true;
-}
-
-void ParamSettingWidget::CheckADCClockPrescaler(QString paramName, QString paramValue)
-{
-    Rules().CheckADCClockPrescaler(paramName, paramValue);
 }
 
 void ParamSettingWidget::ApplyRelatedADCParams(QList<RefParameter> parameters, QString sourceName, bool rebuildRows)
