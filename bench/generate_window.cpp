@@ -6,10 +6,13 @@
 // yardstick and prints the median of the pair ratios with their spread:
 //   one setting changed (USART1's baud rate, flipped each run)  beside `cp -r` of the project folder;
 //   nothing changed                                              beside reading the project once,
-//                                                                and the files whose bytes or times changed;
+//                                                                the files whose bytes or times changed
+//                                                                and the presses that ran the generator;
 //   user code in main.c (1/4/16 MB)                              each N MB run beside a run without user
 //                                                                code in a second window: milliseconds
-//                                                                per MB, in wall time and processor time.
+//                                                                per MB, in wall time and processor time
+//                                                                (both main.c touched first, so both
+//                                                                generate).
 // The window is not shown; offscreen without a display.
 //   bench_generate_window [--runs N] [--toolchain NAME] [--user-code-only MB]
 // --toolchain: the project's toolchain as the dialog lists it (the design's own, VN48_IDE, by default;
@@ -48,6 +51,9 @@
 #include <ctime>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 // Answers every box as its OK (the outcome's "OK" opens nothing) and keeps the texts.
@@ -64,6 +70,13 @@ public:
     QString choosePath(QWidget *, const FileDialog &) override { return QString(); }
     QStringList texts;
 };
+
+// An edit of the file that leaves its bytes: a press after it runs the generation again instead of
+// finding the project as the last run left it.
+bool Touch(const QString &path)
+{
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, 0) == 0;
+}
 
 // Each file's size and modification time (nanoseconds where the file system keeps them).
 QMap<QString, QString> Stamps(const QString &folder)
@@ -156,6 +169,7 @@ public:
         return false;
     }
 
+    int GeneratorRuns() const { return m_window->m_generationRuns; }
     QString Folder() const { return m_folder; }
     QString MainFile() const { return m_folder + QStringLiteral("/project/src/main.c"); }
 
@@ -226,7 +240,7 @@ int main(int argc, char **argv)
     if (!only.isEmpty()) {
         bool ok = bench::FillMainLoop(window.MainFile(), only.toInt()) && window.Generate(messages);
         for (int i = 1; i < runs; ++i)
-            ok = window.Generate(messages) && ok;
+            ok = Touch(window.MainFile()) && window.Generate(messages) && ok;
         return ok ? 0 : 1;
     }
     bool ok = true;
@@ -242,6 +256,7 @@ int main(int argc, char **argv)
     // Back to the design's own rate, settled, before the stamps are taken.
     ok = window.SetBaudRate(115200) && window.Generate(messages) && window.Generate(messages) && ok;
     const QMap<QString, QString> before = Stamps(project);
+    const int generatorRuns = window.GeneratorRuns();
     const bench::Paired same = bench::PairedRuns(
         runs, [&] { ok = window.Generate(messages) && ok; }, [&] { ok = bench::ReadTree(project) && ok; });
     const QStringList touched = Changed(before, Stamps(project));
@@ -258,6 +273,7 @@ int main(int argc, char **argv)
     bench::PairedRow(QStringLiteral("nothing changed"), same);
     std::printf("%-24s %d files whose size or times changed%s%s\n", "", int(touched.size()),
                 touched.isEmpty() ? "" : ": ", qPrintable(touched.mid(0, 8).join(QStringLiteral(", "))));
+    std::printf("%-24s %d of %d presses ran the generator\n", "", window.GeneratorRuns() - generatorRuns, runs);
 
     // User code: a second window on a copy of the design regenerates with none, in turn.
     DesignWindow empty;
@@ -272,6 +288,8 @@ int main(int argc, char **argv)
         filled = megabytes;
         QVector<double> with, without, perMb, cpuPerMb;
         for (int i = 0; i < runs; ++i) {
+            // Each main.c touched, as by the user's editor: both runs generate.
+            ok = Touch(window.MainFile()) && Touch(empty.MainFile()) && ok;
             QElapsedTimer timer;
             timer.start();
             double cpu = ProcessCpuMs();

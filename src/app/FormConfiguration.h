@@ -14,6 +14,7 @@
 #include "chipdb/XmlElementNode.h"
 #include "codegen/ProjectFileRecords.h"
 #include "output/packages/NewVersionCheck.h"
+#include "output/project/FolderState.h"
 #include "services/MessageService.h"
 
 #include <QByteArray>
@@ -241,6 +242,15 @@ public:
     static bool CopyDirectory(QString source, QString target);
     // Deletes every file below the folder, in every sub-folder; only inside the code view folder.
     static void RemoveDirectoryFiles(QString folder);
+    // What a "Generate code" run is made from, with the project settings confirmed: the design as
+    // it would be saved, the settings, the options and the language of the texts.
+    QByteArray GenerationInputs();
+    // Notes the inputs of the press under way; true when they are the last whole run's and the
+    // files it read and wrote are as it left them.
+    bool ProjectUpToDate();
+    // The project folder, the design file, the project templates and the pack's folders as they
+    // are now.
+    FolderState ProjectState(const QString &projectFolder) const;
     // The box after a successful run and what its buttons open. firstForm: the firmware pack was
     // used and the toolchain project written; notes: what the run could not do (a support file).
     void ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain, bool firstForm,
@@ -283,6 +293,16 @@ public:
     // still hold, the button shows that run again instead of generating it anew.
     QByteArray m_codeViewInputs;
     QByteArray m_codeViewFiles;
+    // The inputs of the last "Generate code" run that finished whole, the notes it showed, and the
+    // project, design, templates and pack as it left them: while all still hold, a press with the
+    // same inputs runs nothing and ends as that run did.
+    QByteArray m_lastRunInputs;
+    QStringList m_lastRunNotes;
+    FolderState m_lastRunState;
+    // The inputs of the press under way, once its project settings are confirmed.
+    QByteArray m_runInputs;
+    // Runs of the generator by "Generate code" in this window.
+    int m_generationRuns = 0;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_packageMenu = nullptr;
     QMenu *m_generateMenu = nullptr;

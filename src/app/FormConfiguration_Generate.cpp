@@ -8,6 +8,7 @@
 #include "design/DesignFileWriter.h"
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
+#include "chipdb/UiLanguage.h"
 #include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectFileOps.h"
 #include "output/project/ProjectSetting.h"
@@ -254,13 +255,19 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     project->NewDesign = m_newDesign;
     project->ListedFilesByGeneration = true;
 
+    // Asked by the dialog's OK once its settings are settled, before it checks or writes anything.
+    m_runInputs.clear();
+    bool upToDate = false;
+    project->ProjectUpToDate = [this, &upToDate] { return upToDate = ProjectUpToDate(); };
     QString projectFolder;
     QList<QPair<QString, QString>> packFiles;
     if (project->exec() == QDialog::Accepted) {
         projectFolder = project->GetProjectLocation();
         m_designFilePath = project->GetDesignFilePath();
-        packFiles = project->PackFilesForGeneration();
+        if (!upToDate)
+            packFiles = project->PackFilesForGeneration();
     }
+    project->ProjectUpToDate = nullptr;
     const bool useFirmware = project->UseFirmware;
     const int toolchain = project->ToolchainIndex;
     const bool projectWritten = project->ProjectWritten;
@@ -268,11 +275,22 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     project->close();
     if (projectFolder.isEmpty())
         return;
+    // Without the pack no writer runs, and the dialog did not ask.
+    if (!useFirmware)
+        upToDate = ProjectUpToDate();
 
     m_newDesign = false;
     const QString baseName = QFileInfo(m_designFilePath).completeBaseName();
     const QString codeFolder = projectFolder + QStringLiteral("/project");
     const int kind = ChipKindFromSeries(m_series);
+    // The same inputs over files as the last whole run left them: it would write nothing.
+    if (upToDate) {
+        ShowGenerationOutcome(codeFolder, baseName, toolchain, useFirmware && projectWritten, m_lastRunNotes);
+        return;
+    }
+    const QByteArray inputs = m_runInputs;
+    m_lastRunInputs.clear();
+    m_lastRunState = FolderState();
 
     QStringList notes;
     if (IsGccProjectToolchain(toolchain)) {
@@ -296,15 +314,55 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     // Failures are told by the run's report, which names the file and step and what was written.
     // A project folder this run made holds nothing of the user's: it goes, and no half-written
     // project is left.
+    ++m_generationRuns;
     if (!RunGenerator(kind, codeFolder, generator)) {
         if (newProjectFolder)
             QDir(projectFolder).removeRecursively();
         return;
     }
+    // A support file that could not be written is tried again at the next press.
+    const bool whole = notes.isEmpty();
     notes += m_generationNotes;
 
-    WriteDesignFile(m_designFilePath);
+    // A run that went without the pack it was set to use is not one to stand for the next.
+    if (WriteDesignFile(m_designFilePath) && whole && !inputs.isEmpty() && (!useFirmware || projectWritten)) {
+        m_lastRunInputs = inputs;
+        m_lastRunNotes = m_generationNotes;
+        m_lastRunState = ProjectState(projectFolder);
+    }
     ShowGenerationOutcome(codeFolder, baseName, toolchain, useFirmware && projectWritten, notes);
+}
+
+QByteArray FormConfiguration::GenerationInputs()
+{
+    QByteArray inputs = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
+                                                          BuildDesignSavers());
+    inputs += '\n' + m_designFilePath.toUtf8() + '\n' + QByteArray::number(UiLanguageFlag) + '\n';
+    if (m_projectSetting)
+        inputs += m_projectSetting->RunSettings();
+    return inputs;
+}
+
+bool FormConfiguration::ProjectUpToDate()
+{
+    m_runInputs = GenerationInputs();
+    return !m_lastRunInputs.isEmpty() && m_runInputs == m_lastRunInputs && m_lastRunState.StillHolds();
+}
+
+FolderState FormConfiguration::ProjectState(const QString &projectFolder) const
+{
+    if (!m_projectSetting)
+        return FolderState();
+    const ProjectSetting *project = m_projectSetting;
+    QStringList folders{projectFolder};
+    if (!project->TemplateFolder.isEmpty())
+        folders << project->TemplateFolder;
+    // The pack is known by its folders: one installed anew has others.
+    QStringList files{m_designFilePath};
+    if (project->UseFirmware && !project->FirmwarePath.isEmpty())
+        for (const char *folder : {"", "/libraries", "/middlewares"})
+            files << project->FirmwarePath + QLatin1String(folder);
+    return FolderState::Of(folders, files);
 }
 
 void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain,

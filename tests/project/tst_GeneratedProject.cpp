@@ -4,6 +4,7 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
+#include "output/project/FolderState.h"
 #include "output/project/ProjectSetting.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <algorithm>
 
 using namespace ProjectFixtures;
 
@@ -352,6 +355,91 @@ private slots:
             QString log;
             QVERIFY2(IdeProjectCheck::CompileEclipseSources(tc, &log), qPrintable(log));
         }
+    }
+
+    // "Generate code" pressed again over the project the last run left: with nothing changed it
+    // runs nothing (no file's time or inode changes) and ends as a run does; after each kind of
+    // change it runs and writes what changed; and then, with nothing changed, runs nothing again.
+    void aPressWithNothingChangedRunsNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"nothing", "a design setting", "user code in main.c", "a project file deleted",
+                                   "the toolchain"})
+            QTest::newRow(change) << QString(change);
+    }
+    void aPressWithNothingChangedRunsNothing()
+    {
+        QFETCH(QString, change);
+        const CrossBuild::Family &f = CrossBuild::Families().first();
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(f, &translator);
+        QVERIFY(w);
+        const QString project = m_dir->file("work/Blinky");
+        const auto press = [&](const QString &toolchain) {
+            messages.messages.clear();
+            messages.answers.enqueue(QMessageBox::Ok);
+            GenerateWithAnswers(*w, toolchain, m_dir->file("work"));
+            return messages.texts() == QStringList("Generate code finished!");
+        };
+        // Until what a run wrote is older than the file system's clock can tell apart from an edit,
+        // a press runs again.
+        const auto settled = [&] {
+            return QTest::qWaitFor([&] { return FolderState::Of({project}).CanVouch(); }, 5000);
+        };
+        QVERIFY(press("Makefile") && settled() && press("Makefile"));
+        const QMap<QString, QByteArray> before = ProjectBuildHarness::Snapshot(project);
+        const QMap<QString, QString> stamps = ProjectBuildHarness::Stamps(project);
+        const int runs = w->m_generationRuns;
+
+        const QString main = project + "/project/src/main.c";
+        const QString driver = project + "/libraries/drivers/src/" + f.Prefix() + "gpio.c";
+        QString toolchain = "Makefile";
+        if (change == "a design setting") {
+            ParamSettingWidget *usart = FixtureDesign::Page(*w, "USART1")->ParamPanel();
+            usart->ParamModefySlot("BaudRate", "9600", VALUE_DECIMAL, true, false);
+            QCOMPARE(usart->GetParamValueByName("BaudRate"), QString("9600"));
+        } else if (change == "user code in main.c") {
+            QVERIFY(InsertIntoRegion(main, "private includes", "int user_counter;\n"));
+        } else if (change == "a project file deleted") {
+            QVERIFY(QFile::remove(driver));
+        } else if (change == "the toolchain") {
+            toolchain = "CMake";
+        }
+        QVERIFY(press(toolchain));
+        const QMap<QString, QByteArray> after = ProjectBuildHarness::Snapshot(project);
+        if (change == "nothing") {
+            QCOMPARE(w->m_generationRuns, runs);
+            QCOMPARE(ProjectBuildHarness::Stamps(project), stamps);
+            QCOMPARE(after, before);
+            return;
+        }
+        QCOMPARE(w->m_generationRuns, runs + 1);
+        QStringList changed;
+        for (auto it = after.constBegin(); it != after.constEnd(); ++it)
+            if (before.value(it.key()) != it.value())
+                changed << it.key();
+        if (change == "a design setting") {
+            QVERIFY2(std::any_of(changed.cbegin(), changed.cend(),
+                                 [&](const QString &file) { return after.value(file).contains("9600"); }),
+                     qPrintable(changed.join(' ')));
+        } else if (change == "user code in main.c") {
+            QVERIFY(ReadText(main).contains("int user_counter;\n"));
+        } else if (change == "a project file deleted") {
+            QCOMPARE(after.value(QDir(project).relativeFilePath(driver)), before.value(QDir(project).relativeFilePath(driver)));
+        } else {
+            QVERIFY2(changed.contains("CMakeLists.txt"), qPrintable(changed.join(' ')));
+        }
+        // Then the presses run nothing again (after one more run at most, when that run had just
+        // written what it left).
+        QVERIFY(settled() && press(toolchain));
+        const int again = w->m_generationRuns;
+        QVERIFY(again <= runs + 2);
+        const QMap<QString, QString> ran = ProjectBuildHarness::Stamps(project);
+        QVERIFY(press(toolchain));
+        QCOMPARE(w->m_generationRuns, again);
+        QCOMPARE(ProjectBuildHarness::Stamps(project), ran);
     }
 
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam_data() { addBuildRows(); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class CustomComboBox1;
@@ -70,9 +71,15 @@ public:
     // the element's reader table (an empty name, AC6, split off, ...), not the dialog's default.
     void ReadProjectInfo(QString designFilePath);
 
+    // OK for a project found up to date: the dialog accepted with nothing written. False when the
+    // run has to go ahead.
+    bool PassOverUpToDateProject();
     bool ValidateLinkerSizes();
     bool IsFirmwarePackValid();
     void RunProjectGeneration();
+    // Every setting a run takes beyond the design file's own element (which has the fields'
+    // texts), as OK settles them: the folders, the pack and its version, the memory sizes.
+    QByteArray RunSettings() const;
     // The writer of a run with the settings as they stand, not started.
     std::unique_ptr<GenerateProjectThread> CreateProjectWriter(bool packageVersionChanged);
     void HandleProjectResult();
@@ -126,6 +133,12 @@ public:
     bool NewDesign = true;
     bool FreeRtosActive = false;
     int ARMCompiler = 0;
+
+    // Asked by OK with the settings settled, before anything is checked on disk or written, for a
+    // run on the pack that keeps the user's code into an existing project: true when the project
+    // already is as the run would leave it. The dialog then closes as after a run, running no
+    // writer.
+    std::function<bool()> ProjectUpToDate;
 
     // What the last run passed over or failed on (shown with its question, kept for the caller).
     QString LastRunFailure;

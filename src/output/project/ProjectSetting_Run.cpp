@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -177,6 +178,8 @@ void ProjectSetting::OK_btnSlot()
     ProjectName = name;
     ProjectFolder = ProjectFolderFor(location, name);
     ProjectFolderIsNew = !QFileInfo::exists(ProjectFolder);
+    if (PassOverUpToDateProject())
+        return;
     const QString refusal = LocationRefusal(ProjectFolder, name);
     if (!refusal.isEmpty()) {
         ShowError(refusal);
@@ -205,6 +208,24 @@ void ProjectSetting::OK_btnSlot()
         DesignFilePath = designPath;
         done(1);
     }
+}
+
+bool ProjectSetting::PassOverUpToDateProject()
+{
+    // Where the user's code is kept and no question is asked; without the pack the caller asks.
+    if (!ProjectUpToDate || !UseFirmware || !KeepUserCode || NewDesign || ProjectFolderIsNew)
+        return false;
+    // The settings as a run takes them (the writer's sizes are the fields' texts).
+    ToolchainIndex = ToolchainIndexFromName(ToolchainText());
+    FirmwarePath = m_pathText;
+    if (!ProjectUpToDate())
+        return false;
+    // Nothing would be written: the folder is not probed for writing, nor the pack checked again.
+    RunResult = 0;
+    PackageVersion = CurrentVersionText();
+    DesignFilePath = ProjectFolder + QLatin1Char('/') + ProjectName + QStringLiteral(".VFBP");
+    done(1);
+    return true;
 }
 
 bool ProjectSetting::ValidateLinkerSizes()
@@ -347,6 +368,17 @@ void ProjectSetting::RunProjectGeneration()
     for (const QString &line : qAsConst(LastRunDiagnostics))
         qCInfo(lcProjectRun).noquote() << "Project writer:" << line;
     HandleProjectResult();
+}
+
+QByteArray ProjectSetting::RunSettings() const
+{
+    QByteArray settings;
+    QDataStream out(&settings, QIODevice::WriteOnly);
+    out << ProjectFolder << ProjectName << DesignFilePath << FirmwarePath << CurrentVersionText() << PackageVersion
+        << TemplateFolder << ToolchainIndex << ARMCompiler << FlashSize << SramSize << UseFirmware
+        << AddNecessaryFileFlag << KeepUserCode << NotUsedPinAnalog << CodeSplitIP << FreeRtosActive << NewDesign
+        << ListedFilesByGeneration;
+    return settings;
 }
 
 void ProjectSetting::gererateProject_Slot(int nResult)

@@ -10,6 +10,7 @@
 #include "pages/DesignPage.h"
 
 #include <QList>
+#include <QSet>
 #include <QMap>
 #include <QSize>
 #include <QStringList>
@@ -83,9 +84,8 @@ public:
     bool LoadMidConfig(QString designFilePath);
     void AllConfigReset();
     bool HasModeSelected() const;
-    bool HasChangedParams() const;
-    // A parameter whose mode variants disagree on the default is saved whatever its value.
-    bool HasUniformDefault(const QString &name) const;
+    // The parameters whose mode variants disagree on the default: saved whatever their value.
+    QSet<QString> NamesWithMixedDefaults() const;
     QList<QList<DesignNameValue>> ReadTableRows(QString designFilePath, QString tableKey) const;
     static bool HasVisibleParam(const QList<RefParameter> &list);
 
@@ -203,7 +203,7 @@ private:
     QList<MidModeArea::Selection> CurrentSelections() const;
     static void SaveTableRows(QXmlStreamWriter *writer, const QList<QList<RefParameter>> &rows,
                               const QString &tableKey);
-    bool IsSavedParam(const RefParameter &parameter) const;
+    bool IsSavedParam(const RefParameter &parameter, const QSet<QString> &mixedDefaults) const;
 
     QSize m_preferredSize;
     IPListItem m_midItem;

@@ -8,9 +8,12 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "services/MessageService.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 bool Mid_ModeAndConfiguration::HasModeSelected() const
 {
@@ -23,33 +26,27 @@ bool Mid_ModeAndConfiguration::HasModeSelected() const
     return false;
 }
 
-bool Mid_ModeAndConfiguration::HasUniformDefault(const QString &name) const
+QSet<QString> Mid_ModeAndConfiguration::NamesWithMixedDefaults() const
 {
-    const RefParameter *first = nullptr;
+    QHash<QString, const RefParameter *> first;
+    QSet<QString> mixed;
     for (const RefParameter &parameter : m_modeRefParamList) {
-        if (parameter.Name != name || !parameter.Visible)
+        if (!parameter.Visible)
             continue;
-        if (!first)
-            first = &parameter;
-        else if (parameter.DefaultValue != first->DefaultValue)
-            return false;
+        const auto seen = first.constFind(parameter.Name);
+        if (seen == first.constEnd())
+            first.insert(parameter.Name, &parameter);
+        else if (parameter.DefaultValue != seen.value()->DefaultValue)
+            mixed.insert(parameter.Name);
     }
-    return true;
+    return mixed;
 }
 
-bool Mid_ModeAndConfiguration::IsSavedParam(const RefParameter &parameter) const
+bool Mid_ModeAndConfiguration::IsSavedParam(const RefParameter &parameter, const QSet<QString> &mixedDefaults) const
 {
     // SecondDefaultValue keeps the default as the description wrote it, a formula unevaluated.
     return parameter.CurrentValue != parameter.DefaultValue
-           || parameter.SecondDefaultValue.startsWith(QLatin1Char('=')) || !HasUniformDefault(parameter.Name);
-}
-
-bool Mid_ModeAndConfiguration::HasChangedParams() const
-{
-    for (const RefParameter &parameter : m_paramConfig->GetParamList())
-        if (IsSavedParam(parameter))
-            return true;
-    return false;
+           || parameter.SecondDefaultValue.startsWith(QLatin1Char('=')) || mixedDefaults.contains(parameter.Name);
 }
 
 QList<MidModeArea::Selection> Mid_ModeAndConfiguration::CurrentSelections() const
@@ -92,10 +89,13 @@ bool Mid_ModeAndConfiguration::SaveMidConfig(QXmlStreamWriter *writer)
         writePair(QStringLiteral("ModeSub"), pair.first, pair.second);
     writer->writeEndElement();
     const QList<RefParameter> parameters = m_paramConfig->GetParamList();
-    if (HasChangedParams() && !parameters.isEmpty()) {
+    const QSet<QString> mixed = NamesWithMixedDefaults();
+    if (!parameters.isEmpty()
+        && std::any_of(parameters.cbegin(), parameters.cend(),
+                       [&](const RefParameter &parameter) { return IsSavedParam(parameter, mixed); })) {
         writer->writeStartElement(QStringLiteral("Parameters"));
         for (const RefParameter &parameter : parameters)
-            if (IsSavedParam(parameter))
+            if (IsSavedParam(parameter, mixed))
                 writePair(QStringLiteral("ParametersSub"), parameter.Name, parameter.CurrentValue);
         writer->writeEndElement();
     }

@@ -67,7 +67,9 @@ bool IP_ModeAndConfiguration::HasChangedParameters() const
 {
     if (!m_paramPanel)
         return false;
-    for (const RefParameter &parameter : m_paramPanel->GetParamList()) {
+    // A constant list: looping over the returned one would copy every parameter.
+    const QList<RefParameter> parameters = m_paramPanel->GetParamList();
+    for (const RefParameter &parameter : parameters) {
         if (parameter.CurrentValue != parameter.DefaultValue)
             return true;
     }

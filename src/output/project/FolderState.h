@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The files below some folders (and some files beside them) as the file system describes them,
+// without reading a byte: each entry's path, kind, size, inode and its times of change. Taken
+// after a run, it tells at the next one whether anything there has since been written, replaced,
+// added or removed. A folder is described by its entries, not its times: checking that a folder
+// can be written makes and removes an entry in it.
+class FolderState
+{
+public:
+    // An entry changed this shortly before the state was taken could change again within the same
+    // tick of the file system's clock without its times showing it. Times in whole seconds come
+    // from a file system that keeps no finer ones.
+    static constexpr qint64 FineMarginNs = 20 * 1000 * 1000;
+    static constexpr qint64 CoarseMarginNs = 2100LL * 1000 * 1000;
+    // Beyond this many entries the state is not kept (a project placed in a big folder of the
+    // user's is simply run every time).
+    static constexpr int MaxEntries = 50000;
+
+    FolderState() = default;
+    // folders: walked whole (a missing one is an entry of its own); files: described alone.
+    static FolderState Of(const QStringList &folders, const QStringList &files = {});
+
+    // Something was described, and nothing too shortly before the state was taken.
+    bool CanVouch() const { return m_settled && !m_entries.isEmpty(); }
+    // The same entries with the same descriptions.
+    bool operator==(const FolderState &other) const { return m_entries == other.m_entries; }
+    bool operator!=(const FolderState &other) const { return !(*this == other); }
+    // Taken again now, nothing differs; false whenever the state cannot vouch for itself.
+    bool StillHolds() const;
+
+private:
+    QStringList m_folders;
+    QStringList m_files;
+    QByteArray m_entries;
+    bool m_settled = false;
+};
