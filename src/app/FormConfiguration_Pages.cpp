@@ -68,13 +68,19 @@ void FormConfiguration::PrepareHiddenPages()
     // A new window is painted first: the steps are work for after it is on the screen.
     if (!isVisible())
         m_idleSteps->HoldUntilPainted(this);
+    // The clock page, the one a new design's first click most often shows (and whose values the
+    // code view's first press needs): made, then its drawing's widgets placed, a slice at a time
+    // (at its first tick otherwise).
+    m_idleSteps->Add([this] {
+        if (m_clockConfig)
+            m_clockConfig->PrepareInSlices();
+        return false;
+    });
     // The font of the pin marks the first peripheral page selected shows (a file read and parsed).
     m_idleSteps->Add([] {
         ChipView::PrepareQueryMarkFont();
         return false;
     });
-    // The clock page, the one a new design's first click most often shows: made, then its
-    // drawing's widgets placed, a slice at a time (at its first tick otherwise).
     m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->PrepareInSlices(); });
     // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time:
     // built a few rows at a time, so that a click waits for a few rows at most.
