@@ -48,6 +48,19 @@ QStringList NameParts(const QString &name)
 {
     return name.split(QLatin1Char(' ')).first().trimmed().split(QLatin1Char('/'));
 }
+
+// The keys a function name is found by for a whole or list comparison: the trimmed name and,
+// for a ";" list, each trimmed part (empty ones too, as the comparison counts them).
+QStringList FunctionKeys(const QString &name)
+{
+    QStringList keys{name.trimmed()};
+    if (name.contains(QLatin1Char(';'))) {
+        for (const QString &part : name.split(QLatin1Char(';')))
+            keys.append(part.trimmed());
+        keys.removeDuplicates();
+    }
+    return keys;
+}
 } // namespace
 
 void DevicePinInfo::ResolveGroupSignalPins()
@@ -130,10 +143,16 @@ DevicePinInfo::NameIndex &DevicePinInfo::Index() const
         parts.removeDuplicates();
         for (const QString &part : qAsConst(parts))
             m_index.byNamePart[part].append(i);
+        m_index.byPinNum[pin.PinNum].append(i);
         for (const PinFunctionInfo &function : pin.FunctionList) {
             QVector<int> &records = m_index.byFunction[function.Func];
             if (records.isEmpty() || records.last() != i)
                 records.append(i);
+            for (const QString &key : FunctionKeys(function.Func)) {
+                QVector<int> &keyed = m_index.byFunctionKey[key];
+                if (keyed.isEmpty() || keyed.last() != i)
+                    keyed.append(i);
+            }
         }
     }
     return m_index;
@@ -169,6 +188,25 @@ const MCUPinsBaseInfo *DevicePinInfo::FirstActivePin(const QString &pinName) con
 {
     const int index = FirstActivePinIndex(pinName);
     return index < 0 ? nullptr : &pinsList.at(index);
+}
+
+QVector<int> DevicePinInfo::RecordsOfPin(int pinNum) const
+{
+    return Index().byPinNum.value(pinNum);
+}
+
+QVector<int> DevicePinInfo::RecordsWithFunctionLike(const QString &name) const
+{
+    const NameIndex &index = Index();
+    QVector<int> records;
+    for (const QString &key : FunctionKeys(name)) {
+        const auto found = index.byFunctionKey.constFind(key);
+        if (found != index.byFunctionKey.constEnd())
+            records += found.value();
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
 }
 
 bool DevicePinInfo::HasPinNamed(const QString &pinName) const

@@ -64,6 +64,14 @@ public:
     bool ActivePinOffers(const QString &func) const;
     // Whether some active record offering a function of exactly that name is accepted.
     bool ActivePinOffers(const QString &func, const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
+    // The records of one package pin, remap variants included, ascending: whoever else holds
+    // the pin stands in one of them.
+    QVector<int> RecordsOfPin(int pinNum) const;
+    // The records, remap variants included, ascending, with a function that a name compared
+    // whole or as a ";" list (NameListMatcher) may match: its trimmed name or one of its trimmed
+    // ";" parts is the trimmed name or one of the name's parts. More than the matches at most,
+    // never fewer, for the functions as read: the caller confirms each on the record.
+    QVector<int> RecordsWithFunctionLike(const QString &name) const;
 
     // A user label is a C identifier of at most MaxUserLabelLength characters or empty (no
     // label), neither a C keyword nor giving a name reserved to the compiler ("__x", "_X", and
@@ -104,6 +112,8 @@ private:
         QHash<QString, QVector<int>> byWholeName;
         QHash<QString, QVector<int>> byNamePart;
         QHash<QString, QVector<int>> byFunction;
+        QHash<QString, QVector<int>> byFunctionKey;   // trimmed name and trimmed ";" parts
+        QHash<int, QVector<int>> byPinNum;
         QHash<QString, QVector<int>> byAskedName;   // RecordsNamed's answers so far
     };
     NameIndex &Index() const;

@@ -53,6 +53,8 @@ DevicePinInfo TwoPins()
 } // namespace
 
 // Conditions of mode options over the semaphores they are granted, and the looks the pins give them.
+Q_DECLARE_METATYPE(ModeOptionRules::PinLookup)
+
 class TestModeOptionConditions : public QObject
 {
     Q_OBJECT
@@ -133,13 +135,24 @@ private slots:
         QVERIFY(box.AllSignalsFound(&device));
     }
 
+    // Found through the pin model's indexes or by a pass over every record: the same text.
+    void conflictsNameThePinsAndTheirHolders_data()
+    {
+        QTest::addColumn<ModeOptionRules::PinLookup>("lookup");
+        QTest::newRow("index") << ModeOptionRules::PinLookup::Index;
+        QTest::newRow("pass") << ModeOptionRules::PinLookup::Scan;
+    }
     void conflictsNameThePinsAndTheirHolders()
     {
+        QFETCH(ModeOptionRules::PinLookup, lookup);
+        const auto conflicts = [lookup](const QList<ModeSignal> &modeSignals, DevicePinInfo *device) {
+            return ModeOptionRules::ConflictText("Conflict with:", modeSignals, device,
+                                                 ModeOptionRules::NameMatch::Exact, lookup);
+        };
         DevicePinInfo device = TwoPins();
         device.pinsList[0].FunctionList[0].State = 1;   // GPIO_Output chosen on PA1
         const QList<ModeSignal> both{Real("S1"), Real("S3")};
-        QCOMPARE(ModeOptionRules::ConflictText("Conflict with:", both, &device, ModeOptionRules::NameMatch::Exact),
-                 QString("Conflict with:\nS1------PA1(GPIO_Output)\n"));
+        QCOMPARE(conflicts(both, &device), QString("Conflict with:\nS1------PA1(GPIO_Output)\n"));
         // A remap variant of the same pin with a function in use holds it too.
         MCUPinsBaseInfo variant = device.pinsList.at(1);
         variant.PinName = "PA2_R";
@@ -147,12 +160,10 @@ private slots:
         variant.FunctionList[0].Func = "T1";
         variant.FunctionList[0].State = 1;
         device.pinsList.append(variant);
-        QCOMPARE(ModeOptionRules::ConflictText("Conflict with:", both, &device, ModeOptionRules::NameMatch::Exact),
-                 QString("Conflict with:\nS1------PA1(GPIO_Output)\nS3------PA2_R(T1)\n"));
+        QCOMPARE(conflicts(both, &device), QString("Conflict with:\nS1------PA1(GPIO_Output)\nS3------PA2_R(T1)\n"));
         device.pinsList[0].FunctionList[0].State = 0;
         device.pinsList.removeLast();
-        QVERIFY(ModeOptionRules::ConflictText("Conflict with:", both, &device, ModeOptionRules::NameMatch::Exact)
-                    .isEmpty());
+        QVERIFY(conflicts(both, &device).isEmpty());
     }
 };
 

@@ -23,21 +23,6 @@ const PinFunctionInfo *FirstInUse(const MCUPinsBaseInfo &pin)
     return nullptr;
 }
 
-// The first other variant of the pin (remapped or not) with a function in use, and that function.
-const MCUPinsBaseInfo *BusyOtherVariant(const MCUPinsBaseInfo &pin, DevicePinInfo *device,
-                                        const PinFunctionInfo **function)
-{
-    for (const MCUPinsBaseInfo &other : qAsConst(device->pinsList)) {
-        if (other.PinNum != pin.PinNum || IsSameSignal(other.PinName, pin.PinName))
-            continue;
-        if (const PinFunctionInfo *used = FirstInUse(other)) {
-            *function = used;
-            return &other;
-        }
-    }
-    return nullptr;
-}
-
 QString Line(const QString &signal, const QString &pin, const QString &holder)
 {
     return signal + QLatin1String("------") + pin + QLatin1Char('(') + holder + QLatin1String(")\n");
@@ -64,6 +49,65 @@ bool LiteralHolds(QString literal, const QStringList &received)
 }
 
 } // namespace
+
+QVector<const MCUPinsBaseInfo *> PinsOffering(const QString &signal, DevicePinInfo *device, NameMatch match,
+                                              PinLookup lookup)
+{
+    QVector<const MCUPinsBaseInfo *> offering;
+    if (!device)
+        return offering;
+    // The name is split once for the functions of every record asked.
+    const NameListMatcher listMatcher(match == NameMatch::List ? signal : QString());
+    const auto offers = [&](const MCUPinsBaseInfo &pin) {
+        if (!pin.NotRemapped)
+            return false;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (match == NameMatch::Exact ? function.Func == signal : listMatcher.Matches(function.Func))
+                return true;
+        }
+        return false;
+    };
+    if (lookup == PinLookup::Index) {
+        const QVector<int> records = device->RecordsWithFunctionLike(signal);
+        for (int i : records) {
+            if (offers(device->pinsList.at(i)))
+                offering.append(&device->pinsList.at(i));
+        }
+        // The index holds the functions as read; "no record at all" is left to the pass.
+        if (!records.isEmpty())
+            return offering;
+    }
+    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+        if (offers(pin))
+            offering.append(&pin);
+    }
+    return offering;
+}
+
+const MCUPinsBaseInfo *OtherRecordHolding(const MCUPinsBaseInfo &pin, DevicePinInfo *device,
+                                          const PinFunctionInfo **function, PinLookup lookup)
+{
+    if (!device)
+        return nullptr;
+    const auto holding = [&](const MCUPinsBaseInfo &other) {
+        if (other.PinNum != pin.PinNum || IsSameSignal(other.PinName, pin.PinName))
+            return false;
+        *function = FirstInUse(other);
+        return *function != nullptr;
+    };
+    if (lookup == PinLookup::Index) {
+        for (int i : device->RecordsOfPin(pin.PinNum)) {
+            if (holding(device->pinsList.at(i)))
+                return &device->pinsList.at(i);
+        }
+        return nullptr;
+    }
+    for (const MCUPinsBaseInfo &other : qAsConst(device->pinsList)) {
+        if (holding(other))
+            return &other;
+    }
+    return nullptr;
+}
 
 bool EvaluateCondition(const QString &expression, bool andFlag, const QStringList &received)
 {
@@ -159,16 +203,14 @@ QList<QPair<QString, QString>> GroupConflicts(const PinSignalGroup &group, const
 }
 
 QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device,
-                     NameMatch match)
+                     NameMatch match, PinLookup lookup)
 {
     if (!device)
         return QString();
     QStringList lines;
-    QVector<const MCUPinsBaseInfo *> offering;
     for (const ModeSignal &signal : modeSignals) {
         if (signal.Virtual)
             continue;
-        // The name is split once for the functions of every pin.
         const NameListMatcher listMatcher(match == NameMatch::List ? signal.Name : QString());
         const auto matches = [&](const QString &func) {
             return match == NameMatch::Exact ? func == signal.Name : listMatcher.Matches(func);
@@ -180,23 +222,13 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
             }
             return nullptr;
         };
-        offering.clear();
-        for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
-            if (!pin.NotRemapped)
-                continue;
-            for (const PinFunctionInfo &function : pin.FunctionList) {
-                if (matches(function.Func)) {
-                    offering.append(&pin);
-                    break;
-                }
-            }
-        }
+        const QVector<const MCUPinsBaseInfo *> offering = PinsOffering(signal.Name, device, match, lookup);
         if (match == NameMatch::List) {
             // A pin that still offers the signal free leaves nothing to report for it.
             bool freePin = false;
-            for (const MCUPinsBaseInfo *pin : qAsConst(offering)) {
+            for (const MCUPinsBaseInfo *pin : offering) {
                 const PinFunctionInfo *used = nullptr;
-                if (!otherInUse(*pin) && !BusyOtherVariant(*pin, device, &used)) {
+                if (!otherInUse(*pin) && !OtherRecordHolding(*pin, device, &used, lookup)) {
                     freePin = true;
                     break;
                 }
@@ -204,13 +236,13 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
             if (freePin)
                 continue;
         }
-        for (const MCUPinsBaseInfo *pin : qAsConst(offering)) {
+        for (const MCUPinsBaseInfo *pin : offering) {
             if (const PinFunctionInfo *other = otherInUse(*pin)) {
                 lines.append(Line(signal.Name, pin->PinName, other->Func));
                 continue;
             }
             const PinFunctionInfo *used = nullptr;
-            if (const MCUPinsBaseInfo *variant = BusyOtherVariant(*pin, device, &used))
+            if (const MCUPinsBaseInfo *variant = OtherRecordHolding(*pin, device, &used, lookup))
                 lines.append(Line(signal.Name, variant->PinName, used->Func));
         }
     }

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class DevicePinInfo;
 
@@ -31,11 +32,21 @@ QList<PinSignalGroup> GroupsContainingSignals(const QList<ModeSignal> &modeSigna
 // (holder, pin) pairs of timer outputs and timer holds on the pins of the group's signals.
 QList<QPair<QString, QString>> GroupConflicts(const PinSignalGroup &group, const QList<ModeSignal> &modeSignals,
                                               DevicePinInfo *device, NameMatch match);
+// How the conflict questions find their records: by the pin model's indexes (the window's way),
+// or by a pass over every record, the reference the indexes are held to.
+enum class PinLookup { Index, Scan };
+// The active records offering a function the signal name matches, in list order.
+QVector<const MCUPinsBaseInfo *> PinsOffering(const QString &signal, DevicePinInfo *device, NameMatch match,
+                                              PinLookup lookup = PinLookup::Index);
+// Who else holds the record's package pin: the first other record of it (not the same name)
+// with a function in use, and that function; null when there is none.
+const MCUPinsBaseInfo *OtherRecordHolding(const MCUPinsBaseInfo &pin, DevicePinInfo *device,
+                                          const PinFunctionInfo **function, PinLookup lookup = PinLookup::Index);
 // "Conflict with:" and one line per pin that holds a signal of the list; empty when none.
 // The list form skips a signal that some pin still offers free and names every group signal
 // of a taken pin.
 QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignals, DevicePinInfo *device,
-                     NameMatch match);
+                     NameMatch match, PinLookup lookup = PinLookup::Index);
 
 // The timer function a peripheral mode put on the pin in a multiplexed output mode; empty when none.
 QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *device);
