@@ -479,7 +479,8 @@ private slots:
 
         w.m_clockConfigButton->click();
         QVERIFY(w.m_clockConfig->isVisible());
-        QVERIFY(w.m_clockConfig->Page()->WidgetsPlaced());
+        // The closed bus lists are built right after the page's first paint.
+        QTRY_VERIFY(w.m_clockConfig->Page()->WidgetsPlaced());
         QVERIFY(!w.m_pageSplitter->isVisible());
         w.m_codeViewButton->click();
         QVERIFY(w.m_codeView->isVisible());

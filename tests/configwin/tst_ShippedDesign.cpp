@@ -56,6 +56,7 @@ QString ReadText(const QString &path)
 class TestShippedDesign : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("CTest", "per row")
 
     // Names of the pages of the container that are visible.
     static QStringList VisiblePages(const FormConfiguration &w)

@@ -143,6 +143,7 @@ QString FunctionBody(const QString &source, const QString &function)
 class TestUserRoad : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("CTest", "per function")
 private slots:
     void init() { SetUiLanguageFlag(0); }
     void cleanup() { SetUiLanguageFlag(0); }

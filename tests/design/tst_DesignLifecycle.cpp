@@ -60,6 +60,7 @@ struct Session {
 class TestDesignLifecycle : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("CTest", "per function")
 
     static const int Pa9 = 30;   // PA9 of the 48-pin package
 

@@ -166,6 +166,7 @@ const char *const NoParameters = "This peripheral has no parameters to be config
 class TestPeripheralPage : public QObject
 {
     Q_OBJECT
+    Q_CLASSINFO("CTest", "per function")
 private slots:
     void init() { SetUiLanguageFlag(0); }
     void cleanup() { SetUiLanguageFlag(1); }

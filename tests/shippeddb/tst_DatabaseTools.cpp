@@ -14,7 +14,7 @@ class TestDatabaseTools : public QObject
 {
     Q_OBJECT
     // Each function is slow on its own: CTest runs them side by side.
-    Q_CLASSINFO("CTest", "per function")
+    Q_CLASSINFO("CTest", "per row")
 
     static QString Source(const QString &relative) { return QStringLiteral(FORGE_SOURCE_DIR) + "/" + relative; }
 
