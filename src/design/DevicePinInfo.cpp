@@ -61,6 +61,21 @@ QStringList FunctionKeys(const QString &name)
     }
     return keys;
 }
+
+// The records listed under any of the keys, added to those given, each once and in order.
+template <class Hash>
+QVector<int> RecordsUnder(const Hash &hash, const QStringList &keys, QVector<int> records = {})
+{
+    for (const QString &key : keys) {
+        const auto found = hash.constFind(key);
+        if (found != hash.constEnd())
+            records += found.value();
+    }
+    std::sort(records.begin(), records.end());
+    records.erase(std::unique(records.begin(), records.end()), records.end());
+    return records;
+}
+
 } // namespace
 
 void DevicePinInfo::ResolveGroupSignalPins()
@@ -164,14 +179,8 @@ const QVector<int> &DevicePinInfo::RecordsNamed(const QString &pinName) const
     const auto asked = index.byAskedName.constFind(pinName);
     if (asked != index.byAskedName.constEnd())
         return asked.value();
-    QVector<int> records = index.byWholeName.value(pinName.trimmed());
-    for (const QString &part : NameParts(pinName)) {
-        const auto found = index.byNamePart.constFind(part);
-        if (found != index.byNamePart.constEnd())
-            records += found.value();
-    }
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
+    const QVector<int> records =
+        RecordsUnder(index.byNamePart, NameParts(pinName), index.byWholeName.value(pinName.trimmed()));
     return index.byAskedName.insert(pinName, records).value();
 }
 
@@ -197,16 +206,7 @@ QVector<int> DevicePinInfo::RecordsOfPin(int pinNum) const
 
 QVector<int> DevicePinInfo::RecordsWithFunctionLike(const QString &name) const
 {
-    const NameIndex &index = Index();
-    QVector<int> records;
-    for (const QString &key : FunctionKeys(name)) {
-        const auto found = index.byFunctionKey.constFind(key);
-        if (found != index.byFunctionKey.constEnd())
-            records += found.value();
-    }
-    std::sort(records.begin(), records.end());
-    records.erase(std::unique(records.begin(), records.end()), records.end());
-    return records;
+    return RecordsUnder(Index().byFunctionKey, FunctionKeys(name));
 }
 
 bool DevicePinInfo::HasPinNamed(const QString &pinName) const

@@ -3,10 +3,14 @@
 #include "TabOrder.h"
 
 #include "app/FormConfiguration.h"
+#include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pinview/ChipView.h"
+#include "pinview/CustomPinAction.h"
+#include "pinview/PinQGraphicsRectItem.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -20,6 +24,21 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
         if (p->GetInstanceName() == name)
             return p;
     return nullptr;
+}
+
+bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function)
+{
+    for (const MCUPinsBaseInfo &info : window.m_devicePinInfo->pinsList) {
+        if (info.PinName != pin)
+            continue;
+        PinQGraphicsRectItem *item = window.m_chipView->FindPinRectItem(info.PinNum);
+        CustomPinAction *action = item ? item->FindAction(pin, function) : nullptr;
+        if (!action)
+            return false;
+        action->trigger();
+        return true;
+    }
+    return false;
 }
 
 QStringList FocusOrder(IP_ModeAndConfiguration *page)

@@ -18,6 +18,8 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
 // Chooses the named mode in the page's selector; false when the page, selector or mode is missing.
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode);
+// Chooses a function on a package pin through the pin's own menu action; false when it has none.
+bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);

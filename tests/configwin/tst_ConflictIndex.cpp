@@ -15,22 +15,9 @@
 using ModeOptionRules::NameMatch;
 using ModeOptionRules::PinLookup;
 
-namespace {
+using windowsteps::ChooseOnPin;
 
-bool ChooseOnPin(FormConfiguration &w, const QString &pin, const QString &function)
-{
-    for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList) {
-        if (info.PinName != pin)
-            continue;
-        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(info.PinNum);
-        CustomPinAction *action = item ? item->FindAction(pin, function) : nullptr;
-        if (!action)
-            return false;
-        action->trigger();
-        return true;
-    }
-    return false;
-}
+namespace {
 
 QString Named(const MCUPinsBaseInfo *pin, const PinFunctionInfo *function)
 {

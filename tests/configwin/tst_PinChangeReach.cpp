@@ -11,22 +11,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-namespace {
+using windowsteps::ChooseOnPin;
 
-bool ChooseOnPin(FormConfiguration &w, const QString &pin, const QString &function)
-{
-    for (const MCUPinsBaseInfo &info : w.m_devicePinInfo->pinsList) {
-        if (info.PinName != pin)
-            continue;
-        PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(info.PinNum);
-        CustomPinAction *action = item ? item->FindAction(pin, function) : nullptr;
-        if (!action)
-            return false;
-        action->trigger();
-        return true;
-    }
-    return false;
-}
+namespace {
 
 // What a page shows of its pins: each selector's choice, state, tip and its options' marks, each
 // box's state and tip.

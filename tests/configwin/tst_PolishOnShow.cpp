@@ -39,7 +39,8 @@ struct Window {
         QWidget *page = windowsteps::Page(w, name);
         // Until the window is on the screen and the page keeps its size: a loaded machine can
         // take longer than any fixed wait to lay the window out.
-        QTest::qWaitForWindowExposed(&w);
+        if (!QTest::qWaitForWindowExposed(&w))
+            return QImage();
         QSize size;
         for (int i = 0; i < 100 && (size != page->size() || i < 3); ++i) {
             size = page->size();

@@ -42,8 +42,8 @@ class TestFolderState : public QObject
             || !Write(outside, "<Root/>\n"))
             return FolderState();
         FolderState state;
-        QTest::qWaitFor([&] { return (state = FolderState::Of({root}, {outside})).CanVouch(); }, 5000);
-        return state;
+        return QTest::qWaitFor([&] { return (state = FolderState::Of({root}, {outside})).CanVouch(); }, 5000)
+                   ? state : FolderState();
     }
 
 private slots:
