@@ -117,10 +117,9 @@ private:
     void BuildPageRows();
     void BuildRow(int row);
     void BuildVisibleRows();
-    // Builds at most maxRows of the rows in view that are not built yet (all when negative); true
-    // when some are left.
+    // Builds the unbuilt rows in view, no more than maxRows of them (a negative maxRows builds
+    // them all); returns whether unbuilt rows in view remain for a later step.
     bool BuildRowsUpTo(int maxRows);
-    bool m_rowsHeld = false;   // the table is set up in a step of its own
     void EnsureRow(int row);
     void ShowPageRows();
     void ShowPageRow(int row);
@@ -174,6 +173,7 @@ private:
     QList<NvicInterruptInfo *> m_tabRecords;
     QList<DMAControllerInfo *> m_dmaControllers;
     bool m_pageRowsWanted = false;   // BuildTable was asked for
+    bool m_rowsHeld = false;         // the table is set up in a step of its own
     int m_pageRowCount = 0;          // rows of the page's table, built or not
     bool m_tabRowsPending = false;   // the tab's rows differ from m_tabRecords
     int m_showType = 2;
