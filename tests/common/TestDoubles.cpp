@@ -29,8 +29,22 @@ bool copyTree(const QString &from, const QString &to)
 TempProgramDir::TempProgramDir(Contents contents)
 {
     AppPaths::setProgramDir(m_dir.path());
-    if (contents == WithShippedDatabase)
-        copyTree(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB", m_dir.path() + "/VN48DB");
+    const QString shipped = QStringLiteral(FORGE_SOURCE_DIR) + "/resources/VN48DB";
+    const QString db = m_dir.path() + "/VN48DB";
+    if (contents == WithShippedDatabaseCopy) {
+        copyTree(shipped, db);
+    } else if (contents == WithShippedDatabase) {
+        // The folder itself is real, so what the program writes beside the database (the code
+        // view's files) stays in the temporary folder; removing the folder removes the links only.
+        QDir().mkpath(db);
+        for (const QFileInfo &entry : QDir(shipped).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            const QString target = db + "/" + entry.fileName();
+            if (entry.isDir())
+                QFile::link(entry.absoluteFilePath(), target);
+            else
+                QFile::copy(entry.absoluteFilePath(), target);
+        }
+    }
 }
 
 TempProgramDir::~TempProgramDir()

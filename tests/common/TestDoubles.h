@@ -75,12 +75,14 @@ public:
     QList<std::function<void()>> laterFailures;
 };
 
-// A temporary program folder for the duration of a test; optionally holding a copy of the
-// shipped chip database.
+// A temporary program folder for the duration of a test; optionally holding the shipped chip
+// database. Most tests only read it, so its large folders are links to the source tree and
+// setting a folder up costs next to nothing; a test that writes into the database asks for
+// its own copy.
 class TempProgramDir
 {
 public:
-    enum Contents { Empty, WithShippedDatabase };
+    enum Contents { Empty, WithShippedDatabase, WithShippedDatabaseCopy };
     explicit TempProgramDir(Contents contents = Empty);
     ~TempProgramDir();
 

@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, instance);
         QFETCH(QString, attribute);
         QFETCH(QString, value);
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabaseCopy);
         RecordingMessageService messages;
         QVERIFY(SetAttribute(DevicePath(dir), instance, attribute, value));
 

@@ -200,7 +200,7 @@ class TestReaderFuzz : public QObject
 private slots:
     void initTestCase()
     {
-        m_program.reset(new TempProgramDir(TempProgramDir::WithShippedDatabase));
+        m_program.reset(new TempProgramDir(TempProgramDir::WithShippedDatabaseCopy));
         // The table's English captions find the settings by their English comments.
         const int language = UiLanguageFlag;
         SetUiLanguageFlag(0);

@@ -699,7 +699,7 @@ private slots:
     // A description that cannot be read costs its page its modes, nothing else.
     void brokenDescriptionLeavesTheRestOfTheDesign()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabaseCopy);
         RecordingMessageService messages;
         WriteText(dir.file("VN48DB/device/VN48C536E/Peripherals/CRC-V1.xml"), "<IP><ModeLogicOperator>");
         QTranslator translator;

@@ -191,38 +191,42 @@ private slots:
     void cleanupTestCase() { m_dir.reset(); }
 
     // Whatever toolchain the project is for: the port of its compiler, the drivers, the USB and
-    // lwIP sources and the copied headers are all in the pack.
+    // lwIP sources and the copied headers are all in the pack. One row per device: the toolchains
+    // share the design and the pack, which cost more than the lists.
     void thePackHoldsEveryFileTheProjectLists_data()
     {
-        QList<int> all;
-        for (int t = 0; t < ToolchainCount; ++t)
-            if (!ToolchainFolderName(t).isEmpty())
-                all << t;
-        addFamilyRows(all);
+        QTest::addColumn<QString>("device");
+        for (const Family &f : Devices())
+            QTest::newRow(qPrintable(f.device)) << f.device;
     }
     void thePackHoldsEveryFileTheProjectLists()
     {
         QFETCH(QString, device);
-        QFETCH(int, toolchain);
         const Family f = DeviceRow(device);
         ShippedDesigns::Design d;
         QVERIFY(MakeFullDesign(d, f.series, f.device, true));
-        const Lists l = ListsOf(d, toolchain, false);
-        QStringList drivers;
-        // The pack's driver files are named in lower case, as the project writer lists them.
-        for (const QString &module : l.allDrivers)
-            if (module != "rtc")
-                drivers << "libraries/drivers/src/" + module.toLower() + ".c";
         const QString pack = PackOf(f.packFamily);
         QVERIFY(!pack.isEmpty());
-        const QStringList missing = ProjectFileOps::MissingPackFiles(pack, drivers, l.groups, l.copyRecords);
-        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
-        // The design does use the middlewares whose files were looked for.
-        QStringList groups;
-        for (const ProjectFileGroup &g : l.groups)
-            groups << g.name;
-        QVERIFY2(groups.contains("middlewares/freertos"), qPrintable(groups.join(',')));
-        QCOMPARE(groups.contains("middlewares/lwip"), d.Page("EMAC") != nullptr);
+        for (int toolchain = 0; toolchain < ToolchainCount; ++toolchain) {
+            const QString name = ToolchainFolderName(toolchain);
+            if (name.isEmpty())
+                continue;
+            const Lists l = ListsOf(d, toolchain, false);
+            QStringList drivers;
+            // The pack's driver files are named in lower case, as the project writer lists them.
+            for (const QString &module : l.allDrivers)
+                if (module != "rtc")
+                    drivers << "libraries/drivers/src/" + module.toLower() + ".c";
+            const QStringList missing = ProjectFileOps::MissingPackFiles(pack, drivers, l.groups, l.copyRecords);
+            QVERIFY2(missing.isEmpty(), qPrintable(name + ":\n" + missing.join('\n')));
+            // The design does use the middlewares whose files were looked for.
+            QStringList groups;
+            for (const ProjectFileGroup &g : l.groups)
+                groups << g.name;
+            QVERIFY2(groups.contains("middlewares/freertos"), qPrintable(name + ": " + groups.join(',')));
+            QVERIFY2(groups.contains("middlewares/lwip") == (d.Page("EMAC") != nullptr),
+                     qPrintable(name + ": " + groups.join(',')));
+        }
     }
 
     void theProjectBuildsWithoutAWarning_data() { addFamilyRows({ToolchainMakefile, ToolchainCMake}); }

@@ -152,7 +152,7 @@ private slots:
         }
         QStringList unread;
         int files = 0;
-        QDirIterator it(AppPaths::chipDbDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator it(AppPaths::chipDbDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (it.hasNext()) {
             const QString file = Relative(it.next());
             ++files;
