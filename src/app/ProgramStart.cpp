@@ -99,7 +99,7 @@ ProgramStart::ProgramStart()
     // as a second copy changes nothing but costs a parse of the whole file at every start. A font that
     // cannot be registered leaves the system fonts.
     if (!QFontDatabase().families().contains(QStringLiteral("DejaVu Sans")))
-        QFontDatabase::addApplicationFont(":/image/downArrowRegular.ttf");
+        ForgeResources::AddFont(QStringLiteral(":/image/downArrowRegular.ttf"));
 
     // The one translator of the run; the language switches reload it in place.
     const int language = InterfaceLanguage::AtStartup();

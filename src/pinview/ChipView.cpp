@@ -63,7 +63,7 @@ QString ResourceFontFamily(const QString &path)
     if (found != families.constEnd())
         return found.value();
     QString family;
-    const int id = QFontDatabase::addApplicationFont(path);
+    const int id = ForgeResources::AddFont(path);
     if (id >= 0) {
         const QStringList list = QFontDatabase::applicationFontFamilies(id);
         if (!list.isEmpty())

@@ -1,11 +1,13 @@
 #include "ForgeResources.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QResource>
 #include <QtGlobal>
 
 static void initForgeResourceFiles()
@@ -91,4 +93,17 @@ QIcon ForgeResources::Icon(const QString &path)
         icon.addPixmap(QPixmap::fromImage(ahead));
     icons->insert(path, icon);
     return icon;
+}
+
+int ForgeResources::AddFont(const QString &path)
+{
+    // The bytes of an uncompressed resource stay where the program is mapped for the whole run:
+    // the font database may keep them without a copy, and reads only the pages of the file it
+    // needs instead of all of them (760 KB for the pin marks' font).
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
 }

@@ -17,4 +17,7 @@ QIcon Icon(const QString &path);
 // Decodes the pictures the design window's tool bars show first, for Icon to take: called on a
 // helper thread while the start page is shown, so that New decodes none of them.
 void ReadIconsAhead();
+// QFontDatabase::addApplicationFont for a font of the program's files: one stored as it is, not
+// compressed, is registered from its bytes where they lie (Qt would copy the whole file first).
+int AddFont(const QString &path);
 }

@@ -69,6 +69,33 @@ private slots:
         QCOMPARE(about.windowIcon().cacheKey(), ForgeResources::AppIcon().cacheKey());
     }
 
+    // A font of the program's files registered from its bytes in place names the families a
+    // registration of the file itself names; what is no font registers neither way.
+    void fontsRegisterInPlaceAsFromTheirFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("isFont");
+        QTest::newRow("pin marks") << ":/image/vn4_point Regular.ttf" << true;
+        QTest::newRow("logo") << ":/image/VN48 Logo.ttf" << true;
+        QTest::newRow("arrows") << ":/image/downArrowRegular.ttf" << true;
+        QTest::newRow("picture") << ":/image/danger32.png" << false;
+    }
+    void fontsRegisterInPlaceAsFromTheirFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, isFont);
+        const int inPlace = ForgeResources::AddFont(path);
+        const int fromFile = QFontDatabase::addApplicationFont(path);
+        QCOMPARE(inPlace >= 0, isFont);
+        QCOMPARE(fromFile >= 0, isFont);
+        if (!isFont)
+            return;
+        const QStringList families = QFontDatabase::applicationFontFamilies(inPlace);
+        QVERIFY(!families.isEmpty());
+        QCOMPARE(families, QFontDatabase::applicationFontFamilies(fromFile));
+        QVERIFY(QFontDatabase().families().contains(families.first()));
+    }
+
     // Artwork the windows, the kit and start-up name by their resource names.
     void namedArtworkIsBuiltIn_data()
     {
