@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QFileInfo>
 
@@ -388,7 +389,24 @@ bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QS
     const QString family = GetFamilyName(chipKind);
     if (family.isEmpty())
         return false;
-    return ReadLatin1File(root + QLatin1Char('/') + family + QLatin1Char('/') + file, text);
+    const QString path = root + QLatin1Char('/') + family + QLatin1Char('/') + file;
+    if (!path.startsWith(QLatin1String(":/")))
+        return ReadLatin1File(path, text);
+    // The embedded templates never change while the program runs: each is inflated and decoded
+    // once (the largest, several hundred KB, cost a run a millisecond or more), and every run
+    // shares the text until it edits its copy.
+    static QMutex mutex;
+    static QHash<QString, QString> decoded;
+    QMutexLocker lock(&mutex);
+    const auto it = decoded.constFind(path);
+    if (it != decoded.constEnd()) {
+        *text = *it;
+        return true;
+    }
+    if (!ReadLatin1File(path, text))
+        return false;
+    decoded.insert(path, *text);
+    return true;
 }
 
 bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped)
