@@ -159,12 +159,19 @@ private slots:
         QVERIFY(chinese.load(":/image/tr_zh.qm"));
         QTranslator english;
         QVERIFY(english.load(":/image/tr_en.qm"));
+        const Catalogue en = readTs("tr_en.ts", &problems);
+        // What a window shows with the translator installed: a text the file leaves out, as its
+        // translation is the source text itself, is shown as it is written.
+        const auto shown = [](const QTranslator &translator, const QByteArray &context, const QByteArray &source) {
+            const QString text = translator.translate(context, source);
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
         for (auto it = zh.cbegin(); it != zh.cend(); ++it) {
             for (auto m = it.value().cbegin(); m != it.value().cend(); ++m) {
                 const QByteArray context = it.key().toUtf8();
                 const QByteArray source = m.key().toUtf8();
-                QCOMPARE(chinese.translate(context, source), m.value());
-                QVERIFY(!english.translate(context, source).isEmpty());
+                QCOMPARE(shown(chinese, context, source), m.value());
+                QCOMPARE(shown(english, context, source), en.value(it.key()).value(m.key()));
             }
         }
         // The Yes of the save-before-closing questions reads "Yes" wherever it is asked.
