@@ -61,16 +61,16 @@ struct WalkRow {
     QString step;
     // InstanceOf: marks the page's InstanceName when it is one of presenceKeys.
     enum Presence { None, Instance, ByName, InstanceOf } presence = None;
-    QString presenceKey;
-    QStringList presenceKeys;
+    QString presenceKey = {};
+    QStringList presenceKeys = {};
 };
 
 // After the pages: the removal of an instance no page of the design was met for.
 struct AbsentRow {
     QString presence;
-    QString step;
-    QString name;
-    QList<int> onlyKinds;             // the row applies to these chip kinds only; empty: to every kind
+    QString step = {};
+    QString name = {};
+    QList<int> onlyKinds = {};        // the row applies to these chip kinds only; empty: to every kind
 };
 
 struct Walk {
@@ -87,9 +87,10 @@ struct DesignCondition {
     // and each parameter of the comma-separated names in param is at value.
     enum Kind { Enabled, Port, Dma, Timebase, Printf, Always, ChipKind, ParamEquals, SecondMode, Controller,
                 EnabledWithParams } kind;
-    QString arg;
-    QString param;
-    QString value;
+    // Defaults spelled out: most rows give only the kind and the instance.
+    QString arg = {};
+    QString param = {};
+    QString value = {};
 };
 
 struct PeriphClockRow {
