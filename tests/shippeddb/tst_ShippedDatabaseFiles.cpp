@@ -152,7 +152,9 @@ private slots:
         }
         QStringList unread;
         int files = 0;
-        QDirIterator it(AppPaths::chipDbDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+        // The test's database folder links to the shipped folders.
+        QDirIterator it(AppPaths::chipDbDir(), QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
         while (it.hasNext()) {
             const QString file = Relative(it.next());
             ++files;
