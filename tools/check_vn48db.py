@@ -9,7 +9,9 @@ instance without a reference signal, and the like.
 It also holds each description against the parameter names the code emitters read
 (tools/vn48db/emitter_names.py) and the values they paste against the test firmware headers.
 Exit code 0 when everything holds.
-    python3 tools/check_vn48db.py [VN48DB folder [emitter source folder]]
+    python3 tools/check_vn48db.py [--series NAME]... [VN48DB folder [emitter source folder]]
+--series checks the devices and descriptions of the series named (the catalogue and the emitter
+sources are always checked): a quick look after editing one series' files.
 """
 
 import glob
@@ -23,7 +25,24 @@ sys.path.insert(0, HERE)
 from vn48db import pid as pid_codes, emitter_names  # noqa: E402
 from vn48db.catalogue import SERIES  # noqa: E402
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+
+
+def _arguments(argv):
+    """The positional arguments, and the series --series names (none: every series)."""
+    positional, only = [], set()
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--series" and i + 1 < len(argv):
+            only.add(argv[i + 1])
+            i += 2
+        else:
+            positional.append(argv[i])
+            i += 1
+    return positional, only
+
+
+ARGUMENTS, ONLY_SERIES = _arguments(sys.argv[1:])
+ROOT = ARGUMENTS[0] if ARGUMENTS else os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "resources", "VN48DB")
 errors = []
 
@@ -751,7 +770,7 @@ def check_description(path, series_instances=None):
 # Generator forms of each series: "remap" or "mux", and a family's own beside it.
 FORMS = {s.name: s.forms for s in SERIES}
 FIRMWARE = os.path.join(HERE, "..", "tests", "firmware")
-EMITTERS = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "src", "codegen")
+EMITTERS = ARGUMENTS[1] if len(ARGUMENTS) > 1 else os.path.join(HERE, "..", "src", "codegen")
 NUMBER = re.compile(r"-?(0x[0-9A-Fa-f]+|[0-9]+)")
 
 
@@ -883,6 +902,11 @@ def check_emitter_sources():
 
 def main():
     devices = check_catalogue()
+    if ONLY_SERIES:
+        unknown = ONLY_SERIES - {s for s, _ in devices}
+        for series in sorted(unknown):
+            fail(os.path.join(ROOT, "MCUList.xml"), "series %s asked for is not in the catalogue" % series)
+        devices = [(s, mcu) for s, mcu in devices if s in ONLY_SERIES]
     described = {}
     offered_in = {}
     series_instances = {}

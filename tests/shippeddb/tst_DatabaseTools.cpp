@@ -51,35 +51,43 @@ class TestDatabaseTools : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // The generator's output, written once per run: each edited copy starts from it (a generation
-    // per case made the data-driven checks outlast their time on a busy machine).
-    static QString Generated(QString *failure)
+    // A copy of the shipped database to edit one file of: links to the shipped files and folders,
+    // real folders on the way to that file, which is a copy (the shipped files are what the
+    // generator writes, which generatorWritesTheShippedFiles holds; a generation and a whole copy
+    // per case made these cases the slowest of the suite).
+    static bool EditableCopy(const QString &target, const QString &file)
     {
-        static QTemporaryDir dir;
-        static int code = -2;
-        static QString output;
-        if (code == -2)
-            output = Run({Source("tools/gen_vn48db.py"), dir.path()}, &code);
-        *failure = code == 0 ? QString() : output;
-        return dir.path();
+        const QString shipped = Source("resources/VN48DB");
+        QString folder;
+        const QStringList parts = file.split('/');
+        for (int i = 0; i < parts.size(); ++i) {
+            const QString from = shipped + (folder.isEmpty() ? QString() : "/" + folder);
+            const QString to = target + (folder.isEmpty() ? QString() : "/" + folder);
+            if (!QDir().mkpath(to))
+                return false;
+            for (const QFileInfo &entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+                if (entry.fileName() != parts.at(i) && !QFile::link(entry.absoluteFilePath(), to + "/" + entry.fileName()))
+                    return false;
+            folder += (folder.isEmpty() ? QString() : QStringLiteral("/")) + parts.at(i);
+        }
+        return QFile::copy(shipped + "/" + file, target + "/" + file);
     }
 
-    // Copies the generated database, replaces from by to in one file and checks it: report empty
-    // means no problem.
+    // The series whose folder holds a file of the database ("device/<series>/..."), or none.
+    static QStringList SeriesOf(const QString &file)
+    {
+        const QStringList parts = file.split('/');
+        return parts.size() > 2 && parts.at(0) == QLatin1String("device") ? QStringList{"--series", parts.at(1)}
+                                                                          : QStringList();
+    }
+
+    // Replaces from by to in one file of a copy of the database and checks the file's series:
+    // report empty means no problem.
     static void CheckEditedCopy(const QString &file, const QString &from, const QString &to, const QString &report)
     {
         QTemporaryDir copy;
         int code = 0;
-        QString failure;
-        const QString generated = Generated(&failure);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QDirIterator it(generated, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString source = it.next();
-            const QString target = copy.filePath(QDir(generated).relativeFilePath(source));
-            QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-            QVERIFY(QFile::copy(source, target));
-        }
+        QVERIFY(EditableCopy(copy.path(), file));
         QByteArray text = Read(copy.filePath(file));
         QVERIFY2(text.contains(from.toUtf8()), qPrintable(file + " lacks " + from));
         text.replace(from.toUtf8(), to.toUtf8());
@@ -87,7 +95,7 @@ class TestDatabaseTools : public QObject
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(text);
         out.close();
-        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
+        const QString output = Run(QStringList{Source("tools/check_vn48db.py")} + SeriesOf(file) + QStringList{copy.path()}, &code);
         if (report.isEmpty()) {
             QVERIFY2(code == 0, qPrintable(output));
             return;
@@ -120,21 +128,18 @@ private slots:
     // The check is no formality: a device file that lost its instance's pins is reported.
     void checkReportsAnInconsistency()
     {
-        QTemporaryDir copy;
+        CheckEditedCopy("device/VN48C570/VN48C570VET7.xml", "PID=\"0x", "PID=\"0x1", "VN48C570VET7.xml: PID");
+    }
+
+    // A series checked alone is checked as in the whole check, and one the catalogue lacks is named.
+    void checkOfOneSeries()
+    {
         int code = 0;
-        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
-        QVERIFY2(code == 0, qPrintable(generated));
-        const QString device = copy.filePath("device/VN48C570/VN48C570VET7.xml");
-        QByteArray text = Read(device);
-        QVERIFY(text.contains("PID=\"0x"));
-        text.replace("PID=\"0x", "PID=\"0x1");
-        QFile file(device);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-        file.close();
-        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
+        QString output = Run({Source("tools/check_vn48db.py"), "--series", "VN48C683", Source("resources/VN48DB")}, &code);
+        QVERIFY2(code == 0, qPrintable(output));
+        output = Run({Source("tools/check_vn48db.py"), "--series", "VN48X", Source("resources/VN48DB")}, &code);
         QCOMPARE(code, 1);
-        QVERIFY2(output.contains("VN48C570VET7.xml: PID"), qPrintable(output));
+        QVERIFY2(output.contains("series VN48X asked for is not in the catalogue"), qPrintable(output));
     }
 
     // The NVIC description holds what the interrupt table reads: owners it can match, one range
@@ -320,20 +325,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(QString, report);
-        QTemporaryDir copy;
-        int code = 0;
-        const QString generated = Run({Source("tools/gen_vn48db.py"), copy.path()}, &code);
-        QVERIFY2(code == 0, qPrintable(generated));
-        QString text = QString::fromUtf8(Read(copy.filePath(file)));
-        QVERIFY2(text.contains(before), qPrintable(before));
-        text.replace(before, after);
-        QFile edited(copy.filePath(file));
-        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        edited.write(text.toUtf8());
-        edited.close();
-        const QString output = Run({Source("tools/check_vn48db.py"), copy.path()}, &code);
-        QCOMPARE(code, 1);
-        QVERIFY2(output.contains(report), qPrintable(output));
+        CheckEditedCopy(file, before, after, report);
     }
 
     // An emitter that starts reading a parameter the name list lacks is reported too.
@@ -346,7 +338,9 @@ private slots:
                       "{\n    return GetParamValue(QStringLiteral(\"Clock_division\")) == GetParamValue(QStringLiteral(\"Clock_skew\"));\n}\n");
         emitter.close();
         int code = 0;
-        const QString output = Run({Source("tools/check_vn48db.py"), Source("resources/VN48DB"), sources.path()}, &code);
+        // The emitter sources are checked whichever series are.
+        const QString output = Run({Source("tools/check_vn48db.py"), "--series", "VN48C570", Source("resources/VN48DB"),
+                                    sources.path()}, &code);
         QCOMPARE(code, 1);
         QVERIFY2(output.contains("looks up Clock_skew"), qPrintable(output));
         QVERIFY2(!output.contains("looks up Clock_division"), qPrintable(output));
