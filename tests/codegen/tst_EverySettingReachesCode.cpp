@@ -22,6 +22,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -403,6 +404,17 @@ QString OtherValue(const Offered &offered, const QString &name, const QString &c
     return QString();
 }
 
+// A pattern of the tables, anchored, compiled once: a row's patterns are matched against every
+// setting of every page, and compiling them anew each time took a fifth of a row's time.
+const QRegularExpression &Anchored(const QString &pattern)
+{
+    static QHash<QString, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end())
+        it = compiled.insert(pattern, QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+    return *it;
+}
+
 template <size_t N>
 bool Listed(const Row (&table)[N], const QString &series, const QString &instance, const QString &parameter)
 {
@@ -410,7 +422,7 @@ bool Listed(const Row (&table)[N], const QString &series, const QString &instanc
         if (!*row.series)
             continue;
         const auto matches = [](const char *pattern, const QString &text) {
-            return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern))).match(text).hasMatch();
+            return Anchored(QString::fromLatin1(pattern)).match(text).hasMatch();
         };
         if (matches(row.series, series) && matches(row.instance, instance) && matches(row.parameter, parameter))
             return true;
@@ -645,8 +657,7 @@ private slots:
                         if (!p.second.isEmpty() && p.first != name)
                             context.append({p.first, p.second.first()});
                 for (const InUseWith &row : kInUseWith) {
-                    const QRegularExpressionMatch m =
-                        QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(row.parameter))).match(name);
+                    const QRegularExpressionMatch m = Anchored(QString::fromLatin1(row.parameter)).match(name);
                     if (!m.hasMatch())
                         continue;
                     for (QString setting : row.settings) {
@@ -658,7 +669,7 @@ private slots:
                             const QStringList choices = value.mid(1).split(QStringLiteral(" or "));
                             value.clear();
                             for (const QString &choice : choices) {
-                                const QRegularExpression pattern(QRegularExpression::anchoredPattern(choice));
+                                const QRegularExpression &pattern = Anchored(choice);
                                 for (const QString &v : offeredValues)
                                     if (value.isEmpty() && !v.isEmpty() && pattern.match(v).hasMatch())
                                         value = v;
@@ -673,7 +684,7 @@ private slots:
                     }
                 }
                 const QString condition = offered.params.value(name).condition;
-                if (condition.count('=') == 1 && !condition.contains(QRegularExpression("[<>!&|]")))
+                if (condition.count('=') == 1 && !condition.contains(Anchored(QStringLiteral(".*[<>!&|].*"))))
                     context.append({condition.section('=', 0, 0).trimmed(), condition.section('=', 1).trimmed()});
                 for (const auto &c : qAsConst(context))
                     design.SetParam(page.InstanceName, c.first, c.second);

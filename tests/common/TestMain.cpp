@@ -12,6 +12,10 @@
 #include <QTest>
 #include <memory>
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 namespace forgetest {
 std::vector<Entry> &registry()
 {
@@ -66,6 +70,28 @@ bool WriteEntries(const QString &path)
     }
     return true;
 }
+
+// The tests' temporary folders in memory where the machine has room there: the generation tests
+// make, fill, read and remove a folder per run (thousands a test), and a disk's file system spends
+// more on making and freeing those files than the generator spends on their text. A TMPDIR set by
+// the caller is kept.
+void ScratchInMemory()
+{
+    if (!qEnvironmentVariableIsEmpty("TMPDIR"))
+        return;
+    const char *const shm = "/dev/shm";
+    struct statvfs fs {};
+    // The cross builds and packs of a whole parallel run take a few hundred MB at most.
+    if (statvfs(shm, &fs) != 0 || access(shm, W_OK) != 0
+        || static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (4ull << 30))
+        return;
+    const QByteArray folder = QByteArray(shm) + "/forge-tests-" + QByteArray::number(static_cast<qulonglong>(getuid()));
+    struct stat st {};
+    if (mkdir(folder.constData(), 0700) != 0 && (lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+                                                 || st.st_uid != getuid()))
+        return;
+    qputenv("TMPDIR", folder);
+}
 } // namespace
 
 // Runs every registered class; "-class Name" limits the run to one of them, other arguments go
@@ -74,6 +100,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ScratchInMemory();
     QApplication app(argc, argv);
     ForgeResources::init();
     // Version checks run after every new design: none of them leaves the machine.
