@@ -81,8 +81,9 @@ void ScratchInMemory()
         return;
     const char *const shm = "/dev/shm";
     struct statvfs fs {};
-    // The cross builds and packs of a whole parallel run take a few hundred MB at most.
-    if (statvfs(shm, &fs) != 0 || access(shm, W_OK) != 0
+    // The cross builds and packs of a whole parallel run take a few hundred MB at most; the build
+    // tools a test starts may run what they write there.
+    if (statvfs(shm, &fs) != 0 || access(shm, W_OK) != 0 || (fs.f_flag & ST_NOEXEC) != 0
         || static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < (4ull << 30))
         return;
     const QByteArray folder = QByteArray(shm) + "/forge-tests-" + QByteArray::number(static_cast<qulonglong>(getuid()));
