@@ -26,7 +26,6 @@ from vn48db import pid as pid_codes, emitter_names  # noqa: E402
 from vn48db.catalogue import SERIES  # noqa: E402
 
 
-
 def _arguments(argv):
     """The positional arguments, and the series --series names (none: every series)."""
     positional, only = [], set()

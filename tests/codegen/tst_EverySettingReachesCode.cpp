@@ -684,7 +684,8 @@ private slots:
                     }
                 }
                 const QString condition = offered.params.value(name).condition;
-                if (condition.count('=') == 1 && !condition.contains(Anchored(QStringLiteral(".*[<>!&|].*"))))
+                static const QRegularExpression compound(QStringLiteral("[<>!&|]"));
+                if (condition.count('=') == 1 && !condition.contains(compound))
                     context.append({condition.section('=', 0, 0).trimmed(), condition.section('=', 1).trimmed()});
                 for (const auto &c : qAsConst(context))
                     design.SetParam(page.InstanceName, c.first, c.second);

@@ -131,7 +131,8 @@ private slots:
         CheckEditedCopy("device/VN48C570/VN48C570VET7.xml", "PID=\"0x", "PID=\"0x1", "VN48C570VET7.xml: PID");
     }
 
-    // A series checked alone is checked as in the whole check, and one the catalogue lacks is named.
+    // A shipped series checked alone passes, and one the catalogue lacks is named (the edited-copy
+    // cases above show that a series checked alone still reports its faults).
     void checkOfOneSeries()
     {
         int code = 0;
