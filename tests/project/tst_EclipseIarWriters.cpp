@@ -203,6 +203,84 @@ private slots:
         QCOMPARE(none.toString(-1), QString("<projectDescription><name>p</name></projectDescription>"));
     }
 
+    // A design of per-peripheral files, RTC among them, generated into a new project and then again:
+    // the second run moves no entry, and a file the user added to the project stays where it was,
+    // also when its name holds a driver module's ("rtc" in fb_rtc.c and in a user's rtc_log.c).
+    void aRegenerationMovesNoEntry_data()
+    {
+        QTest::addColumn<bool>("iar");
+        QTest::newRow("Eclipse links") << false;
+        QTest::newRow("IAR groups") << true;
+    }
+    void aRegenerationMovesNoEntry()
+    {
+        QFETCH(bool, iar);
+        ProjectModel m = Model();
+        m.allDriverModules << "rtc";
+        m.usedDriverModules = QStringList{"vn48c536e_539_crm", "vn48c536e_539_gpio", "rtc"};
+        const QStringList generated = {"fb_system.c", "fb_rtc.c", "fb_usart.c", "fb_ertc.c"};
+        m.generatedFileNames = generated;
+        ProjectFileGroup user{"user", {}};
+        for (const QString &file : generated)
+            user.files << ProjectFile{file, iar ? "..\\src\\" + file : "../src/" + file};
+        m.projectFileGroups = {user};
+
+        // The template lists the family's drivers; the user's own file is added after the first run.
+        const QStringList drivers = {"vn48c536e_539_crm", "vn48c536e_539_gpio", "vn48c536e_539_usart"};
+        QString xml;
+        QString userFile;
+        if (iar) {
+            auto file = [](const QString &path) { return "<file><name>$PROJ_DIR$\\" + path + "</name></file>"; };
+            QString firmware;
+            for (const QString &d : drivers)
+                firmware += file("..\\..\\libraries\\drivers\\src\\" + d + ".c");
+            xml = "<project><group><name>user</name>" + file("..\\src\\main.c") + file("..\\src\\rtc.c")
+                  + "</group><group><name>firmware</name>" + firmware + "</group></project>";
+            userFile = "<file><name>$PROJ_DIR$\\..\\src\\rtc_log.c</name></file>";
+        } else {
+            // As the writer links them: a driver's link is made anew at a regeneration.
+            auto link = [](const QString &name, const QString &location) {
+                return "<link><name>" + name + "</name><type>1</type><locationURI>" + location
+                       + "</locationURI></link>";
+            };
+            QString firmware;
+            for (const QString &d : drivers)
+                firmware += link("firmware/" + d + ".c", "PARENT-2-PROJECT_LOC/libraries/drivers/src/" + d + ".c");
+            xml = "<projectDescription><linkedResources>" + link("user/main.c", "PARENT-1-PROJECT_LOC/src/main.c")
+                  + link("user/rtc.c", "PARENT-1-PROJECT_LOC/src/rtc.c") + firmware
+                  + "</linkedResources></projectDescription>";
+            userFile = link("user/rtc_log.c", "PARENT-1-PROJECT_LOC/src/rtc_log.c");
+        }
+        auto run = [&](QDomDocument &d, bool fresh) {
+            if (iar) {
+                fresh ? IarWriter::PruneIarDriverFiles(d, m) : IarWriter::RebuildIarDriverGroups(d, m);
+                IarWriter::RemoveIarGeneratedFiles(d, m);
+                IarWriter::AddIarFileGroups(d, m);
+            } else {
+                fresh ? EclipseWriter::PruneEclipseDriverLinks(d, m) : EclipseWriter::RelinkEclipseDriverFiles(d, m);
+                EclipseWriter::RemoveGeneratedFileLinks(d, m);
+                EclipseWriter::AddEclipseFileGroupLinks(d, m);
+            }
+        };
+        QDomDocument first;
+        first.setContent(xml);
+        run(first, true);
+        // The user's file goes after main.c.
+        QString edited = first.toString(-1);
+        const QString mainEntry = iar ? "$PROJ_DIR$\\..\\src\\main.c</name></file>"
+                                      : "PARENT-1-PROJECT_LOC/src/main.c</locationURI></link>";
+        QVERIFY(edited.contains(mainEntry));
+        edited.replace(mainEntry, mainEntry + userFile);
+        QDomDocument again;
+        again.setContent(edited);
+        run(again, false);
+        QCOMPARE(again.toString(2), [&] {
+            QDomDocument expected;
+            expected.setContent(edited);
+            return expected.toString(2);
+        }());
+    }
+
     void linkLocations_data()
     {
         QTest::addColumn<QString>("path");

@@ -132,7 +132,7 @@ public:
         return Text(FirstChild(files.parentNode(), QStringLiteral("GroupName")));
     }
     QString FileEntryName(const QString &, const ProjectFile &file) const override { return file.fileName; }
-    bool IsFamilyDriver(const QString &name) const override { return m_model.allDriverModules.contains(name.chopped(qMin(2, name.size()))); }
+    bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
     bool IsGeneratedEntry(const QString &name, const QString &generated) const override { return name == generated; }
     void AfterGeneratedRemoval(const QDomElement &files) override
     {

@@ -39,8 +39,9 @@ bool ProjectModel::IsDriverFileNeeded(const QString &path) const
 
 bool ProjectModel::IsFamilyDriverFile(const QString &name) const
 {
-    for (const QString &module : allDriverModules)
-        if (name.contains(module))
-            return true;
-    return false;
+    // By the entry's whole file name: a generated or user file whose name only holds a module's
+    // (fb_rtc.c holds "rtc") is not one; taken for a driver, it left its place at a regeneration.
+    const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const QString file = name.mid(cut + 1);
+    return allDriverModules.contains(file.chopped(qMin(2, file.size())));
 }

@@ -67,6 +67,6 @@ struct ProjectModel {
     bool IsDriverFile(const QString &path) const;
     // False only for a driver file whose module the design does not need.
     bool IsDriverFileNeeded(const QString &path) const;
-    // A name holding one of the family's driver modules ("vn48c536e_539_gpio").
+    // An entry whose file is one of the family's driver modules ("firmware/vn48c536e_539_gpio.c").
     bool IsFamilyDriverFile(const QString &name) const;
 };
