@@ -204,8 +204,9 @@ private slots:
     }
 
     // A design of per-peripheral files, RTC among them, generated into a new project and then again:
-    // the second run moves no entry, and a file the user added to the project stays where it was,
-    // also when its name holds a driver module's ("rtc" in fb_rtc.c and in a user's rtc_log.c).
+    // the second run moves no entry, and files the user added to the project stay where they were,
+    // also when a name holds a driver module's ("rtc" in fb_rtc.c and in rtc_log.c) or ends with a
+    // generated file's (old_fb_usart.c).
     void aRegenerationMovesNoEntry_data()
     {
         QTest::addColumn<bool>("iar");
@@ -236,7 +237,8 @@ private slots:
                 firmware += file("..\\..\\libraries\\drivers\\src\\" + d + ".c");
             xml = "<project><group><name>user</name>" + file("..\\src\\main.c") + file("..\\src\\rtc.c")
                   + "</group><group><name>firmware</name>" + firmware + "</group></project>";
-            userFile = "<file><name>$PROJ_DIR$\\..\\src\\rtc_log.c</name></file>";
+            userFile = "<file><name>$PROJ_DIR$\\..\\src\\rtc_log.c</name></file>"
+                       "<file><name>$PROJ_DIR$\\..\\src\\old_fb_usart.c</name></file>";
         } else {
             // As the writer links them: a driver's link is made anew at a regeneration.
             auto link = [](const QString &name, const QString &location) {
@@ -249,7 +251,8 @@ private slots:
             xml = "<projectDescription><linkedResources>" + link("user/main.c", "PARENT-1-PROJECT_LOC/src/main.c")
                   + link("user/rtc.c", "PARENT-1-PROJECT_LOC/src/rtc.c") + firmware
                   + "</linkedResources></projectDescription>";
-            userFile = link("user/rtc_log.c", "PARENT-1-PROJECT_LOC/src/rtc_log.c");
+            userFile = link("user/rtc_log.c", "PARENT-1-PROJECT_LOC/src/rtc_log.c")
+                       + link("user/old_fb_usart.c", "PARENT-1-PROJECT_LOC/src/old_fb_usart.c");
         }
         auto run = [&](QDomDocument &d, bool fresh) {
             if (iar) {
@@ -265,7 +268,7 @@ private slots:
         QDomDocument first;
         first.setContent(xml);
         run(first, true);
-        // The user's file goes after main.c.
+        // The user's files go after main.c.
         QString edited = first.toString(-1);
         const QString mainEntry = iar ? "$PROJ_DIR$\\..\\src\\main.c</name></file>"
                                       : "PARENT-1-PROJECT_LOC/src/main.c</locationURI></link>";

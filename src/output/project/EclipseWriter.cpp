@@ -88,10 +88,6 @@ public:
         return groupName + QLatin1Char('/') + file.fileName;
     }
     bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
-    bool IsGeneratedEntry(const QString &name, const QString &generated) const override
-    {
-        return name.contains(generated);
-    }
     QString DriverEntryName(const QString &module) const override
     {
         return (module == QLatin1String("rtc") ? QStringLiteral("user/") : QStringLiteral("firmware/")) + module

@@ -103,10 +103,6 @@ public:
     }
     QString FileEntryName(const QString &, const ProjectFile &file) const override { return ProjDir + file.relativePath; }
     bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
-    bool IsGeneratedEntry(const QString &name, const QString &generated) const override
-    {
-        return name.contains(generated);
-    }
     void AfterGeneratedRemoval(const QDomElement &group) override
     {
         if (group.childNodes().count() == 1)

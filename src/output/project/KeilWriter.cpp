@@ -133,7 +133,6 @@ public:
     }
     QString FileEntryName(const QString &, const ProjectFile &file) const override { return file.fileName; }
     bool IsFamilyDriver(const QString &name) const override { return m_model.IsFamilyDriverFile(name); }
-    bool IsGeneratedEntry(const QString &name, const QString &generated) const override { return name == generated; }
     void AfterGeneratedRemoval(const QDomElement &files) override
     {
         if (files.hasChildNodes())

@@ -9,6 +9,12 @@
 // The edits in the debug output, off unless asked for (QT_LOGGING_RULES="forge.project.groups.debug=true").
 Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups", QtInfoMsg)
 
+bool ProjectGroupFormat::IsGeneratedEntry(const QString &name, const QString &generatedFile) const
+{
+    return name == generatedFile || name.endsWith(QLatin1Char('/') + generatedFile)
+           || name.endsWith(QLatin1Char('\\') + generatedFile);
+}
+
 namespace ProjectGroupEditor {
 
 namespace {

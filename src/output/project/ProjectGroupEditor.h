@@ -39,7 +39,8 @@ public:
     virtual QString FileEntryName(const QString &groupName, const ProjectFile &file) const = 0;
 
     virtual bool IsFamilyDriver(const QString &name) const = 0;
-    virtual bool IsGeneratedEntry(const QString &name, const QString &generatedFile) const = 0;
+    // An entry of that file, by its whole file name: a user's old_fb_usart.c is not fb_usart.c.
+    virtual bool IsGeneratedEntry(const QString &name, const QString &generatedFile) const;
     // After entries of generated files left the group (a group left empty may go with them).
     virtual void AfterGeneratedRemoval(const QDomElement &group) { Q_UNUSED(group) }
 

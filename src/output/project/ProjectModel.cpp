@@ -1,5 +1,7 @@
 #include "ProjectModel.h"
 
+#include "ProjectGroupEditor.h"
+
 #include "ProjectTables.h"
 
 bool ProjectModel::NeedsLinkerFile() const
@@ -41,7 +43,6 @@ bool ProjectModel::IsFamilyDriverFile(const QString &name) const
 {
     // By the entry's whole file name: a generated or user file whose name only holds a module's
     // (fb_rtc.c holds "rtc") is not one; taken for a driver, it left its place at a regeneration.
-    const int cut = qMax(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
-    const QString file = name.mid(cut + 1);
+    const QString file = ProjectGroupEditor::FileNameOf(name);
     return allDriverModules.contains(file.chopped(qMin(2, file.size())));
 }
