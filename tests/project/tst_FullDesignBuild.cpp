@@ -300,33 +300,42 @@ private slots:
         const QMap<QString, FileState> before = StatesBelow(project, true);
         QVERIFY(before.contains("project/src/main.c"));
         QVERIFY2(before.contains(projectFile), qPrintable(QStringList(before.keys()).join('\n')));
+        auto sameAs = [](const QMap<QString, FileState> &earlier, const QMap<QString, FileState> &later,
+                         const QString &run) {
+            QCOMPARE(later.keys(), earlier.keys());
+            for (auto it = earlier.constBegin(); it != earlier.constEnd(); ++it) {
+                const FileState now = later.value(it.key());
+                QVERIFY2(now == it.value(), qPrintable(QString("%1, %2: bytes %3, time %4, inode %5")
+                                                           .arg(run, it.key())
+                                                           .arg(now.bytes == it.value().bytes ? "kept" : "changed")
+                                                           .arg(now.time == it.value().time ? "kept" : "changed")
+                                                           .arg(now.inode == it.value().inode ? "kept" : "changed")));
+            }
+        };
         // Seeds 0 and 4 order the two attributes of an Eclipse list entry differently; the first run
         // had a seed of its own.
         for (const char *seed : {"0", "4"}) {
             QString log;
             QVERIFY2(regenerateInChild(f, project, seed, &log), qPrintable(log));
-            const QMap<QString, FileState> after = StatesBelow(project, false);
-            QCOMPARE(after.keys(), before.keys());
-            for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
-                const FileState now = after.value(it.key());
-                QVERIFY2(now == it.value(), qPrintable(QString("seed %1, %2: bytes %3, time %4, inode %5")
-                                                           .arg(seed, it.key())
-                                                           .arg(now.bytes == it.value().bytes ? "kept" : "changed")
-                                                           .arg(now.time == it.value().time ? "kept" : "changed")
-                                                           .arg(now.inode == it.value().inode ? "kept" : "changed")));
-            }
+            sameAs(before, StatesBelow(project, false), QStringLiteral("seed ") + seed);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         writeAndGenerate(d, f, toolchain, true, project);
         if (QTest::currentTestFailed())
             return;
-        const QMap<QString, FileState> changed = StatesBelow(project, false);
+        const QMap<QString, FileState> changed = StatesBelow(project, true);
         QVERIFY(changed.value(projectFile).bytes != before.value(projectFile).bytes);
         for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
             const auto now = changed.constFind(it.key());
             if (now != changed.constEnd() && now->bytes != it->bytes)
                 QVERIFY2(now->inode != it->inode, qPrintable(it.key() + " was rewritten in place"));
         }
+        // The file pairs again: their names (fb_rtc.c holds the project's own rtc.c) leave every
+        // entry of the project file in its place.
+        writeAndGenerate(d, f, toolchain, true, project);
+        sameAs(changed, StatesBelow(project, false), QStringLiteral("file pairs again"));
     }
 
     // The C68x design: a labelled output, USART1, a PWM channel of TMR3, ADC1 read by DMA, CAN1
