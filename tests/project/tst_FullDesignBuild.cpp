@@ -274,9 +274,11 @@ private slots:
                                                  {ToolchainIar74, "Again.ewp"},    {ToolchainIar82, "Again.ewp"},
                                                  {ToolchainIar93, "Again.ewp"},    {ToolchainMdk4, "Again.uvproj"},
                                                  {ToolchainMdk5, "Again.uvprojx"}};
-        for (const auto &ide : ides)
-            QTest::newRow(qPrintable("VN48C539VGT7 " + ToolchainFolderName(ide.first)))
-                << "VN48C539VGT7" << ide.first << "project/" + ToolchainFolderName(ide.first) + "/" + ide.second;
+        // Every family's project templates of the IDEs.
+        for (const Family &f : Devices())
+            for (const auto &ide : ides)
+                QTest::newRow(qPrintable(f.device + " " + ToolchainFolderName(ide.first)))
+                    << f.device << ide.first << "project/" + ToolchainFolderName(ide.first) + "/" + ide.second;
     }
     void aRegenerationOfTheSameDesignWritesNothing()
     {
