@@ -95,6 +95,9 @@ int MakeBigDesign(ProgramStart &start, const QString &path)
         return 2;
     FormConfiguration *design = start.Window().DesignWindow();
     for (IP_ModeAndConfiguration *page : design->m_ipPages) {
+        // Shown first, as a user chooses on it: a hidden page may not know yet which of its
+        // options the pins still allow, and would take one whose signals find no pin.
+        design->GetSelectIPName(page->GetInstanceName());
         for (ProComboBox *box : page->GetComboBoxList()) {
             if (box->currentIndex() > 0 || !box->isEnabled())
                 continue;

@@ -579,6 +579,10 @@ Please install toolchain to open the project.
             <source>These labels of the design file are not valid labels and were left out:</source>
             <translation>These labels of the design file are not valid labels and were left out:</translation>
         </message>
+        <message>
+            <source>These modes of the design file have their signals on no pin and were left out:</source>
+            <translation>These modes of the design file have their signals on no pin and were left out:</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -793,6 +797,10 @@ Continue?</translation>
         <message>
             <source>The mode "%1" of %2 cannot be chosen now.</source>
             <translation>The mode "%1" of %2 cannot be chosen now.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" has its signals on no pin; it is left out</source>
+            <translation>%1: "%2" has its signals on no pin; it is left out</translation>
         </message>
     </context>
     <context>

@@ -579,6 +579,10 @@ Please install toolchain to open the project.
             <source>These labels of the design file are not valid labels and were left out:</source>
             <translation>设计文件中的以下标签无效，已被略去：</translation>
         </message>
+        <message>
+            <source>These modes of the design file have their signals on no pin and were left out:</source>
+            <translation>设计文件中的以下模式的信号不在任何引脚上，已略去：</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -793,6 +797,10 @@ Continue?</source>
         <message>
             <source>The mode "%1" of %2 cannot be chosen now.</source>
             <translation>%2 的模式“%1”当前无法选择。</translation>
+        </message>
+        <message>
+            <source>%1: "%2" has its signals on no pin; it is left out</source>
+            <translation>%1：“%2”的信号不在任何引脚上；已略去</translation>
         </message>
     </context>
     <context>

@@ -490,4 +490,5 @@ private:
     QElapsedTimer m_progressShown;
     static const int ProgressInterval = 50;   // ms
     QList<PinFunctionChange> m_splitGroupChanges;   // of the opening in progress
+    QStringList m_modesWithoutPins;                  // of the opening in progress, told at its end
 };

@@ -242,6 +242,12 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     m_restoringDesign = false;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(false);
+    // A mode the file has on whose signals are on no pin goes off now, and is told, as its page's
+    // first showing would take it off: the design opened is the one every later look shows.
+    m_modesWithoutPins.clear();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        for (const QString &line : page->SettleOwedChoices())
+            m_modesWithoutPins.append(page->GetInstanceName() + QLatin1Char(' ') + line);
     loading->close();
     delete loading;
 
@@ -281,6 +287,8 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         for (const QString &line : page->TakeModesNotTaken())
             modes.append(page->GetInstanceName() + QLatin1Char(' ') + line);
+    QStringList unplaced;
+    unplaced.swap(m_modesWithoutPins);
     QStringList defaulted;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (!page->ParamPanel())
@@ -292,7 +300,8 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         for (const QString &name : page->TakeReplacedOnOpen())
             defaulted.append(page->GetName() + QLatin1Char(' ') + name);
     const QStringList labels = m_gpioPage ? m_gpioPage->TakeDroppedLabels() : QStringList();
-    if (!newer && misfits.isEmpty() && moved.isEmpty() && modes.isEmpty() && defaulted.isEmpty() && labels.isEmpty())
+    if (!newer && misfits.isEmpty() && moved.isEmpty() && modes.isEmpty() && unplaced.isEmpty() && defaulted.isEmpty()
+        && labels.isEmpty())
         return;
     QString text;
     if (newer)
@@ -310,6 +319,9 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
     if (!modes.isEmpty())
         text += tr("These modes of the design file are not ones their pages offer and were left out:")
                 + QStringLiteral("\n  ") + modes.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
+    if (!unplaced.isEmpty())
+        text += tr("These modes of the design file have their signals on no pin and were left out:")
+                + QStringLiteral("\n  ") + unplaced.join(QStringLiteral("\n  ")) + QStringLiteral("\n\n");
     if (!defaulted.isEmpty())
         text += tr("These parameter values of the design file do not fit their parameters; the defaults stand "
                    "in their place:")

@@ -69,7 +69,8 @@ private slots:
         // The amplifier and the comparator offer their modes and are configured by them.
         d.choose("OP1", "Mode", "Standalone");
         d.choose("OP1", "Output_select", "Pin");
-        d.choose("OP1", "INP_channel_select", "INP0");
+        // INP1 (PA3): PA1 is the comparator's only non-inverting input below.
+        d.choose("OP1", "INP_channel_select", "INP1");
         d.choose("OP1", "INM_channel_select", "INM0");
         QCOMPARE(d.page("OP1")->GetIPStatus(), IP_CONFIGURED);
         d.choose("CMP1", "Non-inverting input", "INP");

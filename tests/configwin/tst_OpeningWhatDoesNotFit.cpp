@@ -5,6 +5,7 @@
 #include "design/DesignFileReader.h"
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,6 +218,62 @@ private slots:
         QFile in(file);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QCOMPARE(in.readAll(), text);
+    }
+
+    // Modes the file has on without their signals on pins (written by hand, or before the pins
+    // went to another peripheral): the design saved straight after the opening is the design saved
+    // once every page was looked at, so neither the file nor the code depends on where the user
+    // looked. Pages at their defaults are left to their first showing.
+    void modesWithoutTheirPinsAreSettledByTheOpening_data()
+    {
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<QString>("elements");
+        QTest::addColumn<QStringList>("told");
+        auto modes = [](const QString &instance, const QString &subs) {
+            return "    <" + instance + ">\n        <Mode>\n" + subs + "        </Mode>\n    </" + instance + ">\n";
+        };
+        auto sub = [](const QString &name, const QString &value) {
+            return "            <ModeSub name=\"" + name + "\" value=\"" + value + "\"/>\n";
+        };
+        const QString unplaced = "These modes of the design file have their signals on no pin and were left out:";
+        QTest::newRow("CAN1 on, its pins free") << QStringList() << modes("CAN1", sub("Activated", "TRUE"))
+                                                << QStringList();
+        QTest::newRow("CAN1 on, its pins in use")
+            << QStringList{"PA11 GPIO_Output 2", "PA12 GPIO_Output 2", "PB8 GPIO_Output 2", "PB9 GPIO_Output 2",
+                           "PD0 GPIO_Output 2", "PD1 GPIO_Output 2"}
+            << modes("CAN1", sub("Activated", "TRUE") + sub("Loop Back", "TRUE"))
+            << QStringList{unplaced, "  CAN1 Activated: \"TRUE\" has its signals on no pin; it is left out"};
+        QTest::newRow("USART1 asynchronous, its pins in use")
+            << QStringList{"PA9 GPIO_Output 2", "PA10 GPIO_Output 2", "PB6 GPIO_Output 2", "PB7 GPIO_Output 2"}
+            << modes("USART1", sub("Mode", "Asynchronous"))
+            << QStringList{unplaced, "  USART1 Mode: \"Asynchronous\" has its signals on no pin; it is left out"};
+    }
+    void modesWithoutTheirPinsAreSettledByTheOpening()
+    {
+        QFETCH(QStringList, pins);
+        QFETCH(QString, elements);
+        QFETCH(QStringList, told);
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QByteArray text;
+        QVERIFY(w.OpenDesign(WriteDesign("VN48C536EVGT7", pins, elements, &text), false));
+        QCOMPARE(messages.texts(), told.isEmpty() ? QStringList() : QStringList{told.join("\n") + "\n\n" + Footer});
+        // Under one name: the file holds it.
+        auto saved = [&] {
+            const QString path = m_dir->file("saved.VFBP");
+            if (!w.WriteDesignFile(path))
+                return QByteArray();
+            QFile in(path);
+            in.open(QIODevice::ReadOnly);
+            return in.readAll();
+        };
+        const QByteArray opened = saved();
+        QVERIFY(!opened.isEmpty());
+        for (IP_ModeAndConfiguration *page : w.m_ipPages)
+            w.GetSelectIPName(page->GetInstanceName());
+        QCOMPARE(QString::fromUtf8(saved()), QString::fromUtf8(opened));
     }
 };
 

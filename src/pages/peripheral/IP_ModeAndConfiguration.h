@@ -119,6 +119,10 @@ public:
     void UpdateResetButton();
     void SetPageShown(bool shown);
     void UpdateOnPageSelected();
+    // A page holding a choice pays a refresh it owes now, not at its next showing: that refresh
+    // takes a mode whose signals are on no pin off, and the design must not depend on whether the
+    // page was looked at. A line for each mode it took off.
+    QStringList SettleOwedChoices();
     // While a design file is restored, a page that pin changes and other pages' semaphores
     // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
     void SetRestoring(bool restoring);

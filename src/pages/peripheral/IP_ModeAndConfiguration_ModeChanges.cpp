@@ -332,6 +332,30 @@ void IP_ModeAndConfiguration::ApplySemaphores(const QStringList &semaphores, boo
 
 // ---------------------------------------------------------------- the pins
 
+QStringList IP_ModeAndConfiguration::SettleOwedChoices()
+{
+    if (!m_pendingUpdate || PinsChangeOnlyLooks(m_pinModel))
+        return {};
+    QList<QPair<ProComboBox *, QString>> chosen;
+    for (ProComboBox *box : Combos())
+        if (box->currentIndex() > 0)
+            chosen.append({box, box->GetItemNameByText(box->currentText())});
+    QList<ProCheckBox *> ticked;
+    for (ProCheckBox *box : Checks())
+        if (box->isChecked())
+            ticked.append(box);
+    UpdateAllConfigedSignals(m_pinModel, true, QString());
+    m_pendingUpdate = false;
+    QStringList off;
+    for (const auto &choice : qAsConst(chosen))
+        if (choice.first->GetItemNameByText(choice.first->currentText()) != choice.second)
+            off.append(tr("%1: \"%2\" has its signals on no pin; it is left out").arg(choice.first->Name, choice.second));
+    for (ProCheckBox *box : qAsConst(ticked))
+        if (!box->isChecked())
+            off.append(tr("%1: \"%2\" has its signals on no pin; it is left out").arg(box->Name, QStringLiteral("TRUE")));
+    return off;
+}
+
 void IP_ModeAndConfiguration::UpdateOnPageSelected()
 {
     if (m_pendingUpdate) {
