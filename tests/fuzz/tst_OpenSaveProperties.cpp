@@ -230,6 +230,15 @@ private slots:
                 QCoreApplication::processEvents();
                 const QByteArray second = ReadFileBytes(path);
                 PROPERTY_CHECK(second == first, where + ": saved again it differs at " + FirstDifference(first, second));
+                // Every page looked at, the clock page too, and saved once more: the same bytes.
+                for (DesignPage *page : w.AllPages())
+                    w.GetSelectIPName(page->PageName());
+                w.ClockConfig_PushButton_Clicked();
+                QCoreApplication::processEvents();
+                PROPERTY_CHECK(w.WriteDesignFile(path), where + ": not saved after the pages were looked at");
+                const QByteArray looked = ReadFileBytes(path);
+                PROPERTY_CHECK(looked == first,
+                               where + ": after the pages were looked at it differs at " + FirstDifference(first, looked));
             }
         }
     }
