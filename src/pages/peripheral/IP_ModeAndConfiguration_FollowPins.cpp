@@ -344,6 +344,7 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
     }
 
     QList<GroupSignal> placed;
+    QList<GroupSignal> placedByHand;   // of these, the ones the user chose on their pins (or the file)
     QList<GPIOPinRow> rows;
     for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
         if (!pin.NotRemapped)
@@ -359,6 +360,9 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
                     entry.ResolvedPinNum = pin.PinNum;
                     entry.TMRIPCanUse = false;
                     placed.append(entry);
+                    // While a design file is restored its pins speak for the file's modes too.
+                    if (function.State == 1 || function.State == 3 || m_restoring)
+                        placedByHand.append(entry);
                     function.IOMode = reference.IOMode;
                     break;
                 }
@@ -412,8 +416,8 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
 
     if (sendIPName != m_item.Name && updateControlFlag) {
         for (ProComboBox *box : Combos())
-            box->FollowPlacedSignals(placed, pinModel);
+            box->FollowPlacedSignals(placed, placedByHand, pinModel);
         for (ProCheckBox *box : Checks())
-            box->FollowPlacedSignals(placed, pinModel);
+            box->FollowPlacedSignals(placed, placedByHand, pinModel);
     }
 }

@@ -305,29 +305,37 @@ QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device)
     return outputs;
 }
 
-QList<GroupSignal> GroupOfConfiguredSignals(const QList<GroupSignal> &configured, DevicePinInfo *device)
+namespace {
+bool GroupHoldsAll(const PinSignalGroup &group, const QList<GroupSignal> &configured)
 {
-    if (!device)
-        return {};
-    for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
-        bool holdsAll = true;
-        for (const GroupSignal &entry : configured) {
-            bool held = false;
-            for (const GroupSignal &groupSignal : group.SignalList) {
-                if (groupSignal.SignalName == entry.SignalName && IsSameSignal(groupSignal.PinName, entry.PinName)) {
-                    held = true;
-                    break;
-                }
-            }
-            if (!held) {
-                holdsAll = false;
+    for (const GroupSignal &entry : configured) {
+        bool held = false;
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (groupSignal.SignalName == entry.SignalName && IsSameSignal(groupSignal.PinName, entry.PinName)) {
+                held = true;
                 break;
             }
         }
-        if (holdsAll)
-            return group.SignalList;
+        if (!held)
+            return false;
     }
-    return {};
+    return true;
+}
+} // namespace
+
+bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo *device)
+{
+    if (!device)
+        return false;
+    bool any = false;
+    for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
+        if (!GroupHoldsAll(group, configured))
+            continue;
+        if (!TimerBlocksGroup(group.SignalList, device))
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device)

@@ -51,10 +51,11 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
 // The timer function a peripheral mode put on the pin in a multiplexed output mode; empty when none.
 QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *device);
 QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device);
-// The signals of the first group that places every configured signal on its pin; empty when none.
-QList<GroupSignal> GroupOfConfiguredSignals(const QList<GroupSignal> &configured, DevicePinInfo *device);
 // Whether a signal of the group whose pin a timer output holds forbids the configuration.
 bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device);
+// Whether that holds for every group that places every configured signal on its pin (false when
+// none does): the configuration stands in any group a timer leaves free, as the options offer it.
+bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo *device);
 
 bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &name);
 

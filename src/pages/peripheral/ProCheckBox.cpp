@@ -99,8 +99,10 @@ void ProCheckBox::ShowUnavailable(DevicePinInfo *device)
         ShowConflict(device);
 }
 
-void ProCheckBox::FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+void ProCheckBox::FollowPlacedSignals(const QList<GroupSignal> &placedSignals,
+                                      const QList<GroupSignal> &placedByHand, DevicePinInfo *device)
 {
+    const QList<GroupSignal> &configuredSignals = isChecked() ? placedSignals : placedByHand;
     bool anyReal = false;
     for (const ModeSignal &signal : qAsConst(Signals))
         anyReal = anyReal || !signal.Virtual;
@@ -119,8 +121,7 @@ void ProCheckBox::FollowPlacedSignals(QList<GroupSignal> configuredSignals, Devi
     // The pins cannot tell this box from the other option with the same signals.
     if (SignalsShared)
         return;
-    const QList<GroupSignal> group = ModeOptionRules::GroupOfConfiguredSignals(configuredSignals, device);
-    setChecked(!ModeOptionRules::TimerBlocksGroup(group, device));
+    setChecked(!ModeOptionRules::TimerBlocksEveryGroupOf(configuredSignals, device));
 }
 
 void ProCheckBox::EnableSemaphore(const QStringList &names)

@@ -37,7 +37,10 @@ public:
     void ShowUnavailable(DevicePinInfo *device);
 
     // Checks the box when every signal sits on a pin, unchecks it when one has left.
-    void FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    // Ticked, the box goes off when its signals are not all placed; off, it is ticked when the
+    // user placed all of them by hand (not when a mode of this or another page placed them).
+    void FollowPlacedSignals(const QList<GroupSignal> &configuredSignals, const QList<GroupSignal> &placedByHand,
+                             DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
     void EnableSemaphore(const QStringList &names);

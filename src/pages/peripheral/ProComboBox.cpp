@@ -315,14 +315,15 @@ void ProComboBox::ShowItemUnavailable(const QString &itemText, DevicePinInfo *de
         MarkItemConflict(itemText, device, known);
 }
 
-void ProComboBox::FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+void ProComboBox::FollowPlacedSignals(const QList<GroupSignal> &configuredSignals,
+                                      const QList<GroupSignal> &placedByHand, DevicePinInfo *device)
 {
     if (!isEnabled())
         return;
     if (const ModeOptionItem *item = ItemByText(m_items, StoredText))
         CheckSelectedItem(*item, configuredSignals, device);
     else
-        SelectItemForSignals(configuredSignals);
+        SelectItemForSignals(placedByHand);
 }
 
 void ProComboBox::CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
@@ -336,7 +337,7 @@ void ProComboBox::CheckSelectedItem(const ModeOptionItem &item, const QList<Grou
             return;
         }
     }
-    if (ModeOptionRules::TimerBlocksGroup(GroupOfConfiguredSignals(configuredSignals, device), device))
+    if (ModeOptionRules::TimerBlocksEveryGroupOf(WithComparatorOutputs(configuredSignals, device), device))
         setCurrentIndex(0);
 }
 
@@ -381,7 +382,7 @@ void ProComboBox::SelectItemForSignals(const QList<GroupSignal> &configuredSigna
     }
 }
 
-QList<GroupSignal> ProComboBox::GroupOfConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
+QList<GroupSignal> ProComboBox::WithComparatorOutputs(QList<GroupSignal> configuredSignals, DevicePinInfo *device)
 {
     for (const GroupSignal &entry : configuredSignals) {
         if (!entry.SignalName.startsWith(QLatin1String("CMP1")) && !entry.SignalName.startsWith(QLatin1String("CMP2")))
@@ -397,7 +398,7 @@ QList<GroupSignal> ProComboBox::GroupOfConfiguredSignals(QList<GroupSignal> conf
         }
         break;
     }
-    return ModeOptionRules::GroupOfConfiguredSignals(configuredSignals, device);
+    return configuredSignals;
 }
 
 bool ProComboBox::IsOwnSemaphore(const QString &name) const

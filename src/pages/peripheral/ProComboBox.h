@@ -87,11 +87,16 @@ public:
     void ShowItemUnavailable(const QString &itemText, DevicePinInfo *device, ConflictTexts *known = nullptr);
 
     // --- following the signals placed on pins ---
-    void FollowPlacedSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    // The choice made goes when its signals are not all placed; with none made, the signals the
+    // user placed by hand choose one (those a mode of this or another page placed do not).
+    void FollowPlacedSignals(const QList<GroupSignal> &configuredSignals, const QList<GroupSignal> &placedByHand,
+                             DevicePinInfo *device);
     void CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
                            DevicePinInfo *device);
     void SelectItemForSignals(const QList<GroupSignal> &configuredSignals);
-    static QList<GroupSignal> GroupOfConfiguredSignals(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
+    // The configured signals with the comparator outputs in use elsewhere, which count as
+    // configured with a comparator's inputs.
+    static QList<GroupSignal> WithComparatorOutputs(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
     void EnableSemaphore(const QStringList &names);
