@@ -46,6 +46,14 @@ QByteArray DesignText(const QString &device, const QStringList &pins, const QStr
     return (text + "</Root>\n").toUtf8();
 }
 
+// A design window that tells what it says to the recording message service.
+struct OpeningWindow {
+    OpeningWindow() { w.SetTranslator(&translator); }
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
+
 QStringList InUse(const DevicePinInfo &model)
 {
     QStringList list;
@@ -199,10 +207,9 @@ private slots:
         QFETCH(QStringList, pins);
         QFETCH(QString, elements);
         QFETCH(QStringList, told);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.SetTranslator(&translator);
+        OpeningWindow opening;
+        RecordingMessageService &messages = opening.messages;
+        FormConfiguration &w = opening.w;
         QByteArray text;
         const QString file = WriteDesign(device, pins, elements, &text);
 
@@ -253,10 +260,9 @@ private slots:
         QFETCH(QStringList, pins);
         QFETCH(QString, elements);
         QFETCH(QStringList, told);
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.SetTranslator(&translator);
+        OpeningWindow opening;
+        RecordingMessageService &messages = opening.messages;
+        FormConfiguration &w = opening.w;
         QByteArray text;
         QVERIFY(w.OpenDesign(WriteDesign("VN48C536EVGT7", pins, elements, &text), false));
         QCOMPARE(messages.texts(), told.isEmpty() ? QStringList() : QStringList{told.join("\n") + "\n\n" + Footer});
