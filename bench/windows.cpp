@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -87,14 +88,21 @@ int MakeDesign(ProgramStart &start, const QString &device, const QString &path)
 }
 
 // The big design of the generation figures as a user makes it in the window: VN48C539VGT7, each
-// peripheral page's modes on (each selector set to its first choice that the pins still allow,
-// each switch on), FreeRTOS, the USB device CDC class and lwIP; saved to a design file.
+// peripheral page's modes on (the Ethernet and USB pages first; each page shown, then each
+// selector set to its first choice that the pins still allow, each switch on), FreeRTOS, the USB
+// device CDC class and lwIP; saved to a design file.
 int MakeBigDesign(ProgramStart &start, const QString &path)
 {
     if (!NewDesign(start, QStringLiteral("VN48C539VGT7")))
         return 2;
     FormConfiguration *design = start.Window().DesignWindow();
-    for (IP_ModeAndConfiguration *page : design->m_ipPages) {
+    // The peripherals under USB and lwIP first, so that their pins are theirs: the pages after
+    // them take what is left.
+    QList<IP_ModeAndConfiguration *> pages = design->m_ipPages;
+    std::stable_partition(pages.begin(), pages.end(), [](IP_ModeAndConfiguration *page) {
+        return page->GetInstanceName() == QLatin1String("EMAC") || page->GetInstanceName() == QLatin1String("USBFS");
+    });
+    for (IP_ModeAndConfiguration *page : qAsConst(pages)) {
         // Shown first, as a user chooses on it: a hidden page may not know yet which of its
         // options the pins still allow, and would take one whose signals find no pin.
         design->GetSelectIPName(page->GetInstanceName());
