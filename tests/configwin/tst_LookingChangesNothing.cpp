@@ -1,13 +1,16 @@
 // Choices made as a user makes them (each page shown first, then one of the options its selectors
 // allow; or a function from a pin's own menu), then a pin chosen elsewhere and every page looked
 // at: the choices stand, and the design saved before the looking is the design saved after it.
+// Chosen rows, then seeded roads of such choices (LOOKING_ROAD_SEED replays one).
 #include "TestRegistry.h"
 #include "WindowSteps.h"
+#include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 
 #include <QCoreApplication>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace windowsteps;
@@ -52,6 +55,10 @@ private slots:
         QTest::newRow("a timer beside the PPS output")
             << QStringList{"TMR3:Clock Source=Internal Clock", "TMR3:Channel4=PWM Generation CH4", "EMAC:PPS=PPS_OUT"}
             << QStringList{"TMR3:Channel4=PWM Generation CH4", "EMAC:PPS=PPS_OUT"};
+        // An input the user put on its pin by hand, then took off on its page: it stays off, the
+        // pin keeps the user's choice.
+        QTest::newRow("an input taken off beside its pin chosen by hand")
+            << QStringList{"pin PA2=ADC1_IN2", "ADC1:IN2=off"} << QStringList{"ADC1:IN2=off"};
     }
     void choicesStandAndLookingChangesNothing()
     {
@@ -70,7 +77,7 @@ private slots:
             IP_ModeAndConfiguration *page = d.page(pageName);
             QVERIFY2(page, qPrintable(step));
             if (ProCheckBox *box = page->ModeCheckBox(target.section(':', 1))) {
-                QVERIFY2(box->isEnabled() && !box->isChecked(), qPrintable(step));
+                QVERIFY2(box->isEnabled() && box->isChecked() != (value == "on"), qPrintable(step));
                 box->click();
             } else {
                 QVERIFY2(ChooseMode(d.w, pageName, target.section(':', 1), value), qPrintable(step));
@@ -87,6 +94,86 @@ private slots:
         for (const QString &expected : after)
             QCOMPARE(expected.section('=', 0, 0) + "=" + StateOf(d, expected.section('=', 0, 0)), expected);
         QCOMPARE(QString::fromUtf8(d.saved("looked.VFBP")), QString::fromUtf8(before));
+    }
+
+    void aRoadOfChoicesThenEveryPageLookedAt_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<int>("seed");
+        const char *const devices[][3] = {{"VN48C539", "VN48C539VGT7", "LQFP100"},
+                                          {"VN48C512", "VN48C512CCT7", "LQFP48"},
+                                          {"VN48D240", "VN48D240RCT7", "LQFP64"}};
+        for (const auto &device : devices)
+            for (int seed = 1; seed <= 3; ++seed)
+                QTest::newRow(qPrintable(QString("%1 seed %2").arg(device[1]).arg(seed)))
+                    << device[0] << device[1] << device[2] << seed;
+    }
+    void aRoadOfChoicesThenEveryPageLookedAt()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        QFETCH(int, seed);
+        const quint32 used = qEnvironmentVariableIsSet("LOOKING_ROAD_SEED")
+                                 ? qEnvironmentVariable("LOOKING_ROAD_SEED").toUInt()
+                                 : quint32(seed);
+        QRandomGenerator random(used);
+        NewDesignWindow d(qPrintable(series), qPrintable(device), qPrintable(package));
+        FormConfiguration &w = d.w;
+        QStringList road;
+        for (int step = 0; step < 40; ++step) {
+            const int kind = random.bounded(10);
+            if (kind < 3) {
+                QVector<int> pins;
+                for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
+                    if (w.m_devicePinInfo->pinsList.at(i).NotRemapped
+                        && !w.m_devicePinInfo->pinsList.at(i).FunctionList.isEmpty())
+                        pins.append(i);
+                const MCUPinsBaseInfo pin = w.m_devicePinInfo->pinsList.at(pins.at(random.bounded(pins.size())));
+                const QString function = kind == 0 ? QStringLiteral("Reset_State")
+                                                   : pin.FunctionList.at(random.bounded(pin.FunctionList.size())).Func;
+                road << pin.PinName + " " + function;
+                ChooseOnPin(w, pin.PinName, function);
+                continue;
+            }
+            IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
+            w.GetSelectIPName(page->GetInstanceName());
+            const QList<ProComboBox *> combos = page->GetComboBoxList();
+            QList<ProCheckBox *> checks;
+            for (ProCheckBox *box : page->GetCheckBoxList())
+                if (box->isEnabled())
+                    checks << box;
+            if (combos.isEmpty() && checks.isEmpty())
+                continue;
+            const int s = random.bounded(combos.size() + checks.size());
+            if (s < combos.size()) {
+                ProComboBox *box = combos.at(s);
+                QVector<int> allowed{0};
+                for (int i = 1; i < box->count(); ++i)
+                    if (box->IsItemAvailable(i))
+                        allowed << i;
+                const int entry = allowed.at(random.bounded(allowed.size()));
+                road << page->GetInstanceName() + " " + box->Name + " " + box->GetItemNameByText(box->itemText(entry));
+                box->setCurrentIndex(entry);
+            } else {
+                ProCheckBox *box = checks.at(s - combos.size());
+                road << page->GetInstanceName() + " " + box->Name + (box->isChecked() ? " off" : " on");
+                box->click();
+            }
+        }
+        QCoreApplication::processEvents();
+        const QByteArray before = d.saved("road.VFBP");
+        for (DesignPage *page : w.AllPages())
+            w.GetSelectIPName(page->PageName());
+        w.ClockConfig_PushButton_Clicked();
+        QCoreApplication::processEvents();
+        const QByteArray after = d.saved("road.VFBP");
+        QVERIFY2(after == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), after %2:\n%3")
+                                                 .arg(used)
+                                                 .arg(road.join(", "))
+                                                 .arg(QString::fromUtf8(after))));
     }
 };
 

@@ -412,6 +412,9 @@ private:
         ~UnsettledOnExit() { page->m_selectorsUnsettled = true; }
     };
     bool m_restoring = false;
+    // Signals of this page the user chose on their pins by hand and whose mode the user then took
+    // off here (or a design file has off): they choose their mode no more, until chosen by hand again.
+    QSet<QString> m_declinedHandSignals;
     bool m_pageShown = false;
     QSize m_sizeHint;
     QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules

@@ -142,6 +142,19 @@ QStringList IP_ModeAndConfiguration::NamedSignals() const
 
 void IP_ModeAndConfiguration::SetRestoring(bool restoring)
 {
+    // A design file's pins the user chose by hand whose mode the file has off: declined.
+    if (m_restoring && !restoring && m_pinModel) {
+        m_declinedHandSignals.clear();
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+            if (!pin.NotRemapped)
+                continue;
+            for (const PinFunctionInfo &function : pin.FunctionList)
+                if (function.State == 1)
+                    for (const ModeSignal &reference : qAsConst(m_refSignals))
+                        if (reference.Name == function.Func)
+                            m_declinedHandSignals.insert(function.Func);
+        }
+    }
     m_restoring = restoring;
     if (m_paramPanel)
         m_paramPanel->SetRestoring(restoring);
@@ -360,8 +373,15 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
                     entry.ResolvedPinNum = pin.PinNum;
                     entry.TMRIPCanUse = false;
                     placed.append(entry);
-                    // While a design file is restored its pins speak for the file's modes too.
-                    if (function.State == 1 || function.State == 3 || m_restoring)
+                    // Chosen by hand again, a declined signal chooses its mode again.
+                    if (changedSignals && changedSignals->contains(function.Func))
+                        m_declinedHandSignals.remove(function.Func);
+                    // While a design file is restored, what its modes placed speaks for them (a
+                    // file that lost a mode's entry); what the user placed by hand with its mode
+                    // off stays so.
+                    const bool byHand = (function.State == 1 || function.State == 3)
+                                        && !m_declinedHandSignals.contains(function.Func);
+                    if (m_restoring ? function.State >= 2 : byHand)
                         placedByHand.append(entry);
                     function.IOMode = reference.IOMode;
                     break;

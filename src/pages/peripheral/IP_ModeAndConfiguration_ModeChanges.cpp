@@ -71,6 +71,12 @@ void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
         m_paramPanel->SetModeValue(name, value);
     }
     box->ValidSignals.clear();
+    for (const ModeSignal &signal : qAsConst(box->Signals)) {
+        if (box->isChecked())
+            m_declinedHandSignals.remove(signal.Name);
+        else
+            m_declinedHandSignals.insert(signal.Name);
+    }
     if (box->isChecked()) {
         box->ValidSignals = valid;
         emit SendIPPinSignals(all, valid, false, m_item.InstanceName);
@@ -139,6 +145,10 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
     const QList<ModeSignal> all = GetModeGroupSignals(group);
     const QList<ModeSignal> newValid = GetModeSignals(group, newMode);
     const QList<ModeSignal> previousValid = GetModeSignals(group, previousMode);
+    for (const ModeSignal &signal : previousValid)
+        m_declinedHandSignals.insert(signal.Name);
+    for (const ModeSignal &signal : newValid)
+        m_declinedHandSignals.remove(signal.Name);
     box->ValidSignals.clear();
     if (!newValid.isEmpty()) {
         box->ValidSignals = newValid;
