@@ -228,9 +228,9 @@ private slots:
     }
 
     // Modes the file has on without their signals on pins (written by hand, or before the pins
-    // went to another peripheral): the design saved straight after the opening is the design saved
-    // once every page was looked at, so neither the file nor the code depends on where the user
-    // looked. Pages at their defaults are left to their first showing.
+    // went to another peripheral) are taken off and named by the opening: the design saved straight
+    // after it is the design saved once every page was looked at, so neither the file nor the code
+    // depends on where the user looked.
     void modesWithoutTheirPinsAreSettledByTheOpening_data()
     {
         QTest::addColumn<QStringList>("pins");

@@ -357,12 +357,15 @@ QStringList IP_ModeAndConfiguration::SettleOwedChoices()
     UpdateAllConfigedSignals(m_pinModel, true, QString());
     m_pendingUpdate = false;
     QStringList off;
+    const auto leftOut = [&off](const QString &selector, const QString &mode) {
+        off.append(tr("%1: \"%2\" has its signals on no pin; it is left out").arg(selector, mode));
+    };
     for (const auto &choice : qAsConst(chosen))
         if (choice.first->GetItemNameByText(choice.first->currentText()) != choice.second)
-            off.append(tr("%1: \"%2\" has its signals on no pin; it is left out").arg(choice.first->Name, choice.second));
+            leftOut(choice.first->Name, choice.second);
     for (ProCheckBox *box : qAsConst(ticked))
         if (!box->isChecked())
-            off.append(tr("%1: \"%2\" has its signals on no pin; it is left out").arg(box->Name, QStringLiteral("TRUE")));
+            leftOut(box->Name, QStringLiteral("TRUE"));
     return off;
 }
 

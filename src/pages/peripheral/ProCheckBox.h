@@ -36,10 +36,9 @@ public:
     void ShowAvailable();
     void ShowUnavailable(DevicePinInfo *device);
 
-    // Checks the box when every signal sits on a pin, unchecks it when one has left.
     // Ticked, the box goes off when its signals are not all placed; off, it is ticked when the
     // user placed all of them by hand (not when a mode of this or another page placed them).
-    void FollowPlacedSignals(const QList<GroupSignal> &configuredSignals, const QList<GroupSignal> &placedByHand,
+    void FollowPlacedSignals(const QList<GroupSignal> &placedSignals, const QList<GroupSignal> &placedByHand,
                              DevicePinInfo *device);
 
     // --- semaphores granted by other options and pages, one entry per grant ---
