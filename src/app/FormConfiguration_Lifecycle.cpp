@@ -230,8 +230,13 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps, records);
     m_splitGroupChanges.clear();
     // Pages that the restored pins and semaphores can only give new looks catch up when shown.
+    QSet<QString> explained;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        explained += page->SignalsOfFileModes(path);
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         page->SetRestoring(true);
+        page->SetClaimsTheFileExplains(explained);
+    }
     m_restoringDesign = true;
     // The clock is loaded twice while the pages are restored: it tells what it replaced once, after both.
     if (m_clockConfig)

@@ -100,8 +100,14 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // checked again.
     QSet<QString> touched;
     QSet<QString> changedFunctions;
-    const bool compared =
-        m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions);
+    QSet<QString> newlyByHand;
+    const bool compared = m_devicePinInfo
+                          && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions,
+                                                                 &newlyByHand);
+    if (!newlyByHand.isEmpty()) {
+        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+            page->ForgetDeclinedChosenAgain(newlyByHand);
+    }
     const bool narrowed = m_narrowPinChanges && compared && sendIPName.isEmpty() && updateControlFlagM;
     // The sender's page learns the new pin state before the others.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {

@@ -50,6 +50,7 @@ void SignalPageIndex::Clear()
 {
     m_pagesBySignal.clear();
     m_pinStates.clear();
+    m_handFunctions.clear();
 }
 
 void SignalPageIndex::AddPage(const QString &page, const QStringList &signalNames)
@@ -60,13 +61,29 @@ void SignalPageIndex::AddPage(const QString &page, const QStringList &signalName
     }
 }
 
-bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames)
+bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames,
+                                   QSet<QString> *newlyByHand)
 {
     QVector<quint64> states;
     states.reserve(pins.pinsList.size());
     for (const MCUPinsBaseInfo &pin : pins.pinsList)
         states.append(StateOf(pin));
     const bool comparable = states.size() == m_pinStates.size();
+    if (!comparable)
+        m_handFunctions = QVector<QStringList>(states.size());
+    for (int i = 0; i < states.size(); ++i) {
+        if (comparable && states.at(i) == m_pinStates.at(i))
+            continue;
+        QStringList byHand;
+        for (const PinFunctionInfo &function : pins.pinsList.at(i).FunctionList) {
+            if (function.State == 1 || function.State == 3) {
+                byHand.append(function.Func);
+                if (newlyByHand && comparable && !m_handFunctions.at(i).contains(function.Func))
+                    newlyByHand->insert(function.Func);
+            }
+        }
+        m_handFunctions[i] = byHand;
+    }
     if (comparable && (pages || signalNames)) {
         QVector<int> changedPins;
         for (int i = 0; i < states.size(); ++i) {

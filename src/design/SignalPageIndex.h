@@ -23,9 +23,13 @@ public:
     // The functions of those pins, and of every record of the same package pin (a remap variant
     // in use blocks the others), go to signals when asked for: the page's selectors that name
     // none of them see no change.
-    bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames = nullptr);
+    // The functions a changed pin now holds by hand (state 1 or 3) that it did not hold by hand
+    // at the last call go to newlyByHand when asked for.
+    bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames = nullptr,
+                      QSet<QString> *newlyByHand = nullptr);
 
 private:
     QHash<QString, QSet<QString>> m_pagesBySignal;
-    QVector<quint64> m_pinStates;   // a digest per record of the pin list
+    QVector<quint64> m_pinStates;           // a digest per record of the pin list
+    QVector<QStringList> m_handFunctions;   // per record, its functions held by hand
 };

@@ -48,4 +48,12 @@ struct NewDesignWindow {
     FormConfiguration w;
 };
 
+// A window for opening a design, telling what it says to the recording message service.
+struct OpeningWindow {
+    OpeningWindow() { w.SetTranslator(&translator); }
+    RecordingMessageService messages;
+    QTranslator translator;
+    FormConfiguration w;
+};
+
 } // namespace windowsteps

@@ -1,6 +1,7 @@
 // Choices made as a user makes them (each page shown first, then one of the options its selectors
 // allow; or a function from a pin's own menu), then a pin chosen elsewhere and every page looked
-// at: the choices stand, and the design saved before the looking is the design saved after it.
+// at: the choices stand, the design saved before the looking is the design saved after it, and
+// opened again in a new window it saves to the same bytes.
 // Chosen rows, then seeded roads of such choices (LOOKING_ROAD_SEED replays one).
 #include "TestRegistry.h"
 #include "WindowSteps.h"
@@ -31,6 +32,30 @@ QString StateOf(NewDesignWindow &d, const QString &at)
     return "(no selector)";
 }
 
+// The lines of a that b lacks ("-") and of b that a lacks ("+").
+QString LinesThatDiffer(const QByteArray &a, const QByteArray &b)
+{
+    const QStringList left = QString::fromUtf8(a).split('\n');
+    const QStringList right = QString::fromUtf8(b).split('\n');
+    QStringList lines;
+    for (const QString &line : left)
+        if (!right.contains(line))
+            lines << "- " + line.trimmed();
+    for (const QString &line : right)
+        if (!left.contains(line))
+            lines << "+ " + line.trimmed();
+    return lines.join('\n');
+}
+
+// The design saved as name, opened in a new window and saved again.
+QByteArray Reopened(NewDesignWindow &d, const QString &name)
+{
+    OpeningWindow opening;
+    if (!opening.w.OpenDesign(d.dir.file(name), false))
+        return "(not opened)";
+    return SavedWithoutLocation(opening.w, d.dir.file("again-" + name));
+}
+
 } // namespace
 
 class TestLookingChangesNothing : public QObject
@@ -57,6 +82,15 @@ private slots:
             << QStringList{"TMR3:Channel4=PWM Generation CH4", "EMAC:PPS=PPS_OUT"};
         // An input the user put on its pin by hand, then took off on its page: it stays off, the
         // pin keeps the user's choice.
+        // The timer interrupt the DAC shares stays off when the design is opened again (the
+        // opening withdrew the timer's time-base claim while the DAC was on, which ticked it).
+        QTest::newRow("a DAC output beside its timer's interrupt")
+            << QStringList{"DAC:OUT1=on"} << QStringList{"DAC:OUT1=on"};
+        // A mode its pin's reset took off comes back when the user chooses its signal on a pin by
+        // hand again, also while the page owes its next showing a refresh.
+        QTest::newRow("a signal chosen by hand again after its pin's reset")
+            << QStringList{"XMC_NANDFlash:Ready_or_Busy=NWAIT", "pin PD6=Reset_State", "pin PD6=XMC_NWAIT"}
+            << QStringList{"XMC_NANDFlash:Ready_or_Busy=NWAIT"};
         QTest::newRow("an input taken off beside its pin chosen by hand")
             << QStringList{"pin PA2=ADC1_IN2", "ADC1:IN2=off"} << QStringList{"ADC1:IN2=off"};
     }
@@ -94,6 +128,8 @@ private slots:
         for (const QString &expected : after)
             QCOMPARE(expected.section('=', 0, 0) + "=" + StateOf(d, expected.section('=', 0, 0)), expected);
         QCOMPARE(QString::fromUtf8(d.saved("looked.VFBP")), QString::fromUtf8(before));
+        const QByteArray reopened = Reopened(d, "looked.VFBP");
+        QVERIFY2(reopened == before, qPrintable(LinesThatDiffer(before, reopened)));
     }
 
     void aRoadOfChoicesThenEveryPageLookedAt_data()
@@ -174,6 +210,11 @@ private slots:
                                                  .arg(used)
                                                  .arg(road.join(", "))
                                                  .arg(QString::fromUtf8(after))));
+        const QByteArray reopened = Reopened(d, "road.VFBP");
+        QVERIFY2(reopened == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), reopened:\n%2\nafter %3")
+                                                    .arg(used)
+                                                    .arg(LinesThatDiffer(before, reopened))
+                                                    .arg(road.join(", "))));
     }
 };
 

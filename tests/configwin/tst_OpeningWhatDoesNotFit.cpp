@@ -1,5 +1,6 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "design/DesignFileReader.h"
@@ -14,6 +15,8 @@
 #include <QTranslator>
 
 #include <memory>
+
+using windowsteps::OpeningWindow;
 
 namespace {
 
@@ -45,14 +48,6 @@ QByteArray DesignText(const QString &device, const QStringList &pins, const QStr
     }
     return (text + "</Root>\n").toUtf8();
 }
-
-// A design window that tells what it says to the recording message service.
-struct OpeningWindow {
-    OpeningWindow() { w.SetTranslator(&translator); }
-    RecordingMessageService messages;
-    QTranslator translator;
-    FormConfiguration w;
-};
 
 QStringList InUse(const DevicePinInfo &model)
 {

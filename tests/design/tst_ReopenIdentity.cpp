@@ -276,9 +276,8 @@ private slots:
 
     // The big design of the generation figures as the window saved it (VN48C539VGT7 with every
     // peripheral page's modes on, FreeRTOS, the USB device CDC class and lwIP; made with
-    // `bench_windows --child makebig FOLDER FILE`, then opened and saved once, which puts the
-    // parameters a mode brings where an opening puts them): opened, it is taken without a word,
-    // and saved again it writes the same bytes.
+    // `bench_windows --child makebig FOLDER FILE`): opened, it is taken without a word, and saved
+    // again it writes the same bytes.
     void theBigDesignOpensAsSaved()
     {
         TempProgramDir dir{TempProgramDir::WithShippedDatabase};

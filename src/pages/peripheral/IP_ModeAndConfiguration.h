@@ -126,6 +126,9 @@ public:
     // While a design file is restored, a page that pin changes and other pages' semaphores
     // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
     void SetRestoring(bool restoring);
+    // Chosen by hand again (on a pin that did not hold it by hand), a declined signal chooses
+    // its mode again.
+    void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand);
     bool PinsChangeOnlyLooks(DevicePinInfo *device) const;
 
     // --- design file ---
@@ -134,6 +137,10 @@ public:
     bool HasChangedParameters() const;
     bool ReadDesignElement(QString designFile, ModeEntries *modeEntries, ModeEntries *parameterEntries) const;
     bool LoadIPConfig(QString designFile);
+    // The pin functions of the modes the page's element in the file holds. While the file is
+    // restored, a claim on a pin that one of them (on any page) explains speaks for no lost entry.
+    QSet<QString> SignalsOfFileModes(const QString &designFile) const;
+    void SetClaimsTheFileExplains(const QSet<QString> &functions) { m_claimsTheFileExplains = functions; }
     // Clears the defaults the file names with another value; returns the names of those that
     // already hold the file's value and are left as they are.
     QStringList ClearDefaultModes(const ModeEntries &modeEntries);
@@ -415,6 +422,7 @@ private:
     // Signals of this page the user chose on their pins by hand and whose mode the user then took
     // off here (or a design file has off): they choose their mode no more, until chosen by hand again.
     QSet<QString> m_declinedHandSignals;
+    QSet<QString> m_claimsTheFileExplains;
     bool m_pageShown = false;
     QSize m_sizeHint;
     QStringList m_dmaSemaphoreList;  // granted by this page's ADC rules

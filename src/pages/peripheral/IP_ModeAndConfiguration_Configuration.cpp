@@ -180,6 +180,10 @@ void IP_ModeAndConfiguration::BuildParamPanel()
 {
     m_paramPanel = new ParamSettingWidget(m_series, m_item.InstanceName, m_description, this);
     m_paramPanel->SetRestoring(m_restoring);
+    QStringList modeOrder;
+    for (const ModeInfo &group : qAsConst(m_modeGroups))
+        modeOrder.append(group.Name);
+    m_paramPanel->SetModeOrder(modeOrder);
     connect(m_paramPanel, &ParamSettingWidget::SendIPParamStatus, this,
             &IP_ModeAndConfiguration::ReciveIPParamStatus);
     connect(m_paramPanel, &ParamSettingWidget::SendIPParamList, this, &IP_ModeAndConfiguration::ReciveIPParamList);

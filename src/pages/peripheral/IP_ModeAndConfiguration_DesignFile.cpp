@@ -217,6 +217,23 @@ void IP_ModeAndConfiguration::NoteModesNotTaken(const ModeEntries &modeEntries)
     }
 }
 
+QSet<QString> IP_ModeAndConfiguration::SignalsOfFileModes(const QString &designFile) const
+{
+    ModeEntries modeEntries;
+    ModeEntries parameterEntries;
+    ReadDesignElement(designFile, &modeEntries, &parameterEntries);
+    QSet<QString> functions;
+    for (const auto &entry : qAsConst(modeEntries)) {
+        if (entry.second == QLatin1String("FALSE"))
+            continue;
+        // A box's mode is named after it.
+        const QString mode = entry.second == QLatin1String("TRUE") ? entry.first : entry.second;
+        for (const ModeSignal &signal : GetModeSignals(entry.first, mode))
+            functions.insert(signal.Name);
+    }
+    return functions;
+}
+
 bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
 {
     const UnsettledOnExit unsettled{this};

@@ -42,6 +42,12 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
     }
 }
 
+void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand)
+{
+    for (const QString &function : newlyByHand)
+        m_declinedHandSignals.remove(function);
+}
+
 void IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
 {
     if (m_pendingUpdate || m_selectorsUnsettled || !pinModel) {
@@ -156,6 +162,8 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
         }
     }
     m_restoring = restoring;
+    if (!restoring)
+        m_claimsTheFileExplains.clear();
     if (m_paramPanel)
         m_paramPanel->SetRestoring(restoring);
 }
@@ -373,15 +381,13 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
                     entry.ResolvedPinNum = pin.PinNum;
                     entry.TMRIPCanUse = false;
                     placed.append(entry);
-                    // Chosen by hand again, a declined signal chooses its mode again.
-                    if (changedSignals && changedSignals->contains(function.Func))
-                        m_declinedHandSignals.remove(function.Func);
-                    // While a design file is restored, what its modes placed speaks for them (a
-                    // file that lost a mode's entry); what the user placed by hand with its mode
-                    // off stays so.
+                    // While a design file is restored, what its modes placed and none of its
+                    // modes explains speaks for a mode whose entry the file lost; what the user
+                    // placed by hand with its mode off stays so.
                     const bool byHand = (function.State == 1 || function.State == 3)
                                         && !m_declinedHandSignals.contains(function.Func);
-                    if (m_restoring ? function.State >= 2 : byHand)
+                    const bool lostEntry = function.State >= 2 && !m_claimsTheFileExplains.contains(function.Func);
+                    if (m_restoring ? lostEntry : byHand)
                         placedByHand.append(entry);
                     function.IOMode = reference.IOMode;
                     break;

@@ -101,6 +101,9 @@ public:
     bool CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue);
     // While a design is restored, a default the clock does not allow stays as the file has it.
     void SetRestoring(bool on) { restoring = on; }
+    // The page's modes in the order of its description: a mode's parameters stand in that order
+    // whatever order the modes were chosen in, so a design saves as it opens.
+    void SetModeOrder(const QStringList &baseModes) { modeOrder = baseModes; }
 
 signals:
     void SendIPParamStatus(QString ipName, IPPARAMSTATUS statusFlag);
@@ -163,6 +166,7 @@ private:
     bool paramChangePending = false;
     QStringList SemaphoreList;
     QList<ModeSelection> modeSelections;
+    QStringList modeOrder;
     IPPARAMSTATUS paramStatus = PARAM_VALID;
     QString lastParamName;
     QString lastParamValue;

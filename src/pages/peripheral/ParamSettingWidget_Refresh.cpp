@@ -235,6 +235,17 @@ void ParamSettingWidget::TakeMode(const RefModeInfo &mode)
             ++i;
         }
     }
+    if (!modeOrder.isEmpty()) {
+        // Before the first parameter of a mode that comes later; the abstract mode comes first.
+        const int rank = modeOrder.indexOf(mode.BaseMode);
+        position = refParameterList.size();
+        for (int i = 0; i < refParameterList.size(); ++i) {
+            if (modeOrder.indexOf(refParameterList.at(i).ModeTag) > rank) {
+                position = i;
+                break;
+            }
+        }
+    }
     for (const RefParameter &p : qAsConst(collected)) {
         refParameterList.insert(position++, p);
         EnableValueSemaphore(p);

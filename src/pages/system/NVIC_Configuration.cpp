@@ -270,8 +270,16 @@ bool NVIC_Configuration::LoadNVICConfig(QString filePath)
 
     for (NvicInterruptInfo *record : qAsConst(m_records)) {
         const QString text = values.value(record->handlerName);
-        if (text.isEmpty() || record->handlerName.isEmpty())
+        if (record->handlerName.isEmpty())
             continue;
+        if (text.isEmpty()) {
+            // Such a row is saved whenever it is available: left out of the file's table, it was
+            // not. The opening's own semaphore steps (a time base withdrawn beside a configured
+            // owner) may have made it so. A file without the table tells nothing of it.
+            if (!values.isEmpty() && !record->keepHandler && record->available)
+                record->available = record->enabled = false;
+            continue;
+        }
         const QStringList parts = text.split(QLatin1Char(';'));
         QList<int> numbers;
         for (const QString &part : parts)
