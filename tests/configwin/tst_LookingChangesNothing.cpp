@@ -91,6 +91,13 @@ private slots:
         QTest::newRow("a signal chosen by hand again after its pin's reset")
             << QStringList{"XMC_NANDFlash:Ready_or_Busy=NWAIT", "pin PD6=Reset_State", "pin PD6=XMC_NWAIT"}
             << QStringList{"XMC_NANDFlash:Ready_or_Busy=NWAIT"};
+        // The serial port's pin groups each hold another peripheral's pin: opened again, its
+        // choice stays (before its own mode was in, the opening found none of its options usable,
+        // and marking them again took the box off once the mode was chosen).
+        QTest::newRow("a single-wire port beside a timer on its group")
+            << QStringList{"ADC1:IN15=on", "SDIO1:Mode=SD 4 bits Wide bus", "EMAC:Mode=RMII",
+                           "TMR12:Combined Channels=PWM Input on CH1", "USART3:Mode=Single Wire (Half-Duplex)"}
+            << QStringList{"USART3:Mode=Single Wire (Half-Duplex)"};
         QTest::newRow("an input taken off beside its pin chosen by hand")
             << QStringList{"pin PA2=ADC1_IN2", "ADC1:IN2=off"} << QStringList{"ADC1:IN2=off"};
     }

@@ -271,9 +271,18 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
                 narrowed = false;
             }
         };
-        // Copied: a mark can move the box to its empty entry and run the page's slot.
-        const QList<ModeOptionItem> items = box->Items();
-        for (const ModeOptionItem &item : items) {
+        // Copied: a mark can move the box to its empty entry and run the page's slot. The current
+        // choice is marked first: with its mark from an earlier pass (an opening chose it while
+        // the pins allowed none of the options) the others' marks would find no option usable and
+        // take the box off.
+        QList<ModeOptionItem> items = box->Items();
+        for (int i = 1; i < items.size(); ++i) {
+            if (items.at(i).text == current) {
+                items.move(i, 0);
+                break;
+            }
+        }
+        for (const ModeOptionItem &item : qAsConst(items)) {
             const int before = box->currentIndex();
             if (!box->AllItemSignalsFound(item.text, device)) {
                 box->ShowItemUnavailable(item.text, device, &known);
