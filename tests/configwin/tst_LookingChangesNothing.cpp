@@ -213,10 +213,10 @@ private slots:
         w.ClockConfig_PushButton_Clicked();
         QCoreApplication::processEvents();
         const QByteArray after = d.saved("road.VFBP");
-        QVERIFY2(after == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), after %2:\n%3")
+        QVERIFY2(after == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), looked at:\n%2\nafter %3")
                                                  .arg(used)
-                                                 .arg(road.join(", "))
-                                                 .arg(QString::fromUtf8(after))));
+                                                 .arg(LinesThatDiffer(before, after))
+                                                 .arg(road.join(", "))));
         const QByteArray reopened = Reopened(d, "road.VFBP");
         QVERIFY2(reopened == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), reopened:\n%2\nafter %3")
                                                     .arg(used)
