@@ -895,7 +895,27 @@ QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
             if (group.IPName == first.IPName)
                 groups.append(group);
         }
-        const int kept = BusiestGroupIndex(groups);
+        // Only a signal that another group gives on another pin tells the groups apart: one that a
+        // single group offers (a remap that moves the data lines alone) stands where it is.
+        const auto tellsApart = [&groups](int g, const GroupSignalUse &use) {
+            for (int other = 0; other < groups.size(); ++other) {
+                const GroupSignal *there = other == g ? nullptr : FirstGroupSignal(groups.at(other), use.SignalName);
+                if (there && !IsSameSignal(there->PinName, use.PinName))
+                    return true;
+            }
+            return false;
+        };
+        int kept = -1;
+        int most = 0;
+        for (int g = 0; g < groups.size(); ++g) {
+            int count = 0;
+            for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g)))
+                count += tellsApart(g, use) ? 1 : 0;
+            if (count > most) {
+                most = count;
+                kept = g;
+            }
+        }
         if (kept < 0)
             continue;
         const PinSignalGroup keeper = groups.at(kept);
@@ -906,15 +926,15 @@ QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
             bool left = false;
             for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g))) {
                 const GroupSignal *home = FirstGroupSignal(keeper, use.SignalName);
-                // A pin both groups give the signal is no split.
-                if (home && IsSameSignal(home->PinName, use.PinName))
+                // A pin both groups give the signal is no split, nor a signal the keeper lacks.
+                if (!home || IsSameSignal(home->PinName, use.PinName))
                     continue;
                 PinFunctionInfo *from = FunctionOnGroupPin(use.PinName, use.SignalName);
                 if (!from || from->State <= 0)
                     continue;
                 FreeFunction(*from);
                 left = true;
-                const int to = home ? GroupPinIndex(home->PinName) : -1;
+                const int to = GroupPinIndex(home->PinName);
                 const int f = to < 0 ? -1 : FirstFunction(pins.at(to), use.SignalName);
                 // Never at the cost of what the keeper's pin already carries.
                 if (f >= 0 && pins.at(to).FunctionList.at(f).State <= 0
@@ -928,8 +948,9 @@ QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
                     changes.append({use.SignalName, use.PinName, QString()});
                 }
             }
+            // A signal only this group gives may still hold it.
             if (left)
-                ReleaseGroupTMRHold(groups.at(g));
+                ReleaseTMRHoldIfUnused(groups.at(g));
             changed = changed || left;
         }
         if (changed)

@@ -98,6 +98,11 @@ private slots:
             << QStringList{"ADC1:IN15=on", "SDIO1:Mode=SD 4 bits Wide bus", "EMAC:Mode=RMII",
                            "TMR12:Combined Channels=PWM Input on CH1", "USART3:Mode=Single Wire (Half-Duplex)"}
             << QStringList{"USART3:Mode=Single Wire (Half-Duplex)"};
+        // Flow control beside a receive line the user put on the other group's pin: opened again,
+        // the line stays where the user put it (the flow-control pin is the same for both groups).
+        QTest::newRow("flow control beside a data line of the other group")
+            << QStringList{"pin PB7=USART1_RX", "USART1:Hardware Flow Control (RS232)=RTS Only"}
+            << QStringList{"USART1:Hardware Flow Control (RS232)=RTS Only"};
         QTest::newRow("an input taken off beside its pin chosen by hand")
             << QStringList{"pin PA2=ADC1_IN2", "ADC1:IN2=off"} << QStringList{"ADC1:IN2=off"};
     }

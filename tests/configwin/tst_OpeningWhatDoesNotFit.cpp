@@ -109,6 +109,10 @@ private slots:
             *row("the busier group is kept")
                 << QStringList{"PA9 USART1_TX 1", "PB6 USART1_TX 1", "PB7 USART1_RX 1"} << QString() << QStringList{}
                 << QStringList{"USART1_TX PA9>"} << QStringList{"PB6:USART1_TX=1", "PB7:USART1_RX=1"};
+            // The flow-control lines stay on their pins whichever group carries the data lines.
+            *row("a signal only one group gives")
+                << QStringList{"PA12 USART1_RTS 2", "PB7 USART1_RX 1"} << QString() << QStringList{} << QStringList{}
+                << QStringList{"PA12:USART1_RTS=2", "PB7:USART1_RX=1"};
             *row("the group's pin is taken")
                 << QStringList{"PA9 USART1_TX 1", "PA10 GPIO_Output 3", "PB7 USART1_RX 1"} << QString() << QStringList{}
                 << QStringList{"USART1_RX PB7>"} << QStringList{"PA9:USART1_TX=1", "PA10:GPIO_Output=3"};
