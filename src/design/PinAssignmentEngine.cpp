@@ -268,6 +268,12 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
         if (CanPlaceSignalGroup(groups.at(g)) && CanGroupTakeSignals(groupSignals, groups.at(g)))
             target = g;
     }
+    // A group with a timer output on one of its pins is taken last: the mode's selector would take
+    // the mode off again at the next look at the pins.
+    for (int g = 0; target < 0 && g < groups.size(); ++g) {
+        if (CanGroupTakeSignals(extended, groups.at(g)) && !TimerDrivesGroupPin(groups.at(g)))
+            target = g;
+    }
     for (int g = 0; target < 0 && g < groups.size(); ++g) {
         if (CanGroupTakeSignals(extended, groups.at(g)))
             target = g;
@@ -393,8 +399,7 @@ bool PinAssignmentEngine::CanPinTakeSignalMode(const QString &signal, const QStr
 
 QList<PinSignalGroup> PinAssignmentEngine::GetIPSignalGroups(QString ipName, const QList<ModeSignal> &signalList) const
 {
-    if (ipName.contains(QLatin1String("XMC")))
-        ipName = QStringLiteral("XMC");
+    ipName = GroupIPName(ipName);
     QList<PinSignalGroup> result;
     for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
         if (group.IPName != ipName)
@@ -469,6 +474,32 @@ bool PinAssignmentEngine::CanGroupTakeSignals(const QList<ModeSignal> &signalLis
         }
     }
     return true;
+}
+
+QString PinAssignmentEngine::GroupIPName(const QString &instanceName)
+{
+    return instanceName.contains(QLatin1String("XMC")) ? QStringLiteral("XMC") : instanceName;
+}
+
+bool PinAssignmentEngine::TimerHoldsGroupPin(const GroupSignal &groupSignal) const
+{
+    const int index = GroupPinIndex(groupSignal.PinName);
+    if (index < 0)
+        return false;
+    for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList)
+        if ((function.State == 2 || function.State == 3) && function.Func != groupSignal.SignalName
+            && !IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
+            && IsTimerFunction(function) && IsMuxOutputMode(function.IOMode))
+            return true;
+    return false;
+}
+
+bool PinAssignmentEngine::TimerDrivesGroupPin(const PinSignalGroup &group) const
+{
+    for (const GroupSignal &groupSignal : group.SignalList)
+        if (!groupSignal.TMRIPCanUse && !groupSignal.PinName.isEmpty() && TimerHoldsGroupPin(groupSignal))
+            return true;
+    return false;
 }
 
 PinFunctionInfo *PinAssignmentEngine::FunctionOnGroupPin(const QString &pinName, const QString &signal)

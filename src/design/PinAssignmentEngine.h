@@ -53,6 +53,11 @@ public:
     QList<GroupSignalUse> GetGroupSignalUses(const PinSignalGroup &group) const;
     bool CanPlaceSignalGroup(const PinSignalGroup &group) const;
     bool CanGroupTakeSignals(const QList<ModeSignal> &signalList, const PinSignalGroup &group) const;
+    // A timer a mode placed drives the group signal's pin in a multiplexed output.
+    bool TimerHoldsGroupPin(const GroupSignal &groupSignal) const;
+    // Such a timer drives a pin of the group where the group's signal leaves it no room (the
+    // rule the mode selectors follow).
+    bool TimerDrivesGroupPin(const PinSignalGroup &group) const;
     void PlaceSignalGroup(const QList<ModeSignal> &signalList, const QList<GroupSignalUse> &uses,
                           const PinSignalGroup &group);
     void SetGroupTMRHold(const PinSignalGroup &group);
@@ -107,6 +112,9 @@ public:
     static bool IsGPIOFunction(const QString &func);
     static QString ReducedSignalName(const QString &name);
     static bool IsMuxOutputMode(const QString &ioMode);
+    // The peripheral name the device's signal groups give a page: the memory controller's banks
+    // share the groups named "XMC".
+    static QString GroupIPName(const QString &instanceName);
 
 private:
     // Index in pinsList of the first active record whose name matches, or -1.

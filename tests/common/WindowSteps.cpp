@@ -68,6 +68,10 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
     ProComboBox *box = p ? p->ModeComboBox(selector) : nullptr;
     if (!box)
         return false;
+    if (mode.isEmpty()) {
+        box->setCurrentIndex(0);
+        return true;
+    }
     for (int i = 0; i < box->Items().size(); ++i)
         if (box->Items().at(i).Name == mode) {
             box->setCurrentIndex(i + 1);   // the first entry is the empty choice

@@ -15,7 +15,8 @@ class IP_ModeAndConfiguration;
 namespace windowsteps {
 
 IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &name);
-// Chooses the named mode in the page's selector; false when the page, selector or mode is missing.
+// Chooses the named mode in the page's selector (an empty name: its empty entry); false when the
+// page, selector or mode is missing.
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.

@@ -80,8 +80,6 @@ private slots:
         QTest::newRow("a timer beside the PPS output")
             << QStringList{"TMR3:Clock Source=Internal Clock", "TMR3:Channel4=PWM Generation CH4", "EMAC:PPS=PPS_OUT"}
             << QStringList{"TMR3:Channel4=PWM Generation CH4", "EMAC:PPS=PPS_OUT"};
-        // An input the user put on its pin by hand, then took off on its page: it stays off, the
-        // pin keeps the user's choice.
         // The timer interrupt the DAC shares stays off when the design is opened again (the
         // opening withdrew the timer's time-base claim while the DAC was on, which ticked it).
         QTest::newRow("a DAC output beside its timer's interrupt")
@@ -103,8 +101,26 @@ private slots:
         QTest::newRow("flow control beside a data line of the other group")
             << QStringList{"pin PB7=USART1_RX", "USART1:Hardware Flow Control (RS232)=RTS Only"}
             << QStringList{"USART1:Hardware Flow Control (RS232)=RTS Only"};
+        // An input the user put on its pin by hand, then took off on its page: it stays off, the
+        // pin keeps the user's choice.
         QTest::newRow("an input taken off beside its pin chosen by hand")
             << QStringList{"pin PA2=ADC1_IN2", "ADC1:IN2=off"} << QStringList{"ADC1:IN2=off"};
+        // The memory clock the user put on its pin by hand chose the first bank's clock; taken off
+        // there, the next bank's took it. Opened again, the first bank stays off.
+        QTest::newRow("a bank's clock taken off beside its pin chosen by hand")
+            << QStringList{"pin PD3=XMC_CLK", "XMC_NORFlash-PSRAM-LCD_1:Clock=", "pin PB7=XMC_NADV"}
+            << QStringList{"XMC_NORFlash-PSRAM-LCD_1:Clock=", "XMC_NORFlash-PSRAM-LCD_4:Clock=CLK"};
+        // A timer output on one of the memory controller's data pins leaves its group to no bank:
+        // the clock is refused, not taken and then dropped at the next pin the user chooses.
+        QTest::newRow("a bank's clock beside a timer output on a data pin")
+            << QStringList{"pin PE13=TMR1_CH3", "TMR1:Channel3=PWM Generation CH3", "XMC_NORFlash-PSRAM-LCD_4:Clock=!CLK"}
+            << QStringList{"TMR1:Channel3=PWM Generation CH3", "XMC_NORFlash-PSRAM-LCD_4:Clock="};
+        // A timer output on a pin of the port's first group and a pin of the other taken: the flow
+        // control goes to the other group, where it stands after the next pin the user chooses.
+        QTest::newRow("flow control beside a timer output on the first group")
+            << QStringList{"TMR2:Channel4=Output Compare CH4", "pin PD5=GPIO_Output",
+                           "USART2:Hardware Flow Control (RS232)=CTS Only"}
+            << QStringList{"TMR2:Channel4=Output Compare CH4", "USART2:Hardware Flow Control (RS232)=CTS Only"};
     }
     void choicesStandAndLookingChangesNothing()
     {
@@ -126,9 +142,11 @@ private slots:
                 QVERIFY2(box->isEnabled() && box->isChecked() != (value == "on"), qPrintable(step));
                 box->click();
             } else {
-                QVERIFY2(ChooseMode(d.w, pageName, target.section(':', 1), value), qPrintable(step));
+                // "!MODE": the page refuses the mode, its selector keeps its empty entry.
+                const QString mode = value.startsWith('!') ? value.mid(1) : value;
+                QVERIFY2(ChooseMode(d.w, pageName, target.section(':', 1), mode), qPrintable(step));
             }
-            QCOMPARE(StateOf(d, target), value);
+            QCOMPARE(StateOf(d, target), value.startsWith('!') ? QString() : value);
         }
         QVERIFY(ChooseOnPin(d.w, "PE2", "GPIO_Output"));
         QCoreApplication::processEvents();

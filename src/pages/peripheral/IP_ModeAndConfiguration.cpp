@@ -10,6 +10,7 @@
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
 #include "design/DevicePinInfo.h"
+#include "design/PinAssignmentEngine.h"
 #include "diagrams/CAN_Configuration_Diagram.h"
 #include "diagrams/I2C_Configuration_Diagram.h"
 #include "diagrams/OP_Configuration_Diagram.h"
@@ -35,8 +36,9 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
       m_deviceDescription(deviceDescription), m_pinModel(pinModel)
 {
     if (m_pinModel) {
+        const QString groupName = PinAssignmentEngine::GroupIPName(m_item.InstanceName);
         for (const PinSignalGroup &group : m_pinModel->signalGroups) {
-            if (group.IPName == m_item.InstanceName)
+            if (group.IPName == groupName)
                 m_signalGroups.append(group);
         }
     }

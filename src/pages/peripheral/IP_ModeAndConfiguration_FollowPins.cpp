@@ -148,17 +148,32 @@ QStringList IP_ModeAndConfiguration::NamedSignals() const
 
 void IP_ModeAndConfiguration::SetRestoring(bool restoring)
 {
-    // A design file's pins the user chose by hand whose mode the file has off: declined.
+    // A design file's pins the user chose by hand whose mode the file has off on this page:
+    // declined. A signal several pages share (a memory controller's clock for each bank) may be
+    // held by another page's mode beside the user's hand: this page had it off all the same.
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
+        QStringList held;
+        bool heldKnown = false;
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
-            for (const PinFunctionInfo &function : pin.FunctionList)
-                if (function.State == 1)
-                    for (const ModeSignal &reference : qAsConst(m_refSignals))
-                        if (reference.Name == function.Func)
-                            m_declinedHandSignals.insert(function.Func);
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.State != 1 && function.State != 3)
+                    continue;
+                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                    if (reference.Name != function.Func)
+                        continue;
+                    if (function.State == 3 && !heldKnown) {
+                        for (const ModeSignal &signal : GetOtherModeSignals(QString()))
+                            held.append(signal.Name);
+                        heldKnown = true;
+                    }
+                    if (function.State == 1 || !held.contains(function.Func))
+                        m_declinedHandSignals.insert(function.Func);
+                    break;
+                }
+            }
         }
     }
     m_restoring = restoring;

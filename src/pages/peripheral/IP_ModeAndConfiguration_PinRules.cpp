@@ -161,18 +161,7 @@ bool IP_ModeAndConfiguration::IsGroupInUse(const PinSignalGroup &group, DevicePi
 
 bool IP_ModeAndConfiguration::IsGroupPinHeldByTimer(const GroupSignal &groupSignal, DevicePinInfo *device) const
 {
-    if (groupSignal.ResolvedPinNum < 0)
-        return false;
-    const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
-    if (!pin)
-        return false;
-    for (const PinFunctionInfo &function : pin->FunctionList) {
-        if ((function.State == 2 || function.State == 3) && function.Func != groupSignal.SignalName
-            && !PinAssignmentEngine::IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
-            && function.Func.startsWith(QLatin1String("TMR")) && PinAssignmentEngine::IsMuxOutputMode(function.IOMode))
-            return true;
-    }
-    return false;
+    return groupSignal.ResolvedPinNum >= 0 && device && PinAssignmentEngine(device).TimerHoldsGroupPin(groupSignal);
 }
 
 bool IP_ModeAndConfiguration::CanPinTakeSignalMode(const QString &signal, const QString &ioMode,
