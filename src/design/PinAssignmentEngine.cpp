@@ -230,8 +230,37 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     if (groupSignals.isEmpty())
         return;
 
-    const QList<PinSignalGroup> groups = GetIPSignalGroups(ipName, groupSignals);
-    for (const PinSignalGroup &group : groups)
+    // A signal a mode holds on a pin no group of the request gives it stays there: an opening asks
+    // for all of a page's modes at once, where the user chose them one by one, and a group that
+    // gives every signal of the request would have placed it a second time.
+    QList<PinSignalGroup> groups = GetIPSignalGroups(ipName, groupSignals);
+    const int requested = groupSignals.size();
+    for (int i = groupSignals.size() - 1; i >= 0; --i) {
+        const QString &name = groupSignals.at(i).Name;
+        bool heldElsewhere = false;
+        for (const MCUPinsBaseInfo &pin : qAsConst(pins)) {
+            if (!pin.NotRemapped)
+                continue;
+            bool held = false;
+            for (const PinFunctionInfo &function : pin.FunctionList)
+                held = held || (function.State >= 2 && function.Func == name);
+            if (!held)
+                continue;
+            heldElsewhere = true;
+            for (const PinSignalGroup &group : qAsConst(groups)) {
+                const GroupSignal *there = FirstGroupSignal(group, name);
+                heldElsewhere = heldElsewhere && !(there && IsSameSignal(there->PinName, pin.PinName));
+            }
+            break;
+        }
+        if (heldElsewhere)
+            groupSignals.removeAt(i);
+    }
+    if (groupSignals.isEmpty())
+        return;
+    if (groupSignals.size() != requested)
+        groups = GetIPSignalGroups(ipName, groupSignals);
+    for (const PinSignalGroup &group : qAsConst(groups))
         ReleaseGroupTMRHold(group);
 
     int best = 0;

@@ -121,6 +121,13 @@ private slots:
             << QStringList{"TMR2:Channel4=Output Compare CH4", "pin PD5=GPIO_Output",
                            "USART2:Hardware Flow Control (RS232)=CTS Only"}
             << QStringList{"TMR2:Channel4=Output Compare CH4", "USART2:Hardware Flow Control (RS232)=CTS Only"};
+        // The data lines went to the other group while a pin of the first was taken; the flow
+        // control, which only the first group gives, came after. Opened again, the data lines
+        // stay where they were and are not placed a second time on the first group's pins.
+        QTest::newRow("flow control after the data lines went to the other group")
+            << QStringList{"pin PA12=GPIO_Output", "USART1:Mode=Asynchronous", "pin PA12=Reset_State",
+                           "USART1:Hardware Flow Control (RS232)=CTS/RTS"}
+            << QStringList{"USART1:Mode=Asynchronous", "USART1:Hardware Flow Control (RS232)=CTS/RTS"};
     }
     void choicesStandAndLookingChangesNothing()
     {
