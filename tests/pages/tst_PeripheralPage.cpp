@@ -433,6 +433,35 @@ private slots:
         QCOMPARE(s.page("SYSTEM")->GetIPStatus(), IP_NOT_CONFIGURED);
     }
 
+    // On this series the timers' elements open activated when they name no such box; a timer the
+    // user left off says so in its element and opens off.
+    void aTimerLeftOffOpensOffWhereElementsOpenActivated()
+    {
+        windowsteps::NewDesignWindow d("VN48C610", "VN48C610VCT7", "LQFP100");
+        d.w.GetSelectIPName("TMR1");
+        ProCheckBox *pulse = d.page("TMR1")->ModeCheckBox("One Pulse Mode");
+        QVERIFY(pulse && pulse->isEnabled());
+        pulse->click();
+        QVERIFY(!d.page("TMR1")->ModeCheckBox("Activated")->isChecked());
+        const QString file = d.dir.file("timer.VFBP");
+        QVERIFY(d.w.WriteDesignFile(file));
+        QString text = ReadText(file);
+        QVERIFY2(text.contains("            <ModeSub name=\"Activated\" value=\"FALSE\"/>\n"
+                               "            <ModeSub name=\"One Pulse Mode\" value=\"TRUE\"/>\n"),
+                 qPrintable(text));
+        for (const bool named : {true, false}) {
+            if (!named) {
+                text.remove("            <ModeSub name=\"Activated\" value=\"FALSE\"/>\n");
+                WriteText(file, text);
+            }
+            windowsteps::OpeningWindow opening;
+            QVERIFY(opening.w.OpenDesign(file, false));
+            IP_ModeAndConfiguration *timer = windowsteps::Page(opening.w, "TMR1");
+            QCOMPARE(timer->ModeCheckBox("Activated")->isChecked(), !named);
+            QVERIFY(timer->ModeCheckBox("One Pulse Mode")->isChecked());
+        }
+    }
+
     void unknownNamesOfAnElementAreIgnored()
     {
         Session s;

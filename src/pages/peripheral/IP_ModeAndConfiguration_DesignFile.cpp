@@ -45,6 +45,15 @@ bool RecordsUncheckedBox(const QString &instance, const QString &series, const Q
     }
 }
 
+// On this series these timers' elements open activated unless they say otherwise (files that
+// knew no such box): an element written without the box checked says so.
+bool OpensActivated(const QString &instance, const QString &series)
+{
+    return series == QLatin1String("VN48C610")
+           && (instance == QLatin1String("TMR1") || instance == QLatin1String("TMR3")
+               || instance == QLatin1String("TMR15"));
+}
+
 } // namespace
 
 bool IP_ModeAndConfiguration::HasModeToSave() const
@@ -96,7 +105,8 @@ bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
     for (const ProCheckBox *box : Checks()) {
         if (box->isChecked())
             writeEntry(box->Name, QStringLiteral("TRUE"));
-        else if (RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name))
+        else if (RecordsUncheckedBox(m_item.InstanceName, m_series, box->Name)
+                 || (box->Name == QLatin1String("Activated") && OpensActivated(m_item.InstanceName, m_series)))
             writeEntry(box->Name, QStringLiteral("FALSE"));
     }
     writer->writeEndElement();
@@ -247,9 +257,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
         return true;
     const ModeEntries fileEntries = modeEntries;
     const QStringList kept = ClearDefaultModes(modeEntries);
-    if (m_series == QLatin1String("VN48C610")
-        && (m_item.InstanceName == QLatin1String("TMR1") || m_item.InstanceName == QLatin1String("TMR3")
-            || m_item.InstanceName == QLatin1String("TMR15"))) {
+    if (OpensActivated(m_item.InstanceName, m_series)) {
         bool activated = false;
         for (const auto &entry : qAsConst(modeEntries))
             activated = activated || entry.first == QLatin1String("Activated");
