@@ -128,12 +128,22 @@ private slots:
             << QStringList{"pin PA12=GPIO_Output", "USART1:Mode=Asynchronous", "pin PA12=Reset_State",
                            "USART1:Hardware Flow Control (RS232)=CTS/RTS"}
             << QStringList{"USART1:Mode=Asynchronous", "USART1:Hardware Flow Control (RS232)=CTS/RTS"};
+        // The trace output's pin stays off when the file's debug port is off: while the pages are
+        // restored the port still held its default pins, which looked like a lost entry.
+        QTest::newRow("the debug port taken off by a pin")
+            << QStringList{"on VN48RX574,VN48RX574VET7,LQFP100,PE2", "pin PA14=EXINT14"}
+            << QStringList{"DEBUG:Debug interface=", "DEBUG:SWO=off"};
     }
     void choicesStandAndLookingChangesNothing()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, after);
-        NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        // "on SERIES,DEVICE,PACKAGE,PIN" first: another chip than the 100-pin VN48C539, and the pin
+        // of a GPIO output chosen last.
+        const QStringList chip = steps.value(0).startsWith("on ")
+                                     ? steps.takeFirst().mid(3).split(',')
+                                     : QStringList{"VN48C539", "VN48C539VGT7", "LQFP100", "PE2"};
+        NewDesignWindow d(qPrintable(chip.at(0)), qPrintable(chip.at(1)), qPrintable(chip.at(2)));
         for (const QString &step : steps) {
             const QString target = step.section('=', 0, 0);
             const QString value = step.section('=', 1);
@@ -155,7 +165,7 @@ private slots:
             }
             QCOMPARE(StateOf(d, target), value.startsWith('!') ? QString() : value);
         }
-        QVERIFY(ChooseOnPin(d.w, "PE2", "GPIO_Output"));
+        QVERIFY(ChooseOnPin(d.w, chip.at(3), "GPIO_Output"));
         QCoreApplication::processEvents();
         const QByteArray before = d.saved("looked.VFBP");
         for (DesignPage *page : d.w.AllPages())

@@ -235,6 +235,14 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) con
     return result;
 }
 
+bool IP_ModeAndConfiguration::HoldsSignal(const QString &name) const
+{
+    for (const ModeSignal &signal : GetOtherModeSignals(QString()))
+        if (signal.Name == name)
+            return true;
+    return false;
+}
+
 int IP_ModeAndConfiguration::IndexOfModeComboBox(QString name) const
 {
     for (int i = 0; i < Combos().size(); ++i) {

@@ -77,6 +77,8 @@ public:
 
     // --- queries ---
     QList<ModeSignal> GetOtherModeSignals(QString name) const;
+    // Whether a current choice of the page holds the signal.
+    bool HoldsSignal(const QString &name) const;
     int IndexOfModeComboBox(QString name) const;
     QString GetSignalIOMode(QString signalName) const;
     QString PickInstanceSignal(QString functions) const;

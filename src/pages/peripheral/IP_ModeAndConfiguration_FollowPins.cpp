@@ -153,8 +153,6 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     // held by another page's mode beside the user's hand: this page had it off all the same.
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
-        QStringList held;
-        bool heldKnown = false;
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
@@ -164,12 +162,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 for (const ModeSignal &reference : qAsConst(m_refSignals)) {
                     if (reference.Name != function.Func)
                         continue;
-                    if (function.State == 3 && !heldKnown) {
-                        for (const ModeSignal &signal : GetOtherModeSignals(QString()))
-                            held.append(signal.Name);
-                        heldKnown = true;
-                    }
-                    if (function.State == 1 || !held.contains(function.Func))
+                    if (function.State == 1 || !HoldsSignal(function.Func))
                         m_declinedHandSignals.insert(function.Func);
                     break;
                 }
@@ -405,12 +398,15 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
                     entry.ResolvedPinNum = pin.PinNum;
                     entry.TMRIPCanUse = false;
                     placed.append(entry);
-                    // While a design file is restored, what its modes placed and none of its
-                    // modes explains speaks for a mode whose entry the file lost; what the user
-                    // placed by hand with its mode off stays so.
+                    // While a design file is restored, what its modes placed and neither its
+                    // modes nor the page's own choices (its defaults, before its element is read)
+                    // explain speaks for a mode whose entry the file lost; what the user placed
+                    // by hand with its mode off stays so.
                     const bool byHand = (function.State == 1 || function.State == 3)
                                         && !m_declinedHandSignals.contains(function.Func);
-                    const bool lostEntry = function.State >= 2 && !m_claimsTheFileExplains.contains(function.Func);
+                    const bool lostEntry = m_restoring && function.State >= 2
+                                           && !m_claimsTheFileExplains.contains(function.Func)
+                                           && !HoldsSignal(function.Func);
                     if (m_restoring ? lostEntry : byHand)
                         placedByHand.append(entry);
                     function.IOMode = reference.IOMode;
