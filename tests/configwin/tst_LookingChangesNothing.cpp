@@ -133,6 +133,11 @@ private slots:
         QTest::newRow("the debug port taken off by a pin")
             << QStringList{"on VN48RX574,VN48RX574VET7,LQFP100,PE2", "pin PA14=EXINT14"}
             << QStringList{"DEBUG:Debug interface=", "DEBUG:SWO=off"};
+        // The clock page's box of the I2S peripheral keeps its last clock while the peripheral is
+        // off, and the file keeps it: opened again, the box shows it too.
+        QTest::newRow("the clock of an I2S peripheral taken off")
+            << QStringList{"on VN48C516,VN48C516VGT7,LQFP100,PC13", "I2SF5:Mode=Full-Duplex Master", "I2SF5:Mode="}
+            << QStringList{"I2SF5:Mode="};
     }
     void choicesStandAndLookingChangesNothing()
     {

@@ -421,6 +421,7 @@ protected:
     void AddLoadNote(const QString &key, const QString &text, const QString &used,
                      const QString &message = QString());
     // The box's selector has its typed source chosen.
+    void KeepLastBoxValue(const char *box, const QString &text);
     bool TypedSourceChosen(const char *box) const;
 
     // ---- the rules of the clock pages; a page class's slots run them ----

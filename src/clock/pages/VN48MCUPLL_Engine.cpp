@@ -960,8 +960,12 @@ bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
         if (!setting || spec->Lacks(setting->control))
             continue;
         const QString text = texts.value(QLatin1String(key)).trimmed();
-        if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control))
+        if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control)) {
+            // Another source's clock is worked out, not read; the box of a peripheral that is
+            // off keeps its last value, as it stood when saved.
+            KeepLastBoxValue(setting->control, text);
             continue;
+        }
         if (setting->flags & TextInput) {
             // The text goes into the box as it stands in the file, once the page accepts it.
             const QString accepted = AcceptLoadedText(*setting, text);
@@ -988,6 +992,16 @@ bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
                     PageText(selector.typed->notKeptNote));
     }
     return true;
+}
+
+void VN48MCUPLL::KeepLastBoxValue(const char *box, const QString &text)
+{
+    bool number = false;
+    text.toDouble(&number);
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        if (qstrcmp(selector.box, box) == 0 && !(model.*selector.enabled) && !selector.boxIsClock && number)
+            if (auto *edit = PartAs<QLineEdit>(box))
+                edit->setText(text);
 }
 
 bool VN48MCUPLL::TypedSourceChosen(const char *box) const
