@@ -138,6 +138,12 @@ private slots:
         QTest::newRow("the clock of an I2S peripheral taken off")
             << QStringList{"on VN48C516,VN48C516VGT7,LQFP100,PC13", "I2SF5:Mode=Full-Duplex Master", "I2SF5:Mode="}
             << QStringList{"I2SF5:Mode="};
+        // The debug port's clock pin chosen for a GPIO input: the port goes off, and its box is out
+        // of use while the pin is taken (it was ticked again beside the conflict, with half its
+        // pins, and the next look at the pins took it off).
+        QTest::newRow("the debug port's clock pin taken by a GPIO input")
+            << QStringList{"on VN48C697,VN48C697VGT7,LQFP100,PF2", "pin PA14=GPIO_Input", "DEBUG:SWD=!on"}
+            << QStringList{"DEBUG:SWD=off"};
     }
     void choicesStandAndLookingChangesNothing()
     {
@@ -160,15 +166,19 @@ private slots:
             d.w.GetSelectIPName(pageName);
             IP_ModeAndConfiguration *page = d.page(pageName);
             QVERIFY2(page, qPrintable(step));
-            if (ProCheckBox *box = page->ModeCheckBox(target.section(':', 1))) {
+            // "!MODE", "!on": the page refuses the mode (a box out of use), the selector stays empty.
+            const bool refused = value.startsWith('!');
+            ProCheckBox *box = page->ModeCheckBox(target.section(':', 1));
+            if (box && refused) {
+                QVERIFY2(!box->isEnabled() && !box->isChecked(), qPrintable(step));
+            } else if (box) {
                 QVERIFY2(box->isEnabled() && box->isChecked() != (value == "on"), qPrintable(step));
                 box->click();
             } else {
-                // "!MODE": the page refuses the mode, its selector keeps its empty entry.
-                const QString mode = value.startsWith('!') ? value.mid(1) : value;
-                QVERIFY2(ChooseMode(d.w, pageName, target.section(':', 1), mode), qPrintable(step));
+                QVERIFY2(ChooseMode(d.w, pageName, target.section(':', 1), refused ? value.mid(1) : value),
+                         qPrintable(step));
             }
-            QCOMPARE(StateOf(d, target), value.startsWith('!') ? QString() : value);
+            QCOMPARE(StateOf(d, target), refused ? QString(box ? "off" : "") : value);
         }
         QVERIFY(ChooseOnPin(d.w, chip.at(3), "GPIO_Output"));
         QCoreApplication::processEvents();

@@ -96,7 +96,10 @@ void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
         emit SendRefreshNVIC(m_item.InstanceName);
     }
     emit SendIPStatusFlag(m_item.InstanceName, GetIPStatus(), true);
-    box->setEnabled(true);
+    // The marks above enabled the box again, or took it out of use where its signals no longer
+    // fit the pins (a box the pins untick): enabled, it could be ticked beside the conflict.
+    if (!m_pinModel)
+        box->setEnabled(true);
 }
 
 void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
