@@ -144,6 +144,11 @@ private slots:
         QTest::newRow("the debug port's clock pin taken by a GPIO input")
             << QStringList{"on VN48C697,VN48C697VGT7,LQFP100,PF2", "pin PA14=GPIO_Input", "DEBUG:SWD=!on"}
             << QStringList{"DEBUG:SWD=off"};
+        // A timer channel put on its pin by hand chooses the timer's internal clock, a mode without
+        // signals; taken off by the user, it stays off when the page is looked at again.
+        QTest::newRow("a timer's internal clock taken off beside its channel chosen by hand")
+            << QStringList{"on VN48C697,VN48C697VGT7,LQFP100,PF2", "pin PF5=TMR9_CH1", "TMR9:Clock Source="}
+            << QStringList{"TMR9:Clock Source="};
     }
     void choicesStandAndLookingChangesNothing()
     {

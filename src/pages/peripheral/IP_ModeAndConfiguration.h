@@ -424,6 +424,9 @@ private:
     // Signals of this page the user chose on their pins by hand and whose mode the user then took
     // off here (or a design file has off): they choose their mode no more, until chosen by hand again.
     QSet<QString> m_declinedHandSignals;
+    // Selectors whose mode without signals the user took off: the signals placed by hand choose
+    // it no more, until the user places another signal of the page by hand.
+    QSet<QString> m_declinedSelectors;
     QSet<QString> m_claimsTheFileExplains;
     bool m_pageShown = false;
     QSize m_sizeHint;

@@ -44,8 +44,13 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
 
 void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand)
 {
-    for (const QString &function : newlyByHand)
+    for (const QString &function : newlyByHand) {
         m_declinedHandSignals.remove(function);
+        if (!m_declinedSelectors.isEmpty())
+            for (const ModeSignal &reference : qAsConst(m_refSignals))
+                if (reference.Name == function)
+                    m_declinedSelectors.clear();
+    }
 }
 
 void IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
@@ -153,6 +158,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     // held by another page's mode beside the user's hand: this page had it off all the same.
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
+        m_declinedSelectors.clear();
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
@@ -462,7 +468,8 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
 
     if (sendIPName != m_item.Name && updateControlFlag) {
         for (ProComboBox *box : Combos())
-            box->FollowPlacedSignals(placed, placedByHand, pinModel);
+            box->FollowPlacedSignals(placed, m_declinedSelectors.contains(box->Name) ? QList<GroupSignal>() : placedByHand,
+                                     pinModel);
         for (ProCheckBox *box : Checks())
             box->FollowPlacedSignals(placed, placedByHand, pinModel);
     }

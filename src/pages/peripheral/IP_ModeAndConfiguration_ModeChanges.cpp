@@ -152,6 +152,12 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
         m_declinedHandSignals.insert(signal.Name);
     for (const ModeSignal &signal : newValid)
         m_declinedHandSignals.remove(signal.Name);
+    // A mode without signals (a timer's internal clock) is chosen by any signal of the page the
+    // user placed by hand: taken off, it stays off until the user places another one.
+    if (index == 0 && previousValid.isEmpty() && !previousMode.isEmpty())
+        m_declinedSelectors.insert(group);
+    else if (index > 0)
+        m_declinedSelectors.remove(group);
     box->ValidSignals.clear();
     if (!newValid.isEmpty()) {
         box->ValidSignals = newValid;
