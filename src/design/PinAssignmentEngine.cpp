@@ -307,6 +307,20 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
         if (CanGroupTakeSignals(extended, groups.at(g)))
             target = g;
     }
+    // No group takes the peripheral's other signals along (one the user put on a pin by hand is
+    // held there): the requested ones still go to a group that takes them, the others stay.
+    if (target < 0) {
+        QList<GroupSignalUse> own;
+        for (const GroupSignalUse &use : qAsConst(collected))
+            if (ListHasSignal(groupSignals, use.SignalName))
+                own.append(use);
+        for (int g = 0; target < 0 && g < groups.size(); ++g) {
+            if (CanGroupTakeSignals(groupSignals, groups.at(g))) {
+                target = g;
+                collected = own;
+            }
+        }
+    }
     if (target < 0)
         return;
     PlaceSignalGroup(groupSignals, collected, groups.at(target));

@@ -149,6 +149,13 @@ private slots:
         QTest::newRow("a timer's internal clock taken off beside its channel chosen by hand")
             << QStringList{"on VN48C697,VN48C697VGT7,LQFP100,PF2", "pin PF5=TMR9_CH1", "TMR9:Clock Source="}
             << QStringList{"TMR9:Clock Source="};
+        // A timer's external clock input put on its pin by hand chooses the timer's external clock
+        // mode, which holds the pin with the user's hand, though another channel the user put on
+        // a pin of its group by hand cannot move with it (a port's group holds that pin's timer).
+        QTest::newRow("a timer's external clock chosen by hand beside a held channel")
+            << QStringList{"on VN48C536E,VN48C536ECBT7,LQFP48,PB12", "USART1:Mode=Single Wire (Half-Duplex)",
+                           "pin PA10=TMR1_CH3", "pin PA12=TMR1_EXT"}
+            << QStringList{"TMR1:Clock Source=External Clock Mode B"};
     }
     void choicesStandAndLookingChangesNothing()
     {
