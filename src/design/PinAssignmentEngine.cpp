@@ -308,14 +308,21 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
             target = g;
     }
     // No group takes the peripheral's other signals along (one the user put on a pin by hand is
-    // held there): the requested ones still go to a group that takes them, the others stay.
+    // held there): the requested ones still go to a group that takes them where the others
+    // already stand on its pins, the others staying. A group they are not on would split the
+    // peripheral over two pin sets, which one switch cannot give.
     if (target < 0) {
         QList<GroupSignalUse> own;
+        QList<GroupSignalUse> others;
         for (const GroupSignalUse &use : qAsConst(collected))
-            if (ListHasSignal(groupSignals, use.SignalName))
-                own.append(use);
+            (ListHasSignal(groupSignals, use.SignalName) ? own : others).append(use);
         for (int g = 0; target < 0 && g < groups.size(); ++g) {
-            if (CanGroupTakeSignals(groupSignals, groups.at(g))) {
+            bool othersOnIt = true;
+            for (const GroupSignalUse &use : qAsConst(others)) {
+                const GroupSignal *there = FirstGroupSignal(groups.at(g), use.SignalName);
+                othersOnIt = othersOnIt && there && IsSameSignal(there->PinName, use.PinName);
+            }
+            if (othersOnIt && CanGroupTakeSignals(groupSignals, groups.at(g))) {
                 target = g;
                 collected = own;
             }

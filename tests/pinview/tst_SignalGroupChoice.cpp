@@ -148,6 +148,40 @@ private slots:
         QCOMPARE(StateOf(model, pin, timer), after);
         QCOMPARE(StateOf(model, "PA6", "SPI1_SCK"), emptySource ? 2 : 0);
     }
+
+    // A requested signal whose peripheral has another signal the user put on a pin by hand, where
+    // no group takes both: it goes to the group the other already stands on, never to another
+    // one (one switch gives a peripheral one set of pins).
+    void aRequestedSignalJoinsTheGroupItsPeripheralStandsOn_data()
+    {
+        QTest::addColumn<QStringList>("taken");   // pins held by GPIO outputs
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("its own group's pin free: there")
+            << QStringList{"PB2"}
+            << QStringList{"PA1:TMRX_CH1=2", "PA2:TMRX_CH2=1", "PA3:GPIO_Output=1", "PB2:GPIO_Output=1"};
+        QTest::newRow("only the other group's pin free: nowhere")
+            << QStringList{"PA1", "PB2"}
+            << QStringList{"PA1:GPIO_Output=1", "PA2:TMRX_CH2=1", "PA3:GPIO_Output=1", "PB2:GPIO_Output=1"};
+    }
+    void aRequestedSignalJoinsTheGroupItsPeripheralStandsOn()
+    {
+        QFETCH(QStringList, taken);
+        QFETCH(QStringList, after);
+        // The third channel's pin of the first group is taken as well: no group is free whole.
+        DevicePinInfo model = Custom({Pin(1, "PA1", {"GPIO_Output", "TMRX_CH1"}), Pin(2, "PA2", {"TMRX_CH2"}),
+                                      Pin(3, "PA3", {"GPIO_Output", "TMRX_CH3"}), Pin(4, "PB1", {"TMRX_CH1"}),
+                                      Pin(5, "PB2", {"GPIO_Output", "TMRX_CH2"}), Pin(6, "PB3", {"TMRX_CH3"})},
+                                     {Group("TMRX", 1, {"TMRX_CH1@PA1", "TMRX_CH2@PA2", "TMRX_CH3@PA3"}),
+                                      Group("TMRX", 2, {"TMRX_CH1@PB1", "TMRX_CH2@PB2", "TMRX_CH3@PB3"})});
+        for (const QString &pin : taken + QStringList{"PA3"})
+            Use(model, pin, "GPIO_Output", 1, "GPIO_Output");
+        // A port's group on that pin holds its timer out of its output mode: it cannot be taken again.
+        Use(model, "PA2", "TMRX_CH2", 1, "MuxOutputPushPull");
+        Fn(model, "PA2", "TMRX_CH2").TMRHeld = true;
+        PinAssignmentEngine engine(&model);
+        engine.ReciveIPPinSignals(Signals({"TMRX_CH1"}), Signals({"TMRX_CH1"}), "TMRX");
+        QCOMPARE(InUse(model), after);
+    }
 };
 
 FORGE_TEST_CLASS(TestSignalGroupChoice)
