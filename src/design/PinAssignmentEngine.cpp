@@ -531,17 +531,22 @@ QString PinAssignmentEngine::GroupIPName(const QString &instanceName)
     return instanceName.contains(QLatin1String("XMC")) ? QStringLiteral("XMC") : instanceName;
 }
 
-bool PinAssignmentEngine::TimerHoldsGroupPin(const GroupSignal &groupSignal) const
+QString PinAssignmentEngine::TimerOnGroupPin(const GroupSignal &groupSignal) const
 {
     const int index = GroupPinIndex(groupSignal.PinName);
     if (index < 0)
-        return false;
+        return QString();
     for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList)
         if ((function.State == 2 || function.State == 3) && function.Func != groupSignal.SignalName
             && !IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
             && IsTimerFunction(function) && IsMuxOutputMode(function.IOMode))
-            return true;
-    return false;
+            return function.Func;
+    return QString();
+}
+
+bool PinAssignmentEngine::TimerHoldsGroupPin(const GroupSignal &groupSignal) const
+{
+    return !TimerOnGroupPin(groupSignal).isEmpty();
 }
 
 bool PinAssignmentEngine::TimerDrivesGroupPin(const PinSignalGroup &group) const

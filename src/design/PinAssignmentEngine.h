@@ -53,7 +53,9 @@ public:
     QList<GroupSignalUse> GetGroupSignalUses(const PinSignalGroup &group) const;
     bool CanPlaceSignalGroup(const PinSignalGroup &group) const;
     bool CanGroupTakeSignals(const QList<ModeSignal> &signalList, const PinSignalGroup &group) const;
-    // A timer a mode placed drives the group signal's pin in a multiplexed output.
+    // The timer function a mode placed that drives the group signal's pin in a multiplexed
+    // output; empty when none does.
+    QString TimerOnGroupPin(const GroupSignal &groupSignal) const;
     bool TimerHoldsGroupPin(const GroupSignal &groupSignal) const;
     // Such a timer drives a pin of the group where the group's signal leaves it no room (the
     // rule the mode selectors follow).

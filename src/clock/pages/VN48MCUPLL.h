@@ -420,8 +420,9 @@ protected:
     const char *GroupName(const char *group, int index) const;
     void AddLoadNote(const QString &key, const QString &text, const QString &used,
                      const QString &message = QString());
-    // The box's selector has its typed source chosen.
+    // A number the file holds for the box of a peripheral that is off, shown as its last value.
     void KeepLastBoxValue(const char *box, const QString &text);
+    // The box's selector has its typed source chosen.
     bool TypedSourceChosen(const char *box) const;
 
     // ---- the rules of the clock pages; a page class's slots run them ----

@@ -998,8 +998,10 @@ void VN48MCUPLL::KeepLastBoxValue(const char *box, const QString &text)
 {
     bool number = false;
     text.toDouble(&number);
+    if (!number)
+        return;
     for (const PeripheralClock &selector : spec->peripheralClocks)
-        if (qstrcmp(selector.box, box) == 0 && !(model.*selector.enabled) && !selector.boxIsClock && number)
+        if (qstrcmp(selector.box, box) == 0 && !(model.*selector.enabled) && !selector.boxIsClock)
             if (auto *edit = PartAs<QLineEdit>(box))
                 edit->setText(text);
 }

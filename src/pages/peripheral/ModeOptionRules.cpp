@@ -2,6 +2,7 @@
 
 #include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
+#include "design/PinAssignmentEngine.h"
 
 #include <QVector>
 
@@ -266,20 +267,7 @@ QString ConflictText(const QString &heading, const QList<ModeSignal> &modeSignal
 
 QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *device)
 {
-    const MCUPinsBaseInfo *pin = device ? FirstActivePin(device, groupSignal.PinName) : nullptr;
-    if (!pin)
-        return QString();
-    static const char *const notTimers[] = {"GPIO_Input", "GPIO_Output", "GPIO_Analog", "EXINT", "EVENTOUT"};
-    for (const PinFunctionInfo &function : pin->FunctionList) {
-        if (function.State <= 1 || function.Func == groupSignal.SignalName)
-            continue;
-        bool excluded = false;
-        for (const char *name : notTimers)
-            excluded = excluded || function.Func.contains(QLatin1String(name));
-        if (!excluded && function.Func.startsWith(QLatin1String("TMR")) && IsMuxOutput(function.IOMode))
-            return function.Func;
-    }
-    return QString();
+    return device ? PinAssignmentEngine(device).TimerOnGroupPin(groupSignal) : QString();
 }
 
 QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device)
