@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,7 +120,7 @@ void FormConfiguration::CodeView_PushButton_Clicked()
             // and making and painting its window was a tenth of the first press.
             QProgressDialog busy;
             PrepareBusyDialog(&busy, tr("Generate code, Please Waiting..."));
-            QTimer::singleShot(BusyNoteDelayMs, &busy, [&busy] { busy.show(); });
+            ShowBusyDialogLater(&busy, BusyNoteDelayMs);
             // What the pages still have queued (a parameter's interrupt told the NVIC) is in the
             // design before the run reads it.
             QApplication::processEvents();

@@ -1,8 +1,10 @@
 #include "BusyDialog.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QProgressDialog>
 #include <QString>
+#include <QTimer>
 
 void PrepareBusyDialog(QProgressDialog *busy, const QString &label)
 {
@@ -16,4 +18,14 @@ void PrepareBusyDialog(QProgressDialog *busy, const QString &label)
     font.setWeight(60);
     busy->setFont(font);
     busy->setStyleSheet(QStringLiteral("QProgressBar{text-align:center;}"));
+}
+
+void ShowBusyDialogLater(QProgressDialog *busy, int delayMs)
+{
+    // Stops that own timer (not yet shown, the window stays hidden).
+    busy->reset();
+    QTimer::singleShot(delayMs, busy, [busy] {
+        if (!QApplication::activeModalWidget())
+            busy->show();
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/DMASettingWidget.h"
+#include "widgets/BusyDialog.h"
 #include "widgets/ComboBoxForGPIOPinName.h"
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomComboBox1.h"
@@ -21,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -110,6 +113,29 @@ class TestWidgetKit : public QObject
 {
     Q_OBJECT
 private slots:
+    // A message shown while the busy note waits to show (a check that fails at once) stays on
+    // top and takes the input: the modal note over it left the user no way to answer it.
+    void aBusyNoteNeverCoversAMessage()
+    {
+        QProgressDialog busy;
+        PrepareBusyDialog(&busy, "Please Waiting...");
+        ShowBusyDialogLater(&busy, 0);
+        QMessageBox box(QMessageBox::Critical, "Error", "The check failed.");
+        bool shownAtOnce = true;
+        bool shownLater = true;
+        QTimer::singleShot(100, &box, [&] { shownAtOnce = busy.isVisible(); });
+        // A progress dialog shows itself four seconds after it is made.
+        QTimer::singleShot(4500, &box, [&] {
+            shownLater = busy.isVisible();
+            box.done(0);
+        });
+        box.exec();
+        QVERIFY(!shownAtOnce);
+        QVERIFY(!shownLater);
+        // With no message up it shows.
+        ShowBusyDialogLater(&busy, 0);
+        QTRY_VERIFY(busy.isVisible());
+    }
     void init() { QLocale::setDefault(QLocale::c()); }
 
     void wheelNeverChangesTheChoice_data()
