@@ -2,7 +2,8 @@
 // allow; or a function from a pin's own menu), then a pin chosen elsewhere and every page looked
 // at: the choices stand, the design saved before the looking is the design saved after it, and
 // opened again in a new window it saves to the same bytes.
-// Chosen rows, then seeded roads of such choices (LOOKING_ROAD_SEED replays one).
+// Chosen rows, then seeded roads of such choices (LOOKING_ROAD_SEED replays one, and
+// LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to another chip).
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "design/DevicePinInfo.h"
@@ -156,6 +157,15 @@ private slots:
             << QStringList{"on VN48C536E,VN48C536ECBT7,LQFP48,PB12", "USART1:Mode=Single Wire (Half-Duplex)",
                            "pin PA10=TMR1_CH3", "pin PA12=TMR1_EXT"}
             << QStringList{"TMR1:Clock Source=External Clock Mode B"};
+        // A timer channel the user put on its pin by hand goes along with the group a mode takes:
+        // where the other group's pin for it is held for the memory controller (a bank is on)
+        // and the first group's pin for the mode's own input is taken, the mode is refused, not
+        // taken with its input on no pin (opened again, the input went to the other group and
+        // the channel moved off the user's pin).
+        QTest::newRow("a timer input beside a channel chosen by hand that cannot move")
+            << QStringList{"I2C3:I2C=I2C", "pin PE13=GPIO_Output", "XMC_NORFlash-PSRAM-LCD_4:Address=20 bits",
+                           "pin PA11=TMR1_CH4", "TMR1:Combined Channels=!PWM Input on CH1"}
+            << QStringList{"TMR1:Combined Channels="};
     }
     void choicesStandAndLookingChangesNothing()
     {
@@ -226,6 +236,12 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, package);
         QFETCH(int, seed);
+        const QStringList chip = qEnvironmentVariable("LOOKING_ROAD_DEVICE").split(',');
+        if (chip.size() == 3) {
+            series = chip.at(0);
+            device = chip.at(1);
+            package = chip.at(2);
+        }
         const quint32 used = qEnvironmentVariableIsSet("LOOKING_ROAD_SEED")
                                  ? qEnvironmentVariable("LOOKING_ROAD_SEED").toUInt()
                                  : quint32(seed);

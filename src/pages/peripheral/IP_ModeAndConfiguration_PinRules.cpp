@@ -186,6 +186,32 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
         if (index >= 0)
             used.removeAt(index);
     }
+    // A signal of the page the user put on a group's pin by hand goes along with the group the
+    // placement takes, as the modes' own signals do: a group that cannot take it is no choice.
+    // On a group that gives it the pin it stands on, it stays.
+    QHash<QString, QString> byHand;
+    for (const PinSignalGroup &group : candidates) {
+        for (const GroupSignal &groupSignal : group.SignalList) {
+            if (IndexByName(used, groupSignal.SignalName) >= 0)
+                continue;
+            const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+            if (!pin)
+                continue;
+            for (const PinFunctionInfo &function : pin->FunctionList) {
+                if (function.Func == groupSignal.SignalName && (function.State == 1 || function.State == 3)) {
+                    // Following the pins gives it the page's own IO mode (a mode's withdrawal
+                    // may have cleared it on the pin).
+                    QString ioMode = function.IOMode;
+                    for (const ModeSignal &reference : m_refSignals)
+                        if (reference.Name == function.Func)
+                            ioMode = reference.IOMode;
+                    used.append({true, function.Func, ioMode, false});
+                    byHand.insert(function.Func, pin->PinName);
+                    break;
+                }
+            }
+        }
+    }
     if (PeripheralFamilyTables::CouplesComparatorOutputs(m_series)) {
         for (const auto &pair : {qMakePair(QStringLiteral("CMP1_OUT"), QStringLiteral("CMP2_OUT")),
                                  qMakePair(QStringLiteral("CMP2_OUT"), QStringLiteral("CMP1_OUT"))}) {
@@ -230,7 +256,10 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
         bool fits = true;
         for (const GroupSignal &groupSignal : group.SignalList) {
             const int index = IndexByName(used, groupSignal.SignalName);
-            if (index >= 0) {
+            const auto hand = byHand.constFind(groupSignal.SignalName);
+            if (hand != byHand.constEnd() && IsSameSignal(groupSignal.PinName, hand.value())) {
+                fits = true;
+            } else if (index >= 0) {
                 const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
                 fits = !pin || CanPinTakeSignalMode(used.at(index).Name, used.at(index).IOMode, *pin, device);
             } else {
