@@ -330,6 +330,32 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     }
     if (target < 0)
         return;
+    // A requested signal the user put by hand on a pin of a group the request cannot use (that
+    // group lacks another signal of the mode) moves to the chosen group with its hand, as the
+    // group's other signals do: left there, the signal would stand on two pins.
+    for (const ModeSignal &signal : qAsConst(groupSignals)) {
+        const GroupSignal *there = FirstGroupSignal(groups.at(target), signal.Name);
+        for (const MCUPinsBaseInfo &pin : qAsConst(pins)) {
+            if (!pin.NotRemapped || (there && IsSameSignal(there->PinName, pin.PinName)))
+                continue;
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.Func != signal.Name || function.State != 1)
+                    continue;
+                bool known = false;
+                for (const GroupSignalUse &have : qAsConst(collected))
+                    known = known || have.SignalName == signal.Name;
+                if (!known) {
+                    GroupSignalUse use;
+                    use.SignalName = signal.Name;
+                    use.PinName = pin.PinName;
+                    use.IOMode = function.IOMode;
+                    use.State = function.State;
+                    use.UserLabel = function.UserLabel;
+                    collected.append(use);
+                }
+            }
+        }
+    }
     PlaceSignalGroup(groupSignals, collected, groups.at(target));
     SetGroupTMRHold(groups.at(target));
 }

@@ -166,6 +166,11 @@ private slots:
             << QStringList{"I2C3:I2C=I2C", "pin PE13=GPIO_Output", "XMC_NORFlash-PSRAM-LCD_4:Address=20 bits",
                            "pin PA11=TMR1_CH4", "TMR1:Combined Channels=!PWM Input on CH1"}
             << QStringList{"TMR1:Combined Channels="};
+        // A data line the user put by hand on the pin of a group without the mode's clock goes
+        // with the mode to the group that has it: it stood on both pins, and the opening took the
+        // user's pin away.
+        QTest::newRow("a smart card's line chosen by hand on the other group")
+            << QStringList{"pin PB6=USART1_TX", "USART1:Mode=SmartCard"} << QStringList{"USART1:Mode=SmartCard"};
     }
     void choicesStandAndLookingChangesNothing()
     {
