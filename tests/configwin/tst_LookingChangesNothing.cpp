@@ -171,6 +171,12 @@ private slots:
         // user's pin away.
         QTest::newRow("a smart card's line chosen by hand on the other group")
             << QStringList{"pin PB6=USART1_TX", "USART1:Mode=SmartCard"} << QStringList{"USART1:Mode=SmartCard"};
+        // The mode's own output put on its pin by hand, where the port's group holds that pin's
+        // timer: the output is refused (taken, it stood on no pin and the opening dropped the port).
+        QTest::newRow("a timer output on a pin chosen by hand that a port's group holds")
+            << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,PC4", "SPI2:Mode=Transmit Only Master",
+                           "pin PB14=TMR12_CH1", "TMR12:Channel1=!PWM Generation CH1"}
+            << QStringList{"SPI2:Mode=Transmit Only Master", "TMR12:Channel1="};
     }
     void choicesStandAndLookingChangesNothing()
     {

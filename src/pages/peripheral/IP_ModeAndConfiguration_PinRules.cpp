@@ -188,7 +188,8 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
     }
     // A signal of the page the user put on a group's pin by hand goes along with the group the
     // placement takes, as the modes' own signals do: a group that cannot take it is no choice.
-    // On a group that gives it the pin it stands on, it stays.
+    // On a group that gives it the pin it stands on, it stays, unless the mode asks for it in
+    // its own IO mode.
     QHash<QString, QString> byHand;
     for (const PinSignalGroup &group : candidates) {
         for (const GroupSignal &groupSignal : group.SignalList) {
@@ -257,7 +258,8 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
         for (const GroupSignal &groupSignal : group.SignalList) {
             const int index = IndexByName(used, groupSignal.SignalName);
             const auto hand = byHand.constFind(groupSignal.SignalName);
-            if (hand != byHand.constEnd() && IsSameSignal(groupSignal.PinName, hand.value())) {
+            if (hand != byHand.constEnd() && IsSameSignal(groupSignal.PinName, hand.value())
+                && IndexByName(modeSignals, groupSignal.SignalName) < 0) {
                 fits = true;
             } else if (index >= 0) {
                 const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
