@@ -47,6 +47,21 @@ bool SameGroup(const PinSignalGroup &a, const PinSignalGroup &b)
     return a.IPName == b.IPName && a.GroupNum == b.GroupNum && a.GMUX == b.GMUX;
 }
 
+// Whether another of the peripheral's groups gives the used signal on another pin: only such a
+// signal tells the groups apart. One that a single group offers (a port's flow control) stands
+// where it is whichever group the others take.
+bool TellsGroupsApart(const QList<PinSignalGroup> &groups, const PinSignalGroup &own, const GroupSignalUse &use)
+{
+    for (const PinSignalGroup &other : groups) {
+        if (SameGroup(other, own) || other.IPName != own.IPName)
+            continue;
+        const GroupSignal *there = FirstGroupSignal(other, use.SignalName);
+        if (there && !IsSameSignal(there->PinName, use.PinName))
+            return true;
+    }
+    return false;
+}
+
 bool ListHasSignal(const QList<ModeSignal> &signalList, const QString &name)
 {
     for (const ModeSignal &signal : signalList) {
@@ -263,11 +278,20 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     for (const PinSignalGroup &group : qAsConst(groups))
         ReleaseGroupTMRHold(group);
 
+    // The group the peripheral's signals in use stand on, and those signals, which go along to
+    // the group taken.
+    QList<PinSignalGroup> ownGroups;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups))
+        if (!groups.isEmpty() && group.IPName == groups.first().IPName)
+            ownGroups.append(group);
     int best = 0;
     int chosen = -1;
     QList<GroupSignalUse> collected;
     for (int g = 0; g < groups.size(); ++g) {
-        const QList<GroupSignalUse> uses = GetGroupSignalUses(groups.at(g));
+        QList<GroupSignalUse> uses;
+        for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g)))
+            if (TellsGroupsApart(ownGroups, groups.at(g), use))
+                uses.append(use);
         if (uses.size() > best) {
             best = uses.size();
             chosen = g;
@@ -1007,22 +1031,13 @@ QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
             if (group.IPName == first.IPName)
                 groups.append(group);
         }
-        // Only a signal that another group gives on another pin tells the groups apart: one that a
-        // single group offers (a remap that moves the data lines alone) stands where it is.
-        const auto tellsApart = [&groups](int g, const GroupSignalUse &use) {
-            for (int other = 0; other < groups.size(); ++other) {
-                const GroupSignal *there = other == g ? nullptr : FirstGroupSignal(groups.at(other), use.SignalName);
-                if (there && !IsSameSignal(there->PinName, use.PinName))
-                    return true;
-            }
-            return false;
-        };
+        // A signal a single group offers (a remap that moves the data lines alone) stands where it is.
         int kept = -1;
         int most = 0;
         for (int g = 0; g < groups.size(); ++g) {
             int count = 0;
             for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g)))
-                count += tellsApart(g, use) ? 1 : 0;
+                count += TellsGroupsApart(groups, groups.at(g), use) ? 1 : 0;
             if (count > most) {
                 most = count;
                 kept = g;

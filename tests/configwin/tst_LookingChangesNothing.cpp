@@ -177,6 +177,13 @@ private slots:
             << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,PC4", "SPI2:Mode=Transmit Only Master",
                            "pin PB14=TMR12_CH1", "TMR12:Channel1=!PWM Generation CH1"}
             << QStringList{"SPI2:Mode=Transmit Only Master", "TMR12:Channel1="};
+        // The data lines went to the other group while a pin of the first was taken, then the user
+        // put the flow control, which only the first group gives, on its pin by hand, and the pin
+        // was freed: opened again, the data lines stay where they were.
+        QTest::newRow("flow control chosen by hand beside the data lines on the other group")
+            << QStringList{"on VN48C536E,VN48C536EVGT7,LQFP100,PE2", "pin PA9=GPIO_Output", "USART1:Mode=Asynchronous",
+                           "pin PA12=USART1_RTS", "pin PA9=Reset_State"}
+            << QStringList{"USART1:Mode=Asynchronous"};
     }
     void choicesStandAndLookingChangesNothing()
     {
