@@ -245,6 +245,20 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     if (groupSignals.isEmpty())
         return;
 
+    // A signal only one of the peripheral's groups gives (or every group on one pin) stands on
+    // that pin whichever group the others take: it does not choose the group (a port's clock
+    // beside data lines on the group that moves them alone).
+    QList<ModeSignal> fixedSignals;
+    for (const ModeSignal &signal : qAsConst(groupSignals))
+        if (!SignalTellsGroupsApart(ipName, signal.Name))
+            fixedSignals.append(signal);
+    if (fixedSignals.size() == groupSignals.size())
+        fixedSignals.clear();
+    for (const ModeSignal &signal : qAsConst(fixedSignals))
+        for (int i = 0; i < groupSignals.size(); ++i)
+            if (groupSignals.at(i).Name == signal.Name)
+                groupSignals.removeAt(i--);
+
     // A signal a mode holds on a pin no group of the request gives it stays there: an opening asks
     // for all of a page's modes at once, where the user chose them one by one, and a group that
     // gives every signal of the request would have placed it a second time.
@@ -271,8 +285,10 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
         if (heldElsewhere)
             groupSignals.removeAt(i);
     }
-    if (groupSignals.isEmpty())
+    if (groupSignals.isEmpty()) {
+        PlaceFixedGroupSignals(fixedSignals, ipName);
         return;
+    }
     if (groupSignals.size() != requested)
         groups = GetIPSignalGroups(ipName, groupSignals);
     for (const PinSignalGroup &group : qAsConst(groups))
@@ -382,6 +398,45 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     }
     PlaceSignalGroup(groupSignals, collected, groups.at(target));
     SetGroupTMRHold(groups.at(target));
+    PlaceFixedGroupSignals(fixedSignals, ipName);
+}
+
+bool PinAssignmentEngine::SignalTellsGroupsApart(const QString &ipName, const QString &signal) const
+{
+    const QString owner = GroupIPName(ipName);
+    QString pinName;
+    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+        if (group.IPName != owner)
+            continue;
+        const GroupSignal *there = FirstGroupSignal(group, signal);
+        if (!there)
+            continue;
+        if (pinName.isNull())
+            pinName = there->PinName;
+        else if (!IsSameSignal(there->PinName, pinName))
+            return true;
+    }
+    return false;
+}
+
+void PinAssignmentEngine::PlaceFixedGroupSignals(const QList<ModeSignal> &signalList, const QString &ipName)
+{
+    const QString owner = GroupIPName(ipName);
+    for (const ModeSignal &signal : signalList) {
+        for (const PinSignalGroup &group : qAsConst(m_model->signalGroups)) {
+            if (group.IPName != owner || !GroupHasSignal(group, signal.Name))
+                continue;
+            PinFunctionInfo *function = GroupSignalFunction(group, signal.Name);
+            const GroupSignal *there = FirstGroupSignal(group, signal.Name);
+            const int index = GroupPinIndex(there->PinName);
+            if (function && index >= 0
+                && (function->State > 0 || CanPinTakeSignalMode(signal.Name, signal.IOMode, m_model->pinsList.at(index)))) {
+                function->State = PlacedState(function->State);
+                function->IOMode = signal.IOMode;
+            }
+            break;
+        }
+    }
 }
 
 bool PinAssignmentEngine::IsGroupSignal(const QString &name) const

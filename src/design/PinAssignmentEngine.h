@@ -119,6 +119,10 @@ public:
     static QString GroupIPName(const QString &instanceName);
 
 private:
+    // Whether two of the peripheral's groups give the signal on different pins.
+    bool SignalTellsGroupsApart(const QString &ipName, const QString &signal) const;
+    // Places signals no group choice moves on the one pin their groups give them.
+    void PlaceFixedGroupSignals(const QList<ModeSignal> &signalList, const QString &ipName);
     // Index in pinsList of the first active record whose name matches, or -1.
     int GroupPinIndex(const QString &pinName) const;
     // The groups, in device order, that place the signal on a pin of that name.

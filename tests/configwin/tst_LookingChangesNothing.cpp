@@ -3,7 +3,8 @@
 // at: the choices stand, the design saved before the looking is the design saved after it, and
 // opened again in a new window it saves to the same bytes.
 // Chosen rows, then seeded roads of such choices (LOOKING_ROAD_SEED replays one, and
-// LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to another chip).
+// LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to another chip, LOOKING_ROAD_STEPS=N
+// makes it longer).
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "design/DevicePinInfo.h"
@@ -184,6 +185,13 @@ private slots:
             << QStringList{"on VN48C536E,VN48C536EVGT7,LQFP100,PE2", "pin PA9=GPIO_Output", "USART1:Mode=Asynchronous",
                            "pin PA12=USART1_RTS", "pin PA9=Reset_State"}
             << QStringList{"USART1:Mode=Asynchronous"};
+        // The transmit line went to the other group while a pin of the first was taken; the
+        // synchronous mode's clock, which only the first group gives, does not draw the data lines
+        // to it (the receive line went there, and the opening moved the transmit line over).
+        QTest::newRow("a clock only one group gives beside a data line on the other group")
+            << QStringList{"pin PA9=GPIO_Output", "USART1:Mode=Single Wire (Half-Duplex)", "pin PA9=Reset_State",
+                           "USART1:Mode=Synchronous"}
+            << QStringList{"USART1:Mode=Synchronous"};
     }
     void choicesStandAndLookingChangesNothing()
     {
@@ -267,7 +275,8 @@ private slots:
         NewDesignWindow d(qPrintable(series), qPrintable(device), qPrintable(package));
         FormConfiguration &w = d.w;
         QStringList road;
-        for (int step = 0; step < 40; ++step) {
+        const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS");
+        for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
             const int kind = random.bounded(10);
             if (kind < 3) {
                 QVector<int> pins;

@@ -182,6 +182,33 @@ private slots:
         engine.ReciveIPPinSignals(Signals({"TMRX_CH1"}), Signals({"TMRX_CH1"}), "TMRX");
         QCOMPARE(InUse(model), after);
     }
+
+    // A port's clock only its first group gives stays on that pin whichever group its data lines
+    // take: with the transmit line held on the second group's pin, the receive line joins it there
+    // (it went to the first group, and the port stood on two pin sets).
+    void aSignalOneGroupGivesDoesNotChooseTheGroup_data()
+    {
+        QTest::addColumn<QStringList>("held");   // "PIN:SIGNAL" a mode holds
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("nothing held: the first group")
+            << QStringList{} << QStringList{"PA1:PX_TX=2", "PA2:PX_RX=2", "PA3:PX_CK=2"};
+        QTest::newRow("the transmit line on the second group: the second group")
+            << QStringList{"PB1:PX_TX"} << QStringList{"PA3:PX_CK=2", "PB1:PX_TX=2", "PB2:PX_RX=2"};
+    }
+    void aSignalOneGroupGivesDoesNotChooseTheGroup()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, after);
+        DevicePinInfo model = Custom({Pin(1, "PA1", {"PX_TX"}), Pin(2, "PA2", {"PX_RX"}), Pin(3, "PA3", {"PX_CK"}),
+                                      Pin(4, "PB1", {"PX_TX"}), Pin(5, "PB2", {"PX_RX"})},
+                                     {Group("PX", 0, {"PX_TX@PA1", "PX_RX@PA2", "PX_CK@PA3"}),
+                                      Group("PX", 1, {"PX_TX@PB1", "PX_RX@PB2"})});
+        for (const QString &entry : held)
+            Use(model, entry.section(':', 0, 0), entry.section(':', 1), 2, "MuxOutputPushPull");
+        PinAssignmentEngine engine(&model);
+        engine.ReciveIPPinSignals(Signals({"PX_TX", "PX_RX", "PX_CK"}), Signals({"PX_TX", "PX_RX", "PX_CK"}), "PX");
+        QCOMPARE(InUse(model), after);
+    }
 };
 
 FORGE_TEST_CLASS(TestSignalGroupChoice)
