@@ -192,6 +192,12 @@ private slots:
             << QStringList{"pin PA9=GPIO_Output", "USART1:Mode=Single Wire (Half-Duplex)", "pin PA9=Reset_State",
                            "USART1:Mode=Synchronous"}
             << QStringList{"USART1:Mode=Synchronous"};
+        // A timer's internal clock taken off beside a channel put on its pin by hand that a mode the
+        // user chose also holds: opened again, the internal clock stays off.
+        QTest::newRow("a timer's internal clock taken off beside a held channel chosen by hand")
+            << QStringList{"on VN48V536E,VN48V536ERCT7,LQFP64,PC4", "pin PB15=TMR12_CH2",
+                           "TMR12:Combined Channels=PWM Input on CH2", "TMR12:Clock Source="}
+            << QStringList{"TMR12:Clock Source=", "TMR12:Combined Channels=PWM Input on CH2"};
     }
     void choicesStandAndLookingChangesNothing()
     {

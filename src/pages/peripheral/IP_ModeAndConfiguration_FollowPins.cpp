@@ -174,6 +174,18 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 }
             }
         }
+        // A mode without signals (a timer's internal clock), which any signal placed by hand
+        // chooses, that the file has off stays off beside the file's signals.
+        for (ProComboBox *box : qAsConst(m_comboBoxes)) {
+            if (box->currentIndex() != 0)
+                continue;
+            for (const ModeOptionItem &item : box->Items()) {
+                if (item.Signals.isEmpty()) {
+                    m_declinedSelectors.insert(box->Name);
+                    break;
+                }
+            }
+        }
     }
     m_restoring = restoring;
     if (!restoring)
