@@ -374,25 +374,25 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     // group lacks another signal of the mode) moves to the chosen group with its hand, as the
     // group's other signals do: left there, the signal would stand on two pins.
     for (const ModeSignal &signal : qAsConst(groupSignals)) {
+        bool known = false;
+        for (const GroupSignalUse &have : qAsConst(collected))
+            known = known || have.SignalName == signal.Name;
         const GroupSignal *there = FirstGroupSignal(groups.at(target), signal.Name);
-        for (const MCUPinsBaseInfo &pin : qAsConst(pins)) {
-            if (!pin.NotRemapped || (there && IsSameSignal(there->PinName, pin.PinName)))
+        for (int k = 0; !known && k < pins.size(); ++k) {
+            if (!pins.at(k).NotRemapped || (there && IsSameSignal(there->PinName, pins.at(k).PinName)))
                 continue;
-            for (const PinFunctionInfo &function : pin.FunctionList) {
+            for (const PinFunctionInfo &function : pins.at(k).FunctionList) {
                 if (function.Func != signal.Name || function.State != 1)
                     continue;
-                bool known = false;
-                for (const GroupSignalUse &have : qAsConst(collected))
-                    known = known || have.SignalName == signal.Name;
-                if (!known) {
-                    GroupSignalUse use;
-                    use.SignalName = signal.Name;
-                    use.PinName = pin.PinName;
-                    use.IOMode = function.IOMode;
-                    use.State = function.State;
-                    use.UserLabel = function.UserLabel;
-                    collected.append(use);
-                }
+                GroupSignalUse use;
+                use.SignalName = signal.Name;
+                use.PinName = pins.at(k).PinName;
+                use.IOMode = function.IOMode;
+                use.State = function.State;
+                use.UserLabel = function.UserLabel;
+                collected.append(use);
+                known = true;
+                break;
             }
         }
     }
