@@ -198,13 +198,21 @@ private slots:
             << QStringList{"on VN48V536E,VN48V536ERCT7,LQFP64,PC4", "pin PB15=TMR12_CH2",
                            "TMR12:Combined Channels=PWM Input on CH2", "TMR12:Clock Source="}
             << QStringList{"TMR12:Clock Source=", "TMR12:Combined Channels=PWM Input on CH2"};
+        // The timer's external clock input put by hand on the pin of its other group, which the
+        // port's chip select held: the channel on the first group cannot follow (the input stands
+        // on its pin) and goes off, which leaves the external clock mode free; it is chosen at once,
+        // not at the next look at the page. No pin is chosen after: that look would hide it.
+        QTest::newRow("a timer's external clock chosen by hand where a channel goes off")
+            << QStringList{"on VN48C539,VN48C539VGT7,LQFP100,", "SPI3:Hardware NSS Signal=Hardware NSS Input Signal",
+                           "TMR2:Channel1=PWM Generation CH1", "pin PA15=TMR2_EXT"}
+            << QStringList{"TMR2:Clock Source=External Clock Mode B", "TMR2:Channel1="};
     }
     void choicesStandAndLookingChangesNothing()
     {
         QFETCH(QStringList, steps);
         QFETCH(QStringList, after);
         // "on SERIES,DEVICE,PACKAGE,PIN" first: another chip than the 100-pin VN48C539, and the pin
-        // of a GPIO output chosen last.
+        // of a GPIO output chosen last (none when PIN is empty).
         const QStringList chip = steps.value(0).startsWith("on ")
                                      ? steps.takeFirst().mid(3).split(',')
                                      : QStringList{"VN48C539", "VN48C539VGT7", "LQFP100", "PE2"};
@@ -234,7 +242,8 @@ private slots:
             }
             QCOMPARE(StateOf(d, target), refused ? QString(box ? "off" : "") : value);
         }
-        QVERIFY(ChooseOnPin(d.w, chip.at(3), "GPIO_Output"));
+        if (!chip.at(3).isEmpty())
+            QVERIFY(ChooseOnPin(d.w, chip.at(3), "GPIO_Output"));
         QCoreApplication::processEvents();
         const QByteArray before = d.saved("looked.VFBP");
         for (DesignPage *page : d.w.AllPages())

@@ -427,6 +427,7 @@ private:
     // Selectors whose mode without signals the user took off: the signals placed by hand choose
     // it no more, until the user places another signal of the page by hand.
     QSet<QString> m_declinedSelectors;
+    bool m_followingAgain = false;   // the second pass of a following the pins
     QSet<QString> m_claimsTheFileExplains;
     bool m_pageShown = false;
     QSize m_sizeHint;

@@ -479,10 +479,25 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
     }
 
     if (sendIPName != m_item.Name && updateControlFlag) {
-        for (ProComboBox *box : Combos())
+        bool tookOff = false;
+        for (ProComboBox *box : Combos()) {
+            const bool on = box->currentIndex() > 0;
             box->FollowPlacedSignals(placed, m_declinedSelectors.contains(box->Name) ? QList<GroupSignal>() : placedByHand,
                                      pinModel);
-        for (ProCheckBox *box : Checks())
+            tookOff = tookOff || (on && box->currentIndex() == 0);
+        }
+        for (ProCheckBox *box : Checks()) {
+            const bool on = box->isChecked();
             box->FollowPlacedSignals(placed, placedByHand, pinModel);
+            tookOff = tookOff || (on && !box->isChecked());
+        }
+        // A mode the pins took off may leave free what a signal the user placed by hand asks for
+        // (a timer's external clock on the pin a channel gave up), which an earlier selector found
+        // taken: the selectors follow the pins once more.
+        if (tookOff && !m_followingAgain) {
+            m_followingAgain = true;
+            FollowPins(pinModel, true, sendIPName, nullptr);
+            m_followingAgain = false;
+        }
     }
 }
