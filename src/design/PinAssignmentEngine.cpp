@@ -295,10 +295,10 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
         ReleaseGroupTMRHold(group);
 
     // The group the peripheral's signals in use stand on, and those signals, which go along to
-    // the group taken.
+    // the group taken; a signal only one of its groups gives stands where it is.
     QList<PinSignalGroup> ownGroups;
     for (const PinSignalGroup &group : qAsConst(m_model->signalGroups))
-        if (!groups.isEmpty() && group.IPName == groups.first().IPName)
+        if (group.IPName == GroupIPName(ipName))
             ownGroups.append(group);
     int best = 0;
     int chosen = -1;
