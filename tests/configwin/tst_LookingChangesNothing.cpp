@@ -206,6 +206,14 @@ private slots:
             << QStringList{"on VN48C539,VN48C539VGT7,LQFP100,", "SPI3:Hardware NSS Signal=Hardware NSS Input Signal",
                            "TMR2:Channel1=PWM Generation CH1", "pin PA15=TMR2_EXT"}
             << QStringList{"TMR2:Clock Source=External Clock Mode B", "TMR2:Channel1="};
+        // The trace output put on its pin by hand and taken off on its page, then JTAG, whose data
+        // output is the trace output's signal: the trace output stays off, also opened again (the
+        // opening took the user's pin, which JTAG also holds, for a choice). Another page's mode
+        // after, and no pin chosen: a pin choice's look at the pages would hide the opening's fault.
+        QTest::newRow("JTAG after the trace output chosen by hand was taken off")
+            << QStringList{"on VN48C570,VN48C570VET7,LQFP100,", "pin PB3=DEBUG_JTDO_SWO", "DEBUG:SWO=off",
+                           "DEBUG:Debug interface=JTAG_4PIN", "I2S2:Mode=Half-Duplex Slave"}
+            << QStringList{"DEBUG:SWO=off", "DEBUG:Debug interface=JTAG_4PIN"};
     }
     void choicesStandAndLookingChangesNothing()
     {

@@ -131,6 +131,7 @@ public:
     // Chosen by hand again (on a pin that did not hold it by hand), a declined signal chooses
     // its mode again.
     void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand);
+    bool OffSelectorHasSignal(const QString &name) const;
     bool PinsChangeOnlyLooks(DevicePinInfo *device) const;
 
     // --- design file ---

@@ -155,7 +155,9 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
 {
     // A design file's pins the user chose by hand whose mode the file has off on this page:
     // declined. A signal several pages share (a memory controller's clock for each bank) may be
-    // held by another page's mode beside the user's hand: this page had it off all the same.
+    // held by another page's mode beside the user's hand: this page had it off all the same. So
+    // had a selector of this page that is off and shares a signal a mode holds (JTAG's data output
+    // is the trace output's signal).
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
         m_declinedSelectors.clear();
@@ -168,7 +170,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 for (const ModeSignal &reference : qAsConst(m_refSignals)) {
                     if (reference.Name != function.Func)
                         continue;
-                    if (function.State == 1 || !HoldsSignal(function.Func))
+                    if (function.State == 1 || !HoldsSignal(function.Func) || OffSelectorHasSignal(function.Func))
                         m_declinedHandSignals.insert(function.Func);
                     break;
                 }

@@ -72,10 +72,10 @@ void IP_ModeAndConfiguration::Mode_CheckBox_Changed(bool)
     }
     box->ValidSignals.clear();
     for (const ModeSignal &signal : qAsConst(box->Signals)) {
-        if (box->isChecked())
-            m_declinedHandSignals.remove(signal.Name);
-        else
+        if (!box->isChecked())
             m_declinedHandSignals.insert(signal.Name);
+        else if (!OffSelectorHasSignal(signal.Name))
+            m_declinedHandSignals.remove(signal.Name);
     }
     if (box->isChecked()) {
         box->ValidSignals = valid;
@@ -151,7 +151,8 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
     for (const ModeSignal &signal : previousValid)
         m_declinedHandSignals.insert(signal.Name);
     for (const ModeSignal &signal : newValid)
-        m_declinedHandSignals.remove(signal.Name);
+        if (!OffSelectorHasSignal(signal.Name))
+            m_declinedHandSignals.remove(signal.Name);
     // A mode without signals (a timer's internal clock) is chosen by any signal of the page the
     // user placed by hand: taken off, it stays off until the user places another one.
     if (index == 0 && previousValid.isEmpty() && !previousMode.isEmpty())
@@ -387,3 +388,26 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
+
+// A declined signal another selector shares stays declined while that selector is off (JTAG's
+// data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
+// trace output the user took off).
+bool IP_ModeAndConfiguration::OffSelectorHasSignal(const QString &name) const
+{
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->currentIndex() != 0)
+            continue;
+        for (const ModeOptionItem &item : box->Items())
+            for (const ModeSignal &signal : item.Signals)
+                if (signal.Name == name)
+                    return true;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->isChecked())
+            continue;
+        for (const ModeSignal &signal : box->Signals)
+            if (signal.Name == name)
+                return true;
+    }
+    return false;
+}
