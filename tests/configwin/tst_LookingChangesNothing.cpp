@@ -214,6 +214,13 @@ private slots:
             << QStringList{"on VN48C570,VN48C570VET7,LQFP100,", "pin PB3=DEBUG_JTDO_SWO", "DEBUG:SWO=off",
                            "DEBUG:Debug interface=JTAG_4PIN", "I2S2:Mode=Half-Duplex Slave"}
             << QStringList{"DEBUG:SWO=off", "DEBUG:Debug interface=JTAG_4PIN"};
+        // An amplifier's input chosen on its page, another of its inputs put on its pin by hand, then
+        // the selector taken off: it stays off when the page is looked at again (the input placed
+        // by hand chose its own option).
+        QTest::newRow("an amplifier's input taken off beside another input chosen by hand")
+            << QStringList{"on VN48D240,VN48D240RCT7,LQFP64,", "OP2:INP_channel_select=INP0", "pin PA7=OP2_INP2",
+                           "OP2:INP_channel_select="}
+            << QStringList{"OP2:INP_channel_select="};
     }
     void choicesStandAndLookingChangesNothing()
     {

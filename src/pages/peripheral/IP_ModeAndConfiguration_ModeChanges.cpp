@@ -154,8 +154,10 @@ void IP_ModeAndConfiguration::Mode_ComboBox_IndexChanged(int index)
         if (!OffSelectorHasSignal(signal.Name))
             m_declinedHandSignals.remove(signal.Name);
     // A mode without signals (a timer's internal clock) is chosen by any signal of the page the
-    // user placed by hand: taken off, it stays off until the user places another one.
-    if (index == 0 && previousValid.isEmpty() && !previousMode.isEmpty())
+    // user placed by hand, and another option by its own signal placed by hand beside the mode
+    // taken off (an amplifier's other input): taken off, the selector stays off until the user
+    // places another signal of the page by hand.
+    if (index == 0 && !previousMode.isEmpty())
         m_declinedSelectors.insert(group);
     else if (index > 0)
         m_declinedSelectors.remove(group);
