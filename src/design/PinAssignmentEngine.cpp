@@ -47,21 +47,6 @@ bool SameGroup(const PinSignalGroup &a, const PinSignalGroup &b)
     return a.IPName == b.IPName && a.GroupNum == b.GroupNum && a.GMUX == b.GMUX;
 }
 
-// Whether another of the peripheral's groups gives the used signal on another pin: only such a
-// signal tells the groups apart. One that a single group offers (a port's flow control) stands
-// where it is whichever group the others take.
-bool TellsGroupsApart(const QList<PinSignalGroup> &groups, const PinSignalGroup &own, const GroupSignalUse &use)
-{
-    for (const PinSignalGroup &other : groups) {
-        if (SameGroup(other, own) || other.IPName != own.IPName)
-            continue;
-        const GroupSignal *there = FirstGroupSignal(other, use.SignalName);
-        if (there && !IsSameSignal(there->PinName, use.PinName))
-            return true;
-    }
-    return false;
-}
-
 bool ListHasSignal(const QList<ModeSignal> &signalList, const QString &name)
 {
     for (const ModeSignal &signal : signalList) {
@@ -296,17 +281,13 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
 
     // The group the peripheral's signals in use stand on, and those signals, which go along to
     // the group taken; a signal only one of its groups gives stands where it is.
-    QList<PinSignalGroup> ownGroups;
-    for (const PinSignalGroup &group : qAsConst(m_model->signalGroups))
-        if (group.IPName == GroupIPName(ipName))
-            ownGroups.append(group);
     int best = 0;
     int chosen = -1;
     QList<GroupSignalUse> collected;
     for (int g = 0; g < groups.size(); ++g) {
         QList<GroupSignalUse> uses;
         for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g)))
-            if (TellsGroupsApart(ownGroups, groups.at(g), use))
+            if (SignalTellsGroupsApart(ipName, use.SignalName))
                 uses.append(use);
         if (uses.size() > best) {
             best = uses.size();
@@ -1092,7 +1073,7 @@ QList<PinFunctionChange> PinAssignmentEngine::GatherSplitGroups()
         for (int g = 0; g < groups.size(); ++g) {
             int count = 0;
             for (const GroupSignalUse &use : GetGroupSignalUses(groups.at(g)))
-                count += TellsGroupsApart(groups, groups.at(g), use) ? 1 : 0;
+                count += SignalTellsGroupsApart(first.IPName, use.SignalName) ? 1 : 0;
             if (count > most) {
                 most = count;
                 kept = g;

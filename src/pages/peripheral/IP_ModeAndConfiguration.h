@@ -425,8 +425,9 @@ private:
     // Signals of this page the user chose on their pins by hand and whose mode the user then took
     // off here (or a design file has off): they choose their mode no more, until chosen by hand again.
     QSet<QString> m_declinedHandSignals;
-    // Selectors whose mode without signals the user took off: the signals placed by hand choose
-    // it no more, until the user places another signal of the page by hand.
+    // Selectors the user took off (or a design file has off beside a mode without signals): the
+    // signals placed by hand choose none of their options, until the user places another signal
+    // of the page by hand.
     QSet<QString> m_declinedSelectors;
     bool m_followingAgain = false;   // the second pass of a following the pins
     QSet<QString> m_claimsTheFileExplains;

@@ -390,7 +390,6 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-
 // A declined signal another selector shares stays declined while that selector is off (JTAG's
 // data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
 // trace output the user took off).
