@@ -118,11 +118,12 @@ public:
     // share the groups named "XMC".
     static QString GroupIPName(const QString &instanceName);
 
-private:
     // Whether two of the peripheral's groups give the signal on different pins: only such a
     // signal tells the groups apart. One a single group gives (a port's flow control) stands
     // where it is whichever group the others take.
     bool SignalTellsGroupsApart(const QString &ipName, const QString &signal) const;
+
+private:
     // Places signals no group choice moves on the one pin their groups give them.
     void PlaceFixedGroupSignals(const QList<ModeSignal> &signalList, const QString &ipName);
     // Index in pinsList of the first active record whose name matches, or -1.

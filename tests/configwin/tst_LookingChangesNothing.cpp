@@ -217,6 +217,14 @@ private slots:
         // An amplifier's input chosen on its page, another of its inputs put on its pin by hand, then
         // the selector taken off: it stays off when the page is looked at again (the input placed
         // by hand chose its own option).
+        // A receive line put by hand on the one pin only the first group gives, a timer output on
+        // that group's pin the timer may not share, then the pulse-per-second output both groups give
+        // on one pin: it goes to the second group, and it stands when the design is opened again (the
+        // receive line, which tells no group apart, had the opening find every group blocked).
+        QTest::newRow("a mode on the group a timer leaves free beside a signal one group gives")
+            << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,", "pin PC5=EMAC_RMII_RXD1",
+                           "TMR14:Channel1=Output Compare CH1", "EMAC:PPS=PPS_OUT"}
+            << QStringList{"EMAC:PPS=PPS_OUT"};
         QTest::newRow("an amplifier's input taken off beside another input chosen by hand")
             << QStringList{"on VN48D240,VN48D240RCT7,LQFP64,", "OP2:INP_channel_select=INP0", "pin PA7=OP2_INP2",
                            "OP2:INP_channel_select="}

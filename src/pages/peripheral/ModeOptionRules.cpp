@@ -4,7 +4,10 @@
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 
+#include <QHash>
 #include <QVector>
+
+#include <algorithm>
 
 namespace ModeOptionRules {
 
@@ -294,20 +297,12 @@ QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device)
 }
 
 namespace {
-bool GroupHoldsAll(const PinSignalGroup &group, const QList<GroupSignal> &configured)
+bool GroupHolds(const PinSignalGroup &group, const GroupSignal &entry)
 {
-    for (const GroupSignal &entry : configured) {
-        bool held = false;
-        for (const GroupSignal &groupSignal : group.SignalList) {
-            if (groupSignal.SignalName == entry.SignalName && IsSameSignal(groupSignal.PinName, entry.PinName)) {
-                held = true;
-                break;
-            }
-        }
-        if (!held)
-            return false;
-    }
-    return true;
+    for (const GroupSignal &groupSignal : group.SignalList)
+        if (groupSignal.SignalName == entry.SignalName && IsSameSignal(groupSignal.PinName, entry.PinName))
+            return true;
+    return false;
 }
 } // namespace
 
@@ -315,9 +310,29 @@ bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo
 {
     if (!device)
         return false;
+    // As the placement does, a signal only one of the peripheral's groups gives (or every group on
+    // one pin) stands beside whichever group the others take: only the signals that tell the
+    // groups apart choose them, and without one any group giving a configured signal on its pin
+    // can be taken.
+    const PinAssignmentEngine engine(device);
+    QHash<QString, QList<GroupSignal>> deciding;
     bool any = false;
+    const auto holds = [](const PinSignalGroup &group) {
+        return [&group](const GroupSignal &entry) { return GroupHolds(group, entry); };
+    };
     for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
-        if (!GroupHoldsAll(group, configured))
+        if (!std::any_of(configured.cbegin(), configured.cend(), holds(group)))
+            continue;
+        auto found = deciding.find(group.IPName);
+        if (found == deciding.end()) {
+            QList<GroupSignal> telling;
+            for (const GroupSignal &entry : configured)
+                if (engine.SignalTellsGroupsApart(group.IPName, entry.SignalName))
+                    telling.append(entry);
+            found = deciding.insert(group.IPName, telling);
+        }
+        const QList<GroupSignal> &telling = found.value();
+        if (!std::all_of(telling.cbegin(), telling.cend(), holds(group)))
             continue;
         if (!TimerBlocksGroup(group.SignalList, device))
             return false;

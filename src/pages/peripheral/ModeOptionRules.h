@@ -53,8 +53,10 @@ QString TimerMuxOutputOnPin(const GroupSignal &groupSignal, DevicePinInfo *devic
 QList<GroupSignal> UsedComparatorOutputs(DevicePinInfo *device);
 // Whether a signal of the group whose pin a timer output holds forbids the configuration.
 bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device);
-// Whether that holds for every group that places every configured signal on its pin (false when
-// none does): the configuration stands in any group a timer leaves free, as the options offer it.
+// Whether that holds for every group that places every configured signal telling the groups
+// apart on its pin (without one, every group placing any configured signal on its pin; false when
+// no group does): the configuration stands in any group a timer leaves free, as the options offer
+// it and the placement takes it.
 bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo *device);
 
 bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &name);
