@@ -317,11 +317,9 @@ bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo
     const PinAssignmentEngine engine(device);
     QHash<QString, QList<GroupSignal>> deciding;
     bool any = false;
-    const auto holds = [](const PinSignalGroup &group) {
-        return [&group](const GroupSignal &entry) { return GroupHolds(group, entry); };
-    };
     for (const PinSignalGroup &group : qAsConst(device->signalGroups)) {
-        if (!std::any_of(configured.cbegin(), configured.cend(), holds(group)))
+        const auto inGroup = [&group](const GroupSignal &entry) { return GroupHolds(group, entry); };
+        if (!std::any_of(configured.cbegin(), configured.cend(), inGroup))
             continue;
         auto found = deciding.find(group.IPName);
         if (found == deciding.end()) {
@@ -332,7 +330,7 @@ bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo
             found = deciding.insert(group.IPName, telling);
         }
         const QList<GroupSignal> &telling = found.value();
-        if (!std::all_of(telling.cbegin(), telling.cend(), holds(group)))
+        if (!std::all_of(telling.cbegin(), telling.cend(), inGroup))
             continue;
         if (!TimerBlocksGroup(group.SignalList, device))
             return false;
