@@ -269,6 +269,7 @@ public:
     // Off: a pin chosen by hand is told to every page in full, the reference the narrowed
     // telling (pages and selectors the change concerns) must match.
     bool m_narrowPinChanges = true;
+    int m_pinChangeDepth = 0;   // pin changes told to the pages, one inside another
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;
     QString &m_mcuName = m_design.m_mcuName;

@@ -98,6 +98,7 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // reset or a label still goes to every page.
     // Within such a page only the selectors whose options name a function of a changed pin are
     // checked again.
+    ++m_pinChangeDepth;
     QSet<QString> touched;
     QSet<QString> changedFunctions;
     QSet<QString> newlyByHand;
@@ -127,6 +128,23 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     }
     if (m_gpioPage)
         m_gpioPage->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
+    if (--m_pinChangeDepth > 0)
+        return;
+    // A page's change (or a mode the change took off, inside it) told the others only that they
+    // owe a refresh. Where it freed what a signal placed by hand asks for (a port's group off
+    // the pin a timer channel needs), that signal's mode is chosen now, not at the page's next
+    // showing. Once the outermost change is through, so the pins are as it leaves them.
+    const QSet<QString> withHandSignals = m_design.m_signalPages.PagesWithHandSignals();
+    for (int pass = 0; pass < 3 && !withHandSignals.isEmpty(); ++pass) {
+        bool followed = false;
+        ++m_pinChangeDepth;
+        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+            if (withHandSignals.contains(page->GetInstanceName()))
+                followed = page->FollowHandSignalsNow() || followed;
+        --m_pinChangeDepth;
+        if (!followed)
+            break;
+    }
 }
 
 void FormConfiguration::ReceiveIPStatusFlag(QString ipName, IPSTATUS statusFlag, bool UpdateClockConfigFlag)

@@ -106,3 +106,13 @@ bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pag
     m_pinStates = states;
     return comparable;
 }
+
+QSet<QString> SignalPageIndex::PagesWithHandSignals() const
+{
+    QSet<QString> pages;
+    for (const QStringList &functions : m_handFunctions)
+        for (const QString &function : functions)
+            for (const QString &name : NamesOf(function))
+                pages += m_pagesBySignal.value(name);
+    return pages;
+}

@@ -28,6 +28,9 @@ public:
     bool PagesTouched(const DevicePinInfo &pins, QSet<QString> *pages, QSet<QString> *signalNames = nullptr,
                       QSet<QString> *newlyByHand = nullptr);
 
+    // The pages naming a function some pin held by hand at the last call.
+    QSet<QString> PagesWithHandSignals() const;
+
 private:
     QHash<QString, QSet<QString>> m_pagesBySignal;
     QVector<quint64> m_pinStates;           // a digest per record of the pin list

@@ -225,6 +225,19 @@ private slots:
             << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,", "pin PC5=EMAC_RMII_RXD1",
                            "TMR14:Channel1=Output Compare CH1", "EMAC:PPS=PPS_OUT"}
             << QStringList{"EMAC:PPS=PPS_OUT"};
+        // A timer's channel and its complementary output put by hand on pins of a group another
+        // mode blocks (the flash port's chip select on PA8, the serial port's CTS on PB13, which a
+        // timer may not share): when that mode goes off, taken off by the pin choice itself or on
+        // its own page, the timer's mode of the two outputs is chosen at once, not at the next
+        // look at the timer's page.
+        QTest::newRow("a timer's mode freed when a pin choice takes off the mode blocking it")
+            << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,", "SPIM:Quad SPI=on", "pin PB13=TMR1_CH1C",
+                           "pin PA8=TMR1_CH1"}
+            << QStringList{"TMR1:Channel1=PWM Generation CH1 CH1C", "SPIM:Quad SPI=off"};
+        QTest::newRow("a timer's mode freed when the mode blocking it is taken off on its page")
+            << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,", "USART3:Mode=Asynchronous", "pin PB13=TMR1_CH1C",
+                           "pin PA8=TMR1_CH1", "USART3:Mode="}
+            << QStringList{"TMR1:Channel1=PWM Generation CH1 CH1C"};
         QTest::newRow("an amplifier's input taken off beside another input chosen by hand")
             << QStringList{"on VN48D240,VN48D240RCT7,LQFP64,", "OP2:INP_channel_select=INP0", "pin PA7=OP2_INP2",
                            "OP2:INP_channel_select="}

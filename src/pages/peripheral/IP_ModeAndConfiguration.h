@@ -125,6 +125,11 @@ public:
     // takes a mode whose signals are on no pin off, and the design must not depend on whether the
     // page was looked at. A line for each mode it took off.
     QStringList SettleOwedChoices();
+    // A page owing a refresh, with a signal of its own the user placed by hand that no mode holds
+    // and a selector off, pays it now: another page's change may have freed what that signal's
+    // mode needs (its pin's group), and the mode is chosen at once, as a showing of the page
+    // would choose it. True when it followed.
+    bool FollowHandSignalsNow();
     // While a design file is restored, a page that pin changes and other pages' semaphores
     // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
     void SetRestoring(bool restoring);

@@ -381,6 +381,35 @@ QStringList IP_ModeAndConfiguration::SettleOwedChoices()
     return off;
 }
 
+bool IP_ModeAndConfiguration::FollowHandSignalsNow()
+{
+    if (!m_pendingUpdate || m_restoring || !m_pinModel)
+        return false;
+    bool anyOff = false;
+    for (const ProComboBox *box : m_comboBoxes)
+        anyOff = anyOff || (box->currentIndex() == 0 && !m_declinedSelectors.contains(box->Name));
+    for (const ProCheckBox *box : m_checkBoxes)
+        anyOff = anyOff || !box->isChecked();
+    if (!anyOff)
+        return false;
+    // Only a signal no mode holds yet (state 1) waits for one.
+    bool byHand = false;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State != 1 || m_declinedHandSignals.contains(function.Func))
+                continue;
+            for (const ModeSignal &reference : qAsConst(m_refSignals))
+                byHand = byHand || reference.Name == function.Func;
+        }
+    }
+    if (!byHand)
+        return false;
+    UpdateOnPageSelected();
+    return true;
+}
+
 void IP_ModeAndConfiguration::UpdateOnPageSelected()
 {
     if (m_pendingUpdate) {
