@@ -358,6 +358,9 @@ private:
     QVector<bool> SelectorsTouched(const QSet<QString> &functions) const;
     void SendClockOutputPins(const QList<GPIOPinRow> &rows);
     bool LeavesLooksToShowing() const;
+    // Whether a pin of the device (its records in use) holds one of the page's reference signals
+    // in a state the test accepts.
+    bool HoldsOwnSignal(const DevicePinInfo &device, const std::function<bool(const PinFunctionInfo &)> &accepts) const;
 
     // --- configured state ---
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none

@@ -214,19 +214,25 @@ bool IP_ModeAndConfiguration::PinsChangeOnlyLooks(DevicePinInfo *device) const
         if (box->isChecked())
             return false;
     }
-    for (const MCUPinsBaseInfo &pin : qAsConst(device->pinsList)) {
+    return !HoldsOwnSignal(*device, [](const PinFunctionInfo &function) { return function.State > 0; });
+}
+
+bool IP_ModeAndConfiguration::HoldsOwnSignal(const DevicePinInfo &device,
+                                             const std::function<bool(const PinFunctionInfo &)> &accepts) const
+{
+    for (const MCUPinsBaseInfo &pin : device.pinsList) {
         if (!pin.NotRemapped)
             continue;
         for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State <= 0)
+            if (!accepts(function))
                 continue;
             for (const ModeSignal &reference : m_refSignals) {
                 if (reference.Name == function.Func)
-                    return false;
+                    return true;
             }
         }
     }
-    return true;
+    return false;
 }
 
 // A page that already owes its next showing a full refresh, and that the pins can only give

@@ -393,18 +393,10 @@ bool IP_ModeAndConfiguration::FollowHandSignalsNow()
     if (!anyOff)
         return false;
     // Only a signal no mode holds yet (state 1) waits for one.
-    bool byHand = false;
-    for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-        if (!pin.NotRemapped)
-            continue;
-        for (const PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State != 1 || m_declinedHandSignals.contains(function.Func))
-                continue;
-            for (const ModeSignal &reference : qAsConst(m_refSignals))
-                byHand = byHand || reference.Name == function.Func;
-        }
-    }
-    if (!byHand)
+    const bool waiting = HoldsOwnSignal(*m_pinModel, [this](const PinFunctionInfo &function) {
+        return function.State == 1 && !m_declinedHandSignals.contains(function.Func);
+    });
+    if (!waiting)
         return false;
     UpdateOnPageSelected();
     return true;
