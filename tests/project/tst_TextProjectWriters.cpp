@@ -256,6 +256,45 @@ private slots:
         QCOMPARE(text, once);
     }
 
+    // A line of the user's own in a list, of another form than the writer's entries: every later
+    // run keeps it and succeeds, wherever the rebuild puts it.
+    void cmakeListsKeepTheUsersLines_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a driver of the project's own") << "VN48_Drivers_Src" << "    ${PROJECT_SOURCE_DIR}/board/bsp_led.c";
+        QTest::newRow("an include folder of the user") << "FB_Include_Dirs" << "    board/inc";
+        QTest::newRow("a comment in the sources") << "FB_Application_Src" << "    # board support";
+    }
+    void cmakeListsKeepTheUsersLines()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        for (const char *file : CMakeFiles)
+            QVERIFY(PlaceTemplate(dir.path(), "CMake", file));
+        const QString library = dir.filePath("cmake/vn48_forgeboard/CMakeLists.txt");
+        QString text = ReadText(library);
+        const int at = text.indexOf("\n)", text.indexOf("set(" + list + "\n"));
+        QVERIFY(at > 0);
+        QVERIFY(WriteText(library, text.insert(at, "\n" + line)));
+        ProjectModel m = Model(dir.path());
+        m.projectFileGroups = UserGroup;
+        m.includePathsToAdd = QStringList{"../../middlewares/usb_drivers/inc"};
+        QString written;
+        for (int run = 0; run < 3; ++run) {
+            QStringList diagnostics;
+            QVERIFY2(CreateToolchainWriter(ToolchainWriterKind::CMake)->Write(m, &diagnostics),
+                     qPrintable(QString::number(run) + ": " + diagnostics.join('\n')));
+            const QString now = ReadText(library);
+            QVERIFY2(now.contains("\n" + line + "\n"), qPrintable(now));
+            if (run == 2)
+                QCOMPARE(now, written);
+            written = now;
+            m.freshProject = false;
+        }
+    }
+
     // The three files are written one after the other: a fault in the last leaves it whole and
     // names the two written before.
     void aCMakeFailureNamesTheFilesWrittenBefore()

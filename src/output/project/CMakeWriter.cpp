@@ -14,12 +14,14 @@ const QString CMakeWriter::EntryPrefix = QStringLiteral("    ${CMAKE_SOURCE_DIR}
 
 namespace {
 
-// The list block "set(NAME" ... ")": a body of lines that start with ${CMAKE_SOURCE_DIR} and hold
-// no ")" (one pass, no nested repetition); with trailingLineFeed the line end after ")" too.
+// The list block "set(NAME" ... ")": a body of lines that hold no ")" (one pass, no nested
+// repetition); with trailingLineFeed the line end after ")" too. The body's lines may be of any
+// form: a user's own line stays where the rebuild puts it, first too, and the next run must take
+// the list again.
 QRegularExpression ListBlock(const QString &name, bool trailingLineFeed = false)
 {
     return QRegularExpression(QStringLiteral("set\\(") + QRegularExpression::escape(name)
-                              + QStringLiteral("\\n((?: *\\$\\{CMAKE_SOURCE_DIR\\}[^\\)]+\\n)?)\\)")
+                              + QStringLiteral("\\n((?:[^\\)]+\\n)?)\\)")
                               + (trailingLineFeed ? QStringLiteral("\\n") : QString()));
 }
 
