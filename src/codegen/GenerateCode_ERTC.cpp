@@ -139,20 +139,59 @@ bool GenerateCode_ERTC::EmitErtcSettings(QString &body)
            && EmitErtcCalibration(body) && EmitErtcReferenceClock(body);
 }
 
+bool GenerateCode_ERTC::AlarmOn(QChar alarm) const
+{
+    return GetParamValue(QStringLiteral("Alarm_") + alarm) == QStringLiteral("ERTC_ALARM_") + alarm;
+}
+
+bool GenerateCode_ERTC::WakeupTimerOn() const
+{
+    return !GetParamValue(QStringLiteral("ClockSourceSelect")).isEmpty();
+}
+
+bool GenerateCode_ERTC::TimestampOn() const
+{
+    return !GetParamValue(QStringLiteral("Timestamp")).isEmpty();
+}
+
+bool GenerateCode_ERTC::TamperOn() const
+{
+    return Tamper1On() || GetParamValue(QStringLiteral("Tamper_2")) == QLatin1String("ERTC_TAMPER_2");
+}
+
+bool GenerateCode_ERTC::SingleAlarmOn() const
+{
+    return GetParamValue(QStringLiteral("Alarm")) == QLatin1String("ERTC_ALARM_A");
+}
+
+bool GenerateCode_ERTC::TimestampEdgeOn() const
+{
+    return !GetParamValue(QStringLiteral("TimeStampEdge")).isEmpty();
+}
+
+bool GenerateCode_ERTC::Tamper1On() const
+{
+    return GetParamValue(QStringLiteral("Tamper_1")) == QLatin1String("ERTC_TAMPER_1");
+}
+
+bool GenerateCode_ERTC::Enabled(const char *param) const
+{
+    return GetParamValue(QLatin1String(param)) == kEnable;
+}
+
 bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
 {
-    bool used = false;
-    for (const char *param : {"InterruptAlarmA", "InterruptTamper1", "InterruptTimestamp"})
-        used = used || GetParamValue(QLatin1String(param)) == kEnable;
+    const bool used = (SingleAlarmOn() && Enabled("InterruptAlarmA")) || (Tamper1On() && Enabled("InterruptTamper1"))
+                      || (TimestampEdgeOn() && Enabled("InterruptTimestamp"));
     return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
 }
 
 bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
 {
-    bool used = false;
-    for (const char *param : {"InterruptAlarmA", "InterruptAlarmB", "InterruptTimestamp", "InterruptTamper",
-                              "InterruptWakeupTimer"})
-        used = used || GetParamValue(QLatin1String(param)) == kEnable;
+    const bool used = (AlarmOn(QLatin1Char('A')) && Enabled("InterruptAlarmA"))
+                      || (AlarmOn(QLatin1Char('B')) && Enabled("InterruptAlarmB"))
+                      || (TimestampOn() && Enabled("InterruptTimestamp")) || (TamperOn() && Enabled("InterruptTamper"))
+                      || (WakeupTimerOn() && Enabled("InterruptWakeupTimer"));
     return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
 }
 
@@ -207,8 +246,7 @@ bool GenerateCode_ERTC::EmitErtcCalenderDate(QString &body)
 bool GenerateCode_ERTC::EmitErtcAlarm(QString &body, QChar alarm)
 {
     const QString x(alarm);
-    const bool used = GetParamValue(QStringLiteral("Alarm_") + x) == QStringLiteral("ERTC_ALARM_") + x;
-    return FillOrRemoveSection(body, QStringLiteral("alarm ") + x.toLower(), used, [&](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("alarm ") + x.toLower(), AlarmOn(alarm), [&](QString &block) {
         return EmitErtcAlarmSettings(block, alarm)
                && EmitErtcOutput(block, QStringLiteral("OutPut_Alarm_") + x, QStringLiteral("ERTC_OUTPUT_ALARM_") + x)
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptAlarm") + x));
@@ -258,8 +296,7 @@ bool GenerateCode_ERTC::EmitErtcAlarmSettingsWith(QString &block, const QString 
 
 bool GenerateCode_ERTC::EmitErtcSingleAlarm(QString &body)
 {
-    const bool used = GetParamValue(QStringLiteral("Alarm")) == QLatin1String("ERTC_ALARM_A");
-    return FillOrRemoveSection(body, QStringLiteral("alarm a"), used, [this](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("alarm a"), SingleAlarmOn(), [this](QString &block) {
         return EmitErtcSingleAlarmTime(block) && EmitErtcSingleAlarmOutput(block)
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptAlarmA")));
     });
@@ -277,7 +314,7 @@ bool GenerateCode_ERTC::EmitErtcSingleAlarmOutput(QString &block)
 bool GenerateCode_ERTC::EmitErtcTimestampEdgeOnly(QString &body)
 {
     const QString edge = GetParamValue(QStringLiteral("TimeStampEdge"));
-    return FillOrRemoveSection(body, QStringLiteral("timestamp"), !edge.isEmpty(), [&](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("timestamp"), TimestampEdgeOn(), [&](QString &block) {
         return RewriteCall(block, QStringLiteral("ertc_timestamp_valid_edge_set"), QStringLiteral("X"), {edge})
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTimestamp")));
     });
@@ -285,8 +322,7 @@ bool GenerateCode_ERTC::EmitErtcTimestampEdgeOnly(QString &body)
 
 bool GenerateCode_ERTC::EmitErtcTamper1Only(QString &body)
 {
-    const bool used = GetParamValue(QStringLiteral("Tamper_1")) == QLatin1String("ERTC_TAMPER_1");
-    return FillOrRemoveSection(body, QStringLiteral("tamper"), used, [this](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("tamper"), Tamper1On(), [this](QString &block) {
         QString edge;
         return EmitErtcTamperSettings(block) && RequireParam(QStringLiteral("Trigger_1"), &edge)
                && RewriteCall(block, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"), {edge})
@@ -304,8 +340,7 @@ bool GenerateCode_ERTC::EmitErtcOutput(QString &block, const QString &param, con
 
 bool GenerateCode_ERTC::EmitErtcWakeupTimer(QString &body)
 {
-    const bool used = !GetParamValue(QStringLiteral("ClockSourceSelect")).isEmpty();
-    return FillOrRemoveSection(body, QStringLiteral("wakeup timer"), used, [this](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("wakeup timer"), WakeupTimerOn(), [this](QString &block) {
         return EmitErtcWakeupClockCounter(block)
                && EmitErtcOutput(block, QStringLiteral("OutPut_Wakeup"), QStringLiteral("ERTC_OUTPUT_WAKEUP"))
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptWakeupTimer")));
@@ -322,8 +357,7 @@ bool GenerateCode_ERTC::EmitErtcWakeupClockCounter(QString &block)
 
 bool GenerateCode_ERTC::EmitErtcTimestamp(QString &body)
 {
-    const bool used = !GetParamValue(QStringLiteral("Timestamp")).isEmpty();
-    return FillOrRemoveSection(body, QStringLiteral("timestamp"), used, [this](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("timestamp"), TimestampOn(), [this](QString &block) {
         return EmitErtcTimestampSettings(block)
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTimestamp")));
     });
@@ -339,9 +373,7 @@ bool GenerateCode_ERTC::EmitErtcTimestampSettings(QString &block)
 
 bool GenerateCode_ERTC::EmitErtcTamper(QString &body)
 {
-    const bool used = GetParamValue(QStringLiteral("Tamper_1")) == QLatin1String("ERTC_TAMPER_1")
-                      || GetParamValue(QStringLiteral("Tamper_2")) == QLatin1String("ERTC_TAMPER_2");
-    return FillOrRemoveSection(body, QStringLiteral("tamper"), used, [this](QString &block) {
+    return FillOrRemoveSection(body, QStringLiteral("tamper"), TamperOn(), [this](QString &block) {
         return EmitErtcTamperSettings(block) && EmitErtcTamper1(block) && EmitErtcTamper2(block)
                && EmitInterruptSection(block, GetParamValue(QStringLiteral("InterruptTamper")));
     });

@@ -30,8 +30,11 @@ public:
     bool EmitErtcSettings(QString &body);
 
     // ---- steps on the function body
+    // The EXINT declaration, kept for the interrupt of an alarm, the wake-up timer, the time stamp or
+    // the tamper inputs whose block is kept.
     bool EmitErtcExintInit(QString &body);
-    // One-alarm form: the EXINT declaration for alarm A, tamper 1 or time-stamp interrupts.
+    // One-alarm form: the EXINT declaration for alarm A, tamper 1 or time-stamp interrupts of kept
+    // blocks.
     bool EmitErtcExintStruct(QString &body);
     // Clock source, hour mode and prescalers; hextByDivider writes a HEXT source as its divider
     // macro. An empty "HourFormat" fails, named: "ertc_hour_mode_set();" cannot compile.
@@ -88,6 +91,16 @@ public:
     QString ErtcClockSource() const;
 
 private:
+    // Whether a feature block is kept: the EXINT declaration is kept only where a kept block's
+    // interrupt uses it (an interrupt switch of a feature that is off writes nothing).
+    bool AlarmOn(QChar alarm) const;
+    bool WakeupTimerOn() const;
+    bool TimestampOn() const;
+    bool TamperOn() const;
+    bool SingleAlarmOn() const;
+    bool TimestampEdgeOn() const;
+    bool Tamper1On() const;
+    bool Enabled(const char *param) const;
     QString Hours(const QString &suffix) const;
     bool RequireAlarmHours(const QString &suffix, QString *hours);
     // Declarations and default init stay when one of the pins is assigned; then one pin block per

@@ -792,7 +792,9 @@ bool GenerateCode_TMR::EmitTmrOutputStruct(QString &text)
 
 bool GenerateCode_TMR::EmitTmrOutputStructCh5(QString &text)
 {
-    return KeepDeclaration(text, kOutputStruct, IsTmrOutputStructNeeded(5));
+    // Channel 5's block sets its mode by calls alone: with only that channel an output, the
+    // structure would be an unused variable.
+    return KeepDeclaration(text, kOutputStruct, IsTmrOutputStructNeeded(4));
 }
 
 bool GenerateCode_TMR::EmitTmrIcInitStructWith(QString &text, bool singleNewline)

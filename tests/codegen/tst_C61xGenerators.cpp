@@ -1184,7 +1184,9 @@ private slots:
             << QStringList{"ERTC_MUX1", "exint_init_type", "ERTC_TAMP1", "[#"};
         QTest::newRow("C620 ERTC wake-up interrupt alone")
             << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << QStringList{}
-            << Values{{"InterruptWakeupTimer", "ENABLE"}, {"HourFormat", "ERTC_HOUR_MODE_24"}} << "fb_ertc_init"
+            << Values{{"InterruptWakeupTimer", "ENABLE"}, {"ClockSourceSelect", "ERTC_WAT_CLK_CK_B_16BITS"},
+                      {"Counter", "1000"}, {"HourFormat", "ERTC_HOUR_MODE_24"}}
+            << "fb_ertc_init"
             << QStringList{"  exint_init_type exint_init_struct;\n"}
             << QStringList{"gpio_init_type", "ERTC_TAMP1 pin", "ERTC_REFIN pin", "ERTC_OUT pin"};
         QTest::newRow("C611 CMP1 without pins, blanking or interrupt")

@@ -171,24 +171,29 @@ private slots:
     void c610AlarmOff_data()
     {
         QTest::addColumn<QString>("alarm");
+        QTest::addColumn<QString>("alarmInterrupt");
         QTest::addColumn<QString>("tamperInterrupt");
         QTest::addColumn<bool>("exint");
-        QTest::newRow("no alarm, tamper interrupt") << "" << "ENABLE" << true;
-        QTest::newRow("alarm B value, no interrupt left") << "ERTC_ALARM_B" << "DISABLE" << false;
+        QTest::newRow("no alarm, tamper interrupt") << "" << "DISABLE" << "ENABLE" << true;
+        QTest::newRow("alarm B value, no interrupt left") << "ERTC_ALARM_B" << "DISABLE" << "DISABLE" << false;
+        // The declaration alone would be an unused variable.
+        QTest::newRow("no alarm, its interrupt switch left on") << "" << "ENABLE" << "DISABLE" << false;
     }
     void c610AlarmOff()
     {
         QFETCH(QString, alarm);
+        QFETCH(QString, alarmInterrupt);
         QFETCH(QString, tamperInterrupt);
         QFETCH(bool, exint);
         Values v = c610Ertc();
         v.insert("Alarm", alarm);
-        v.insert("InterruptAlarmA", "DISABLE");
+        v.insert("InterruptAlarmA", alarmInterrupt);
         v.insert("InterruptTamper1", tamperInterrupt);
         QString text = functionOf(CHIP_C610, "ertc");
         QVERIFY(runErtc(CHIP_C610, text, v));
         QVERIFY(!text.contains("ertc_alarm") && !text.contains("ERTC_ALA_INT") && !text.contains("ertc_output_set"));
         QCOMPARE(text.contains("  exint_init_type exint_init_struct;\n"), exint);
+        QCOMPARE(text.contains("exint_init(&exint_init_struct);"), exint);
         QCOMPARE(text.contains("ERTC_TP_INT"), exint);
     }
 

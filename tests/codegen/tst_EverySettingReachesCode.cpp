@@ -229,6 +229,11 @@ const InUseWith kInUseWith[] = {
     {"Filter|SamplingFrequency|PrechargeDuration|TamperPullUp|TimeStampOnTamperDetection", {"Tamper_1=~ERTC_TAMPER_1"}},
     {"StoreOperation", {"DayLightSaving=~ERTC_DST_ADD_1H"}},
     {"OutPut(?:Polarity|Type)", {"Alarm=~ERTC_ALARM_A"}},
+    // The calendar's interrupt switches with their features (either alarm form).
+    {"InterruptAlarm(A|B)", {"Alarm_\\1=~ERTC_ALARM_\\1", "Alarm=~ERTC_ALARM_\\1"}},
+    {"InterruptTamper1?", {"Tamper_1=~ERTC_TAMPER_1"}},
+    {"InterruptTimestamp", {"Timestamp=~.+", "TimeStampEdge=~.+"}},
+    {"InterruptWakeupTimer", {"ClockSourceSelect=~.+"}},
     // The cipher's upper key words with the longest key.
     {"Key[4-7]", {"KeyLength=~AES_KEY_LENGTH_256"}},
 };

@@ -225,13 +225,38 @@ private slots:
         QVERIFY(!text.contains("[#") && !text.contains("[/#"));
     }
 
-    void onlyTamperInterruptKeepsTheExintStructure()
+    // The EXINT declaration stands exactly where a kept feature's interrupt uses it: an interrupt
+    // switch left on for a feature that is off would leave an unused variable.
+    void exintStructureOnlyForAKeptInterrupt_data()
     {
-        Values values = calendar();
-        values.insert("InterruptTamper", "ENABLE");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<bool>("exint");
+        Values tamper = calendar();
+        tamper.insert("Tamper_1", "ERTC_TAMPER_1");
+        tamper.insert("Trigger_1", "ERTC_TAMPER_EDGE_FALLING");
+        tamper.insert("InterruptTamper", "ENABLE");
+        QTest::newRow("tamper input 1 with its interrupt") << tamper << true;
+        Values noTamper = calendar();
+        noTamper.insert("InterruptTamper", "ENABLE");
+        QTest::newRow("tamper interrupt, no tamper input") << noTamper << false;
+        Values alarmOff = allFeatures();
+        for (const char *off : {"Alarm_B", "ClockSourceSelect", "Tamper_1"})
+            alarmOff.insert(off, "");
+        alarmOff.insert("Alarm_A", "");
+        alarmOff.insert("InterruptTimestamp", "DISABLE");
+        QTest::newRow("every interrupt switch on, only the time stamp kept, its interrupt off") << alarmOff << false;
+        Values wakeup = alarmOff;
+        wakeup.insert("ClockSourceSelect", "ERTC_WAT_CLK_CK_B_16BITS");
+        QTest::newRow("the wake-up timer with its interrupt") << wakeup << true;
+    }
+    void exintStructureOnlyForAKeptInterrupt()
+    {
+        QFETCH(Values, values);
+        QFETCH(bool, exint);
         QString text = ertcFunction();
         QVERIFY(runErtc(text, values, ertcClock(1, 2)));
-        QVERIFY(text.contains("  exint_init_type exint_init_struct;\n"));
+        QCOMPARE(text.contains("  exint_init_type exint_init_struct;\n"), exint);
+        QCOMPARE(text.contains("exint_init(&exint_init_struct);"), exint);
         // No pin of the ERTC: neither the GPIO structure nor its default set-up.
         QVERIFY(!text.contains("gpio_init_struct"));
     }

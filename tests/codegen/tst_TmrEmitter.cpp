@@ -283,6 +283,36 @@ private slots:
         QVERIFY(text.endsWith(", TRUE);\n\n  next();\n"));
     }
 
+    // The output structure is declared exactly where a channel's block fills it: channel 5's block
+    // sets its mode by calls, so channel 5 alone declares none (an unused variable otherwise).
+    void outputStructureOnlyWhereUsed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::newRow("C512, channel 5 alone") << int(CHIP_C512) << QStringList{"5"};
+        QTest::newRow("C512, channels 1 and 5") << int(CHIP_C512) << QStringList{"1", "5"};
+        QTest::newRow("C697, channel 5 alone") << int(CHIP_C697) << QStringList{"5"};
+        QTest::newRow("D240, channel 5 alone") << int(CHIP_D240) << QStringList{"5"};
+        QTest::newRow("C512, no output") << int(CHIP_C512) << QStringList{};
+    }
+    void outputStructureOnlyWhereUsed()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, outputs);
+        QMap<QString, QString> values = baseValues();
+        values.insert("ChannelData_1", "10");
+        values.insert("ChannelData_5", "10");
+        for (const QString &n : outputs)
+            values.insert("Channel" + n + "Mode", "OUTPUT");
+        TimerRun run;
+        QString text = functionOf(kind, "TMR1");
+        auto tmr = run.Emitter(kind, "TMR1", values);
+        QVERIFY2(tmr->EmitTmr1Function(text), qPrintable(tmr->FailureDetail()));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        QVERIFY(text.contains("TMR_SELECT_CHANNEL_5") == outputs.contains("5"));
+        QCOMPARE(text.contains("tmr_output_config_type tmr_output_struct;"), text.contains("tmr_output_struct."));
+    }
+
     void channelOutputLeftAlone_data()
     {
         QTest::addColumn<QString>("mode");

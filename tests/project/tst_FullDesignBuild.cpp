@@ -1,5 +1,6 @@
 #include "../codegen/FullDesign.h"
 #include "../codegen/LintFamilies.h"
+#include "../codegen/RandomDesign.h"
 #include "../codegen/ShippedDesign.h"
 #include "FileTree.h"
 #include "ProjectBuildHarness.h"
@@ -250,6 +251,49 @@ private slots:
             functions << "fb_lwip_init" << "tcpip_init";
         QTemporaryDir dir;
         buildAndLink(d, f, toolchain, split, dir.filePath("Full"), functions);
+    }
+
+    // Random designs as a user makes them on the pages (RandomDesign.h), two a device, each written
+    // into a Makefile project on its family's test pack: the project builds with no warning at the
+    // project's own warning level and links. FORGE_DESIGN_SPACE_SEEDS=N builds N designs a row
+    // from FORGE_DESIGN_SPACE_FIRST (a local sweep; a failure names its seed).
+    void aRandomDesignBuildsWithoutAWarning_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("first");
+        for (const Family &f : Devices())
+            QTest::newRow(qPrintable(f.device)) << f.device << int(qHash(f.device) % 100000u);
+    }
+    void aRandomDesignBuildsWithoutAWarning()
+    {
+        if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
+            QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
+        QFETCH(QString, device);
+        QFETCH(int, first);
+        const Family f = DeviceRow(device);
+        bool ok = false;
+        const int count = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_SEEDS", &ok);
+        const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
+                             ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
+                             : first;
+        for (int seed = from; seed < from + (ok && count > 0 ? count : 2); ++seed) {
+            RandomDesigns::RandomDesign r;
+            QVERIFY(RandomDesigns::DesignMaker(r, quint32(seed)).Make(f.series, f.device));
+            QTemporaryDir dir;
+            buildAndLink(r.d, f, ToolchainMakefile, r.split, dir.filePath("Random"), {"main"});
+            if (QTest::currentTestFailed()) {
+                // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project (named in the message).
+                const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
+                dir.setAutoRemove(!keep);
+                qWarning().noquote() << QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1)"
+                                                       "\n  design: %3%4%5")
+                                            .arg(device)
+                                            .arg(seed)
+                                            .arg(r.split ? "split; " : "", r.log.join("; "),
+                                                 keep ? "\n  project: " + dir.filePath("Random") : QString());
+                return;
+            }
+        }
     }
 
     // "Generate code" again with the same design, as the window runs it (the project writer on the
