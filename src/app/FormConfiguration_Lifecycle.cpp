@@ -17,6 +17,8 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 #include "pinview/ChipView.h"
 #include "pinview/Enter_UserLabel_Dialog.h"
 
@@ -174,6 +176,22 @@ DesignLoaders FormConfiguration::BuildDesignLoaders(QProgressDialog *loading)
     }
     // The steps between pages of the restore order.
     const QList<IP_ModeAndConfiguration *> ipPages = m_ipPages;
+    if (loaders.nvic) {
+        // A timer the opening activated because its element knew no such box: the file's table,
+        // written while the timer was off, lacks its rows, which a look at its page would bring.
+        NVIC_Configuration *nvicPage = m_nvicPage;
+        loaders.nvic = [load = loaders.nvic, ipPages, nvicPage](const QString &path) {
+            load(path);
+            bool any = false;
+            for (IP_ModeAndConfiguration *page : ipPages)
+                if (page->ActivatedByOpening()) {
+                    page->RefreshNVICInterrupts();
+                    any = true;
+                }
+            if (any && nvicPage)
+                nvicPage->GetNVICSettings()->RefreshTable();
+        };
+    }
     loaders.dmaConditions = [ipPages]() {
         for (IP_ModeAndConfiguration *page : ipPages)
             page->UpdateDMACondition(false);

@@ -98,6 +98,37 @@ private slots:
         QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), QString::fromUtf8(first));
     }
 
+    // On the C610 a timer's element without its Activated box opens activated (files written
+    // before the box): the timer's interrupt row comes with it, although the file's interrupt
+    // table, written while the timer was off, lacks it. Looking at every page changes nothing.
+    void aTimerOpenedActivatedBringsItsInterrupt()
+    {
+        windowsteps::NewDesignWindow made("VN48C610", "VN48C610VCT7", "LQFP100");
+        made.choose("TMR3", "Clock Source", "Internal Clock");
+        const QString path = made.dir.file("timer.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = ReadFileBytes(path);
+        const QByteArray off = "<ModeSub name=\"Activated\" value=\"FALSE\"/>";
+        QVERIFY2(text.count(off) == 1 && !text.contains("TMR3_GLOBAL_IRQHandler"), text.constData());
+        text.replace(off, "");
+        QVERIFY(WriteFileBytes(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        const QByteArray first = ReadFileBytes(path);
+        QVERIFY2(first.contains("<ModeSub name=\"Activated\" value=\"TRUE\"/>"), first.constData());
+        QVERIFY2(first.contains("<TMR3_GLOBAL_IRQHandler>"), first.constData());
+        for (DesignPage *page : w.AllPages())
+            w.GetSelectIPName(page->PageName());
+        QCoreApplication::processEvents();
+        QVERIFY(w.WriteDesignFile(path));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), QString::fromUtf8(first));
+    }
+
     // A clock divider edited by hand to one the page lacks: the opening names it with the value
     // used instead; saved and opened again, nothing more is said and the bytes stay.
     void impossibleClockDividerIsNamedOnce()

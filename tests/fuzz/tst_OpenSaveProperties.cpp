@@ -5,6 +5,7 @@
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
+#include "clock/pages/ClockPageSpec.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProComboBox.h"
 
@@ -82,15 +83,31 @@ struct Family {
     const char *series;
     const char *device;
     const char *package;
+    const clockspec::ClockPageSpec &(*clockPage)();
 };
 
 // One series of each family of restore order and clock page.
 const Family Families[] = {
-    {"VN48C536E", "VN48C536EVGT7", "LQFP100"}, {"VN48C574", "VN48C574VET7", "LQFP100"},
-    {"VN48C610", "VN48C610VCT7", "LQFP100"},   {"VN48C512", "VN48C512VET7", "LQFP100"},
-    {"VN48C620", "VN48C620VCT7", "LQFP100"},   {"VN48E033", "VN48E033VCT7", "LQFP100"},
-    {"VN48C681", "VN48C681VGT7", "LQFP100"},   {"VN48D240", "VN48D240RCT7", "LQFP64"},
+    {"VN48C536E", "VN48C536EVGT7", "LQFP100", clockspec::C536ESpec},
+    {"VN48C574", "VN48C574VET7", "LQFP100", clockspec::C574Spec},
+    {"VN48C610", "VN48C610VCT7", "LQFP100", clockspec::C610Spec},
+    {"VN48C512", "VN48C512VET7", "LQFP100", clockspec::C512Spec},
+    {"VN48C620", "VN48C620VCT7", "LQFP100", clockspec::C620Spec},
+    {"VN48E033", "VN48E033VCT7", "LQFP100", clockspec::E033Spec},
+    {"VN48C681", "VN48C681VGT7", "LQFP100", clockspec::C680Spec},
+    {"VN48D240", "VN48D240RCT7", "LQFP64", clockspec::D240Spec},
 };
+
+// The clock keys a page records without a widget of its own (bypass flags, the clock-output pin,
+// the ADC switch): the pins give them, so a save writes what the pins say whatever the file held.
+QSet<QString> KeysThePinsGive(const Family &family)
+{
+    QSet<QString> keys;
+    for (const clockspec::Setting &setting : family.clockPage().settings)
+        if (!setting.control)
+            keys << QLatin1String(setting.key);
+    return keys;
+}
 
 // A design of the family with a few modes chosen: the first usable one of some selectors.
 QByteArray NewDesign(const Family &family, const QString &path, PropertyRun &run)
@@ -208,8 +225,10 @@ private slots:
                 // A clock setting or a mode that the saved design holds otherwise is named.
                 const QMap<QString, QString> before = ClockValues(Parsed(input));
                 const QMap<QString, QString> after = ClockValues(Parsed(first));
+                const QSet<QString> fromPins = KeysThePinsGive(family);
                 for (auto it = after.cbegin(); it != after.cend(); ++it) {
-                    if (before.isEmpty() || (before.contains(it.key()) && SameValue(before.value(it.key()), it.value())))
+                    if (before.isEmpty() || fromPins.contains(it.key())
+                        || (before.contains(it.key()) && SameValue(before.value(it.key()), it.value())))
                         continue;
                     PROPERTY_CHECK(Names(told, it.key()), where + ": clock " + it.key() + " \""
                                                               + before.value(it.key(), "(none)") + "\" saved as \""

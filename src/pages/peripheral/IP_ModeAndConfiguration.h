@@ -154,6 +154,8 @@ public:
     QStringList ClearDefaultModes(const ModeEntries &modeEntries);
     // The mode entries of the last load the page could not take, one line each, then cleared.
     QStringList TakeModesNotTaken();
+    // The last load checked the page's Activated box because its element knew no such box.
+    bool ActivatedByOpening() const { return m_activatedByOpening; }
     void NoteModesNotTaken(const ModeEntries &modeEntries);
 
     // --- reset of the whole design ---
@@ -466,6 +468,7 @@ private:
     bool m_hasSelectors = false;     // the description has modes to show
     bool m_selectorsBuilt = false;
     QStringList m_modesNotTaken; // by the last load, until the window names them
+    bool m_activatedByOpening = false;
     struct HeldGrant {
         bool enable;
         QStringList semaphores;

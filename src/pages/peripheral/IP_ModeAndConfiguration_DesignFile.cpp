@@ -251,6 +251,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
     ModeEntries parameterEntries;
     ReadDesignElement(designFile, &modeEntries, &parameterEntries);
     m_modesNotTaken.clear();
+    m_activatedByOpening = false;
     // An element whose mode entries were all lost still brings its parameters: the pins may have
     // chosen its modes already, and their settings would otherwise go without a word.
     if (modeEntries.isEmpty() && parameterEntries.isEmpty())
@@ -261,8 +262,10 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
         bool activated = false;
         for (const auto &entry : qAsConst(modeEntries))
             activated = activated || entry.first == QLatin1String("Activated");
-        if (!activated)
+        if (!activated) {
             modeEntries.prepend({QStringLiteral("Activated"), QStringLiteral("TRUE")});
+            m_activatedByOpening = ModeCheckBox(QStringLiteral("Activated")) != nullptr;
+        }
     }
 
     // Two passes: the first grants the chosen modes' semaphores, the second sets the choices
