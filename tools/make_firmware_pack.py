@@ -367,7 +367,10 @@ def driver_files(pack, fam):
             if kind == "pp":
                 stubs[module].append(item + "\n")
             elif kind == "var":
-                stubs[module].append(item + ";\n")
+                # The peripheral units are defined with the device support (unit_definitions), as
+                # the real chip has them at fixed addresses: a project refers to USART1 (an
+                # infrared carrier) without the USART driver.
+                continue
             else:
                 d = stub_definition(item)
                 if d:
@@ -390,6 +393,18 @@ def driver_files(pack, fam):
 
 
 # ---- device support ------------------------------------------------------------------------
+
+def unit_definitions():
+    """The includes and definitions of every header's extern objects (the peripheral units)."""
+    includes, definitions = "", ""
+    for header, _ in header_modules():
+        with open(os.path.join(FIRMWARE, header), encoding="latin-1") as f:
+            units = [item for kind, item in prototypes(f.read()) if kind == "var"]
+        if units:
+            includes += "#include \"%s\"\n" % header
+            definitions += "".join("\n%s;\n" % u for u in units)
+    return includes, definitions
+
 
 def device_support(pack, fam):
     code = fam["code"]
@@ -416,8 +431,9 @@ def device_support(pack, fam):
           "#endif\n" % (code, g, g))
     write(os.path.join(ds, "system_vn48%s.c" % code),
           "/* System clock of the vn48%s family (test pack): the chip starts on its internal clock. */\n"
-          "#include \"vn48%s.h\"\n\nuint32_t system_core_clock = 8000000u;\n\nvoid SystemInit(void)\n{\n}\n\n"
-          "void system_core_clock_update(void)\n{\n  system_core_clock = 8000000u;\n}\n" % (code, code))
+          "#include \"vn48%s.h\"\n%s\nuint32_t system_core_clock = 8000000u;\n\nvoid SystemInit(void)\n{\n}\n\n"
+          "void system_core_clock_update(void)\n{\n  system_core_clock = 8000000u;\n}\n%s"
+          % (code, code, unit_definitions()[0], unit_definitions()[1]))
     write(os.path.join(ds, "device_manual.pdf"), "%PDF-1.4\n% test pack manual, never copied\n")
     startup = os.path.join(ds, "startup")
     write(os.path.join(startup, "gcc", "startup_vn48%s.s" % code), gcc_startup(fam))

@@ -814,14 +814,20 @@ bool GenerateCode_TMR::EmitTmrBrkdtStructDropBlankLines(QString &text)
     return KeepDeclaration(text, kBrkdtStruct, !Param(QStringLiteral("BreakState")).isEmpty());
 }
 
+// The break structures are filled in the break and dead-time section only, which "BreakState"
+// keeps: without it they would be unused variables.
 bool GenerateCode_TMR::EmitTmrBrk2Struct(QString &text)
 {
-    return KeepDeclaration(text, QStringLiteral("tmr_brk2_struct"), !Param(QStringLiteral("Break2State")).isEmpty(), true);
+    return KeepDeclaration(text, QStringLiteral("tmr_brk2_struct"),
+                           !Param(QStringLiteral("BreakState")).isEmpty() && !Param(QStringLiteral("Break2State")).isEmpty(),
+                           true);
 }
 
 bool GenerateCode_TMR::EmitTmrBrkinStructFor(QString &text, int breaks)
 {
     const QStringList prefixes = {QStringLiteral("BreakSource_"), QStringLiteral("Break2Source_")};
+    if (Param(QStringLiteral("BreakState")).isEmpty())
+        return KeepDeclaration(text, QStringLiteral("tmr_brkin_struct"), false, true);
     bool used = false;
     for (int brk = 0; brk < breaks; ++brk) {
         for (const char *source : {"BRK_pin", "CMP1", "CMP2"})

@@ -671,10 +671,10 @@ private slots:
             << QStringList{"  tmr_brk_bidir_enable(TMR11, TMR_BRK_SELECT_1, TRUE);\n",
                            "  tmr_brk_filter_value_set(TMR11, 0);\n"}
             << QStringList{"TMR_BRKIN_SOURCE_CMP"};
-        QTest::newRow("no break state: structure and settings go")
-            << "TMR9" << QMap<QString, QString>{{"BreakSource_CMP1", "TRUE"}}
-            << QStringList{"  tmr_brkin_config_type tmr_brkin_struct;\n"}
-            << QStringList{"tmr_brkdt_struct", "tmr_brkdt_config", "TMR_BRKIN_SOURCE"};
+        // The input structure too: only the break section would fill it.
+        QTest::newRow("no break state: structures and settings go")
+            << "TMR9" << QMap<QString, QString>{{"BreakSource_CMP1", "TRUE"}} << QStringList{}
+            << QStringList{"tmr_brkdt_struct", "tmr_brkdt_config", "TMR_BRKIN_SOURCE", "tmr_brkin_struct"};
     }
     void breakInputSources()
     {
@@ -731,10 +731,9 @@ private slots:
             << QMap<QString, QString>{{"Multi_Channels", "XOR_HALL_Mode"}}
             << QStringList{"tmr_output_config_type tmr_output_struct;", "configure xor/hall mode"}
             << QStringList{"tmr_output_enable"};
-        QTest::newRow("break 2 without break")
-            << QMap<QString, QString>{{"Break2State", "TRUE"}}
-            << QStringList{"  tmr_brk2_config_type tmr_brk2_struct;\n"}
-            << QStringList{"tmr_brkdt_struct", "tmr_brk2_config(", "tmr_brkin_struct"};
+        QTest::newRow("break 2 without break: no break structure")
+            << QMap<QString, QString>{{"Break2State", "TRUE"}} << QStringList{}
+            << QStringList{"tmr_brkdt_struct", "tmr_brk2_config(", "tmr_brkin_struct", "tmr_brk2_struct"};
         QTest::newRow("only break 2 from CMP1")
             << QMap<QString, QString>{{"BreakState", "TRUE"}, {"Break2State", "TRUE"}, {"Break2Source_CMP1", "TRUE"},
                                       {"Break2Source_CMP1_validity", "TMR_BRKIN_POLARITY_LOW"},
