@@ -1,5 +1,6 @@
 #include "WindowSteps.h"
 
+#include "FileTree.h"
 #include "TabOrder.h"
 
 #include "app/FormConfiguration.h"
@@ -98,6 +99,18 @@ void NewDesignWindow::check(const QString &pageName, const QString &box)
 {
     QVERIFY2(page(pageName) && page(pageName)->ModeCheckBox(box), qPrintable(pageName + " " + box));
     page(pageName)->ModeCheckBox(box)->setChecked(true);
+}
+
+QString NewDesignWindow::savedEdited(const QString &name, const QByteArray &from, const QByteArray &to)
+{
+    const QString path = dir.file(name);
+    if (!w.WriteDesignFile(path))
+        return QString();
+    QByteArray text = ReadFileBytes(path);
+    if (!text.contains(from))
+        return QString();
+    text.replace(from, to);
+    return WriteFileBytes(path, text) ? path : QString();
 }
 
 } // namespace windowsteps

@@ -42,6 +42,9 @@ struct NewDesignWindow {
     }
     void check(const QString &pageName, const QString &box);
     QByteArray saved(const QString &name) { return SavedWithoutLocation(w, dir.file(name)); }
+    // The design saved in the program folder as name, then edited as a hand would: `from`
+    // replaced by `to`. Its path; empty when not written or when the file lacks `from`.
+    QString savedEdited(const QString &name, const QByteArray &from, const QByteArray &to);
 
     TempProgramDir dir{TempProgramDir::WithShippedDatabase};
     RecordingMessageService messages;

@@ -113,21 +113,15 @@ private slots:
     {
         windowsteps::NewDesignWindow made("VN48C539", "VN48C539VGT7", "LQFP100");
         made.choose("EMAC", "Mode", "RMII");
-        const QString path = made.dir.file("phy.VFBP");
-        QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = ReadFileBytes(path);
         const QByteArray mode = "<ParametersSub name=\"Mode\" value=\"TRUE\"/>";
-        QVERIFY2(text.contains(mode), text.constData());
-        text.replace(mode, mode + "<ParametersSub name=\"Other_PHY_name\" value=\"MYPHY\"/>");
-        QVERIFY(WriteFileBytes(path, text));
+        const QString path =
+            made.savedEdited("phy.VFBP", mode, mode + "<ParametersSub name=\"Other_PHY_name\" value=\"MYPHY\"/>");
+        QVERIFY(!path.isEmpty());
 
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.SetTranslator(&translator);
-        QVERIFY(w.OpenDesign(path, false));
-        QCOMPARE(messages.messages.size(), 1);
-        const QString told = messages.texts().first();
+        windowsteps::OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(path, false));
+        QCOMPARE(opening.messages.messages.size(), 1);
+        const QString told = opening.messages.texts().first();
         QVERIFY2(told.contains("EMAC Other_PHY_name"), qPrintable(told));
         QVERIFY2(!told.contains("EMAC Mode"), qPrintable(told));
     }

@@ -105,18 +105,12 @@ private slots:
     {
         windowsteps::NewDesignWindow made("VN48C610", "VN48C610VCT7", "LQFP100");
         made.choose("TMR3", "Clock Source", "Internal Clock");
-        const QString path = made.dir.file("timer.VFBP");
-        QVERIFY(made.w.WriteDesignFile(path));
-        QByteArray text = ReadFileBytes(path);
-        const QByteArray off = "<ModeSub name=\"Activated\" value=\"FALSE\"/>";
-        QVERIFY2(text.count(off) == 1 && !text.contains("TMR3_GLOBAL_IRQHandler"), text.constData());
-        text.replace(off, "");
-        QVERIFY(WriteFileBytes(path, text));
+        QVERIFY(!made.saved("timer.VFBP").contains("TMR3_GLOBAL_IRQHandler"));
+        const QString path = made.savedEdited("timer.VFBP", "<ModeSub name=\"Activated\" value=\"FALSE\"/>", "");
+        QVERIFY(!path.isEmpty());
 
-        RecordingMessageService messages;
-        QTranslator translator;
-        FormConfiguration w;
-        w.SetTranslator(&translator);
+        windowsteps::OpeningWindow opening;
+        FormConfiguration &w = opening.w;
         QVERIFY(w.OpenDesign(path, false));
         QVERIFY(w.WriteDesignFile(path));
         const QByteArray first = ReadFileBytes(path);
