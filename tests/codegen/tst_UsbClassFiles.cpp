@@ -564,6 +564,40 @@ private slots:
         QCOMPARE(p.snapshot(), once);
     }
 
+    // Host MSC on both cores: the second copy becomes an instance of its own and the project links;
+    // on one core the files stay as the pack has them.
+    void hostMsc_data()
+    {
+        QTest::addColumn<QString>("hs");
+        QTest::newRow("FS alone") << "NONE";
+        QTest::newRow("both cores") << "MSC";
+    }
+    void hostMsc()
+    {
+        QFETCH(QString, hs);
+        const bool both = hs == "MSC";
+        Project p({"usbh_msc_class_2.c"});
+        const auto before = p.snapshot();
+        auto usb = emitter(p, {}, hostPage("MSC", hs));
+        QVERIFY2(usb->WriteHostMscFiles(p.inc(), p.src()), qPrintable(usb->Problem()));
+        if (!both) {
+            QCOMPARE(p.snapshot(), before);
+            return;
+        }
+        const QString h = p.read(p.inc(), "usbh_msc_class.h");
+        QVERIFY2(!h.contains("extern usbh_msc_type usbh_msc;")
+                     && h.contains("extern usbh_class_handler_type uhost_msc_class_handler_2;\n"),
+                 qPrintable(h));
+        const QString copy = p.read(p.src(), "usbh_msc_class_2.c");
+        QVERIFY(copy.contains("static usbh_msc_type usbh_msc;") && copy.contains("uhost_msc_class_handler_2 ="));
+        const QString link =
+            p.compileAndLink({"usbh_msc_class.c", "usbh_msc_class_2.c", "usbh_msc_bot_scsi.c"});
+        QVERIFY2(link.isEmpty(), qPrintable(link));
+        const auto once = p.snapshot();
+        QVERIFY(emitter(p, {}, hostPage("MSC", hs))->WriteHostMscFiles(p.inc(), p.src()));
+        QCOMPARE(p.snapshot(), once);
+    }
+
     // A missing file or a value the header cannot hold stops the step naming it; what was written
     // before stays written.
     void refused()

@@ -196,6 +196,13 @@ const UsbFileEditor kUsbhCdcClass2C = editor("usbh_cdc_class_2.c", Folder::Sourc
      rename("cdc_transmit_complete"), rename("cdc_start_reception"), rename("cdc_receive_complete"),
      replace("__weak", "__WEAK")});
 
+// The host MSC class's second instance, made as the CDC one: without it both copies define the
+// class state and handler, and the project does not link.
+const UsbFileEditor kUsbhMscClassHBoth = editor("usbh_msc_class.h", Folder::Include, false,
+    {replace("extern usbh_msc_type usbh_msc;\n", ""),
+     addDecl2("extern usbh_class_handler_type uhost_msc_class_handler;")});
+const UsbFileEditor kUsbhMscClass2C = editor("usbh_msc_class_2.c", Folder::Source, true,
+    {makeStatic("usbh_msc_type usbh_msc;"), rename("uhost_msc_class_handler")});
 const UsbFileEditor kUsbhHidClassH = editor("usbh_hid_class.h", Folder::Include, false,
     {addDecl2("extern usbh_class_handler_type uhost_hid_class_handler;")});
 const UsbFileEditor kUsbhHidClass2C = editor("usbh_hid_class_2.c", Folder::Source, true,
@@ -360,6 +367,15 @@ bool GenerateCode_USB::WriteHostCdcFiles(const QString &incDir, const QString &s
     if (bothHostCores(*this, QStringLiteral("CDC")) && !RunFileEditor(srcDir, kUsbhCdcClass2C))
         return false;
     return WriteUsbTemplate(incDir, QStringLiteral("usbh_user.h")) && WriteUsbTemplate(srcDir, QStringLiteral("usbh_user.c"));
+}
+
+bool GenerateCode_USB::WriteHostMscFiles(const QString &incDir, const QString &srcDir)
+{
+    // The class has nothing else to write: a run without the pack's class files (no second copy
+    // made) has nothing to finish and goes on as it did.
+    if (!bothHostCores(*this, QStringLiteral("MSC")) || !GeneratedFileExists(srcDir + QStringLiteral("/usbh_msc_class_2.c")))
+        return true;
+    return RunFileEditors(incDir, srcDir, {&kUsbhMscClassHBoth, &kUsbhMscClass2C});
 }
 
 bool GenerateCode_USB::WriteHostHidFiles(const QString &incDir, const QString &srcDir)

@@ -500,6 +500,8 @@ bool GenerateCode_USB::RunTwoOtgCores(const QString &incDir, const QString &srcD
             return false;
         if (onEither(true, "HID") && !WriteHostHidFiles(incDir, srcDir))
             return false;
+        if (onEither(true, "MSC") && !WriteHostMscFiles(incDir, srcDir))
+            return false;
     }
     return UpdateMainC(srcDir) && UpdateUsbIntC(srcDir);
 }
