@@ -255,7 +255,8 @@ private slots:
 
     // Random designs as a user makes them on the pages (RandomDesign.h), two a device, each written
     // into a Makefile project on its family's test pack: the project builds with no warning at the
-    // project's own warning level and links. FORGE_DESIGN_SPACE_SEEDS=N builds N designs a row
+    // project's own warning level and links, and generated once more it keeps every byte outside
+    // its build output. FORGE_DESIGN_SPACE_SEEDS=N builds N designs a row
     // from FORGE_DESIGN_SPACE_FIRST (a local sweep; a failure names its seed).
     void aRandomDesignBuildsWithoutAWarning_data()
     {
@@ -276,11 +277,37 @@ private slots:
         const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
                              ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
                              : first;
+        // FORGE_RANDOM_BUILD_TOOLCHAIN=CMake builds CMake projects instead (a local sweep).
+        const int toolchain =
+            qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? ToolchainCMake : ToolchainMakefile;
         for (int seed = from; seed < from + (ok && count > 0 ? count : 2); ++seed) {
             RandomDesigns::RandomDesign r;
             QVERIFY(RandomDesigns::DesignMaker(r, quint32(seed)).Make(f.series, f.device));
             QTemporaryDir dir;
-            buildAndLink(r.d, f, ToolchainMakefile, r.split, dir.filePath("Random"), {"main"});
+            const QString project = dir.filePath("Random");
+            buildAndLink(r.d, f, toolchain, r.split, project, {"main"});
+            // Generated once more, the project keeps every byte outside its build output.
+            if (!QTest::currentTestFailed()) {
+                const auto sources = [&project] {
+                    QMap<QString, QByteArray> bytes;
+                    const QMap<QString, FileState> states = StatesBelow(project, false);
+                    for (auto it = states.cbegin(); it != states.cend(); ++it)
+                        if (!it.key().startsWith(QLatin1String("build/")))
+                            bytes.insert(it.key(), it.value().bytes);
+                    return bytes;
+                };
+                const QMap<QString, QByteArray> built = sources();
+                writeAndGenerate(r.d, f, toolchain, r.split, project);
+                const QMap<QString, QByteArray> again = sources();
+                QStringList changed;
+                for (auto it = again.cbegin(); it != again.cend(); ++it)
+                    if (built.value(it.key()) != it.value())
+                        changed << it.key();
+                for (auto it = built.cbegin(); it != built.cend(); ++it)
+                    if (!again.contains(it.key()))
+                        changed << it.key() + " (gone)";
+                QVERIFY2(changed.isEmpty(), qPrintable("the next generation changed " + changed.join(", ")));
+            }
             if (QTest::currentTestFailed()) {
                 // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project (named in the message).
                 const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
