@@ -3,6 +3,7 @@
 #include "../codegen/RandomDesign.h"
 #include "../codegen/ShippedDesign.h"
 #include "FileTree.h"
+#include "IdeProjectCheck.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -277,15 +278,23 @@ private slots:
         const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
                              ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
                              : first;
-        // FORGE_RANDOM_BUILD_TOOLCHAIN=CMake builds CMake projects instead (a local sweep).
-        const int toolchain =
-            qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? ToolchainCMake : ToolchainMakefile;
+        // FORGE_RANDOM_BUILD_TOOLCHAIN names another toolchain folder (a local sweep): CMake builds,
+        // an IDE's project is checked instead (every file and folder it names is there, every
+        // generated source is named, Eclipse's sources compile).
+        int toolchain = ToolchainMakefile;
+        const QString named = qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN");
+        for (int t = 0; t < ToolchainCount && !named.isEmpty(); ++t)
+            if (ToolchainFolderName(t) == named)
+                toolchain = t;
         for (int seed = from; seed < from + (ok && count > 0 ? count : 2); ++seed) {
             RandomDesigns::RandomDesign r;
             QVERIFY(RandomDesigns::DesignMaker(r, quint32(seed)).Make(f.series, f.device));
             QTemporaryDir dir;
             const QString project = dir.filePath("Random");
-            buildAndLink(r.d, f, toolchain, r.split, project, {"main"});
+            if (toolchain == ToolchainMakefile || toolchain == ToolchainCMake)
+                buildAndLink(r.d, f, toolchain, r.split, project, {"main"});
+            else
+                checkIdeProject(r.d, f, toolchain, r.split, project);
             // Generated once more, the project keeps every byte outside its build output.
             if (!QTest::currentTestFailed()) {
                 const auto sources = [&project] {
@@ -621,6 +630,33 @@ private:
         generator->SetPackFiles(ProjectFileOps::ListedPackFiles(pack, l.copyRecords));
         QVERIFY2(generator->Generate(project + "/project"),
                  qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+    }
+
+    // Writes the IDE project of the design and generates its code: the files and folders the
+    // project names are there, it names every generated source, and Eclipse's sources compile.
+    void checkIdeProject(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project)
+    {
+        writeAndGenerate(d, f, toolchain, split, project);
+        if (QTest::currentTestFailed())
+            return;
+        const QString tc = IdeProjectCheck::ToolchainDir(project, toolchain);
+        const IdeProjectCheck::Referenced referenced =
+            IdeProjectCheck::ReferencedPaths(toolchain, tc, QFileInfo(project).fileName());
+        QStringList missing = IdeProjectCheck::Missing(referenced);
+        QSet<QString> named;
+        for (const QString &file : referenced.files)
+            named << QFileInfo(file).canonicalFilePath();
+        // The Makefile and CMake support files, which writeAndGenerate puts in every project folder
+        // and the window writes only for those two, are no IDE's.
+        for (const QFileInfo &source : QDir(project + "/project/src").entryInfoList({"*.c"}, QDir::Files))
+            if (!named.contains(source.canonicalFilePath()) && source.fileName() != "syscalls.c"
+                && source.fileName() != "sysmem.c")
+                missing << "not named: project/src/" + source.fileName();
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        if (IdeProjectCheck::KindOf(toolchain) == IdeProjectCheck::Kind::Eclipse) {
+            QString log;
+            QVERIFY2(IdeProjectCheck::CompileEclipseSources(tc, &log), qPrintable(log.right(3000)));
+        }
     }
 
     // Writes the project of the design on the family's test pack, generates its code as "Generate
