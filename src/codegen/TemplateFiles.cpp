@@ -429,6 +429,25 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
     return !added || WriteBytes(sidePath, side.toLatin1(), true);
 }
 
+bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStringList &tags,
+                            QList<DroppedUserCode> *dropped)
+{
+    QList<DroppedUserCode> lost;
+    for (const QString &tag : tags) {
+        QString body;
+        if (SectionBody(text, tag, &body))
+            lost += UserCodeIn(body);
+    }
+    const QString name = QFileInfo(path).fileName();
+    for (DroppedUserCode &d : lost)
+        d.file = name;
+    if (!WriteUserCodeSideFile(path, lost))
+        return false;
+    if (dropped)
+        *dropped += lost;
+    return true;
+}
+
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)
 {
     QList<DroppedUserCode> lost;

@@ -93,6 +93,12 @@ bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QS
 // keeping what the side file holds already (a piece already there is not written again), so the
 // user can take it back. True when there is nothing to write.
 bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped);
+// Before a step takes sections out of the text of the generated file at path (merged with the
+// user's code already): the user code their bodies hold goes to the side file and is appended to
+// dropped with the file's name, as the merge does for a region the new text lacks. False when the
+// side file cannot be written.
+bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStringList &tags,
+                            QList<DroppedUserCode> *dropped);
 // Carries the user code of an existing file at path into text when keepUserCode is set and the
 // file can be read, then writes text to path. User code that finds no place in text goes to the
 // side file first and is appended to dropped with the file's name; when the side file cannot be

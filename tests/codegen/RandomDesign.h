@@ -11,7 +11,9 @@
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -415,5 +417,34 @@ private:
         }
     }
 };
+
+// Every user-code region of the files (path below out -> bytes) given a line of the user's own,
+// as a user writes code between generations: the lines written, each unique.
+inline QStringList WriteUserLines(const QString &out, const QMap<QString, QByteArray> &files)
+{
+    static const QRegularExpression begin(QStringLiteral("/\\* add user code begin ([^*]+?) \\*/\n"));
+    QStringList lines;
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it) {
+        QString text = QString::fromLatin1(it.value());
+        QString edited;
+        int from = 0;
+        QRegularExpressionMatchIterator m = begin.globalMatch(text);
+        while (m.hasNext()) {
+            const QRegularExpressionMatch match = m.next();
+            const QString line = QStringLiteral("  user_line(\"%1 %2\");").arg(it.key(), match.captured(1));
+            edited += text.mid(from, match.capturedEnd() - from) + line + QLatin1Char('\n');
+            from = match.capturedEnd();
+            lines << line;
+        }
+        if (lines.isEmpty() || from == 0)
+            continue;
+        edited += text.mid(from);
+        QFile file(out + "/" + it.key());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        file.write(edited.toLatin1());
+    }
+    return lines;
+}
 
 } // namespace RandomDesigns

@@ -27,6 +27,7 @@ namespace {
 
 using RandomDesigns::DesignMaker;
 using RandomDesigns::RandomDesign;
+using RandomDesigns::WriteUserLines;
 
 const QString kUsbStack = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usb");
 const QString kUsbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
@@ -150,6 +151,45 @@ QString CheckDesign(const QString &series, const QString &device, quint32 seed, 
     for (auto it = files.constBegin(); it != files.constEnd(); ++it)
         if (again.value(it.key()) != it.value())
             return it.key() + " changed on the second run";
+    return QString();
+}
+
+// One device's design, its user code written into every region, then another design of the
+// device generated over it: each user line stands in a generated file or in a side file; the
+// failure, empty when every line does.
+QString CheckUserCodeOverADesignChange(const QString &series, const QString &device, quint32 seed, QString *chosen)
+{
+    RandomDesign first, second;
+    if (!DesignMaker(first, seed).Make(series, device) || !DesignMaker(second, seed + 500000u).Make(series, device))
+        return "device not loaded";
+    *chosen = (first.split ? "split; " : "") + first.log.join("; ") + "\n  then: " + (second.split ? "split; " : "")
+              + second.log.join("; ");
+    QTemporaryDir root;
+    if (!root.isValid())
+        return "no temporary folder";
+    const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
+    root.setAutoRemove(!keep);
+    if (keep)
+        *chosen += "\n  files: " + root.path();
+    const QString out = root.path() + "/project";
+    const Run made = Generate(first, out);
+    if (!made.ok)
+        return "generation failed: " + made.failure;
+    const QStringList lines = WriteUserLines(out, Fixtures::FilesBelow(out));
+    if (lines.isEmpty())
+        return "no user-code region written";
+    const Run changed = Generate(second, out);
+    if (!changed.ok)
+        return "the changed design's generation failed: " + changed.failure;
+    QString all;
+    for (const QByteArray &bytes : Fixtures::FilesBelow(out))
+        all += QString::fromLatin1(bytes);
+    QStringList lost;
+    for (const QString &line : lines)
+        if (!all.contains(line))
+            lost << line.trimmed();
+    if (!lost.isEmpty())
+        return QStringLiteral("%1 of %2 user lines lost, first: %3").arg(lost.size()).arg(lines.size()).arg(lost.first());
     return QString();
 }
 
@@ -279,6 +319,36 @@ private slots:
             failures << QStringLiteral("seed %1 (FORGE_DESIGN_SPACE_FIRST=%1 FORGE_DESIGN_SPACE_SEEDS=1): %2")
                             .arg(seed)
                             .arg(failure.section('\n', 0, 1));
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(device + " " + failures.join("\n")));
+    }
+
+    // The user's code outlives a change of design: a random design's regions each get a line,
+    // another random design of the device is generated over it, and every line is still in a
+    // generated file or in the side file of the file it stood in. FORGE_DESIGN_SPACE_SEEDS and
+    // FORGE_DESIGN_SPACE_FIRST sweep it as they do the designs.
+    void userCodeOutlivesADesignChange_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        for (const QList<LintFamilies::Family> *table : {&LintFamilies::Families(), &LintFamilies::GpioAndSystemFamilies()})
+            for (const LintFamilies::Family &f : *table)
+                QTest::newRow(qPrintable(f.device)) << f.series << f.device;
+    }
+    void userCodeOutlivesADesignChange()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        const int count = EnvNumber("FORGE_DESIGN_SPACE_SEEDS", 1);
+        const int first = EnvNumber("FORGE_DESIGN_SPACE_FIRST", int(SeedOf(device)));
+        QStringList failures;
+        for (int seed = first; seed < first + count; ++seed) {
+            QString chosen;
+            const QString failure = CheckUserCodeOverADesignChange(series, device, quint32(seed), &chosen);
+            if (failure.isEmpty())
+                continue;
+            qWarning().noquote() << QStringLiteral("%1 seed %2: %3\n  design: %4").arg(device).arg(seed).arg(failure, chosen);
+            failures << QStringLiteral("seed %1: %2").arg(seed).arg(failure);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(device + " " + failures.join("\n")));
     }

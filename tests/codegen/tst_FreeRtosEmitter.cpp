@@ -5,8 +5,10 @@
 #include "TestRegistry.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/families/FamilyGenerators.h"
+#include "codegen/middleware/MiddlewareSections.h"
 #include "codegen/middleware/freertos/GenerateCode_FREERTOS.h"
 #include "text/TemplateText.h"
+#include "text/UserCodeMerge.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -444,6 +446,33 @@ private slots:
         QCOMPARE(isrC.contains("void PendSV_Handler(void)"), !used);
         QCOMPARE(isrC.contains("extern void xPortSysTickHandler(void);\n\n"), used);
         QCOMPARE(isrC.contains("    xPortSysTickHandler();\n"), used);
+    }
+
+    // The handlers the kernel takes over held the user's code of a run without it: the code goes
+    // to the file's side file and is reported, as the merge keeps a region the new file lacks.
+    void kernelHandlersKeepTheirUserCode()
+    {
+        QTemporaryDir dir;
+        const QString path = InterruptSourcePath(CHIP_C536E, dir.path());
+        QString isrC = ShippedTemplates::Read(CHIP_C536E, "_int.c");
+        for (const char *region : {"SVCall_IRQ 0", "PendSV_IRQ 0"}) {
+            const QString marker = QString("/* add user code begin %1 */\n").arg(region);
+            QVERIFY2(isrC.contains(marker), region);
+            isrC.replace(marker, marker + QString("  board_trace(\"%1\");\n").arg(region));
+        }
+        QVERIFY(WriteLatin1File(path, isrC));
+        GenerateCode_FREERTOS rtos(CHIP_C536E, "FREERTOS");
+        rtos.SetEnabled(true);
+        QVERIFY(rtos.UpdateIntC(dir.path()));
+        QString after, side;
+        QVERIFY(ReadLatin1File(path, &after) && ReadLatin1File(UserCodeSideFilePath(path), &side));
+        QVERIFY(!after.contains("board_trace") && !after.contains("void SVC_Handler(void)"));
+        QStringList names;
+        for (const DroppedUserCode &d : rtos.DroppedCode())
+            names << d.file + ": " + d.name;
+        QCOMPARE(names, (QStringList{"vn48c536e_539_int.c: SVCall_IRQ 0", "vn48c536e_539_int.c: PendSV_IRQ 0"}));
+        QVERIFY2(side.contains("board_trace(\"SVCall_IRQ 0\");") && side.contains("board_trace(\"PendSV_IRQ 0\");"),
+                 qPrintable(side));
     }
 
     // The kernel port by core and toolchain.

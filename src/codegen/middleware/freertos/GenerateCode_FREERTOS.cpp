@@ -74,16 +74,23 @@ bool GenerateCode_FREERTOS::EmitMainSections(QString &text) const
     return settle(text, m_enabled, {{"freertos_include", true, true, ""}, {"freertos_app_init", false, true, "\n"}});
 }
 
+namespace {
+// The kernel's port brings SVC_Handler and PendSV_Handler (FreeRTOSConfig.h maps its handlers to
+// those names); without it the chip's own stay.
+const QList<SectionRule> &intCRules()
+{
+    static const QList<SectionRule> rules = {{"freertos_include", true, true, ""},
+                                             {"kernel SVC_Handler", true, false, ""},
+                                             {"kernel PendSV_Handler", false, false, "\n"},
+                                             {"FreeRTOS_extern", false, true, "\n"},
+                                             {"FreeRTOS_SysTick_Handler", false, true, "\n"}};
+    return rules;
+}
+} // namespace
+
 bool GenerateCode_FREERTOS::EmitIntCSections(QString &text) const
 {
-    // The kernel's port brings SVC_Handler and PendSV_Handler (FreeRTOSConfig.h maps its handlers to
-    // those names); without it the chip's own stay.
-    return settle(text, m_enabled,
-                  {{"freertos_include", true, true, ""},
-                   {"kernel SVC_Handler", true, false, ""},
-                   {"kernel PendSV_Handler", false, false, "\n"},
-                   {"FreeRTOS_extern", false, true, "\n"},
-                   {"FreeRTOS_SysTick_Handler", false, true, "\n"}});
+    return settle(text, m_enabled, intCRules());
 }
 
 bool GenerateCode_FREERTOS::EmitIntHSections(QString &text) const
@@ -98,8 +105,21 @@ bool GenerateCode_FREERTOS::UpdateMainC(QString srcDir)
 
 bool GenerateCode_FREERTOS::UpdateIntC(QString srcDir)
 {
-    return UpdateFileInPlace(InterruptSourcePath(m_chipKind, srcDir),
-                             [this](QString &text) { return EmitIntCSections(text); });
+    const QString path = InterruptSourcePath(m_chipKind, srcDir);
+    return UpdateFileInPlace(path, [this, &path](QString &text) {
+        // The handlers that go hold the user's code of an earlier run without the kernel (or with it).
+        QStringList removed;
+        for (const SectionRule &rule : intCRules())
+            if (rule.keepWhenUsed != m_enabled)
+                removed << QLatin1String(rule.tag);
+        QList<DroppedUserCode> lost;
+        if (m_keepUserCode && !KeepUserCodeOfSections(path, text, removed, &lost))
+            return false;
+        if (!EmitIntCSections(text))
+            return false;
+        m_dropped += lost;
+        return true;
+    });
 }
 
 bool GenerateCode_FREERTOS::UpdateIntH(QString incDir)
