@@ -2763,6 +2763,10 @@ Continue?</translation>
             <translation>target folder "%1" is neither inc/ nor src/</translation>
         </message>
         <message>
+            <source>Kept %1: the user code it holds cannot be written to %2</source>
+            <translation>Kept %1: the user code it holds cannot be written to %2</translation>
+        </message>
+        <message>
             <source>Skipped generated file name "%1": not a plain file name</source>
             <translation>Skipped generated file name "%1": not a plain file name</translation>
         </message>

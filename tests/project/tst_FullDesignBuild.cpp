@@ -332,6 +332,65 @@ private slots:
         }
     }
 
+    // The user's code outlives a change of design in a project: a random design's Makefile project
+    // gets a line in every user-code region of its sources, another random design of the device is
+    // generated over it as "Generate code" does (stale group and USB files removed), and every line
+    // still stands in a file of the project or in a side file. FORGE_DESIGN_SPACE_SEEDS and
+    // FORGE_DESIGN_SPACE_FIRST sweep it.
+    void userCodeOutlivesADesignChangeInTheProject_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("first");
+        for (const Family &f : Devices())
+            QTest::newRow(qPrintable(f.device)) << f.device << int(qHash(f.device) % 100000u) + 200000;
+    }
+    void userCodeOutlivesADesignChangeInTheProject()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, first);
+        const Family f = DeviceRow(device);
+        bool ok = false;
+        const int count = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_SEEDS", &ok);
+        const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
+                             ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
+                             : first;
+        for (int seed = from; seed < from + (ok && count > 0 ? count : 1); ++seed) {
+            RandomDesigns::RandomDesign before, after;
+            QVERIFY(RandomDesigns::DesignMaker(before, quint32(seed)).Make(f.series, f.device));
+            QVERIFY(RandomDesigns::DesignMaker(after, quint32(seed) + 500000u).Make(f.series, f.device));
+            QTemporaryDir dir;
+            const QString project = dir.filePath("Changed");
+            writeAndGenerate(before.d, f, ToolchainMakefile, before.split, project);
+            QMap<QString, QByteArray> sources;
+            for (const char *folder : {"project/src", "project/inc"})
+                for (const QFileInfo &file : QDir(project + "/" + folder).entryInfoList(QDir::Files))
+                    sources.insert(QString(folder) + "/" + file.fileName(), ReadText(file.filePath()).toLatin1());
+            const QStringList lines = RandomDesigns::WriteUserLines(project, sources);
+            QVERIFY(!lines.isEmpty());
+            writeAndGenerate(after.d, f, ToolchainMakefile, after.split, project);
+            QString all;
+            QDirIterator it(project + "/project", QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                all += ReadText(it.next());
+            QStringList lost;
+            for (const QString &line : lines)
+                if (!all.contains(line))
+                    lost << line.trimmed();
+            if (!lost.isEmpty() || QTest::currentTestFailed())
+                qWarning().noquote() << QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1)"
+                                                       "\n  design: %3%4\n  then: %5%6")
+                                            .arg(device)
+                                            .arg(seed)
+                                            .arg(before.split ? "split; " : "", before.log.join("; "),
+                                                 after.split ? "split; " : "", after.log.join("; "));
+            QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 of %3 user lines lost, first: %4")
+                                                    .arg(seed)
+                                                    .arg(lost.size())
+                                                    .arg(lines.size())
+                                                    .arg(lost.value(0))));
+        }
+    }
+
     // "Generate code" again with the same design, as the window runs it (the project writer on the
     // pack, then the code generation, which takes the listed pack files over): nothing is written,
     // every file of the project keeps its bytes, its inode and its time, the USB class files and

@@ -287,6 +287,28 @@ private slots:
         QCOMPARE(t->Model().usedDriverModules, QStringList{"vn48c536e_539_gpio"});
     }
 
+    // A stale group file holding the user's code (the peripheral switched off, split mode turned
+    // off): the code is kept in its side file before the file goes; where that cannot be written,
+    // the file stays and the run says so.
+    void staleGeneratedFilesKeepTheirUserCode()
+    {
+        const QString withCode = "void fb_usart1_init(void)\n{\n  /* add user code begin usart1_init 0 */\n"
+                                 "  board_uart_power(1);\n  /* add user code end usart1_init 0 */\n}\n";
+        QVERIFY(WriteText(P("project/src/fb_usart.c"), withCode));
+        QVERIFY(WriteText(P("project/src/fb_spi.c"), withCode));
+        QVERIFY(QDir().mkpath(P("project/src/fb_spi.c.usercode")));   // a side file that cannot be written
+        QVERIFY(WriteText(P("project/src/fb_can.c"), "/* add user code begin can1_init 0 */\n\n/* add user code end can1_init 0 */\n"));
+        auto t = Writer(8);
+        t->SetGeneratedFileNames({"fb_usart.c", "fb_spi.c", "fb_can.c"});
+        const WriterRun run = Start(*t);
+        QVERIFY(!QFileInfo::exists(P("project/src/fb_usart.c")));
+        QVERIFY(ReadText(P("project/src/fb_usart.c.usercode")).contains("  board_uart_power(1);\n"));
+        QCOMPARE(ReadText(P("project/src/fb_spi.c")), withCode);
+        QCOMPARE(run.diagnostics.filter("fb_spi.c.usercode").size(), 1);
+        // Empty regions are nothing to keep.
+        QVERIFY(!QFileInfo::exists(P("project/src/fb_can.c")) && !QFileInfo::exists(P("project/src/fb_can.c.usercode")));
+    }
+
     void resultCodesStopTheRunAtTheFailedStep_data()
     {
         QTest::addColumn<int>("toolchain");

@@ -2,7 +2,9 @@
 
 #include "ProjectListBlock.h"
 #include "ProjectTextFile.h"
+#include "codegen/TemplateFiles.h"
 #include "services/SafeFileName.h"
+#include "text/UserCodeMerge.h"
 
 #include <QDir>
 #include <QFile>
@@ -225,8 +227,23 @@ void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStrin
     for (const char *folder : {"/project/inc/", "/project/src/"})
         for (const QString &name : qAsConst(plain)) {
             const QString path = root + QLatin1String(folder) + name;
-            if (QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
-                QFile::remove(path);
+            if (!QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+                continue;
+            // A group file of a peripheral now off (or of split mode turned off), the USB
+            // application or disk functions: what the user wrote in them is kept beside them.
+            QString text;
+            QList<DroppedUserCode> code;
+            if (!QFileInfo(path).isSymLink() && ReadLatin1File(path, &text))
+                code = UserCodeIn(text);
+            for (DroppedUserCode &d : code)
+                d.file = name;
+            if (!WriteUserCodeSideFile(path, code)) {
+                if (diagnostics)
+                    diagnostics->append(tr("Kept %1: the user code it holds cannot be written to %2")
+                                            .arg(path, UserCodeSideFilePath(path)));
+                continue;
+            }
+            QFile::remove(path);
         }
 }
 

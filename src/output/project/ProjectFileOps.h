@@ -59,7 +59,8 @@ public:
     // or src folder and its name is a plain file name; why names the fault otherwise.
     static bool IsSafeCopyRecord(const CopyFileRecord &record, QString *why);
     // Deletes root/project/inc/<name> and root/project/src/<name> for every plain name; other names
-    // are listed in diagnostics and left alone.
+    // are listed in diagnostics and left alone. The user code a file holds goes to its side file
+    // "<name>.usercode" first; a file whose side file cannot be written stays, named in diagnostics.
     static void RemoveGeneratedFileCopies(const QString &root, const QStringList &names, QStringList *diagnostics);
     // Copies the listed pack files into root/project/<inc or src>/ (a missing "_2" variant is
     // taken from the file without it; the pack's versioned lwIP folder stands in for "lwip").
