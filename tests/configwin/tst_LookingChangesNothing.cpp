@@ -66,7 +66,8 @@ class TestLookingChangesNothing : public QObject
 private slots:
     void choicesStandAndLookingChangesNothing_data()
     {
-        QTest::addColumn<QStringList>("steps");   // "PAGE:SELECTOR=MODE", "PAGE:BOX=on" or "pin PIN=FUNCTION"
+        // "PAGE:SELECTOR=MODE", "PAGE:BOX=on", "pin PIN=FUNCTION", or "PAGE:SELECTOR=?MODE" (not offered)
+        QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("after");   // "PAGE:SELECTOR=STATE" once every page was looked at
         // The trace output's signal is JTAG's data output: JTAG on its pins does not tick the box.
         QTest::newRow("JTAG, not the trace output")
@@ -238,6 +239,17 @@ private slots:
             << QStringList{"on VN48C539,VN48C539RCT7,LQFP64,", "USART3:Mode=Asynchronous", "pin PB13=TMR1_CH1C",
                            "pin PA8=TMR1_CH1", "USART3:Mode="}
             << QStringList{"TMR1:Channel1=PWM Generation CH1 CH1C"};
+        // A timer's channel 2 output, and the PWM input on channel 2 beside it: the PWM input on
+        // channel 1 is not offered when channel 1 finds no pin in the group channel 2 stands in
+        // (the other timer's channel holds it, a GPIO output the other group's channel 2 pin):
+        // channel 2 stays with the output when the combined mode changes. Offered, it stood
+        // without its pin until the page was looked at.
+        QTest::newRow("a combined timer mode without a pin beside the channel's own output")
+            << QStringList{"on VN48RX574,VN48RX574VET7,LQFP100,", "TMR2:Channel3=Input Capture direct mode",
+                           "pin PE6=GPIO_Output", "TMR9:Channel2=PWM Generation CH2",
+                           "TMR9:Combined Channels=PWM Input on CH2", "TMR9:Combined Channels=?PWM Input on CH1",
+                           "TMR4:Channel4=Output Compare CH4"}
+            << QStringList{"TMR9:Combined Channels=PWM Input on CH2", "TMR9:Channel2=PWM Generation CH2"};
         QTest::newRow("an amplifier's input taken off beside another input chosen by hand")
             << QStringList{"on VN48D240,VN48D240RCT7,LQFP64,", "OP2:INP_channel_select=INP0", "pin PA7=OP2_INP2",
                            "OP2:INP_channel_select="}
@@ -264,6 +276,16 @@ private slots:
             d.w.GetSelectIPName(pageName);
             IP_ModeAndConfiguration *page = d.page(pageName);
             QVERIFY2(page, qPrintable(step));
+            if (value.startsWith('?')) {
+                ProComboBox *combo = page->ModeComboBox(target.section(':', 1));
+                QVERIFY2(combo, qPrintable(step));
+                int entry = -1;
+                for (int i = 0; i < combo->Items().size(); ++i)
+                    if (combo->Items().at(i).Name == value.mid(1))
+                        entry = i + 1;   // the first entry is the empty choice
+                QVERIFY2(entry > 0 && !combo->IsItemAvailable(entry), qPrintable(step));
+                continue;
+            }
             // "!MODE", "!on": the page refuses the mode (a box out of use), the selector stays empty.
             const bool refused = value.startsWith('!');
             ProCheckBox *box = page->ModeCheckBox(target.section(':', 1));

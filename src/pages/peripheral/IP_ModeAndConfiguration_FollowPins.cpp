@@ -296,7 +296,25 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
         ++m_selectorRefreshes;
         ProComboBox *box = boxes.at(b);
         const QString current = box->currentText();
-        const QList<ModeSignal> held = box->GetItemSignalsByText(current);
+        // What another choice of this box frees: the current choice's signals, but for those
+        // another selector of the page holds too (a timer channel's output beside a combined
+        // mode on it), which stay on their pins.
+        QList<ModeSignal> held = box->GetItemSignalsByText(current);
+        const auto holds = [](const QList<ModeSignal> &list, const QString &name) {
+            return std::any_of(list.cbegin(), list.cend(), [&name](const ModeSignal &s) { return s.Name == name; });
+        };
+        const auto heldElsewhere = [&](const QString &name) {
+            for (const ProComboBox *other : boxes)
+                if (other != box && holds(other->ValidSignals, name))
+                    return true;
+            for (const ProCheckBox *other : Checks())
+                if (holds(other->ValidSignals, name))
+                    return true;
+            return false;
+        };
+        for (int i = held.size() - 1; i >= 0; --i)
+            if (heldElsewhere(held.at(i).Name))
+                held.removeAt(i);
         // A mark that moves the box runs the page's slot, which may move signals between pins:
         // the texts worked out before no longer hold, and every selector after it is checked.
         const auto marked = [&known, &narrowed, box](int before) {
