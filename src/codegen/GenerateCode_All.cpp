@@ -171,18 +171,11 @@ bool GenerateCode_All::FinishInterruptFiles()
         QStringList removedBodies;
         if (SettleLeftoverSections(text, interruptFileLeftover, &removedBodies) == 0)
             continue;
-        QList<DroppedUserCode> lost;
-        for (const QString &body : removedBodies)
-            lost += UserCodeIn(body);
-        const QString name = QFileInfo(path).fileName();
-        for (DroppedUserCode &d : lost)
-            d.file = name;
         // While the side file cannot be written, the file keeps its sections and the code in them.
-        if (!WriteUserCodeSideFile(path, lost)) {
+        if (!KeepUserCodeOf(path, removedBodies, &m_droppedUserCode)) {
             ok = false;
             continue;
         }
-        m_droppedUserCode += lost;
         ok = WriteLatin1File(path, text) && ok;
     }
     m_interruptFiles.clear();

@@ -429,15 +429,11 @@ bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUser
     return !added || WriteBytes(sidePath, side.toLatin1(), true);
 }
 
-bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStringList &tags,
-                            QList<DroppedUserCode> *dropped)
+bool KeepUserCodeOf(const QString &path, const QStringList &texts, QList<DroppedUserCode> *dropped)
 {
     QList<DroppedUserCode> lost;
-    for (const QString &tag : tags) {
-        QString body;
-        if (SectionBody(text, tag, &body))
-            lost += UserCodeIn(body);
-    }
+    for (const QString &text : texts)
+        lost += UserCodeIn(text);
     const QString name = QFileInfo(path).fileName();
     for (DroppedUserCode &d : lost)
         d.file = name;
@@ -446,6 +442,18 @@ bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStr
     if (dropped)
         *dropped += lost;
     return true;
+}
+
+bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStringList &tags,
+                            QList<DroppedUserCode> *dropped)
+{
+    QStringList bodies;
+    for (const QString &tag : tags) {
+        QString body;
+        if (SectionBody(text, tag, &body))
+            bodies << body;
+    }
+    return KeepUserCodeOf(path, bodies, dropped);
 }
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)

@@ -93,10 +93,13 @@ bool ReadTemplateText(const QString &root, int chipKind, const QString &file, QS
 // keeping what the side file holds already (a piece already there is not written again), so the
 // user can take it back. True when there is nothing to write.
 bool WriteUserCodeSideFile(const QString &generatedPath, const QList<DroppedUserCode> &dropped);
-// Before a step takes sections out of the text of the generated file at path (merged with the
-// user's code already): the user code their bodies hold goes to the side file and is appended to
-// dropped with the file's name, as the merge does for a region the new text lacks. False when the
-// side file cannot be written.
+// Texts going away from the generated file at path (removed sections, the whole file): the user
+// code they hold goes to the side file and is appended to dropped (when given) with the file's
+// name, as the merge does for a region the new text lacks. False when the side file cannot be
+// written.
+bool KeepUserCodeOf(const QString &path, const QStringList &texts, QList<DroppedUserCode> *dropped);
+// The same for the sections of the tags, before a step takes them out of the text of the file at
+// path (merged with the user's code already).
 bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStringList &tags,
                             QList<DroppedUserCode> *dropped);
 // Carries the user code of an existing file at path into text when keepUserCode is set and the

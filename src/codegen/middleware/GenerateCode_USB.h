@@ -83,7 +83,8 @@ public:
     bool WriteMscFiles(const QString &incDir, const QString &srcDir);
     bool WriteHostCdcFiles(const QString &incDir, const QString &srcDir);
     bool WriteHostHidFiles(const QString &incDir, const QString &srcDir);
-    // Host MSC on both cores: the second copy made an instance of its own (nothing else to write); a run without the copied class files leaves them alone.
+    // Host MSC on both cores: the second copy made an instance of its own (nothing else to write);
+    // a run without the copied class files leaves them alone.
     bool WriteHostMscFiles(const QString &incDir, const QString &srcDir);
 
     // ---- USB run of the two OTG cores FS and HS (USB_DEVICE_FS_Mode, USB_DEVICE_HS_Mode,

@@ -4,7 +4,6 @@
 #include "ProjectTextFile.h"
 #include "codegen/TemplateFiles.h"
 #include "services/SafeFileName.h"
-#include "text/UserCodeMerge.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,12 +231,9 @@ void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStrin
             // A group file of a peripheral now off (or of split mode turned off), the USB
             // application or disk functions: what the user wrote in them is kept beside them.
             QString text;
-            QList<DroppedUserCode> code;
-            if (!QFileInfo(path).isSymLink() && ReadLatin1File(path, &text))
-                code = UserCodeIn(text);
-            for (DroppedUserCode &d : code)
-                d.file = name;
-            if (!WriteUserCodeSideFile(path, code)) {
+            if (!QFileInfo(path).isSymLink() && !ReadLatin1File(path, &text))
+                text.clear();
+            if (!KeepUserCodeOf(path, {text}, nullptr)) {
                 if (diagnostics)
                     diagnostics->append(tr("Kept %1: the user code it holds cannot be written to %2")
                                             .arg(path, UserCodeSideFilePath(path)));
