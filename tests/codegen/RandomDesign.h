@@ -418,6 +418,22 @@ private:
     }
 };
 
+// The seeds a test row runs: its chosen ones, unless FORGE_DESIGN_SPACE_SEEDS=N asks for N designs
+// from FORGE_DESIGN_SPACE_FIRST (else from first), a local sweep.
+inline QList<int> SweepSeeds(const QList<int> &chosen, int first)
+{
+    bool ok = false;
+    const int count = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_SEEDS", &ok);
+    if (!ok || count <= 0)
+        return chosen;
+    if (qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST"))
+        first = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST");
+    QList<int> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds << first + i;
+    return seeds;
+}
+
 // Every user-code region of the files (path below out -> bytes) given a line of the user's own,
 // as a user writes code between generations: the lines written, each unique.
 inline QStringList WriteUserLines(const QString &out, const QMap<QString, QByteArray> &files)

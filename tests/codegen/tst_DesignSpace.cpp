@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -101,6 +102,38 @@ QString ErrorsOf(const QString &output)
     return errors.mid(0, 12).join('\n');
 }
 
+// The folder a design is generated into, in root; FORGE_DESIGN_SPACE_KEEP=1 keeps it (named in
+// chosen, the failure's message). Empty without a temporary folder.
+QString OutputFolder(QTemporaryDir &root, QString *chosen)
+{
+    if (!root.isValid())
+        return QString();
+    const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
+    root.setAutoRemove(!keep);
+    if (keep)
+        *chosen += "\n  files: " + root.path();
+    return root.path() + "/project";
+}
+
+// Each seed's check on the device: the failures, each with the seed that repeats it; the whole
+// design of each goes to the log.
+QStringList FailuresOf(const QString &device, const QList<int> &seeds,
+                       const std::function<QString(quint32, QString *)> &check)
+{
+    QStringList failures;
+    for (const int seed : seeds) {
+        QString chosen;
+        const QString failure = check(quint32(seed), &chosen);
+        if (failure.isEmpty())
+            continue;
+        qWarning().noquote() << QStringLiteral("%1 seed %2: %3\n  design: %4").arg(device).arg(seed).arg(failure, chosen);
+        failures << QStringLiteral("seed %1 (FORGE_DESIGN_SPACE_FIRST=%1 FORGE_DESIGN_SPACE_SEEDS=1): %2")
+                        .arg(seed)
+                        .arg(failure.section('\n', 0, 1));
+    }
+    return failures;
+}
+
 // One design: its failure, empty when every check holds.
 QString CheckDesign(const QString &series, const QString &device, quint32 seed, QString *chosen)
 {
@@ -110,14 +143,9 @@ QString CheckDesign(const QString &series, const QString &device, quint32 seed, 
         return "device not loaded";
     *chosen = (r.split ? "split; " : "") + r.log.join("; ");
     QTemporaryDir root;
-    if (!root.isValid())
+    const QString out = OutputFolder(root, chosen);
+    if (out.isEmpty())
         return "no temporary folder";
-    // FORGE_DESIGN_SPACE_KEEP=1 keeps the files of a failed design (named in the message).
-    const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
-    root.setAutoRemove(!keep);
-    if (keep)
-        *chosen += "\n  files: " + root.path();
-    const QString out = root.path() + "/project";
     const Run first = Generate(r, out);
     if (!first.ok)
         return "generation failed: " + first.failure;
@@ -165,13 +193,9 @@ QString CheckUserCodeOverADesignChange(const QString &series, const QString &dev
     *chosen = (first.split ? "split; " : "") + first.log.join("; ") + "\n  then: " + (second.split ? "split; " : "")
               + second.log.join("; ");
     QTemporaryDir root;
-    if (!root.isValid())
+    const QString out = OutputFolder(root, chosen);
+    if (out.isEmpty())
         return "no temporary folder";
-    const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
-    root.setAutoRemove(!keep);
-    if (keep)
-        *chosen += "\n  files: " + root.path();
-    const QString out = root.path() + "/project";
     const Run made = Generate(first, out);
     if (!made.ok)
         return "generation failed: " + made.failure;
@@ -191,13 +215,6 @@ QString CheckUserCodeOverADesignChange(const QString &series, const QString &dev
     if (!lost.isEmpty())
         return QStringLiteral("%1 of %2 user lines lost, first: %3").arg(lost.size()).arg(lines.size()).arg(lost.first());
     return QString();
-}
-
-int EnvNumber(const char *name, int fallback)
-{
-    bool ok = false;
-    const int n = qEnvironmentVariableIntValue(name, &ok);
-    return ok ? n : fallback;
 }
 
 // The seeds a device's row runs: its designs that passed when the row was made (a sweep found the
@@ -299,27 +316,10 @@ private slots:
         QFETCH(QString, series);
         QFETCH(QString, device);
         QFETCH(QList<int>, seeds);
-        // A local sweep: FORGE_DESIGN_SPACE_SEEDS designs from FORGE_DESIGN_SPACE_FIRST (or the
-        // device's own first seed).
-        const int count = EnvNumber("FORGE_DESIGN_SPACE_SEEDS", 0);
-        if (count > 0) {
-            const int first = EnvNumber("FORGE_DESIGN_SPACE_FIRST", int(SeedOf(device)));
-            seeds.clear();
-            for (int i = 0; i < count; ++i)
-                seeds << first + i;
-        }
-        QStringList failures;
-        for (const int seed : qAsConst(seeds)) {
-            QString chosen;
-            const QString failure = CheckDesign(series, device, quint32(seed), &chosen);
-            if (failure.isEmpty())
-                continue;
-            // The whole design goes to the log; the verdict names the seeds.
-            qWarning().noquote() << QStringLiteral("%1 seed %2: %3\n  design: %4").arg(device).arg(seed).arg(failure, chosen);
-            failures << QStringLiteral("seed %1 (FORGE_DESIGN_SPACE_FIRST=%1 FORGE_DESIGN_SPACE_SEEDS=1): %2")
-                            .arg(seed)
-                            .arg(failure.section('\n', 0, 1));
-        }
+        const QStringList failures = FailuresOf(device, RandomDesigns::SweepSeeds(seeds, int(SeedOf(device))),
+                                                [&](quint32 seed, QString *chosen) {
+                                                    return CheckDesign(series, device, seed, chosen);
+                                                });
         QVERIFY2(failures.isEmpty(), qPrintable(device + " " + failures.join("\n")));
     }
 
@@ -339,17 +339,11 @@ private slots:
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
-        const int count = EnvNumber("FORGE_DESIGN_SPACE_SEEDS", 1);
-        const int first = EnvNumber("FORGE_DESIGN_SPACE_FIRST", int(SeedOf(device)));
-        QStringList failures;
-        for (int seed = first; seed < first + count; ++seed) {
-            QString chosen;
-            const QString failure = CheckUserCodeOverADesignChange(series, device, quint32(seed), &chosen);
-            if (failure.isEmpty())
-                continue;
-            qWarning().noquote() << QStringLiteral("%1 seed %2: %3\n  design: %4").arg(device).arg(seed).arg(failure, chosen);
-            failures << QStringLiteral("seed %1: %2").arg(seed).arg(failure);
-        }
+        const int first = int(SeedOf(device));
+        const QStringList failures =
+            FailuresOf(device, RandomDesigns::SweepSeeds({first}, first), [&](quint32 seed, QString *chosen) {
+                return CheckUserCodeOverADesignChange(series, device, seed, chosen);
+            });
         QVERIFY2(failures.isEmpty(), qPrintable(device + " " + failures.join("\n")));
     }
 };

@@ -273,11 +273,6 @@ private slots:
         QFETCH(QString, device);
         QFETCH(int, first);
         const Family f = DeviceRow(device);
-        bool ok = false;
-        const int count = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_SEEDS", &ok);
-        const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
-                             ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
-                             : first;
         // FORGE_RANDOM_BUILD_TOOLCHAIN names another toolchain folder (a local sweep): CMake builds,
         // an IDE's project is checked instead (every file and folder it names is there, every
         // generated source is named, Eclipse's sources compile).
@@ -286,7 +281,7 @@ private slots:
         for (int t = 0; t < ToolchainCount && !named.isEmpty(); ++t)
             if (ToolchainFolderName(t) == named)
                 toolchain = t;
-        for (int seed = from; seed < from + (ok && count > 0 ? count : 2); ++seed) {
+        for (const int seed : RandomDesigns::SweepSeeds({first, first + 1}, first)) {
             RandomDesigns::RandomDesign r;
             QVERIFY(RandomDesigns::DesignMaker(r, quint32(seed)).Make(f.series, f.device));
             QTemporaryDir dir;
@@ -349,12 +344,7 @@ private slots:
         QFETCH(QString, device);
         QFETCH(int, first);
         const Family f = DeviceRow(device);
-        bool ok = false;
-        const int count = qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_SEEDS", &ok);
-        const int from = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_FIRST")
-                             ? qEnvironmentVariableIntValue("FORGE_DESIGN_SPACE_FIRST")
-                             : first;
-        for (int seed = from; seed < from + (ok && count > 0 ? count : 1); ++seed) {
+        for (const int seed : RandomDesigns::SweepSeeds({first}, first)) {
             RandomDesigns::RandomDesign before, after;
             QVERIFY(RandomDesigns::DesignMaker(before, quint32(seed)).Make(f.series, f.device));
             QVERIFY(RandomDesigns::DesignMaker(after, quint32(seed) + 500000u).Make(f.series, f.device));
