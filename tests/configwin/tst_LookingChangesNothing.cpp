@@ -35,17 +35,24 @@ QString StateOf(NewDesignWindow &d, const QString &at)
 }
 
 // The lines of a that b lacks ("-") and of b that a lacks ("+").
+// Counted, not looked up: a line that also stands in another element (two timers' same mode)
+// still shows when one of them loses it.
 QString LinesThatDiffer(const QByteArray &a, const QByteArray &b)
 {
-    const QStringList left = QString::fromUtf8(a).split('\n');
-    const QStringList right = QString::fromUtf8(b).split('\n');
+    QStringList left = QString::fromUtf8(a).split('\n');
+    QStringList right = QString::fromUtf8(b).split('\n');
+    for (int i = left.size() - 1; i >= 0; --i) {
+        const int at = right.indexOf(left.at(i));
+        if (at >= 0) {
+            right.removeAt(at);
+            left.removeAt(i);
+        }
+    }
     QStringList lines;
-    for (const QString &line : left)
-        if (!right.contains(line))
-            lines << "- " + line.trimmed();
-    for (const QString &line : right)
-        if (!left.contains(line))
-            lines << "+ " + line.trimmed();
+    for (const QString &line : qAsConst(left))
+        lines << "- " + line.trimmed();
+    for (const QString &line : qAsConst(right))
+        lines << "+ " + line.trimmed();
     return lines.join('\n');
 }
 
