@@ -71,6 +71,16 @@ int FlashCodeOf(int kb)
     return -1;
 }
 
+// FORGE_RANDOM_BUILD_TOOLCHAIN: the toolchain folder a random-design sweep writes; Makefile without it.
+int SweepToolchain()
+{
+    const QString named = qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN");
+    for (int t = 0; t < ToolchainCount && !named.isEmpty(); ++t)
+        if (ToolchainFolderName(t) == named)
+            return t;
+    return ToolchainMakefile;
+}
+
 // What the project writer gets of a design: the generator's lists, as the window hands them over.
 struct Lists {
     QStringList usedDrivers, allDrivers, includePaths, removeIncludePaths, generatedFiles;
@@ -276,11 +286,7 @@ private slots:
         // FORGE_RANDOM_BUILD_TOOLCHAIN names another toolchain folder (a local sweep): CMake builds,
         // an IDE's project is checked instead (every file and folder it names is there, every
         // generated source is named, Eclipse's sources compile).
-        int toolchain = ToolchainMakefile;
-        const QString named = qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN");
-        for (int t = 0; t < ToolchainCount && !named.isEmpty(); ++t)
-            if (ToolchainFolderName(t) == named)
-                toolchain = t;
+        const int toolchain = SweepToolchain();
         for (const int seed : RandomDesigns::SweepSeeds({first, first + 1}, first)) {
             RandomDesigns::RandomDesign r;
             QVERIFY(RandomDesigns::DesignMaker(r, quint32(seed)).Make(f.series, f.device));
@@ -331,7 +337,8 @@ private slots:
     // gets a line in every user-code region of its sources, another random design of the device is
     // generated over it as "Generate code" does (stale group and USB files removed), and every line
     // still stands in a file of the project or in a side file. FORGE_DESIGN_SPACE_SEEDS and
-    // FORGE_DESIGN_SPACE_FIRST sweep it.
+    // FORGE_DESIGN_SPACE_FIRST sweep it; FORGE_RANDOM_BUILD_TOOLCHAIN an IDE's project, where a
+    // source the user added in the project file stays named as often as before.
     void userCodeOutlivesADesignChangeInTheProject_data()
     {
         QTest::addColumn<QString>("device");
@@ -350,14 +357,33 @@ private slots:
             QVERIFY(RandomDesigns::DesignMaker(after, quint32(seed) + 500000u).Make(f.series, f.device));
             QTemporaryDir dir;
             const QString project = dir.filePath("Changed");
-            writeAndGenerate(before.d, f, ToolchainMakefile, before.split, project);
+            const int toolchain = SweepToolchain();
+            writeAndGenerate(before.d, f, toolchain, before.split, project);
+            // In an IDE's project (a sweep's toolchain) the user's own source, added in its project file.
+            const bool ide = toolchain != ToolchainMakefile && toolchain != ToolchainCMake;
+            const QString tc = IdeProjectCheck::ToolchainDir(project, toolchain);
+            const auto userSources = [&] {
+                return IdeProjectCheck::ReferencedPaths(toolchain, tc, QFileInfo(project).fileName())
+                    .files.filter("/src/leds.c")
+                    .size();
+            };
+            int userNamed = 0;
+            if (ide) {
+                QVERIFY(WriteText(project + "/project/src/leds.c", "void board_leds(void)\n{\n}\n"));
+                QVERIFY(IdeProjectCheck::AddUserSource(tc, toolchain));
+                userNamed = userSources();
+                QVERIFY(userNamed > 0);
+            }
             QMap<QString, QByteArray> sources;
             for (const char *folder : {"project/src", "project/inc"})
                 for (const QFileInfo &file : QDir(project + "/" + folder).entryInfoList(QDir::Files))
                     sources.insert(QString(folder) + "/" + file.fileName(), ReadText(file.filePath()).toLatin1());
             const QStringList lines = RandomDesigns::WriteUserLines(project, sources);
             QVERIFY(!lines.isEmpty());
-            writeAndGenerate(after.d, f, ToolchainMakefile, after.split, project);
+            writeAndGenerate(after.d, f, toolchain, after.split, project);
+            // As often as the user named it (once a target), neither gone nor doubled.
+            if (ide)
+                QCOMPARE(userSources(), userNamed);
             QString all;
             QDirIterator it(project + "/project", QDir::Files, QDirIterator::Subdirectories);
             while (it.hasNext())
