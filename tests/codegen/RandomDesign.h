@@ -11,6 +11,8 @@
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -39,6 +41,9 @@ struct RandomDesign {
     bool usb = false;
     QStringList usbClassStems;   // device classes whose pack files the project brings
     QStringList log;             // what was chosen, for the failure message
+
+    // What was chosen, as a failure message names the design.
+    QString Described() const { return (split ? "split; " : "") + log.join("; "); }
 };
 
 class DesignMaker
@@ -461,6 +466,24 @@ inline QStringList WriteUserLines(const QString &out, const QMap<QString, QByteA
         file.write(edited.toLatin1());
     }
     return lines;
+}
+
+// The user lines (as WriteUserLines wrote them) that no file below folder holds any more, side
+// files included.
+inline QStringList LinesLost(const QString &folder, const QStringList &lines)
+{
+    QString all;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly))
+            all += QString::fromLatin1(file.readAll());
+    }
+    QStringList lost;
+    for (const QString &line : lines)
+        if (!all.contains(line))
+            lost << line.trimmed();
+    return lost;
 }
 
 } // namespace RandomDesigns

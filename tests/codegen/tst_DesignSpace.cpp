@@ -141,7 +141,7 @@ QString CheckDesign(const QString &series, const QString &device, quint32 seed, 
     DesignMaker maker(r, seed);
     if (!maker.Make(series, device))
         return "device not loaded";
-    *chosen = (r.split ? "split; " : "") + r.log.join("; ");
+    *chosen = r.Described();
     QTemporaryDir root;
     const QString out = OutputFolder(root, chosen);
     if (out.isEmpty())
@@ -190,8 +190,7 @@ QString CheckUserCodeOverADesignChange(const QString &series, const QString &dev
     RandomDesign first, second;
     if (!DesignMaker(first, seed).Make(series, device) || !DesignMaker(second, seed + 500000u).Make(series, device))
         return "device not loaded";
-    *chosen = (first.split ? "split; " : "") + first.log.join("; ") + "\n  then: " + (second.split ? "split; " : "")
-              + second.log.join("; ");
+    *chosen = first.Described() + "\n  then: " + second.Described();
     QTemporaryDir root;
     const QString out = OutputFolder(root, chosen);
     if (out.isEmpty())
@@ -205,13 +204,7 @@ QString CheckUserCodeOverADesignChange(const QString &series, const QString &dev
     const Run changed = Generate(second, out);
     if (!changed.ok)
         return "the changed design's generation failed: " + changed.failure;
-    QString all;
-    for (const QByteArray &bytes : Fixtures::FilesBelow(out))
-        all += QString::fromLatin1(bytes);
-    QStringList lost;
-    for (const QString &line : lines)
-        if (!all.contains(line))
-            lost << line.trimmed();
+    const QStringList lost = RandomDesigns::LinesLost(out, lines);
     if (!lost.isEmpty())
         return QStringLiteral("%1 of %2 user lines lost, first: %3").arg(lost.size()).arg(lines.size()).arg(lost.first());
     return QString();

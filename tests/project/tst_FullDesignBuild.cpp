@@ -1,3 +1,4 @@
+#include "../codegen/CodegenFixtures.h"
 #include "../codegen/FullDesign.h"
 #include "../codegen/LintFamilies.h"
 #include "../codegen/RandomDesign.h"
@@ -323,11 +324,10 @@ private slots:
                 const bool keep = qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP");
                 dir.setAutoRemove(!keep);
                 qWarning().noquote() << QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1)"
-                                                       "\n  design: %3%4%5")
+                                                       "\n  design: %3%4")
                                             .arg(device)
                                             .arg(seed)
-                                            .arg(r.split ? "split; " : "", r.log.join("; "),
-                                                 keep ? "\n  project: " + dir.filePath("Random") : QString());
+                                            .arg(r.Described(), keep ? "\n  project: " + dir.filePath("Random") : QString());
                 return;
             }
         }
@@ -374,31 +374,20 @@ private slots:
                 userNamed = userSources();
                 QVERIFY(userNamed > 0);
             }
-            QMap<QString, QByteArray> sources;
-            for (const char *folder : {"project/src", "project/inc"})
-                for (const QFileInfo &file : QDir(project + "/" + folder).entryInfoList(QDir::Files))
-                    sources.insert(QString(folder) + "/" + file.fileName(), ReadText(file.filePath()).toLatin1());
-            const QStringList lines = RandomDesigns::WriteUserLines(project, sources);
+            const QStringList lines =
+                RandomDesigns::WriteUserLines(project + "/project", Fixtures::FilesBelow(project + "/project"));
             QVERIFY(!lines.isEmpty());
             writeAndGenerate(after.d, f, toolchain, after.split, project);
             // As often as the user named it (once a target), neither gone nor doubled.
             if (ide)
                 QCOMPARE(userSources(), userNamed);
-            QString all;
-            QDirIterator it(project + "/project", QDir::Files, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                all += ReadText(it.next());
-            QStringList lost;
-            for (const QString &line : lines)
-                if (!all.contains(line))
-                    lost << line.trimmed();
+            const QStringList lost = RandomDesigns::LinesLost(project + "/project", lines);
             if (!lost.isEmpty() || QTest::currentTestFailed())
                 qWarning().noquote() << QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1)"
-                                                       "\n  design: %3%4\n  then: %5%6")
+                                                       "\n  design: %3\n  then: %4")
                                             .arg(device)
                                             .arg(seed)
-                                            .arg(before.split ? "split; " : "", before.log.join("; "),
-                                                 after.split ? "split; " : "", after.log.join("; "));
+                                            .arg(before.Described(), after.Described());
             QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("seed %1: %2 of %3 user lines lost, first: %4")
                                                     .arg(seed)
                                                     .arg(lost.size())
