@@ -433,7 +433,7 @@ def device_support(pack, fam):
           "/* System clock of the vn48%s family (test pack): the chip starts on its internal clock. */\n"
           "#include \"vn48%s.h\"\n%s\nuint32_t system_core_clock = 8000000u;\n\nvoid SystemInit(void)\n{\n}\n\n"
           "void system_core_clock_update(void)\n{\n  system_core_clock = 8000000u;\n}\n%s"
-          % (code, code, unit_definitions()[0], unit_definitions()[1]))
+          % ((code, code) + unit_definitions()))
     write(os.path.join(ds, "device_manual.pdf"), "%PDF-1.4\n% test pack manual, never copied\n")
     startup = os.path.join(ds, "startup")
     write(os.path.join(startup, "gcc", "startup_vn48%s.s" % code), gcc_startup(fam))

@@ -2763,8 +2763,8 @@ Continue?</translation>
             <translation>target folder "%1" is neither inc/ nor src/</translation>
         </message>
         <message>
-            <source>Kept %1: the user code it holds cannot be written to %2</source>
-            <translation>Kept %1: the user code it holds cannot be written to %2</translation>
+            <source>Kept %1: the user code it holds could not be saved to %2</source>
+            <translation>Kept %1: the user code it holds could not be saved to %2</translation>
         </message>
         <message>
             <source>Skipped generated file name "%1": not a plain file name</source>

@@ -2763,8 +2763,8 @@ Continue?</source>
             <translation>目标文件夹 "%1" 既不是 inc/ 也不是 src/</translation>
         </message>
         <message>
-            <source>Kept %1: the user code it holds cannot be written to %2</source>
-            <translation>已保留 %1：其中的用户代码无法写入 %2</translation>
+            <source>Kept %1: the user code it holds could not be saved to %2</source>
+            <translation>已保留 %1：其中的用户代码未能保存到 %2</translation>
         </message>
         <message>
             <source>Skipped generated file name "%1": not a plain file name</source>

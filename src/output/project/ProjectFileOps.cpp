@@ -230,12 +230,14 @@ void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStrin
                 continue;
             // A group file of a peripheral now off (or of split mode turned off), the USB
             // application or disk functions: what the user wrote in them is kept beside them.
+            // A link is no file of the user's; a file that cannot be read stays, as its code could
+            // not be kept.
             QString text;
-            if (!QFileInfo(path).isSymLink() && !ReadLatin1File(path, &text))
-                text.clear();
-            if (!KeepUserCodeOf(path, {text}, nullptr)) {
+            const bool kept = QFileInfo(path).isSymLink()
+                              || (ReadLatin1File(path, &text) && KeepUserCodeOf(path, {text}, nullptr));
+            if (!kept) {
                 if (diagnostics)
-                    diagnostics->append(tr("Kept %1: the user code it holds cannot be written to %2")
+                    diagnostics->append(tr("Kept %1: the user code it holds could not be saved to %2")
                                             .arg(path, UserCodeSideFilePath(path)));
                 continue;
             }
