@@ -168,12 +168,13 @@ FAMILIES = {
                     "i2c", "misc", "pwc", "scfg", "spi", "tmr", "usart", "usb", "wdt", "wwdt", "xmc"],
         "series": ["VN48V618"],
     },
-    # Two full-speed OTG cores, the EDMA beside the DMA, the camera and Ethernet interfaces.
+    # Two full-speed OTG cores, the EDMA beside the DMA, the camera and Ethernet interfaces; two
+    # numbered clock outputs, each with its divider pair.
     "VN48C650_652": {
         "code": "c650_652",
         "core": "cm4",
         "cpu": "cortex-m4",
-        "crm_group": "VN48_CRM_PLL_MN",
+        "crm_group": "VN48_CRM_PLL_MN_DUAL",
         "boards": ["c650", "c652"],
         "modules": ["acc", "adc", "can", "crc", "crm", "dac", "debug", "dma", "dvp", "edma", "emac", "ertc", "exint",
                     "flash", "gpio", "i2c", "misc", "pwc", "qspi", "scfg", "sdio", "spi", "tmr", "usart", "usb", "wdt",

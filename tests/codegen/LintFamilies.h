@@ -132,9 +132,9 @@ inline const QList<Family> &GpioAndSystemFamilies()
         // The op-amp pair on both packages: the 48-pin one has no port C beyond PC13 to PC15.
         {"VN48D240", "VN48D240RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", d240, d240Settings},
         {"VN48D244", "VN48D244CCT7", "VN48_CRM_PLL_MN", {}, false, "VN48D240_244", d240, d240Settings},
-        {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650},
-        {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650 + xmc},
-        {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN", {}, false, "VN48C650_652", c650 + xmc + QStringList{"EMAC"}},
+        {"VN48C650", "VN48C650RCT7", "VN48_CRM_PLL_MN_DUAL", {}, false, "VN48C650_652", c650},
+        {"VN48C650", "VN48C650VGT7", "VN48_CRM_PLL_MN_DUAL", {}, false, "VN48C650_652", c650 + xmc},
+        {"VN48C652", "VN48C652VGT7", "VN48_CRM_PLL_MN_DUAL", {}, false, "VN48C650_652", c650 + xmc + QStringList{"EMAC"}},
     };
     return families;
 }

@@ -6,15 +6,18 @@
 #include "app/FormConfiguration.h"
 #include "design/DevicePinInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
+#include "widgets/CustomComboBox.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollArea>
 
 namespace windowsteps {
@@ -40,6 +43,79 @@ bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &f
         return true;
     }
     return false;
+}
+
+namespace {
+
+// A value of one of the page's list parameters, chosen in its row's list among the values it offers.
+QString ChooseParameterValue(IP_ModeAndConfiguration *page, QRandomGenerator &random)
+{
+    ParamSettingWidget *panel = page->ParamPanel();
+    if (!panel || !panel->HasList() || !panel->isEnabled())
+        return QString();
+    QList<OneParamWidget *> rows;
+    for (OneParamWidget *row : panel->ParamRows())
+        if (row->ComboBox() && row->ComboBox()->isEnabled() && row->ComboBox()->count() > 1)
+            rows << row;
+    if (rows.isEmpty())
+        return QString();
+    OneParamWidget *row = rows.at(random.bounded(rows.size()));
+    const RefParameter param = row->GetRefParameter();
+    QVector<int> offered;
+    for (int i = 0; i < row->ComboBox()->count(); ++i)
+        for (const PossibleValue &v : param.PossibleValues)
+            if (v.DisplayComment == row->ComboBox()->itemText(i) && !v.disabled)
+                offered << i;
+    if (offered.isEmpty())
+        return QString();
+    const int entry = offered.at(random.bounded(offered.size()));
+    row->ComboBox()->setCurrentIndex(entry);
+    return page->GetInstanceName() + " " + param.Name + "=" + row->ComboBox()->itemText(entry);
+}
+
+} // namespace
+
+QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool parameters)
+{
+    const int kind = random.bounded(parameters ? 13 : 10);
+    if (kind < 3) {
+        QVector<int> pins;
+        for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
+            if (w.m_devicePinInfo->pinsList.at(i).NotRemapped && !w.m_devicePinInfo->pinsList.at(i).FunctionList.isEmpty())
+                pins.append(i);
+        const MCUPinsBaseInfo pin = w.m_devicePinInfo->pinsList.at(pins.at(random.bounded(pins.size())));
+        const QString function = kind == 0 ? QStringLiteral("Reset_State")
+                                           : pin.FunctionList.at(random.bounded(pin.FunctionList.size())).Func;
+        ChooseOnPin(w, pin.PinName, function);
+        return pin.PinName + " " + function;
+    }
+    IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
+    w.GetSelectIPName(page->GetInstanceName());
+    if (kind >= 10)
+        return ChooseParameterValue(page, random);
+    const QList<ProComboBox *> combos = page->GetComboBoxList();
+    QList<ProCheckBox *> checks;
+    for (ProCheckBox *box : page->GetCheckBoxList())
+        if (box->isEnabled())
+            checks << box;
+    if (combos.isEmpty() && checks.isEmpty())
+        return QString();
+    const int s = random.bounded(combos.size() + checks.size());
+    if (s < combos.size()) {
+        ProComboBox *box = combos.at(s);
+        QVector<int> allowed{0};
+        for (int i = 1; i < box->count(); ++i)
+            if (box->IsItemAvailable(i))
+                allowed << i;
+        const int entry = allowed.at(random.bounded(allowed.size()));
+        const QString step = page->GetInstanceName() + " " + box->Name + " " + box->GetItemNameByText(box->itemText(entry));
+        box->setCurrentIndex(entry);
+        return step;
+    }
+    ProCheckBox *box = checks.at(s - combos.size());
+    const QString step = page->GetInstanceName() + " " + box->Name + (box->isChecked() ? " off" : " on");
+    box->click();
+    return step;
 }
 
 QStringList FocusOrder(IP_ModeAndConfiguration *page)

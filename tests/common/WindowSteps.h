@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 class IP_ModeAndConfiguration;
+class QRandomGenerator;
 
 namespace windowsteps {
 
@@ -21,6 +22,11 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
                 const QString &mode);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
+// One choice a hand makes at random on the window: a function (or the reset state) on a pin, a
+// mode in a page's selector, a page's switch; with parameters, also a value a page's parameter
+// list offers. What was done, as a road of them is reported; empty when the chosen page offers
+// nothing of the kind.
+QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, bool parameters = false);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);

@@ -20,11 +20,15 @@
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "output/project/ProjectSetting.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
 #include "widgets/CustomComboBox1.h"
 #include "widgets/CustomLineEdit.h"
 
 #include <QCheckBox>
+#include <QLabel>
 
 #include <QAction>
 #include <QApplication>
@@ -284,6 +288,71 @@ private slots:
         QVERIFY(output.isEmpty());
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY(w.m_clockConfig->isVisible());
+    }
+
+    // A NOR/SRAM bank in use without a memory type cannot be set up (its initialisation names
+    // one): the page asks for it and the run stops there, also on a package that offers no memory
+    // type on the bank (the 100-pin C618's bank 1 lacks data pins, and the bank's rule read its
+    // address selector as the memory type); chosen, the prompt goes.
+    void aMemoryBankWithoutItsMemoryTypeStopsTheRun_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("memory");   // the type then chosen; empty where none is offered
+        QTest::newRow("C536E bank 1") << "VN48C536E" << "VN48C536EVGT7" << "LQFP100" << "XMC_NORFlash-PSRAM-LCD_1"
+                                      << "NOR Flash";
+        QTest::newRow("C618 bank 1, no type offered")
+            << "VN48C618" << "VN48C618VGT7" << "LQFP100" << "XMC_NORFlash-PSRAM-LCD_1" << "";
+        QTest::newRow("C618 bank 4, no type offered")
+            << "VN48C618" << "VN48C618VGT7" << "LQFP100" << "XMC_NORFlash-PSRAM-LCD_4" << "";
+        QTest::newRow("C650 bank 1") << "VN48C650" << "VN48C650VGT7" << "LQFP100"
+                                     << "XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1" << "NOR Flash";
+    }
+    void aMemoryBankWithoutItsMemoryTypeStopsTheRun()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        QFETCH(QString, bank);
+        QFETCH(QString, memory);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, series, device, package);
+        IP_ModeAndConfiguration *page = nullptr;
+        for (IP_ModeAndConfiguration *p : w.m_ipPages)
+            if (p->GetInstanceName() == bank)
+                page = p;
+        QVERIFY(page);
+        ProComboBox *address = page->ModeComboBox("Address");
+        QVERIFY(address && address->count() > 1);
+        address->setCurrentIndex(1);
+        QVERIFY(page->ModeCheckBox("NWAIT"));
+        page->ModeCheckBox("NWAIT")->click();
+        QVERIFY(!page->IsConfigured());
+        QVERIFY(page->GetIPStatus() & IP_ERROR);
+        // The caption of the memory type, in the interface's language.
+        QVERIFY2(QStringList({"Please select a Memory type", QString::fromUtf8("Please select a 存储器类型")})
+                     .contains(page->AnnotationLabel()->text()),
+                 qPrintable(page->AnnotationLabel()->text()));
+        w.m_generateAction->trigger();
+        QCOMPARE(messages.texts(), QStringList("These peripherals still have some not configured or wrong parameter "
+                                               "value.\nPeripherals:   ( " + bank + " )"));
+        ProComboBox *type = page->ModeComboBox("Memory type");
+        QCOMPARE(type != nullptr, !memory.isEmpty());
+        if (!type)
+            return;
+        int at = -1;
+        for (int i = 0; i < type->Items().size(); ++i)
+            if (type->Items().at(i).Name == memory)
+                at = i + 1;
+        QVERIFY(at > 0);
+        type->setCurrentIndex(at);
+        QVERIFY(page->IsConfigured());
+        QVERIFY2(!(page->GetIPStatus() & IP_ERROR), qPrintable(page->AnnotationLabel()->text()));
     }
 
     // A clock tree the page rejects stops both before any file is touched.

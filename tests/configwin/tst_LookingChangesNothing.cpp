@@ -357,44 +357,9 @@ private slots:
         QStringList road;
         const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS");
         for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
-            const int kind = random.bounded(10);
-            if (kind < 3) {
-                QVector<int> pins;
-                for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
-                    if (w.m_devicePinInfo->pinsList.at(i).NotRemapped
-                        && !w.m_devicePinInfo->pinsList.at(i).FunctionList.isEmpty())
-                        pins.append(i);
-                const MCUPinsBaseInfo pin = w.m_devicePinInfo->pinsList.at(pins.at(random.bounded(pins.size())));
-                const QString function = kind == 0 ? QStringLiteral("Reset_State")
-                                                   : pin.FunctionList.at(random.bounded(pin.FunctionList.size())).Func;
-                road << pin.PinName + " " + function;
-                ChooseOnPin(w, pin.PinName, function);
-                continue;
-            }
-            IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
-            w.GetSelectIPName(page->GetInstanceName());
-            const QList<ProComboBox *> combos = page->GetComboBoxList();
-            QList<ProCheckBox *> checks;
-            for (ProCheckBox *box : page->GetCheckBoxList())
-                if (box->isEnabled())
-                    checks << box;
-            if (combos.isEmpty() && checks.isEmpty())
-                continue;
-            const int s = random.bounded(combos.size() + checks.size());
-            if (s < combos.size()) {
-                ProComboBox *box = combos.at(s);
-                QVector<int> allowed{0};
-                for (int i = 1; i < box->count(); ++i)
-                    if (box->IsItemAvailable(i))
-                        allowed << i;
-                const int entry = allowed.at(random.bounded(allowed.size()));
-                road << page->GetInstanceName() + " " + box->Name + " " + box->GetItemNameByText(box->itemText(entry));
-                box->setCurrentIndex(entry);
-            } else {
-                ProCheckBox *box = checks.at(s - combos.size());
-                road << page->GetInstanceName() + " " + box->Name + (box->isChecked() ? " off" : " on");
-                box->click();
-            }
+            const QString taken = TakeRandomStep(w, random);
+            if (!taken.isEmpty())
+                road << taken;
         }
         QCoreApplication::processEvents();
         const QByteArray before = d.saved("road.VFBP");

@@ -3,10 +3,15 @@
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
+#include "../codegen/RandomDesign.h"
 #include "app/FormConfiguration.h"
 #include "output/project/FolderState.h"
 #include "output/project/ProjectSetting.h"
 #include "widgets/CustomComboBox1.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "widgets/CustomLineEdit.h"
 
 #include <QAction>
@@ -14,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -21,6 +27,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 
 using namespace ProjectFixtures;
 
@@ -156,9 +163,10 @@ class TestGeneratedProject : public QObject
         return ToolchainFolderName(toolchain);
     }
 
-    // A window with the family's fixture design whose project settings find the family's test pack
-    // (made here).
-    std::unique_ptr<FormConfiguration> Window(const CrossBuild::Family &family, QTranslator *translator)
+    // A window with the family's fixture design (or a new design as it opens) whose project settings
+    // find the family's test pack (made here).
+    std::unique_ptr<FormConfiguration> Window(const CrossBuild::Family &family, QTranslator *translator,
+                                              bool fixtureDesign = true)
     {
         const QString packDir = m_repo + "/" + family.PackFolder();
         QString log;
@@ -168,11 +176,63 @@ class TestGeneratedProject : public QObject
         }
         std::unique_ptr<FormConfiguration> w(new FormConfiguration);
         w->StartNewDesign(translator, family.series, family.device, family.package);
-        const QString fault = family.design(*w);
+        const QString fault = fixtureDesign ? family.design(*w) : QString();
         if (!fault.isEmpty())
             qWarning().noquote() << "fixture design:" << fault;
         w->m_projectSetting->updateRepoPath(m_repo);
         return fault.isEmpty() ? std::move(w) : nullptr;
+    }
+
+    // "Generate code" as a Makefile project into work, then its build: the run finishes, and the
+    // project builds without a warning at its own level and links. The run refuses a signal set by
+    // hand that does not take effect, and a page whose modes are not complete (a subordinate mode
+    // without its trigger, a comparator without an input): the user frees such pins and turns such
+    // pages off (which may leave a signal set by hand), and confirms a clock the page questions,
+    // until it runs; what the user did goes on the steps, named() tells the design.
+    void generateAndBuild(FormConfiguration &w, RecordingMessageService &messages, const QString &work,
+                          QStringList &steps, const std::function<QString()> &named)
+    {
+        const GccBuild &b = BuildOf(ToolchainMakefile);
+        int confirmed = 0;
+        for (int round = 0; round < 6; ++round) {
+            QStringList handSet;
+            for (const MCUPinsBaseInfo &pin : w.m_devicePinInfo->pinsList)
+                for (const PinFunctionInfo &function : pin.FunctionList)
+                    if (function.State == 1 && !handSet.contains(pin.PinName))
+                        handSet << pin.PinName;
+            for (const QString &pin : handSet)
+                if (windowsteps::ChooseOnPin(w, pin, "Reset_State"))
+                    steps << pin + " Reset_State";
+            for (IP_ModeAndConfiguration *page : w.m_ipPages)
+                if (page->GetIPStatus() & IP_ERROR) {
+                    steps << page->GetInstanceName() + " off";
+                    for (ProCheckBox *box : page->GetCheckBoxList())
+                        if (box->isChecked())
+                            box->click();
+                    for (ProComboBox *box : page->GetComboBoxList())
+                        box->setCurrentIndex(0);
+                }
+            QCoreApplication::processEvents();
+            messages.messages.clear();
+            for (int i = 0; i < confirmed; ++i)
+                messages.answers.enqueue(QMessageBox::Yes);
+            messages.answers.enqueue(QMessageBox::Ok);
+            GenerateWithAnswers(w, b.name, work);
+            messages.answers.clear();
+            const QString said = messages.texts().value(confirmed);
+            if (said.endsWith("whether to continue?"))
+                ++confirmed;
+            else if (!said.startsWith("The manually configured pin signal does not take effect.")
+                     && !said.startsWith("These peripherals still have some not configured"))
+                break;
+        }
+        QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
+                 qPrintable(messages.texts().join('\n') + "\n" + named()));
+        QString log;
+        QVERIFY2(BuildProject(b, work + "/Blinky", &log), qPrintable(named() + "\n" + log.right(3000)));
+        const QStringList warnings = log.split('\n').filter(QRegularExpression("warning:|error:"));
+        QVERIFY2(warnings.isEmpty(), qPrintable(named() + "\n" + warnings.join('\n')));
+        QVERIFY2(QFileInfo::exists(work + "/Blinky/" + b.elf), qPrintable(named()));
     }
 
 private slots:
@@ -440,6 +500,88 @@ private slots:
         QVERIFY(press(toolchain));
         QCOMPARE(w->m_generationRuns, again);
         QCOMPARE(ProjectBuildHarness::Stamps(project), ran);
+    }
+
+    // A road of random choices a hand makes in a new design's window (functions on pins, modes,
+    // switches, list parameters at values the pages offer), then "Generate code" as a Makefile
+    // project on the family's test pack, which builds (generateAndBuild). FORGE_DESIGN_SPACE_SEEDS and FORGE_DESIGN_SPACE_FIRST sweep it
+    // (a failure names its seed; FORGE_DESIGN_SPACE_KEEP keeps its project), LOOKING_ROAD_STEPS sets
+    // the road's length (40).
+    void aRoadOfChoicesBuildsWithoutAWarning_data() { addFamilyRows({ToolchainMakefile}); }
+    void aRoadOfChoicesBuildsWithoutAWarning()
+    {
+        QFETCH(int, family);
+        CrossBuild::Family f = CrossBuild::Families().at(family);
+        // LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes the roads to another device.
+        const QStringList chip = qEnvironmentVariable("LOOKING_ROAD_DEVICE").split(',');
+        if (chip.size() == 3) {
+            f.series = chip.at(0);
+            f.device = chip.at(1);
+            f.package = chip.at(2);
+            // A family without a row of its own builds on its test pack.
+            const LintFamilies::Family *lint = LintFamilies::OfSeries(f.series);
+            if (lint && lint->packFamily != f.packFamily) {
+                f.packFamily = lint->packFamily;
+                f.packVersion = "V2.1.0";
+            }
+        }
+        const int first = int(qHash(f.device) % 100000u);
+        const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS");
+        for (const int seed : RandomDesigns::SweepSeeds({first}, first)) {
+            RecordingMessageService messages;
+            RecordingDesktopServices desktop;
+            QTranslator translator;
+            auto w = Window(f, &translator, false);
+            QVERIFY(w);
+            QRandomGenerator random{quint32(seed)};
+            QStringList road;
+            for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
+                const QString taken = windowsteps::TakeRandomStep(*w, random, true);
+                if (!taken.isEmpty())
+                    road << taken;
+            }
+            const auto named = [&] {
+                return QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1), after %3")
+                    .arg(f.device)
+                    .arg(seed)
+                    .arg(road.join(", "));
+            };
+            const QString work = m_dir->file(QStringLiteral("road%1").arg(seed));
+            generateAndBuild(*w, messages, work, road, named);
+            if (QTest::currentTestFailed()) {
+                // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project.
+                const QString kept = QDir::temp().filePath(QStringLiteral("forge-road-%1-%2").arg(f.device).arg(seed));
+                if (qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP") && QDir().rename(work, kept))
+                    qWarning().noquote() << "project kept in" << kept;
+                return;
+            }
+            QDir(work).removeRecursively();
+        }
+    }
+
+    // Every clock output of the chip on its pin (the clock-output calls the family's configuration
+    // source then makes), and the project builds.
+    void theClockOutputsBuild_data() { addFamilyRows({ToolchainMakefile}); }
+    void theClockOutputsBuild()
+    {
+        QFETCH(int, family);
+        const CrossBuild::Family &f = CrossBuild::Families().at(family);
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(f, &translator, false);
+        QVERIFY(w);
+        QStringList steps;
+        const QList<MCUPinsBaseInfo> pins = w->m_devicePinInfo->pinsList;
+        for (const MCUPinsBaseInfo &pin : pins)
+            for (const PinFunctionInfo &function : pin.FunctionList)
+                if (function.Func.startsWith("CRM_CLKOUT")
+                    && !std::any_of(steps.cbegin(), steps.cend(),
+                                    [&](const QString &step) { return step.endsWith(" " + function.Func); })
+                    && windowsteps::ChooseOnPin(*w, pin.PinName, function.Func))
+                    steps << pin.PinName + " " + function.Func;
+        QVERIFY(!steps.isEmpty());
+        generateAndBuild(*w, messages, m_dir->file("work"), steps, [&] { return f.device + ": " + steps.join(", "); });
     }
 
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam_data() { addBuildRows(); }

@@ -367,6 +367,10 @@ private:
     // --- configured state ---
     bool ComboHasChoice(int number) const;   // number counts from 1; a missing box has none
     bool CheckBoxChecked(int number) const;
+    // A memory bank's memory type: the index chosen in its selector, which the descriptions put
+    // first; 0 when the package offers the bank no memory type (its selector is then missing).
+    int MemoryTypeChoice() const;
+    QString MemoryTypeCaption() const;
     void ApplyModeSetRule(int rule);
     // --- mode annotation ---
     void SetAnnotation(const QString &text);

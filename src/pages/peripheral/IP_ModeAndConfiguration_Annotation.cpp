@@ -94,9 +94,11 @@ bool IP_ModeAndConfiguration::BankPrompt(bool secondForm)
     ClearAnnotation();
     if (checks < 1 || combos < 1 || !CheckBoxChecked(1))
         return false;
-    const int c = Combos().first()->currentIndex();
-    if (c == 0)
-        return promptLabel(0);
+    const int c = MemoryTypeChoice();
+    if (c == 0) {
+        PromptFor(MemoryTypeCaption());
+        return true;
+    }
     if (!secondForm) {
         if (c == 1 || c == 2) {
             if (combos < 4)

@@ -31,6 +31,20 @@ bool IP_ModeAndConfiguration::CheckBoxChecked(int number) const
     return index >= 0 && index < Checks().size() && Checks().at(index)->isChecked();
 }
 
+int IP_ModeAndConfiguration::MemoryTypeChoice() const
+{
+    const QLatin1String memoryType("Memory type");
+    return !Combos().isEmpty() && Combos().first()->Name == memoryType ? Combos().first()->currentIndex() : 0;
+}
+
+QString IP_ModeAndConfiguration::MemoryTypeCaption() const
+{
+    for (const ModeInfo &group : m_modeGroups)
+        if (group.Name == QLatin1String("Memory type"))
+            return group.DisplayUserName.isEmpty() ? group.Name : group.DisplayUserName;
+    return QStringLiteral("Memory type");
+}
+
 void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
 {
     const auto rule = ModeSetRule(ruleValue);
@@ -102,7 +116,8 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
         m_configured = CheckBoxChecked(1);
         if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
             return;
-        const int c = Combos().first()->currentIndex();
+        // Without a memory type the bank cannot be set up, also where the package offers none.
+        const int c = MemoryTypeChoice();
         if (c == 0) {
             m_configured = false;
         } else if (c == 1 || c == 2) {
@@ -121,7 +136,7 @@ void IP_ModeAndConfiguration::ApplyModeSetRule(int ruleValue)
         m_configured = CheckBoxChecked(1);
         if (checks == 0 || combos == 0 || !CheckBoxChecked(1))
             return;
-        const int c = Combos().first()->currentIndex();
+        const int c = MemoryTypeChoice();
         if (c == 0) {
             m_configured = false;
             return;
