@@ -295,14 +295,12 @@ bool GenerateCode_ADC::EmitAdcCommonFunction(QString &text)
 
 QStringList GenerateCode_ADC::AdcSignals(int converter) const
 {
-    // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13; the C611/C615
-    // converter has 15 inputs, the C618/V618 one also 20 to 27; a family that lists a converter's
-    // inputs has those alone.
+    // ADC3 of the several-converter chips reaches only inputs 0 to 3 and 10 to 13; the C618/V618
+    // converter also 20 to 27; a family that lists a converter's inputs has those alone. The
+    // C611/C615 converter's IN15 counts too: its pin block writes that pin with the structure.
     const FamilyForm::AdcChain form = Form().adc;
     QList<int> inputs = Form().adcInputs.value(converter);
     for (int i = 0; i < 16 && !Form().adcInputs.contains(converter); ++i) {
-        if (form == FamilyForm::AdcChain::ConvertFailBlocks && i == 15)
-            continue;
         if (converter != 3 || !HasSeveralConverters() || i < 4 || (i >= 10 && i < 14))
             inputs << i;
     }

@@ -322,6 +322,26 @@ private slots:
         QVERIFY(!text.contains("ADC2_ETP_GMUX"));
     }
 
+    // A pin the block writes has its structure declared and set up, whichever input it carries
+    // (the C611/C615's IN15 alone was written without them).
+    void aPinAloneOnTheLastInputIsDeclared_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind : {CHIP_C611, CHIP_C620, CHIP_C618, CHIP_C610, CHIP_E033})
+            QTest::newRow(qPrintable(GetFamilyName(kind))) << kind;
+    }
+    void aPinAloneOnTheLastInputIsDeclared()
+    {
+        QFETCH(int, kind);
+        AdcRun run;
+        run.AnalogPin("PC5", "GPIOC", 5, "ADC1_IN15");
+        QString text = functionOf(kind, "ADC1");
+        QVERIFY(run.Emitter(kind, "ADC1", everythingOn())->EmitAdc1Function(text));
+        QVERIFY2(text.contains("  gpio_init(GPIOC, &gpio_init_struct);\n"), qPrintable(text));
+        QVERIFY2(text.contains("  gpio_init_type gpio_init_struct;\n"), qPrintable(text));
+        QVERIFY2(text.contains("  gpio_default_para_init(&gpio_init_struct);\n"), qPrintable(text));
+    }
+
     void pinsNamedAfterTheirInput()
     {
         AdcRun run;
