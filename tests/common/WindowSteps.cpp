@@ -5,6 +5,7 @@
 
 #include "app/FormConfiguration.h"
 #include "design/DevicePinInfo.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ParamSettingWidget.h"
@@ -75,24 +76,12 @@ QString ChooseParameterValue(IP_ModeAndConfiguration *page, QRandomGenerator &ra
 
 } // namespace
 
-QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool parameters)
+namespace {
+
+// A mode of one of the page's selectors (its empty entry or one it offers), or a switch of it.
+template <class Page>
+QString ChooseModeOrSwitch(Page *page, const QString &name, QRandomGenerator &random)
 {
-    const int kind = random.bounded(parameters ? 13 : 10);
-    if (kind < 3) {
-        QVector<int> pins;
-        for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
-            if (w.m_devicePinInfo->pinsList.at(i).NotRemapped && !w.m_devicePinInfo->pinsList.at(i).FunctionList.isEmpty())
-                pins.append(i);
-        const MCUPinsBaseInfo pin = w.m_devicePinInfo->pinsList.at(pins.at(random.bounded(pins.size())));
-        const QString function = kind == 0 ? QStringLiteral("Reset_State")
-                                           : pin.FunctionList.at(random.bounded(pin.FunctionList.size())).Func;
-        ChooseOnPin(w, pin.PinName, function);
-        return pin.PinName + " " + function;
-    }
-    IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
-    w.GetSelectIPName(page->GetInstanceName());
-    if (kind >= 10)
-        return ChooseParameterValue(page, random);
     const QList<ProComboBox *> combos = page->GetComboBoxList();
     QList<ProCheckBox *> checks;
     for (ProCheckBox *box : page->GetCheckBoxList())
@@ -108,14 +97,44 @@ QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool para
             if (box->IsItemAvailable(i))
                 allowed << i;
         const int entry = allowed.at(random.bounded(allowed.size()));
-        const QString step = page->GetInstanceName() + " " + box->Name + " " + box->GetItemNameByText(box->itemText(entry));
+        const QString step = name + " " + box->Name + " " + box->GetItemNameByText(box->itemText(entry));
         box->setCurrentIndex(entry);
         return step;
     }
     ProCheckBox *box = checks.at(s - combos.size());
-    const QString step = page->GetInstanceName() + " " + box->Name + (box->isChecked() ? " off" : " on");
+    const QString step = name + " " + box->Name + (box->isChecked() ? " off" : " on");
     box->click();
     return step;
+}
+
+} // namespace
+
+QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool parameters)
+{
+    const int kind = random.bounded(parameters ? 14 : 10);
+    if (kind < 3) {
+        QVector<int> pins;
+        for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
+            if (w.m_devicePinInfo->pinsList.at(i).NotRemapped && !w.m_devicePinInfo->pinsList.at(i).FunctionList.isEmpty())
+                pins.append(i);
+        const MCUPinsBaseInfo pin = w.m_devicePinInfo->pinsList.at(pins.at(random.bounded(pins.size())));
+        const QString function = kind == 0 ? QStringLiteral("Reset_State")
+                                           : pin.FunctionList.at(random.bounded(pin.FunctionList.size())).Func;
+        ChooseOnPin(w, pin.PinName, function);
+        return pin.PinName + " " + function;
+    }
+    if (kind == 13) {
+        if (w.m_midPages.isEmpty())
+            return QString();
+        Mid_ModeAndConfiguration *page = w.m_midPages.at(random.bounded(w.m_midPages.size()));
+        w.GetSelectIPName(page->PageName());
+        return ChooseModeOrSwitch(page, page->PageName(), random);
+    }
+    IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
+    w.GetSelectIPName(page->GetInstanceName());
+    if (kind >= 10)
+        return ChooseParameterValue(page, random);
+    return ChooseModeOrSwitch(page, page->GetInstanceName(), random);
 }
 
 QStringList FocusOrder(IP_ModeAndConfiguration *page)

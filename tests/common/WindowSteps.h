@@ -24,7 +24,7 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
 // One choice a hand makes at random on the window: a function (or the reset state) on a pin, a
 // mode in a page's selector, a page's switch; with parameters, also a value a page's parameter
-// list offers. What was done, as a road of them is reported; empty when the chosen page offers
+// list offers and a mode or switch of a middleware page. What was done, as a road of them is reported; empty when the chosen page offers
 // nothing of the kind.
 QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, bool parameters = false);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
