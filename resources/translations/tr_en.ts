@@ -3535,6 +3535,14 @@ Continue?</translation>
             <translation>Code generation for %1 is not available yet.</translation>
         </message>
         <message>
+            <source>%1: it waits with fb_delay_ms, which the time base of the SYSTEM page gives; choose a Timebase Source there.</source>
+            <translation>%1: it waits with fb_delay_ms, which the time base of the SYSTEM page gives; choose a Timebase Source there.</translation>
+        </message>
+        <message>
+            <source>LWIP: it runs on the Ethernet MAC; set up the EMAC page.</source>
+            <translation>LWIP: it runs on the Ethernet MAC; set up the EMAC page.</translation>
+        </message>
+        <message>
             <source>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</source>
             <translation>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</translation>
         </message>

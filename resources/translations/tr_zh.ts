@@ -3535,6 +3535,14 @@ Continue?</source>
             <translation>%1 的代码生成尚未提供。</translation>
         </message>
         <message>
+            <source>%1: it waits with fb_delay_ms, which the time base of the SYSTEM page gives; choose a Timebase Source there.</source>
+            <translation>%1：它用 fb_delay_ms 延时，该函数由 SYSTEM 页的时基提供；请在那里选择时基源。</translation>
+        </message>
+        <message>
+            <source>LWIP: it runs on the Ethernet MAC; set up the EMAC page.</source>
+            <translation>LWIP：它运行在以太网 MAC 上；请设置 EMAC 页。</translation>
+        </message>
+        <message>
             <source>%1 label "%2": a label is a C name of at most %3 letters, digits and underscores.</source>
             <translation>%1 标签“%2”：标签须是最多 %3 个字母、数字和下划线组成的 C 名称。</translation>
         </message>

@@ -58,6 +58,9 @@ public:
     // is no usable C name, a USB string descriptor text a descriptor cannot hold): the rules the
     // pages and the design-file loader apply too. Generate writes nothing while there are any.
     QStringList RefusedValues() const;
+    // What waits with the time base's delay function (fb_delay_ms) in a design whose SYSTEM page
+    // gives no time base: the USB pages in use, the amplifiers that calibrate themselves.
+    QStringList WaitingWithoutTimeBase() const;
     // Settles, in the interrupt files this generator wrote, every section that no later pass
     // settled: the default SVC and PendSV handlers stay (no RTOS took them), everything else goes.
     // Code in a user region of a removed section is reported as dropped. False when a file cannot be

@@ -374,9 +374,31 @@ struct Design {
                     if (p.Name == setting.section('=', 0, 0))
                         p.CurrentValue = setting.section('=', 1);
             midPages << page;
+            // The USB application waits with the delay of the SYSTEM page's time base.
+            if (instance.startsWith("USB_"))
+                GiveTimeBase();
             return true;
         }
         return false;
+    }
+
+    // The SYSTEM page on, with SysTick as its time base unless it has one.
+    void GiveTimeBase()
+    {
+        IpPageRecord *system = Page("SYSTEM");
+        if (!system)
+            return;
+        system->Enabled = true;
+        for (RefParameter &p : system->Parameters)
+            if (p.Name == "Time_Base") {
+                if (p.CurrentValue.isEmpty() || p.CurrentValue == "NONE")
+                    p.CurrentValue = "SysTick";
+                return;
+            }
+        RefParameter timeBase;
+        timeBase.Name = "Time_Base";
+        timeBase.CurrentValue = "SysTick";
+        system->Parameters << timeBase;
     }
 
     // Devices whose series lists no FREERTOS page yet get the shipped one of VN48C536E.

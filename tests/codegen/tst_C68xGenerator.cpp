@@ -748,6 +748,8 @@ private slots:
     void usbRunsOnTheOneCoreFromTheLastDevicePage()
     {
         Run run;
+        // The USB application waits with the time base's delay.
+        run.GpioAndSystem();
         run.mid << Mid("USB_DEVICE", false) << Mid("USB_DEVICE", true, {{"USB_DEVICE_FS1_Mode", "VM_USB_DEVICE_FS1_NONE"}});
         QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
         QVERIFY(run.Read("src/main.c").contains("  fb_usb_app_init();\n"));

@@ -3,6 +3,7 @@
 #include "LwipFixtures.h"
 #include "ShippedRun.h"
 #include "codegen/TemplateFiles.h"
+#include "codegen/families/FamilyGenerators.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -268,6 +269,87 @@ private slots:
                 continue;
             }
             QVERIFY2(text.contains(what), qPrintable(expectation));
+        }
+    }
+
+    // What waits with fb_delay_ms (the USB application, an amplifier's self calibration) needs the
+    // time base of the SYSTEM page, whose files define it: without one the run refuses the design,
+    // naming what waits, before it writes anything; with one it runs.
+    void aDelayWithoutItsTimeBaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QStringList>("design");
+        QTest::addColumn<QString>("waiting");
+        QTest::newRow("C574 USB device") << "VN48C574" << "VN48C574VET7" << QStringList{"usb device"} << "USB_DEVICE";
+        QTest::newRow("C618 USB host") << "VN48C618" << "VN48C618VGT7" << QStringList{"usb host"} << "USB_HOST";
+        QTest::newRow("D240 amplifier self calibration")
+            << "VN48D240" << "VN48D240RCT7" << QStringList{"OP1", "OP1.User_trimming=TRUE", "OP1.Self_Calibration=TRUE"}
+            << "OP1";
+    }
+    void aDelayWithoutItsTimeBaseIsRefused()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QStringList, design);
+        QFETCH(QString, waiting);
+        for (const QString &timeBase : {QString(), QString("NONE"), QString("SysTick")}) {
+            Design d;
+            QVERIFY(d.Load(series, device));
+            for (const QString &word : design) {
+                if (word == "usb device")
+                    QVERIFY(d.UseUsbDevice(series, "CDC"));
+                else if (word == "usb host")
+                    QVERIFY(d.AddUsedMidPage("USB_HOST", LintFamilies::OfSeries(series)->hostSettings));
+                else
+                    QVERIFY2(Apply(d, word), qPrintable(word));
+            }
+            IpPageRecord *system = d.Page("SYSTEM");
+            QVERIFY(system);
+            system->Enabled = !timeBase.isEmpty();
+            if (!timeBase.isEmpty())
+                d.SetParam("SYSTEM", "Time_Base", timeBase);
+            const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(d.kind));
+            d.Fill(*generator);
+            const QStringList refused = generator->RefusedValues();
+            QTemporaryDir root;
+            if (timeBase == "SysTick") {
+                QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+                continue;
+            }
+            QCOMPARE(refused.size(), 1);
+            QVERIFY2(refused.first().startsWith(waiting + ": "), qPrintable(refused.first()));
+            QVERIFY(!generator->Generate(root.filePath("project")));
+            QVERIFY(!QFileInfo::exists(root.filePath("project")));
+        }
+    }
+
+    // The lwIP stack runs on the Ethernet MAC: with the EMAC page off the run refuses the design
+    // (in split mode its source included the MAC's file, which such a run does not write).
+    void aStackWithoutItsMacIsRefused_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C539") << "VN48C539" << "VN48C539VGT7";
+        QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7";
+    }
+    void aStackWithoutItsMacIsRefused()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        for (const bool mac : {false, true}) {
+            Design d;
+            QVERIFY(d.Load(series, device));
+            QVERIFY(Apply(d, "lwip polled"));
+            QVERIFY(d.Page("EMAC"));
+            d.Page("EMAC")->Enabled = mac;
+            const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(d.kind));
+            d.Fill(*generator);
+            generator->SetCodeSplitIP(true);
+            const QStringList refused = generator->RefusedValues();
+            QCOMPARE(refused.size(), mac ? 0 : 1);
+            if (!mac)
+                QVERIFY2(refused.first().startsWith("LWIP: "), qPrintable(refused.first()));
         }
     }
 };

@@ -462,6 +462,7 @@ private slots:
                     p.CurrentValue = p.Name.endsWith("_Mode") ? "VM_" + p.Name.chopped(5) + "_NONE" : p.DefaultValue;
             }
             design->midPages << usb;
+            design->GiveTimeBase();
             auto generator = GeneratorFor(*design);
             generator->SetIDEType(ide);
             QTemporaryDir out;

@@ -9,6 +9,7 @@
 #include "output/project/FolderState.h"
 #include "output/project/ProjectSetting.h"
 #include "widgets/CustomComboBox1.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -187,7 +188,8 @@ class TestGeneratedProject : public QObject
     // project builds without a warning at its own level and links. The run refuses a signal set by
     // hand that does not take effect, and a page whose modes are not complete (a subordinate mode
     // without its trigger, a comparator without an input): the user frees such pins and turns such
-    // pages off (which may leave a signal set by hand), and confirms a clock the page questions,
+    // pages off (which may leave a signal set by hand), confirms a clock the page questions, gives
+    // a time base to what waits with it and turns off the network stack of a design without MAC,
     // until it runs; what the user did goes on the steps, named() tells the design.
     void generateAndBuild(FormConfiguration &w, RecordingMessageService &messages, const QString &work,
                           QStringList &steps, const std::function<QString()> &named)
@@ -220,11 +222,24 @@ class TestGeneratedProject : public QObject
             GenerateWithAnswers(w, b.name, work);
             messages.answers.clear();
             const QString said = messages.texts().value(confirmed);
-            if (said.endsWith("whether to continue?"))
+            if (said.endsWith("whether to continue?")) {
                 ++confirmed;
-            else if (!said.startsWith("The manually configured pin signal does not take effect.")
-                     && !said.startsWith("These peripherals still have some not configured"))
+            } else if (said.startsWith("These values cannot go into the generated code")
+                       && (said.contains("fb_delay_ms") || said.contains("LWIP: it runs on the Ethernet MAC"))) {
+                // What waits with the time base gets one; the stack without its MAC goes.
+                if (said.contains("fb_delay_ms") && windowsteps::ChooseMode(w, "SYSTEM", "Time_Base", "SysTick"))
+                    steps << "SYSTEM Time_Base SysTick";
+                for (Mid_ModeAndConfiguration *page : w.m_midPages)
+                    if (said.contains("LWIP: ") && page->PageName() == "LWIP")
+                        for (ProCheckBox *box : page->GetCheckBoxList())
+                            if (box->isChecked()) {
+                                box->click();
+                                steps << "LWIP " + box->Name + " off";
+                            }
+            } else if (!said.startsWith("The manually configured pin signal does not take effect.")
+                       && !said.startsWith("These peripherals still have some not configured")) {
                 break;
+            }
         }
         QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
                  qPrintable(messages.texts().join('\n') + "\n" + named()));
@@ -548,6 +563,28 @@ private slots:
             };
             const QString work = m_dir->file(QStringLiteral("road%1").arg(seed));
             generateAndBuild(*w, messages, work, road, named);
+            // Opened again, the saved design generates the same code.
+            if (!QTest::currentTestFailed()) {
+                FormConfiguration again;
+                again.SetTranslator(&translator);
+                QVERIFY2(again.OpenDesign(work + "/Blinky/Blinky.VFBP", false), qPrintable(named()));
+                again.m_projectSetting->updateRepoPath(m_repo);
+                messages.messages.clear();
+                messages.answers.enqueue(QMessageBox::Ok);
+                GenerateWithAnswers(again, "Makefile", work + "/again");
+                QVERIFY2(messages.texts() == QStringList("Generate code finished!"),
+                         qPrintable(messages.texts().join('\n') + "\n" + named()));
+                const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
+                const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(work + "/again/Blinky/project");
+                QStringList differ;
+                for (auto it = first.cbegin(); it != first.cend(); ++it)
+                    if (second.value(it.key()) != it.value())
+                        differ << it.key() + ":\n" + windowsteps::LinesThatDiffer(it.value(), second.value(it.key()));
+                for (auto it = second.cbegin(); it != second.cend(); ++it)
+                    if (!first.contains(it.key()))
+                        differ << it.key() + " (only after the opening)";
+                QVERIFY2(differ.isEmpty(), qPrintable(named() + "\nreopened, the code differs: " + differ.join('\n')));
+            }
             if (QTest::currentTestFailed()) {
                 // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project.
                 const QString kept = QDir::temp().filePath(QStringLiteral("forge-road-%1-%2").arg(f.device).arg(seed));
