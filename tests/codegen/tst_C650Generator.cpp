@@ -521,10 +521,13 @@ private slots:
         QCOMPARE(groups.last().name, QString("user"));
         QCOMPARE(groups.last().files.size(), 2);
 
-        // A host running mass storage alone still has its user hooks in the project.
+        // A host running mass storage alone writes no user hooks, and the project does not name
+        // them (a Makefile that did had no rule to make them); beside a CDC host it does.
         GenerateCode_USB msc(CHIP_C650, "USB");
         msc.SetHostUsed(true);
         msc.SetHostParamList(Params({{"USB_HOST_FS2_Mode", "VM_USB_HOST_FS2_MSC"}}));
+        QCOMPARE(msc.GetUsbFs1Fs2ProjectGroupList().last().files.size(), 1);
+        msc.SetHostParamList(Params({{"USB_HOST_FS1_Mode", "VM_USB_HOST_FS1_MSC"}, {"USB_HOST_FS2_Mode", "VM_USB_HOST_FS2_CDC"}}));
         QCOMPARE(msc.GetUsbFs1Fs2ProjectGroupList().last().files.size(), 2);
     }
 

@@ -244,7 +244,7 @@ QList<CopyFileRecord> otgCopies(bool deviceUsed, bool hostUsed, const Chooser &c
 
 // A class group per used role (also when empty), the stack group and "user". The host's user hooks
 // come with the host classes that have them, or with any used host where the family always writes them.
-QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf, bool hostHooksAlways = false)
+QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf)
 {
     QList<ProjectFileGroup> out;
     for (const bool host : {false, true}) {
@@ -266,8 +266,9 @@ QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser 
     if (hostUsed)
         stack += sourcesOf(kHostStack);
     QStringList user{QStringLiteral("usb_app.c")};
-    // The host classes with user hooks write them; a host running mass storage only has none.
-    if (hostUsed && (hostHooksAlways || chosenOf(true, QStringLiteral("CDC")).any || chosenOf(true, QStringLiteral("HID")).any))
+    // The host classes with user hooks write them; a host running mass storage only has none, on
+    // every family (the two full-speed cores' list named them whatever the classes).
+    if (hostUsed && (chosenOf(true, QStringLiteral("CDC")).any || chosenOf(true, QStringLiteral("HID")).any))
         user << QStringLiteral("usbh_user.c");
     out << ProjectFileGroup{QStringLiteral("middlewares/usb_driver"), filesAt(stack, kOtgDrivers + "src/")}
         << ProjectFileGroup{QStringLiteral("user"), filesAt(user, QStringLiteral("../src/"))};
@@ -313,7 +314,7 @@ QList<CopyFileRecord> GenerateCode_USB::GetUsbFs1Fs2CopyList() const
 QList<ProjectFileGroup> GenerateCode_USB::GetUsbFs1Fs2ProjectGroupList() const
 {
     return otgGroups(m_deviceUsed, m_hostUsed,
-                     [this](bool host, const QString &s) { return chosenOn(*this, host, s, kFullSpeedPorts); }, true);
+                     [this](bool host, const QString &s) { return chosenOn(*this, host, s, kFullSpeedPorts); });
 }
 
 // ---- one OTG core FS1 --------------------------------------------------------------------------
