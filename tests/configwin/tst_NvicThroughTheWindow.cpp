@@ -7,7 +7,9 @@
 #include "chipdb/ChipKind.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "design/DesignSnapshot.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
@@ -225,6 +227,38 @@ private slots:
         NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
         QVERIFY(table->IsBuilt());
         QCOMPARE(NvicTableDump(table), pageRows);
+    }
+
+    // FreeRTOS with lwIP holds the MAC's interrupt on; the hold released, an interrupt of a MAC
+    // whose page is off is not on either, as the design opened again has it.
+    void theMacInterruptHeldOnGoesWithTheHold()
+    {
+        windowsteps::NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        const auto midBox = [&](const QString &page) -> ProCheckBox * {
+            for (Mid_ModeAndConfiguration *mid : d.w.m_midPages)
+                if (mid->PageName() == page && !mid->GetCheckBoxList().isEmpty())
+                    return mid->GetCheckBoxList().first();
+            return nullptr;
+        };
+        const auto macInterrupt = [&]() -> const NvicInterruptInfo * {
+            for (const NvicInterruptInfo *record : d.w.m_nvicInterrupts)
+                if (record->displayName == "EMAC_IRQ")
+                    return record;
+            return nullptr;
+        };
+        QVERIFY(midBox("LWIP") && midBox("FREERTOS") && macInterrupt());
+        midBox("LWIP")->click();
+        midBox("FREERTOS")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(macInterrupt()->enabled && !macInterrupt()->enableEditable);
+        midBox("LWIP")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!macInterrupt()->enabled);
+        const QByteArray saved = d.saved("held.VFBP");
+        windowsteps::OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(d.dir.file("held.VFBP"), false));
+        QCOMPARE(QString::fromUtf8(windowsteps::SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"))),
+                 QString::fromUtf8(saved));
     }
 };
 

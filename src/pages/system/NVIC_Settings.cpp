@@ -557,6 +557,9 @@ void NVIC_Settings::ApplyEMACRule()
             record->enabled = true;
         } else {
             record->enableEditable = record->available;
+            // Released, the row of a MAC whose page is off is off too, as an opened design has it.
+            if (!record->available)
+                record->enabled = false;
         }
     }
 }
