@@ -569,10 +569,20 @@ private slots:
                 again.SetTranslator(&translator);
                 QVERIFY2(again.OpenDesign(work + "/Blinky/Blinky.VFBP", false), qPrintable(named()));
                 again.m_projectSetting->updateRepoPath(m_repo);
-                messages.messages.clear();
-                messages.answers.enqueue(QMessageBox::Ok);
-                GenerateWithAnswers(again, "Makefile", work + "/again");
-                QVERIFY2(messages.texts() == QStringList("Generate code finished!"),
+                // The clock questions the first run confirmed are confirmed again.
+                int confirmed = 0;
+                for (int round = 0; round < 3; ++round) {
+                    messages.messages.clear();
+                    for (int i = 0; i < confirmed; ++i)
+                        messages.answers.enqueue(QMessageBox::Yes);
+                    messages.answers.enqueue(QMessageBox::Ok);
+                    GenerateWithAnswers(again, "Makefile", work + "/again");
+                    messages.answers.clear();
+                    if (!messages.texts().value(confirmed).endsWith("whether to continue?"))
+                        break;
+                    ++confirmed;
+                }
+                QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
                 const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
                 const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(work + "/again/Blinky/project");
