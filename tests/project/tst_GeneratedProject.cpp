@@ -60,6 +60,13 @@ const GccBuild &BuildOf(int toolchain)
     return Builds().first();
 }
 
+// The build the roads of random choices take: Makefile, or CMake where FORGE_RANDOM_BUILD_TOOLCHAIN
+// names it (a local sweep).
+const GccBuild &RoadBuild()
+{
+    return BuildOf(qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? 9 : 8);
+}
+
 bool BuildProject(const GccBuild &b, const QString &project, QString *log)
 {
     QString all;
@@ -184,17 +191,18 @@ class TestGeneratedProject : public QObject
         return fault.isEmpty() ? std::move(w) : nullptr;
     }
 
-    // "Generate code" as a Makefile project into work, then its build: the run finishes, and the
-    // project builds without a warning at its own level and links. The run refuses a signal set by
-    // hand that does not take effect, and a page whose modes are not complete (a subordinate mode
-    // without its trigger, a comparator without an input): the user frees such pins and turns such
-    // pages off (which may leave a signal set by hand), confirms a clock the page questions, gives
-    // a time base to what waits with it and turns off the network stack of a design without MAC,
-    // until it runs; what the user did goes on the steps, named() tells the design.
+    // "Generate code" as a Makefile project (CMake: RoadBuild) into work, then its build: the run
+    // finishes, and the project builds without a warning at its own level and links. The run
+    // refuses a signal set by hand that does not take effect, and a page whose modes are not
+    // complete (a subordinate mode without its trigger, a comparator without an input): the user
+    // frees such pins and turns such pages off (which may leave a signal set by hand), confirms a
+    // clock the page questions, gives a time base to what waits with it and turns off the network
+    // stack of a design without MAC, until it runs; what the user did goes on the steps, named()
+    // tells the design.
     void generateAndBuild(FormConfiguration &w, RecordingMessageService &messages, const QString &work,
                           QStringList &steps, const std::function<QString()> &named)
     {
-        const GccBuild &b = BuildOf(ToolchainMakefile);
+        const GccBuild &b = RoadBuild();
         int confirmed = 0;
         for (int round = 0; round < 6; ++round) {
             QStringList handSet;
@@ -576,7 +584,7 @@ private slots:
                     for (int i = 0; i < confirmed; ++i)
                         messages.answers.enqueue(QMessageBox::Yes);
                     messages.answers.enqueue(QMessageBox::Ok);
-                    GenerateWithAnswers(again, "Makefile", work + "/again");
+                    GenerateWithAnswers(again, RoadBuild().name, work + "/again");
                     messages.answers.clear();
                     if (!messages.texts().value(confirmed).endsWith("whether to continue?"))
                         break;
