@@ -88,12 +88,8 @@ QStringList GenerateCode_All::RefusedValues() const
         }
     }
     // The stack's port runs on the MAC; the project has no MAC set up without its page.
-    bool mac = false;
-    for (const IpPageRecord &page : m_ipPages)
-        mac = mac || (page.InstanceName == QLatin1String("EMAC") && page.Enabled);
-    for (const IpPageRecord &page : m_midPages)
-        if (page.Enabled && page.InstanceName == QLatin1String("LWIP") && !mac)
-            refused << tr("LWIP: it runs on the Ethernet MAC; set up the EMAC page.");
+    if (IsMiddlewareUsed({QStringLiteral("LWIP")}) && !IsIpEnabled(QStringLiteral("EMAC")))
+        refused << tr("LWIP: it runs on the Ethernet MAC; set up the EMAC page.");
     for (const QString &waiting : WaitingWithoutTimeBase())
         refused << tr("%1: it waits with fb_delay_ms, which the time base of the SYSTEM page gives; choose a "
                       "Timebase Source there.")
@@ -103,20 +99,14 @@ QStringList GenerateCode_All::RefusedValues() const
 
 QStringList GenerateCode_All::WaitingWithoutTimeBase() const
 {
-    const auto value = [](const IpPageRecord &page, const QString &name) {
-        for (const RefParameter &parameter : page.Parameters)
-            if (parameter.Name == name)
-                return parameter.CurrentValue;
-        return QString();
-    };
-    for (const IpPageRecord &page : m_ipPages)
-        if (page.InstanceName == QLatin1String("SYSTEM") && page.Enabled) {
-            const QString timeBase = value(page, QStringLiteral("Time_Base"));
-            if (!timeBase.isEmpty() && timeBase != QLatin1String("NONE"))
-                return {};
-        }
-    // The family's USB application and the amplifiers' self calibration wait with the delay function
-    // that only the time base's files define.
+    const IpPageRecord *system = FindPage(QStringLiteral("SYSTEM"));
+    const RefParameter *timeBase = system ? FindParamIn(system->Parameters, QStringLiteral("Time_Base")) : nullptr;
+    if (system && system->Enabled && timeBase && !timeBase->CurrentValue.isEmpty()
+        && timeBase->CurrentValue != QLatin1String("NONE"))
+        return {};
+    // The family's USB application and what includes the system header into the configuration
+    // source (the amplifiers' self calibration) wait with the delay that only the time base's files
+    // define.
     QStringList waiting;
     QString usbApp;
     const bool usbWaits = ReadTemplateText(m_templateRoot, m_chipKind, QStringLiteral("usb_app.c"), &usbApp)
@@ -127,11 +117,10 @@ QStringList GenerateCode_All::WaitingWithoutTimeBase() const
         if (usbWaits && page && page->Enabled)
             waiting << usb;
     }
-    for (const IpPageRecord &page : m_ipPages)
-        if (page.Enabled && page.InstanceName.startsWith(QLatin1String("OP"))
-            && value(page, QStringLiteral("User_trimming")) == QLatin1String("TRUE")
-            && value(page, QStringLiteral("Self_Calibration")) == QLatin1String("TRUE"))
-            waiting << page.InstanceName;
+    if (m_profile)
+        for (const DesignCondition &c : m_profile->systemIncludeWhen)
+            if (Holds(c) && !waiting.contains(c.arg))
+                waiting << c.arg;
     return waiting;
 }
 

@@ -243,7 +243,7 @@ QList<CopyFileRecord> otgCopies(bool deviceUsed, bool hostUsed, const Chooser &c
 }
 
 // A class group per used role (also when empty), the stack group and "user". The host's user hooks
-// come with the host classes that have them, or with any used host where the family always writes them.
+// come with the host classes that have them.
 QList<ProjectFileGroup> otgGroups(bool deviceUsed, bool hostUsed, const Chooser &chosenOf)
 {
     QList<ProjectFileGroup> out;
