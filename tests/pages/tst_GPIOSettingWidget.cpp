@@ -354,6 +354,18 @@ private slots:
         QCOMPARE(Value(old, "GPIO_PullType_Set"), updateControlFlag ? QString("<none>") : QString("GPIO_PULL_UP"));
     }
 
+    // A signal that moves to another pin as its mode changes (a timer channel from input capture to
+    // output compare) takes the settings of its new mode: the old pin's were an input's.
+    void movedSignalOfAnotherModeTakesItsOwnSettings()
+    {
+        Bench b({"PB8", "PA6"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB8", "TMR10_CH1", "MuxInput")}, QString(), true);
+        QCOMPARE(Value(b.record("PB8"), "GPIO_Mode"), QString("GPIO_MODE_INPUT"));
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA6", "TMR10_CH1", "MuxOutputPushPull")}, QString(), true);
+        QCOMPARE(b.record("PA6")->gpioModeName, QString("MuxOutputPushPull"));
+        QCOMPARE(Value(b.record("PA6"), "GPIO_Mode"), QString("GPIO_MODE_MUX"));
+    }
+
     // The table widget is built when the widget is first shown or the table asked for, not by
     // the updates before; the layouts around it see the same size either way.
     void tableBuiltWhenFirstShown()

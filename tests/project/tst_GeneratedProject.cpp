@@ -571,8 +571,9 @@ private slots:
             };
             const QString work = m_dir->file(QStringLiteral("road%1").arg(seed));
             generateAndBuild(*w, messages, work, road, named);
-            // Opened again, the saved design generates the same code.
-            if (!QTest::currentTestFailed()) {
+            // Opened again, the saved design generates the same code (a lambda: a failed check
+            // returns from it, and the project can still be kept below).
+            if (!QTest::currentTestFailed()) [&] {
                 FormConfiguration again;
                 again.SetTranslator(&translator);
                 QVERIFY2(again.OpenDesign(work + "/Blinky/Blinky.VFBP", false), qPrintable(named()));
@@ -601,8 +602,8 @@ private slots:
                 for (auto it = second.cbegin(); it != second.cend(); ++it)
                     if (!first.contains(it.key()))
                         differ << it.key() + " (only after the opening)";
-                QVERIFY2(differ.isEmpty(), qPrintable(named() + "\nreopened, the code differs: " + differ.join('\n')));
-            }
+                QVERIFY2(differ.isEmpty(), qPrintable("reopened, the code differs: " + differ.join('\n') + "\n" + named()));
+            }();
             if (QTest::currentTestFailed()) {
                 // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project.
                 const QString kept = QDir::temp().filePath(QStringLiteral("forge-road-%1-%2").arg(f.device).arg(seed));

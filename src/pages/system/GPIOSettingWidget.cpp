@@ -979,9 +979,14 @@ void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &ent
             d->signalName = e.signalName;
             d->userLabel = fromLabel ? e.userLabel : carrier->userLabel;
             d->listed = true;
-            if (e.gpioModeName == d->gpioModeName || d->gpioModeName.trimmed().isEmpty()) {
+            // The settings move with the signal while it stays in its mode; a signal whose mode
+            // changed as it moved (input capture to output compare) takes its new mode's.
+            if ((e.gpioModeName == d->gpioModeName || d->gpioModeName.trimmed().isEmpty())
+                && carrier->gpioModeName == e.gpioModeName) {
                 d->gpioModeName = e.gpioModeName;
                 d->gpioParameters = carrier->gpioParameters;
+            } else if (e.gpioModeName == d->gpioModeName) {
+                // Its own pin's settings, of the same mode, stay.
             } else {
                 d->gpioModeName = e.gpioModeName;
                 d->gpioParameters = BuildPinParameters(*d);
