@@ -163,6 +163,36 @@ private slots:
         QVERIFY(model->GetParamByName("configMAX_TASK_NAME_LEN").CurrentValue.toInt() >= 12);
     }
 
+    // FreeRTOS turned on and off again beside lwIP: the stack's options the design holds are those
+    // it has when opened again (the thread bounds that follow the kernel's settings were kept
+    // without the kernel, and the file left out the values they raised: the code differed).
+    void lwipOptionsAfterTheKernelComesAndGoes()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const auto options = [](Mid_ModeAndConfiguration *lwip) {
+            lwip->ParamConfig()->HandleTimeout();
+            QStringList held;
+            for (const RefParameter &parameter : lwip->GetParamList())
+                held << parameter.Name + "=" + parameter.CurrentValue + " min " + parameter.Min;
+            return held;
+        };
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
+        Mid(w, "LWIP")->GetCheckBoxList().first()->setChecked(true);
+        Mid(w, "FREERTOS")->GetCheckBoxList().first()->setChecked(true);
+        QCoreApplication::processEvents();
+        Mid(w, "FREERTOS")->GetCheckBoxList().first()->setChecked(false);
+        QCoreApplication::processEvents();
+        const QStringList live = options(Mid(w, "LWIP"));
+        QVERIFY(live.contains("NO_SYS=1 min "));
+        const QString path = dir.file("kernel.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        FormConfiguration again;
+        QVERIFY(again.OpenDesign(path, false));
+        QCOMPARE(options(Mid(again, "LWIP")), live);
+    }
+
     // An address part typed beyond 255 on the lwIP page: the box shows the limit and says so once,
     // and the design holds what the box shows through save and reopen (the generator never meets
     // the part typed; a file holding one is named when it opens).
