@@ -124,7 +124,10 @@ int PinAssignmentEngine::BusiestGroupIndex(const QList<PinSignalGroup> &groups) 
 void PinAssignmentEngine::FreeFunction(PinFunctionInfo &function) const
 {
     function.State = 0;
-    function.IOMode.clear();
+    // A GPIO function's mode is its own, as the pin view keeps it: cleared, the function chosen
+    // again later came without its mode and its pin without settings.
+    if (!IsGPIOFunction(function.Func))
+        function.IOMode.clear();
 }
 
 // ---------------------------------------------------------------------------------------

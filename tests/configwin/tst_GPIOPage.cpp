@@ -417,8 +417,34 @@ private slots:
         QCoreApplication::removeTranslator(&zh);
     }
 
+    // A GPIO function chosen on a pin that a peripheral's moved signal group had taken gets its own
+    // mode and settings, as on a free pin (the move had wiped the pin's GPIO functions' mode, so the
+    // pin went without settings and the code took other ones than the design opened again).
+    void aGpioFunctionWhereAMovedGroupWasHasItsSettings()
+    {
+        const auto pinState = [](const FormConfiguration &w, const QString &pin) {
+            for (const PinConfigRecord *r : w.m_pinList)
+                if (r->packagePinName == pin) {
+                    QStringList settings{r->signalName, r->gpioModeName};
+                    for (const RefParameter &p : r->gpioParameters)
+                        settings << p.Name + "=" + p.CurrentValue;
+                    return settings;
+                }
+            return QStringList();
+        };
+        windowsteps::NewDesignWindow fresh("VN48C574", "VN48C574RCT7", "LQFP64");
+        QVERIFY(windowsteps::ChooseOnPin(fresh.w, "PB4", "GPIO_Output"));
+        windowsteps::NewDesignWindow d("VN48C574", "VN48C574RCT7", "LQFP64");
+        d.choose("SPI1", "Mode", "Full-Duplex Slave");
+        QVERIFY(windowsteps::ChooseOnPin(d.w, "PB3", "SPI1_SCK"));
+        QCOMPARE(pinState(d.w, "PB4").value(0), QString("SPI1_MISO"));
+        QVERIFY(windowsteps::ChooseOnPin(d.w, "PB4", "GPIO_Output"));
+        QCOMPARE(pinState(d.w, "PB4"), pinState(fresh.w, "PB4"));
+    }
+
 private:
     EnglishForEachCase m_english;
+
 };
 
 FORGE_TEST_CLASS(TestGPIOPage)
