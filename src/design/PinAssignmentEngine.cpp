@@ -121,11 +121,11 @@ int PinAssignmentEngine::BusiestGroupIndex(const QList<PinSignalGroup> &groups) 
     return index;
 }
 
-void PinAssignmentEngine::FreeFunction(PinFunctionInfo &function) const
+void PinAssignmentEngine::FreeFunction(PinFunctionInfo &function)
 {
     function.State = 0;
-    // A GPIO function's mode is its own, as the pin view keeps it: cleared, the function chosen
-    // again later came without its mode and its pin without settings.
+    // A GPIO function's mode is its own: cleared, the function chosen again later came without its
+    // mode and its pin without settings.
     if (!IsGPIOFunction(function.Func))
         function.IOMode.clear();
 }

@@ -112,6 +112,8 @@ public:
 
     // --- shared name rules ---
     static bool IsGPIOFunction(const QString &func);
+    // A function taken off its pin: no state, and no mode but a GPIO function's own.
+    static void FreeFunction(PinFunctionInfo &function);
     static QString ReducedSignalName(const QString &name);
     static bool IsMuxOutputMode(const QString &ioMode);
     // The peripheral name the device's signal groups give a page: the memory controller's banks
@@ -142,7 +144,6 @@ private:
     // Releases the group's timer holds when none of its signals is in use any more.
     void ReleaseTMRHoldIfUnused(const PinSignalGroup &group);
     void WithdrawSignals(const QList<ModeSignal> &signalList);
-    void FreeFunction(PinFunctionInfo &function) const;
 
     DevicePinInfo *m_model;
 };

@@ -513,13 +513,13 @@ void ChipView::RefreshPinDisplay()
 
 void ChipView::RefreshPinItems()
 {
-    // GPIO functions keep their I/O mode when free, as on every other path that frees them.
+    // Free functions hold no I/O mode but a GPIO function's own, as every path that frees them.
     for (MCUPinsBaseInfo &pin : m_model->pinsList) {
         if (!pin.NotRemapped)
             continue;
         for (PinFunctionInfo &function : pin.FunctionList) {
-            if (function.State == 0 && !PinAssignmentEngine::IsGPIOFunction(function.Func))
-                function.IOMode.clear();
+            if (function.State == 0)
+                PinAssignmentEngine::FreeFunction(function);
         }
     }
     RefreshPinDisplay();

@@ -486,13 +486,6 @@ int PinQGraphicsRectItem::MatchingFunction(const MCUPinsBaseInfo &record, const 
     return -1;
 }
 
-void PinQGraphicsRectItem::FreeFunction(PinFunctionInfo &function)
-{
-    function.State = 0;
-    if (!PinAssignmentEngine::IsGPIOFunction(function.Func))
-        function.IOMode.clear();
-}
-
 void PinQGraphicsRectItem::checkedLibAction(QAction *tmp1Action)
 {
     auto *chosen = qobject_cast<CustomPinAction *>(tmp1Action);
@@ -535,7 +528,7 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
             SetEntryChecked(menuIndex, k, false);
             const int f = MatchingFunction(working, entries.at(k));
             if (f >= 0)
-                FreeFunction(working.FunctionList[f]);
+                PinAssignmentEngine::FreeFunction(working.FunctionList[f]);
             changed = true;
         }
         if (!changed)
@@ -550,7 +543,7 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
     const int chosenFunction = MatchingFunction(working, chosen);
     if (!chosen.checked) {
         if (chosenFunction >= 0)
-            FreeFunction(working.FunctionList[chosenFunction]);
+            PinAssignmentEngine::FreeFunction(working.FunctionList[chosenFunction]);
     } else {
         if (!m_chipView->CheckSignalGroupSwitch(chosen.signalName, working.PinName)) {
             MessageService::instance().error(nullptr, tr("Unable to find signal group, switching failed!"));
@@ -572,7 +565,7 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
                 continue;
             if (chosenMulti && working.FunctionList.at(f).Multi)
                 continue;
-            FreeFunction(working.FunctionList[f]);
+            PinAssignmentEngine::FreeFunction(working.FunctionList[f]);
             SetEntryChecked(menuIndex, k, false);
         }
         for (int r = 0; r < m_pinInfoList.size(); ++r) {
@@ -580,7 +573,7 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
                 continue;
             MCUPinsBaseInfo other = m_pinInfoList.at(r);
             for (PinFunctionInfo &function : other.FunctionList)
-                FreeFunction(function);
+                PinAssignmentEngine::FreeFunction(function);
             const int otherMenu = MenuIndexOfRecord(r);
             if (otherMenu >= 0) {
                 for (int k = 1; k < m_entries.at(otherMenu).size(); ++k)

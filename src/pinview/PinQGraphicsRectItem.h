@@ -103,7 +103,6 @@ private:
     // The submenu of a record; records without functions have none (-1).
     int MenuIndexOfRecord(int recordIndex) const;
     static int MatchingFunction(const MCUPinsBaseInfo &record, const MenuEntry &entry);
-    static void FreeFunction(PinFunctionInfo &function);
 
     QList<MCUPinsBaseInfo> m_pinInfoList;
     int m_pinItemParam;

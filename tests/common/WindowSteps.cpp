@@ -137,28 +137,6 @@ QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool para
     return ChooseModeOrSwitch(page, page->GetInstanceName(), random);
 }
 
-// The lines of a that b lacks ("-") and of b that a lacks ("+").
-// Counted, not looked up: a line that also stands in another element (two timers' same mode)
-// still shows when one of them loses it.
-QString LinesThatDiffer(const QByteArray &a, const QByteArray &b)
-{
-    QStringList left = QString::fromUtf8(a).split('\n');
-    QStringList right = QString::fromUtf8(b).split('\n');
-    for (int i = left.size() - 1; i >= 0; --i) {
-        const int at = right.indexOf(left.at(i));
-        if (at >= 0) {
-            right.removeAt(at);
-            left.removeAt(i);
-        }
-    }
-    QStringList lines;
-    for (const QString &line : qAsConst(left))
-        lines << "- " + line.trimmed();
-    for (const QString &line : qAsConst(right))
-        lines << "+ " + line.trimmed();
-    return lines.join('\n');
-}
-
 QStringList FocusOrder(IP_ModeAndConfiguration *page)
 {
     QStringList order;

@@ -30,8 +30,6 @@ QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, bool
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);
-// The lines of a that b lacks ("-") and of b that a lacks ("+"), as a failure names a difference.
-QString LinesThatDiffer(const QByteArray &a, const QByteArray &b);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.
 QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 

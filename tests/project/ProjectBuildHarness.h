@@ -127,8 +127,6 @@ inline QMap<QString, QByteArray> Snapshot(const QString &folder)
     return files;
 }
 
-// Empty when the two contents are equal; otherwise the name and the first line that differs in
-// each, so a failure says what changed.
 // Each file's modification time (nanoseconds) and inode below the folder, as Snapshot lists them:
 // a file written again, even with the same bytes, shows in them.
 inline QMap<QString, QString> Stamps(const QString &folder)
@@ -149,6 +147,8 @@ inline QMap<QString, QString> Stamps(const QString &folder)
     return stamps;
 }
 
+// Empty when the two contents are equal; otherwise the name and the first line that differs in
+// each, so a failure says what changed.
 inline QString Changed(const QString &name, const QByteArray &before, const QByteArray &after)
 {
     if (before == after)

@@ -120,6 +120,26 @@ void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const Q
     w.m_generateAction->trigger();
 }
 
+// Presses "Generate code" as GenerateWithAnswers does, answering Yes to the clock questions a run
+// already confirmed (`confirmed` of them) and OK to its outcome; what the run said after those.
+QString PressConfirming(FormConfiguration &w, RecordingMessageService &messages, int confirmed,
+                        const QString &toolchain, const QString &location)
+{
+    messages.messages.clear();
+    for (int i = 0; i < confirmed; ++i)
+        messages.answers.enqueue(QMessageBox::Yes);
+    messages.answers.enqueue(QMessageBox::Ok);
+    GenerateWithAnswers(w, toolchain, location);
+    messages.answers.clear();
+    return messages.texts().value(confirmed);
+}
+
+// A clock the page questions before a run ("... please confirm whether to continue?").
+bool IsClockQuestion(const QString &said)
+{
+    return said.endsWith("whether to continue?");
+}
+
 bool InsertIntoRegion(const QString &path, const QString &region, const QString &code)
 {
     const QString begin = "/* add user code begin " + region + " */\n";
@@ -223,14 +243,8 @@ class TestGeneratedProject : public QObject
                         box->setCurrentIndex(0);
                 }
             QCoreApplication::processEvents();
-            messages.messages.clear();
-            for (int i = 0; i < confirmed; ++i)
-                messages.answers.enqueue(QMessageBox::Yes);
-            messages.answers.enqueue(QMessageBox::Ok);
-            GenerateWithAnswers(w, b.name, work);
-            messages.answers.clear();
-            const QString said = messages.texts().value(confirmed);
-            if (said.endsWith("whether to continue?")) {
+            const QString said = PressConfirming(w, messages, confirmed, b.name, work);
+            if (IsClockQuestion(said)) {
                 ++confirmed;
             } else if (said.startsWith("These values cannot go into the generated code")
                        && (said.contains("fb_delay_ms") || said.contains("LWIP: it runs on the Ethernet MAC"))) {
@@ -580,17 +594,9 @@ private slots:
                 again.m_projectSetting->updateRepoPath(m_repo);
                 // The clock questions the first run confirmed are confirmed again.
                 int confirmed = 0;
-                for (int round = 0; round < 3; ++round) {
-                    messages.messages.clear();
-                    for (int i = 0; i < confirmed; ++i)
-                        messages.answers.enqueue(QMessageBox::Yes);
-                    messages.answers.enqueue(QMessageBox::Ok);
-                    GenerateWithAnswers(again, RoadBuild().name, work + "/again");
-                    messages.answers.clear();
-                    if (!messages.texts().value(confirmed).endsWith("whether to continue?"))
-                        break;
+                while (confirmed < 3
+                       && IsClockQuestion(PressConfirming(again, messages, confirmed, RoadBuild().name, work + "/again")))
                     ++confirmed;
-                }
                 QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
                 const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
@@ -598,7 +604,7 @@ private slots:
                 QStringList differ;
                 for (auto it = first.cbegin(); it != first.cend(); ++it)
                     if (second.value(it.key()) != it.value())
-                        differ << it.key() + ":\n" + windowsteps::LinesThatDiffer(it.value(), second.value(it.key()));
+                        differ << ProjectBuildHarness::Changed(it.key(), it.value(), second.value(it.key()));
                 for (auto it = second.cbegin(); it != second.cend(); ++it)
                     if (!first.contains(it.key()))
                         differ << it.key() + " (only after the opening)";

@@ -980,14 +980,13 @@ void GPIOSettingWidget::MergeConfiguredSignals(const QList<GPIOSignalEntry> &ent
             d->userLabel = fromLabel ? e.userLabel : carrier->userLabel;
             d->listed = true;
             // The settings move with the signal while it stays in its mode; a signal whose mode
-            // changed as it moved (input capture to output compare) takes its new mode's.
-            if ((e.gpioModeName == d->gpioModeName || d->gpioModeName.trimmed().isEmpty())
-                && carrier->gpioModeName == e.gpioModeName) {
+            // changed as it moved (input capture to output compare) takes its new mode's, and a
+            // pin already in that mode keeps its own.
+            const bool pinInMode = e.gpioModeName == d->gpioModeName;
+            if ((pinInMode || d->gpioModeName.trimmed().isEmpty()) && carrier->gpioModeName == e.gpioModeName) {
                 d->gpioModeName = e.gpioModeName;
                 d->gpioParameters = carrier->gpioParameters;
-            } else if (e.gpioModeName == d->gpioModeName) {
-                // Its own pin's settings, of the same mode, stay.
-            } else {
+            } else if (!pinInMode) {
                 d->gpioModeName = e.gpioModeName;
                 d->gpioParameters = BuildPinParameters(*d);
             }
