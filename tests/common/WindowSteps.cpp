@@ -74,10 +74,6 @@ QString ChooseParameterValue(IP_ModeAndConfiguration *page, QRandomGenerator &ra
     return page->GetInstanceName() + " " + param.Name + "=" + row->ComboBox()->itemText(entry);
 }
 
-} // namespace
-
-namespace {
-
 // A mode of one of the page's selectors (its empty entry or one it offers), or a switch of it.
 template <class Page>
 QString ChooseModeOrSwitch(Page *page, const QString &name, QRandomGenerator &random)
