@@ -225,6 +225,12 @@ private slots:
                            "#define USBD_CDC_DESC_INTERFACE_STRING_2     \"Virtual ComPort Interface\"\n",
                            "extern usbd_desc_handler cdc_desc_handler;\nextern usbd_desc_handler cdc_desc_handler_2;\n#endif"}
             << QStringList{"Varnex", "0x5F17"};
+        // The page offers the ids in decimal too (its Dec/Hex choice, or a number typed without "0x").
+        QTest::newRow("ids chosen in decimal")
+            << "CDC" << "NONE" << QStringList{"DEVICE_FS_VID=7953", "DEVICE_FS_PID_CDC=65535"} << "CDC" << "cdc_desc.h"
+            << QStringList{"#define USBD_CDC_VENDOR_ID                  7953\n",
+                           "#define USBD_CDC_PRODUCT_ID                 65535\n"}
+            << QStringList{"_2"};
         QTest::newRow("neither core") << "MSC" << "MSC" << QStringList() << "PRINTER" << "printer_desc.h"
                                       << QStringList{"\"Forge Printer\""} << QStringList{"_2", "FS", "HS"};
     }
@@ -625,7 +631,8 @@ private slots:
             QVERIFY(!usb->WriteHostCdcFiles(p.inc(), p.src()));
             QVERIFY(usb->Problem().contains("usbh_cdc_class.h") && usb->Problem().contains("firmware package"));
         }
-        for (const QString &bad : {"DEVICE_HS_Product_CDC=Port \"2\"", "DEVICE_HS_VID=0xZZ", "DEVICE_HS_Manufacturer=a\\b"}) {
+        for (const QString &bad : {"DEVICE_HS_Product_CDC=Port \"2\"", "DEVICE_HS_VID=0xZZ", "DEVICE_HS_VID=65536",
+                                  "DEVICE_HS_VID=0x10000", "DEVICE_HS_Manufacturer=a\\b"}) {
             Project p(secondCopies("CDC"));
             const QString header = p.read(p.inc(), "cdc_desc.h");
             auto usb = emitter(p, devicePage("CDC", "CDC", {bad}));

@@ -5,7 +5,9 @@
 
 #include "app/FormConfiguration.h"
 #include "design/DevicePinInfo.h"
+#include "chipdb/ValueHelpers.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ParamSettingWidget.h"
@@ -15,7 +17,9 @@
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "widgets/CustomComboBox.h"
+#include "widgets/CustomLineEdit.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -48,14 +52,29 @@ bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &f
 
 namespace {
 
-// A value of one of the page's list parameters, chosen in its row's list among the values it offers.
-QString ChooseParameterValue(IP_ModeAndConfiguration *page, QRandomGenerator &random)
+// The rows of a peripheral page's parameter list, or of every tab of a middleware page's.
+QList<OneParamWidget *> ParameterRows(IP_ModeAndConfiguration *page)
 {
     ParamSettingWidget *panel = page->ParamPanel();
     if (!panel || !panel->HasList() || !panel->isEnabled())
-        return QString();
+        return {};
+    return panel->ParamRows();
+}
+
+QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page)
+{
     QList<OneParamWidget *> rows;
-    for (OneParamWidget *row : panel->ParamRows())
+    for (Mid_ParamSettingWidget *tab : page->GetParamWidgetList())
+        if (tab->isEnabled())
+            rows << tab->Rows();
+    return rows;
+}
+
+// A value of one of the rows' list parameters, chosen in its row's list among the values it offers.
+QString ChooseParameterValue(const QList<OneParamWidget *> &all, const QString &name, QRandomGenerator &random)
+{
+    QList<OneParamWidget *> rows;
+    for (OneParamWidget *row : all)
         if (row->ComboBox() && row->ComboBox()->isEnabled() && row->ComboBox()->count() > 1)
             rows << row;
     if (rows.isEmpty())
@@ -71,7 +90,109 @@ QString ChooseParameterValue(IP_ModeAndConfiguration *page, QRandomGenerator &ra
         return QString();
     const int entry = offered.at(random.bounded(offered.size()));
     row->ComboBox()->setCurrentIndex(entry);
-    return page->GetInstanceName() + " " + param.Name + "=" + row->ComboBox()->itemText(entry);
+    return name + " " + param.Name + "=" + row->ComboBox()->itemText(entry);
+}
+
+bool IsInteger(const QString &type)
+{
+    return type == QLatin1String("integer") || type == QLatin1String("hexadecimal")
+           || type == QLatin1String("signedinteger");
+}
+
+// A number row's limits; false where one is not a plain number (a formula the page works out).
+bool IntegerLimits(const RefParameter &param, qint64 *min, qint64 *max)
+{
+    const bool isSigned = param.Type.toLower() == QLatin1String("signedinteger");
+    bool minOk = false, maxOk = false;
+    *min = isSigned ? qint64(TextToInt(&minOk, param.Min)) : qint64(TextToUInt(&minOk, param.Min));
+    *max = isSigned ? qint64(TextToInt(&maxOk, param.Max)) : qint64(TextToUInt(&maxOk, param.Max));
+    return minOk && maxOk && *min <= *max;
+}
+
+bool DoubleLimits(const RefParameter &param, double *min, double *max)
+{
+    bool minOk = false, maxOk = false;
+    *min = param.Min.toDouble(&minOk);
+    *max = param.Max.toDouble(&maxOk);
+    return minOk && maxOk && *min <= *max;
+}
+
+bool IsTypeable(const RefParameter &param)
+{
+    const QString type = param.Type.toLower();
+    qint64 imin = 0, imax = 0;
+    double dmin = 0, dmax = 0;
+    return (IsInteger(type) && IntegerLimits(param, &imin, &imax))
+           || (type == QLatin1String("double") && DoubleLimits(param, &dmin, &dmax))
+           || type == QLatin1String("ip address") || type == QLatin1String("mac address")
+           || type == QLatin1String("string edit");
+}
+
+// What a hand types into a row's box: a number within the row's limits (often one of them, now
+// and then one beyond, which the row brings back), an address, a short word for free text.
+QString TypedText(const RefParameter &param, QRandomGenerator &random)
+{
+    const QString type = param.Type.toLower();
+    const int pick = random.bounded(8);
+    if (IsInteger(type)) {
+        const bool isSigned = type == QLatin1String("signedinteger");
+        qint64 min = 0, max = 0;
+        IntegerLimits(param, &min, &max);
+        qint64 v = pick == 0 ? min : pick == 1 ? max : pick == 2 ? max + 1 : min + qint64(random.bounded(double(max - min) + 1));
+        if (!isSigned)
+            v = qBound<qint64>(0, v, 0xFFFFFFFFll);
+        const bool hex = type == QLatin1String("hexadecimal") || (!isSigned && random.bounded(4) == 0);
+        return hex ? QStringLiteral("0x") + QString::number(v, 16).toUpper() : QString::number(v);
+    }
+    if (type == QLatin1String("double")) {
+        double min = 0, max = 0;
+        DoubleLimits(param, &min, &max);
+        const double v = pick == 0 ? min : pick == 1 ? max : min + random.generateDouble() * (max - min);
+        return QString::number(v, 'f', random.bounded(4));
+    }
+    if (type == QLatin1String("ip address"))
+        return QStringLiteral("%1.%2.%3.%4")
+            .arg(random.bounded(1, 255))
+            .arg(random.bounded(256))
+            .arg(random.bounded(256))
+            .arg(random.bounded(1, 255));
+    if (type == QLatin1String("mac address")) {
+        QStringList bytes;
+        for (int i = 0; i < 6; ++i)
+            bytes << QStringLiteral("%1").arg(random.bounded(256), 2, 16, QLatin1Char('0')).toUpper();
+        return bytes.join(QLatin1Char(':'));
+    }
+    if (type == QLatin1String("string edit")) {
+        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        QString word;
+        for (int i = 0, n = random.bounded(1, 12); i < n; ++i)
+            word += QLatin1Char(letters[random.bounded(int(sizeof letters) - 1)]);
+        return word;
+    }
+    return QString();
+}
+
+// A value typed into one of the rows' boxes and the box left, or the Dec/Hex choice of a number
+// turned; empty when no row takes typing.
+QString TypeParameterValue(const QList<OneParamWidget *> &all, const QString &name, QRandomGenerator &random)
+{
+    QList<OneParamWidget *> rows;
+    for (OneParamWidget *row : all)
+        if (row->LineEdit() && row->LineEdit()->isEnabled() && IsTypeable(row->GetRefParameter()))
+            rows << row;
+    if (rows.isEmpty())
+        return QString();
+    OneParamWidget *row = rows.at(random.bounded(rows.size()));
+    const RefParameter param = row->GetRefParameter();
+    if (row->TypeChoice() && row->TypeChoice()->isEnabled() && random.bounded(5) == 0) {
+        const int choice = 1 - row->TypeChoice()->currentIndex();
+        row->TypeChoice()->setCurrentIndex(choice);
+        return name + " " + param.Name + (choice == 1 ? " in Hex" : " in Dec");
+    }
+    const QString text = TypedText(param, random);
+    row->LineEdit()->setText(text);
+    row->Value_LineEdit_editingFinished();
+    return name + " " + param.Name + " typed " + text;
 }
 
 // A mode of one of the page's selectors (its empty entry or one it offers), or a switch of it.
@@ -105,9 +226,9 @@ QString ChooseModeOrSwitch(Page *page, const QString &name, QRandomGenerator &ra
 
 } // namespace
 
-QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool parameters)
+QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach reach)
 {
-    const int kind = random.bounded(parameters ? 14 : 10);
+    const int kind = random.bounded(reach == Reach::Edits ? 18 : reach == Reach::Parameters ? 14 : 10);
     if (kind < 3) {
         QVector<int> pins;
         for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
@@ -119,17 +240,23 @@ QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, bool para
         ChooseOnPin(w, pin.PinName, function);
         return pin.PinName + " " + function;
     }
-    if (kind == 13) {
+    if (kind == 13 || kind >= 16) {
         if (w.m_midPages.isEmpty())
             return QString();
         Mid_ModeAndConfiguration *page = w.m_midPages.at(random.bounded(w.m_midPages.size()));
         w.GetSelectIPName(page->PageName());
+        if (kind == 16)
+            return ChooseParameterValue(ParameterRows(page), page->PageName(), random);
+        if (kind == 17)
+            return TypeParameterValue(ParameterRows(page), page->PageName(), random);
         return ChooseModeOrSwitch(page, page->PageName(), random);
     }
     IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
     w.GetSelectIPName(page->GetInstanceName());
+    if (kind >= 14)
+        return TypeParameterValue(ParameterRows(page), page->GetInstanceName(), random);
     if (kind >= 10)
-        return ChooseParameterValue(page, random);
+        return ChooseParameterValue(ParameterRows(page), page->GetInstanceName(), random);
     return ChooseModeOrSwitch(page, page->GetInstanceName(), random);
 }
 

@@ -22,11 +22,14 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
                 const QString &mode);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
-// One choice a hand makes at random on the window: a function (or the reset state) on a pin, a
-// mode in a page's selector, a page's switch; with parameters, also a value a page's parameter
-// list offers and a mode or switch of a middleware page. What was done, as a road of them is reported; empty when the chosen page offers
-// nothing of the kind.
-QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, bool parameters = false);
+// What the random steps reach: functions (or the reset state) on pins, modes in peripheral pages'
+// selectors and their switches; with Parameters also a value a peripheral page's parameter list
+// offers and a mode or switch of a middleware page; with Edits also values typed into both kinds
+// of page and a middleware page's list values.
+enum class Reach { Modes, Parameters, Edits };
+// One choice a hand makes at random on the window. What was done, as a road of them is reported;
+// empty when the chosen page offers nothing of the kind.
+QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, Reach reach = Reach::Modes);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);

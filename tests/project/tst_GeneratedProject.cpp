@@ -67,6 +67,13 @@ const GccBuild &RoadBuild()
     return BuildOf(qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? 9 : 8);
 }
 
+// What the roads reach on the pages; FORGE_ROAD_REACH=edits adds typed values (a local sweep).
+windowsteps::Reach RoadReach()
+{
+    return qEnvironmentVariable("FORGE_ROAD_REACH") == QLatin1String("edits") ? windowsteps::Reach::Edits
+                                                                                : windowsteps::Reach::Parameters;
+}
+
 bool BuildProject(const GccBuild &b, const QString &project, QString *log)
 {
     QString all;
@@ -236,6 +243,15 @@ class TestGeneratedProject : public QObject
             for (IP_ModeAndConfiguration *page : w.m_ipPages)
                 if (page->GetIPStatus() & IP_ERROR) {
                     steps << page->GetInstanceName() + " off";
+                    for (ProCheckBox *box : page->GetCheckBoxList())
+                        if (box->isChecked())
+                            box->click();
+                    for (ProComboBox *box : page->GetComboBoxList())
+                        box->setCurrentIndex(0);
+                }
+            for (Mid_ModeAndConfiguration *page : w.m_midPages)
+                if (page->GetIPStatus() & IP_ERROR) {
+                    steps << page->PageName() + " off";
                     for (ProCheckBox *box : page->GetCheckBoxList())
                         if (box->isChecked())
                             box->click();
@@ -573,7 +589,7 @@ private slots:
             QRandomGenerator random{quint32(seed)};
             QStringList road;
             for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
-                const QString taken = windowsteps::TakeRandomStep(*w, random, true);
+                const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
                 if (!taken.isEmpty())
                     road << taken;
             }
@@ -611,6 +627,8 @@ private slots:
                 QVERIFY2(differ.isEmpty(), qPrintable("reopened, the code differs: " + differ.join('\n') + "\n" + named()));
             }();
             if (QTest::currentTestFailed()) {
+                // Whole: a failure's message is cut short.
+                qWarning().noquote() << named();
                 // FORGE_DESIGN_SPACE_KEEP=1 keeps the failed project.
                 const QString kept = QDir::temp().filePath(QStringLiteral("forge-road-%1-%2").arg(f.device).arg(seed));
                 if (qEnvironmentVariableIsSet("FORGE_DESIGN_SPACE_KEEP") && QDir().rename(work, kept))

@@ -67,9 +67,9 @@ public:
     bool WriteUsbfsClassFiles(const QString &incDir, const QString &srcDir);
 
     // Descriptor values the model and the writer refuse: a string holding a quote, backslash or line
-    // break; an id that is not hexadecimal.
+    // break; an id that is not a 16-bit number in hexadecimal ("0x") or decimal.
     static bool IsSafeDescriptorString(const QString &value);
-    static bool IsHexId(const QString &value);
+    static bool IsDescriptorId(const QString &value);
 
     // ---- class steps of the two OTG cores FS and HS: each edits its class's descriptor and class
     // files for whichever core runs the class, with the second-core "_2" copies when both do.

@@ -165,7 +165,7 @@ bool GenerateCode_USB::ApplyDescriptorDefines(QString &text, const QString &core
         if (!RequireDeviceParam(row.parameter, &value))
             return false;
         // An empty value leaves the define's present value.
-        if (!value.trimmed().isEmpty() && (row.number ? !IsHexId(value) : !IsSafeDescriptorString(value)))
+        if (!value.trimmed().isEmpty() && (row.number ? !IsDescriptorId(value) : !IsSafeDescriptorString(value)))
             return Fail(tr("The USB_DEVICE parameter %1 cannot go into a descriptor: %2").arg(row.parameter, value));
         const bool ok = row.number ? ReplaceDefineNumber(text, row.parameter, row.define)
                                    : ReplaceDefineString(text, row.parameter, row.define);

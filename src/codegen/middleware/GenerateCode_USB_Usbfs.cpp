@@ -85,10 +85,13 @@ bool GenerateCode_USB::IsSafeDescriptorString(const QString &value)
     return true;
 }
 
-bool GenerateCode_USB::IsHexId(const QString &value)
+bool GenerateCode_USB::IsDescriptorId(const QString &value)
 {
+    // The page stores an id in hexadecimal or, where the user chose Dec, in decimal.
     static const QRegExp hex(QStringLiteral("0x[0-9A-Fa-f]{1,4}"));
-    return hex.exactMatch(value.trimmed());
+    static const QRegExp decimal(QStringLiteral("[0-9]{1,5}"));
+    const QString id = value.trimmed();
+    return hex.exactMatch(id) || (decimal.exactMatch(id) && id.toInt() <= 0xFFFF);
 }
 
 bool GenerateCode_USB::EmitUsbfsDeviceFiles(QString incDir, QString srcDir)
