@@ -101,6 +101,9 @@ public:
     // Saves the open design to the path; on success the path goes to the top of the recent
     // designs and becomes the design's path. False, with "Save file error!" shown, otherwise.
     bool WriteDesignFile(QString path);
+    // What the pages still work out after the last edits (the clock page's changes, the middleware
+    // pages' rules), done now: before a save, a run or a report.
+    void PublishPendingChanges();
     // Checks the file's chip against the catalogue first; only then is the open design torn
     // down and the file's design built and restored. False (design unchanged) when the check fails.
     // The device's records may have been read ahead (while this window was made).

@@ -214,7 +214,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
         ShowCheckError(unavailable);
         return;
     }
-    m_clockConfig->PublishPendingChanges();
+    PublishPendingChanges();
     if (!m_clockConfig->CheckClockConfig()) {
         ClockConfig_PushButton_Clicked();
         return;
@@ -408,7 +408,7 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     outputPath.clear();
     if (!m_clockConfig)
         return 1;
-    m_clockConfig->PublishPendingChanges();
+    PublishPendingChanges();
     if (!m_clockConfig->CheckClockConfig())
         return 1;
     const QString pins = PinSignalsNotInEffect();
@@ -479,8 +479,7 @@ QString FormConfiguration::CodeViewUserFolder() const
 
 QByteArray FormConfiguration::CodeViewInputs()
 {
-    if (m_clockConfig)
-        m_clockConfig->PublishPendingChanges();
+    PublishPendingChanges();
     QByteArray inputs = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
                                                           BuildDesignSavers());
     const GenerationOptions options = ProjectOptions();

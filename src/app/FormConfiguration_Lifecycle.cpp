@@ -69,10 +69,19 @@ bool FormConfiguration::WritePinInfo(QXmlStreamWriter *writer)
     return DesignFileWriter::WritePinInfo(writer, DesignPins());
 }
 
-bool FormConfiguration::WriteDesignFile(QString path)
+void FormConfiguration::PublishPendingChanges()
 {
     if (m_clockConfig)
         m_clockConfig->PublishPendingChanges();
+    // A middleware page works its rules out a moment after an edit: a save or run at once would
+    // take the values before them.
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        page->RunPendingChecks();
+}
+
+bool FormConfiguration::WriteDesignFile(QString path)
+{
+    PublishPendingChanges();
     path = AbsoluteDesignPath(path);
     // Saved under a new name, the file carries its own project name and location, as a save
     // to the same file does; a failed save leaves the project settings as they were.

@@ -23,8 +23,7 @@ namespace {
 template <class Run>
 void RunReport(FormConfiguration *w, Run run)
 {
-    if (w->m_clockConfig)
-        w->m_clockConfig->PublishPendingChanges();
+    w->PublishPendingChanges();
     if (w->m_chipView) {
         w->m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
         w->m_chipView->ZoomReset();

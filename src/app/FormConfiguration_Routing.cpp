@@ -218,6 +218,10 @@ void FormConfiguration::ReceiveParamList_From_OtherIP(QList<RefParameter> RefPar
         names.append(page->GetInstanceName());
     for (int index : SignalRouting::AdcParamReceivers(m_series, IPName, names))
         m_ipPages.at(index)->ApplyADCCommonParams(RefParameterList, IPName, true);
+    // The lwIP page follows the MAC's checksum offload: another page's list (the converters relay
+    // theirs too) would take the MAC's place there.
+    if (IPName != QLatin1String("EMAC"))
+        return;
     if (Mid_ModeAndConfiguration *lwip = FirstLwIPPage(m_midPages))
         lwip->SetOtherIPParamList(RefParameterList, IPName);
 }

@@ -13,14 +13,26 @@
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "clock/pages/VN48MCUPLL.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "pages/system/GPIOSettingWidget.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "widgets/CustomComboBox.h"
+#include "widgets/CustomComboBox1.h"
+#include "widgets/CustomComboBox2.h"
 #include "widgets/CustomLineEdit.h"
+#include "widgets/GPIOControlDelegate.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -224,11 +236,166 @@ QString ChooseModeOrSwitch(Page *page, const QString &name, QRandomGenerator &ra
     return step;
 }
 
+// A choice on the clock page as a hand makes it there: a divider or multiplier of its lists, a
+// source among its radio buttons, a number typed into one of its boxes and Enter pressed.
+QString ClockStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    VN48MCUPLL *page = w.m_clockConfig ? w.m_clockConfig->Page() : nullptr;
+    if (!page)
+        return QString();
+    w.ClockConfig_PushButton_Clicked();
+    QStringList names;
+    for (const QString &name : page->WidgetNames()) {
+        QWidget *widget = page->Widget(qPrintable(name));
+        if (!widget || !widget->isEnabled())
+            continue;
+        auto *combo = qobject_cast<QComboBox *>(widget);
+        auto *radio = qobject_cast<QRadioButton *>(widget);
+        auto *edit = qobject_cast<QLineEdit *>(widget);
+        if ((combo && combo->count() > 1) || (radio && !radio->isChecked()) || (edit && !edit->isReadOnly()))
+            names << name;
+    }
+    QString step;
+    if (!names.isEmpty()) {
+        const QString name = names.at(random.bounded(names.size()));
+        QWidget *widget = page->Widget(qPrintable(name));
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            const int entry = random.bounded(combo->count());
+            combo->setCurrentIndex(entry);
+            emit combo->activated(entry);
+            step = "clock " + name + " " + combo->itemText(entry);
+        } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+            radio->click();
+            step = "clock " + name + " on";
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            // About the number shown: half, the same, twice, or a small whole number.
+            const double shown = edit->text().section(QLatin1Char(' '), 0, 0).remove(QRegularExpression("[^0-9.]")).toDouble();
+            const int pick = random.bounded(4);
+            const double typed = pick == 3 || shown <= 0 ? double(random.bounded(1, 64))
+                                                         : shown * (pick == 0 ? 0.5 : pick == 1 ? 1.0 : 2.0);
+            const QString text = QString::number(typed, 'g', 6);
+            edit->setText(text);
+            emit edit->returnPressed();
+            emit edit->editingFinished();
+            step = "clock " + name + " typed " + text;
+        }
+    }
+    w.m_clockConfig->PublishPendingChanges();
+    w.PINConfig_PushButton_Clicked();
+    return step;
+}
+
+// A change in one of the GPIO tables (the GPIO page's, a peripheral page's tab) as a hand makes it:
+// a line's pin moved, one of its settings chosen, its label typed.
+QString GpioTableStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    QList<GPIOSettingWidget *> tables;
+    if (w.m_gpioPage && w.m_gpioPage->GpioTable()->HasRows())
+        tables << w.m_gpioPage->GpioTable();
+    for (GPIOSettingWidget *table : w.m_ipGpioSettings)
+        if (table && table->HasRows())
+            tables << table;
+    if (tables.isEmpty())
+        return QString();
+    GPIOSettingWidget *table = tables.at(random.bounded(tables.size()));
+    w.GetSelectIPName(table == w.m_gpioPage->GpioTable() ? QStringLiteral("GPIO") : table->OwnerInstanceName());
+    QTableWidget *cells = table->Table();
+    if (cells->rowCount() == 0)
+        return QString();
+    const int line = random.bounded(cells->rowCount());
+    static const int columns[] = {GPIOSettingWidget::PinNameColumn,  GPIOSettingWidget::OutputLevelColumn,
+                                  GPIOSettingWidget::TypeColumn,     GPIOSettingWidget::PullColumn,
+                                  GPIOSettingWidget::ModeColumn,     GPIOSettingWidget::DriveColumn,
+                                  GPIOSettingWidget::LabelColumn};
+    const int column = columns[random.bounded(int(sizeof columns / sizeof *columns))];
+    QTableWidgetItem *item = cells->item(line, column);
+    QTableWidgetItem *pinItem = cells->item(line, GPIOSettingWidget::PinNameColumn);
+    if (!item || !pinItem)
+        return QString();
+    const QString where = table->OwnerInstanceName() + " GPIO " + pinItem->text();
+    table->TableLineClickedSlot(line, column);
+    if (column == GPIOSettingWidget::LabelColumn) {
+        static const char *const labels[] = {"LED", "KEY", "Led_2", "SENSOR", "x1", ""};
+        const QString label = QLatin1String(labels[random.bounded(int(sizeof labels / sizeof *labels))]);
+        item->setText(label);
+        return where + " label " + label;
+    }
+    QWidget parent;
+    std::unique_ptr<QWidget> editor(
+        table->Delegate()->createEditor(&parent, QStyleOptionViewItem(), cells->model()->index(line, column)));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    if (!combo || combo->count() < 2)
+        return QString();
+    const int entry = random.bounded(combo->count());
+    const QString text = combo->itemText(entry);
+    if (column == GPIOSettingWidget::PinNameColumn) {
+        combo->setCurrentIndex(entry);   // the editor moves the signal
+        return where + " moved to " + text;
+    }
+    item->setText(text);
+    return where + " " + cells->horizontalHeaderItem(column)->text() + " " + text;
+}
+
+// An interrupt switched on or off, or a priority chosen, on the NVIC page or in a peripheral
+// page's NVIC tab; now and then the priority grouping.
+QString NvicStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    if (!w.m_nvicPage)
+        return QString();
+    NVIC_Settings *table = nullptr;
+    QString where;
+    if (random.bounded(2) == 0) {
+        IP_ModeAndConfiguration *page = w.m_ipPages.at(random.bounded(w.m_ipPages.size()));
+        if (!page->NVICPanel() || page->NVICPanel()->TabRecords().isEmpty())
+            return QString();
+        w.GetSelectIPName(page->GetInstanceName());
+        table = page->NVICPanel();
+        where = page->GetInstanceName() + " NVIC";
+    } else {
+        w.GetSelectIPName(QStringLiteral("NVIC"));
+        if (random.bounded(8) == 0) {
+            CustomComboBox1 *group = w.m_nvicPage->PriorityGroupComboBox();
+            if (!group || !group->isEnabled() || group->count() < 2)
+                return QString();
+            const int entry = random.bounded(group->count());
+            group->setCurrentIndex(entry);
+            return "NVIC grouping " + group->itemText(entry);
+        }
+        table = w.m_nvicPage->GetNVICSettings();
+        where = QStringLiteral("NVIC");
+    }
+    const int rows = table->Table()->rowCount();
+    if (rows == 0)
+        return QString();
+    const int row = random.bounded(rows);
+    const QString name = table->Table()->item(row, 0) ? table->Table()->item(row, 0)->text() : QString::number(row);
+    const int what = random.bounded(3);
+    if (what == 0) {
+        QCheckBox *box = table->EnableCheckBox(row);
+        if (!box || !box->isEnabled())
+            return QString();
+        box->click();
+        return where + " " + name + (box->isChecked() ? " on" : " off");
+    }
+    QComboBox *priority = what == 1 ? static_cast<QComboBox *>(table->PreemptionComboBox(row))
+                                    : static_cast<QComboBox *>(table->SubComboBox(row));
+    if (!priority || !priority->isEnabled() || priority->count() < 2)
+        return QString();
+    const int entry = random.bounded(priority->count());
+    priority->setCurrentIndex(entry);
+    emit priority->activated(entry);
+    return where + " " + name + (what == 1 ? " preemption " : " sub ") + priority->itemText(entry);
+}
+
 } // namespace
 
 QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach reach)
 {
-    const int kind = random.bounded(reach == Reach::Edits ? 18 : reach == Reach::Parameters ? 14 : 10);
+    const int kind = random.bounded(reach == Reach::Edits ? 22 : reach == Reach::Parameters ? 14 : 10);
+    if (kind == 18)
+        return ClockStep(w, random);
+    if (kind == 19 || kind == 20)
+        return kind == 19 ? GpioTableStep(w, random) : NvicStep(w, random);
     if (kind < 3) {
         QVector<int> pins;
         for (int i = 0; i < w.m_devicePinInfo->pinsList.size(); ++i)
@@ -240,14 +407,14 @@ QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach rea
         ChooseOnPin(w, pin.PinName, function);
         return pin.PinName + " " + function;
     }
-    if (kind == 13 || kind >= 16) {
+    if (kind == 13 || kind == 16 || kind == 17 || kind == 21) {
         if (w.m_midPages.isEmpty())
             return QString();
         Mid_ModeAndConfiguration *page = w.m_midPages.at(random.bounded(w.m_midPages.size()));
         w.GetSelectIPName(page->PageName());
         if (kind == 16)
             return ChooseParameterValue(ParameterRows(page), page->PageName(), random);
-        if (kind == 17)
+        if (kind == 17 || kind == 21)
             return TypeParameterValue(ParameterRows(page), page->PageName(), random);
         return ChooseModeOrSwitch(page, page->PageName(), random);
     }

@@ -1,14 +1,17 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "MidPages.h"
+#include "WindowSteps.h"
 
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
 #include "chipdb/UiLanguage.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/peripheral/OneParamWidget.h"
+#include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "pages/middleware/freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -191,6 +194,104 @@ private slots:
         FormConfiguration again;
         QVERIFY(again.OpenDesign(path, false));
         QCOMPARE(options(Mid(again, "LWIP")), live);
+    }
+
+    // The lwIP page's hardware checksum follows the MAC's checksum offload whichever page spoke
+    // last: the converter's parameter list, relayed too, took the MAC's place, a value chosen then
+    // stood against the MAC's, and the design opened again had the MAC's.
+    void theChecksumFollowsTheMacWhateverPageSpokeLast()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const auto row = [](const QList<OneParamWidget *> &rows, const QString &name) -> OneParamWidget * {
+            for (OneParamWidget *r : rows)
+                if (r->GetRefParameter().Name == name)
+                    return r;
+            return nullptr;
+        };
+        const auto lwipRows = [](Mid_ModeAndConfiguration *lwip) {
+            QList<OneParamWidget *> rows;
+            for (Mid_ParamSettingWidget *tab : lwip->GetParamWidgetList())
+                rows << tab->Rows();
+            return rows;
+        };
+        const auto choose = [](OneParamWidget *r, const QString &value) {
+            for (int i = 0; i < r->ComboBox()->count(); ++i)
+                if (r->ValueOfComment(r->ComboBox()->itemText(i)) == value)
+                    r->ComboBox()->setCurrentIndex(i);
+        };
+        const auto checksum = [](Mid_ModeAndConfiguration *lwip) {
+            lwip->ParamConfig()->HandleTimeout();
+            for (const RefParameter &parameter : lwip->GetParamList())
+                if (parameter.Name == "CHECKSUM_BY_HARDWARE")
+                    return parameter.CurrentValue;
+            return QString();
+        };
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
+        w.GetSelectIPName("EMAC");
+        QVERIFY(windowsteps::ChooseMode(w, "EMAC", "Mode", "RMII"));
+        QCoreApplication::processEvents();
+        Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
+        lwip->GetCheckBoxList().first()->setChecked(true);
+        QCOMPARE(checksum(lwip), QString("0"));
+        // The converter's panel relays its list.
+        w.GetSelectIPName("ADC1");
+        IP_ModeAndConfiguration *adc = windowsteps::Page(w, "ADC1");
+        QVERIFY(adc->ModeCheckBox("IN1"));
+        adc->ModeCheckBox("IN1")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(adc->ParamPanel());
+        w.GetSelectIPName("LWIP");
+        OneParamWidget *lwipChecksum = row(lwipRows(lwip), "CHECKSUM_BY_HARDWARE");
+        QVERIFY(lwipChecksum && lwipChecksum->ComboBox());
+        choose(lwipChecksum, "1");
+        QCOMPARE(checksum(lwip), QString("0"));
+
+        // The MAC's offload on: the stack's checksum follows, and the design keeps it.
+        w.GetSelectIPName("EMAC");
+        OneParamWidget *offload = row(windowsteps::Page(w, "EMAC")->ParamPanel()->ParamRows(), "Hardware_Checksum");
+        QVERIFY(offload && offload->ComboBox());
+        choose(offload, "TRUE");
+        QCoreApplication::processEvents();
+        QCOMPARE(checksum(lwip), QString("1"));
+        const QString path = dir.file("checksum.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        FormConfiguration again;
+        QVERIFY(again.OpenDesign(path, false));
+        QCOMPARE(checksum(Mid(again, "LWIP")), QString("1"));
+    }
+
+    // A buffer size typed beyond what the USB buffer holds and the design saved at once, before the
+    // page's rules had their tick: the file holds what the rules leave (the typed size, which the
+    // rules bring within the buffer a moment later, went into the file and the code).
+    void aSaveRightAfterAnEditHoldsWhatTheRulesLeave()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        w.GetSelectIPName("USB_DEVICE");
+        usb->GetComboBoxList().first()->setCurrentIndex(1);
+        usb->RunPendingChecks();
+        OneParamWidget *size = nullptr;
+        for (Mid_ParamSettingWidget *tab : usb->GetParamWidgetList())
+            for (OneParamWidget *row : tab->Rows())
+                if (row->GetRefParameter().Name == "DEVICE_FS1_Transmit_FIFO_Size_IN1")
+                    size = row;
+        QVERIFY(size && size->LineEdit());
+        size->LineEdit()->setText("768");
+        size->Value_LineEdit_editingFinished();
+        const QString path = dir.file("usb.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        QCOMPARE(messages.texts(),
+                 QStringList("The sum of endpoint transmit and receive FIFO sizes must be less than or equal to 768"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY2(!saved.contains("name=\"DEVICE_FS1_Transmit_FIFO_Size_IN1\" value=\"768\""), saved.constData());
+        QVERIFY(saved.contains("name=\"DEVICE_FS1_Transmit_FIFO_Size_IN1\""));
     }
 
     // An address part typed beyond 255 on the lwIP page: the box shows the limit and says so once,

@@ -619,6 +619,11 @@ void Mid_ModeAndConfiguration::SetPLLConfig(VN48PLLConfig *pll)
                 Qt::UniqueConnection);
 }
 
+void Mid_ModeAndConfiguration::RunPendingChecks()
+{
+    m_paramConfig->HandleTimeout();
+}
+
 void Mid_ModeAndConfiguration::SetOtherIPParamList(QList<RefParameter> list, QString)
 {
     if (GetName() == QLatin1String("LWIP"))

@@ -97,6 +97,8 @@ public:
     QStringList TakeReplacedOnOpen();
     QStringList GetSemaphoreList() const;
     Mid_ParamSettingConfiguration *ParamConfig() const { return m_paramConfig; }
+    // The rules' pass an edit has asked for, now rather than at the timer's tick.
+    void RunPendingChecks();
     // The mode groups of the description, with their user names in the interface language.
     const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroupList; }
     QList<ProCheckBox *> GetCheckBoxList() const { return m_modeCheckBoxList; }
