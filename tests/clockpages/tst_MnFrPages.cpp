@@ -201,6 +201,26 @@ private slots:
         QVERIFY(p.page->CheckClockConfig());
     }
 
+    // A system clock below the 4 MHz a typed target takes, made by the page's own dividers (HICK
+    // through /16: 0.5 MHz): the check lets it through; typed, it is still refused.
+    void aSlowSystemClockOfTheDividersPasses_data() { AddKinds(); }
+    void aSlowSystemClockOfTheDividersPasses()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        CustomComboBox1 *divider = p.Combo("sclkhickdiv_ComboBox");
+        divider->setCurrentIndex(divider->findText("  /16"));
+        QCOMPARE(p.Model().sclk, 0.5);
+        p.messages.messages.clear();
+        QVERIFY2(p.page->CheckClockConfig(), qPrintable(p.messages.texts().join('\n')));
+        QVERIFY(p.messages.messages.isEmpty());
+        p.Radio("sclkselectpll_RadioButton")->setChecked(true);
+        p.Edit("sclk_LineEdit")->setText("2");
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+    }
+
     void editing_data() { AddKinds(); }
     void editing()
     {

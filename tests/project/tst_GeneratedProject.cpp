@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -96,8 +97,11 @@ bool BuildProject(const GccBuild &b, const QString &project, QString *log)
 // "Blinky" at the location, the heap and stack; the rest as the dialog offers it (one source and
 // header per peripheral group). Cancels instead with an empty location. The timers end with the
 // call, so none of them reaches a later dialog.
+using DialogChoices = std::function<void(ProjectSetting *)>;
+
 void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const QString &location,
-                         const QString &heap = "0x200", const QString &stack = "0x400")
+                         const QString &heap = "0x200", const QString &stack = "0x400",
+                         const DialogChoices &choices = {})
 {
     QTimer answer, guard;
     answer.setSingleShot(true);
@@ -115,6 +119,8 @@ void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const Q
         dialog->LocationEdit()->setText(location);
         dialog->HeapEdit()->setText(heap);
         dialog->StackEdit()->setText(stack);
+        if (choices)
+            choices(dialog);
         dialog->OkButton()->click();
     });
     // Whatever goes wrong above, the dialog does not stay open.
@@ -130,13 +136,13 @@ void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const Q
 // Presses "Generate code" as GenerateWithAnswers does, answering Yes to the clock questions a run
 // already confirmed (`confirmed` of them) and OK to its outcome; what the run said after those.
 QString PressConfirming(FormConfiguration &w, RecordingMessageService &messages, int confirmed,
-                        const QString &toolchain, const QString &location)
+                        const QString &toolchain, const QString &location, const DialogChoices &choices = {})
 {
     messages.messages.clear();
     for (int i = 0; i < confirmed; ++i)
         messages.answers.enqueue(QMessageBox::Yes);
     messages.answers.enqueue(QMessageBox::Ok);
-    GenerateWithAnswers(w, toolchain, location);
+    GenerateWithAnswers(w, toolchain, location, "0x200", "0x400", choices);
     messages.answers.clear();
     return messages.texts().value(confirmed);
 }
@@ -227,7 +233,8 @@ class TestGeneratedProject : public QObject
     // stack of a design without MAC, until it runs; what the user did goes on the steps, named()
     // tells the design.
     void generateAndBuild(FormConfiguration &w, RecordingMessageService &messages, const QString &work,
-                          QStringList &steps, const std::function<QString()> &named)
+                          QStringList &steps, const std::function<QString()> &named,
+                          const DialogChoices &choices = {})
     {
         const GccBuild &b = RoadBuild();
         int confirmed = 0;
@@ -259,9 +266,13 @@ class TestGeneratedProject : public QObject
                         box->setCurrentIndex(0);
                 }
             QCoreApplication::processEvents();
-            const QString said = PressConfirming(w, messages, confirmed, b.name, work);
+            const QString said = PressConfirming(w, messages, confirmed, b.name, work, choices);
             if (IsClockQuestion(said)) {
                 ++confirmed;
+            } else if (said.startsWith("Clock configuration: a clock is beyond its limit")) {
+                // The clock page back to its defaults, as a user gives up on the tree.
+                w.m_clockConfig->ResetPage();
+                steps << "clock reset";
             } else if (said.startsWith("These values cannot go into the generated code")
                        && (said.contains("fb_delay_ms") || said.contains("LWIP: it runs on the Ethernet MAC"))) {
                 // What waits with the time base gets one; the stack without its MAC goes.
@@ -592,6 +603,9 @@ private slots:
                 const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
                 if (!taken.isEmpty())
                     road << taken;
+                // A hand is slower than the pages' timers: what they work out after an edit
+                // (a rule's message among it) comes before the next step.
+                w->PublishPendingChanges();
             }
             const auto named = [&] {
                 return QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1), after %3")
@@ -600,7 +614,20 @@ private slots:
                     .arg(road.join(", "));
             };
             const QString work = m_dir->file(QStringLiteral("road%1").arg(seed));
-            generateAndBuild(*w, messages, work, road, named);
+            // With the typed values also the dialog's choices, which the design file keeps for
+            // the run after the opening.
+            DialogChoices choices;
+            if (RoadReach() == windowsteps::Reach::Edits) {
+                const bool split = random.bounded(2), analog = random.bounded(2), all = random.bounded(2);
+                road << QStringLiteral("dialog: split %1, unused pins analog %2, %3 files")
+                            .arg(split ? "on" : "off", analog ? "on" : "off", all ? "all" : "necessary");
+                choices = [=](ProjectSetting *dialog) {
+                    dialog->SplitBox()->setChecked(split);
+                    dialog->FreePinsBox()->setChecked(analog);
+                    (all ? dialog->AllFilesOption() : dialog->NecessaryFilesOption())->setChecked(true);
+                };
+            }
+            generateAndBuild(*w, messages, work, road, named, choices);
             // Opened again, the saved design generates the same code (a lambda: a failed check
             // returns from it, and the project can still be kept below).
             if (!QTest::currentTestFailed()) [&] {

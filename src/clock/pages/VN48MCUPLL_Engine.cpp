@@ -571,9 +571,12 @@ bool VN48MCUPLL::RunChecks()
             const QString typed = typedText("sclk_LineEdit");
             const double sclk = typed.toDouble();
             const double limit = check.bound > 0 ? check.bound : maxSclk;
-            if (!(sclk >= 4.0 && sclk <= limit)) {
-                // The box shows the clock a list choice made: named as that clock, not as a typed text.
-                if (typed == QString::number(model.sclk, 'f', 3) && sclk > limit)
+            // The box shows the clock a list choice made: the 4 MHz floor is that of a typed target,
+            // and a clock the dividers make below it is the user's choice.
+            const bool chosen = typed == QString::number(model.sclk, 'f', 3);
+            if (!(sclk >= 4.0 && sclk <= limit) && !(chosen && sclk > 0 && sclk < 4.0)) {
+                // Named as that clock, not as a typed text.
+                if (chosen && sclk > limit)
                     ShowError(refusal + QLatin1Char('\n')
                               + LimitBreakText({{tr("The system clock"), sclk, limit, false, false}}));
                 else
