@@ -15,6 +15,8 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "clock/pages/VN48MCUPLL.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "pages/system/DMASettingWidget.h"
+#include "pages/system/DMA_Configuration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -387,11 +389,55 @@ QString NvicStep(FormConfiguration &w, QRandomGenerator &random)
     return where + " " + name + (what == 1 ? " preemption " : " sub ") + priority->itemText(entry);
 }
 
+// A DMA request added (a name of the list the new row offers), deleted, or one of its settings
+// chosen, in a peripheral page's DMA tab or on a DMA page (its controller's tab or MemToMem).
+QString DmaStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    QList<QPair<QString, DMASettingWidget *>> panels;
+    for (IP_ModeAndConfiguration *page : w.m_ipPages)
+        for (DMASettingWidget *panel : page->DMAPanels())
+            panels.append({page->GetInstanceName(), panel});
+    for (DMA_Configuration *page : w.m_dmaPages)
+        for (DMASettingWidget *panel : {page->RequestTable(), page->MemToMemTable()})
+            if (panel)
+                panels.append({page->PageName(), panel});
+    if (panels.isEmpty())
+        return QString();
+    const auto chosen = panels.at(random.bounded(panels.size()));
+    DMASettingWidget *panel = chosen.second;
+    w.GetSelectIPName(chosen.first);
+    QTableWidget *table = panel->RequestTable();
+    const QString where = chosen.first + " DMA";
+    const int what = random.bounded(4);
+    if (what == 0 || table->rowCount() == 0) {
+        panel->AddButtonClickedSlot();
+        const int row = table->rowCount() - 1;
+        auto *names = row >= 0 ? qobject_cast<QComboBox *>(table->cellWidget(row, 0)) : nullptr;
+        if (!names || names->count() == 0)
+            return where + " add refused";
+        const QString name = names->itemText(random.bounded(names->count()));
+        panel->TableRequestNameComboBoxChanged(name);
+        return where + " add " + name;
+    }
+    const int row = random.bounded(table->rowCount());
+    const QString name = table->item(row, 0) ? table->item(row, 0)->text() : QString::number(row);
+    table->setCurrentCell(row, 0);
+    panel->TableLineClickedSlot(row, 0);
+    if (what == 1) {
+        panel->DelButtonClickedSlot();
+        return where + " delete " + name;
+    }
+    const QString choice = ChooseParameterValue(panel->ParamRows(), where + " " + name, random);
+    return choice;
+}
+
 } // namespace
 
 QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach reach)
 {
-    const int kind = random.bounded(reach == Reach::Edits ? 22 : reach == Reach::Parameters ? 14 : 10);
+    const int kind = random.bounded(reach == Reach::Edits ? 23 : reach == Reach::Parameters ? 14 : 10);
+    if (kind == 22)
+        return DmaStep(w, random);
     if (kind == 18)
         return ClockStep(w, random);
     if (kind == 19 || kind == 20)

@@ -640,7 +640,17 @@ private slots:
                 while (confirmed < 3
                        && IsClockQuestion(PressConfirming(again, messages, confirmed, RoadBuild().name, work + "/again")))
                     ++confirmed;
-                QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
+                // The one clock setting a family's design file does not keep (the C512's typed
+                // I2SF5 clock) is named when the design opens; the code must not differ for it.
+                QStringList said = messages.texts().mid(confirmed);
+                said.erase(std::remove_if(said.begin(), said.end(), [](const QString &text) {
+                               const QStringList lines = text.split('\n');
+                               return lines.first() == "The clock configuration of the design file holds settings "
+                                                       "that cannot be used:"
+                                      && lines.mid(1).filter("the design file does not keep").size() == lines.size() - 1;
+                           }),
+                           said.end());
+                QVERIFY2(said == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
                 const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
                 const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(work + "/again/Blinky/project");
