@@ -356,10 +356,14 @@ private slots:
         FormConfiguration &w = d.w;
         QStringList road;
         const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS");
+        // LOOKING_ROAD_REACH=edits takes the steps that type values and edit the other pages too.
+        const bool edits = qEnvironmentVariable("LOOKING_ROAD_REACH") == QLatin1String("edits");
         for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
-            const QString taken = TakeRandomStep(w, random);
+            const QString taken = TakeRandomStep(w, random, edits ? Reach::Edits : Reach::Modes);
             if (!taken.isEmpty())
                 road << taken;
+            if (edits)
+                w.PublishPendingChanges();
         }
         QCoreApplication::processEvents();
         const QByteArray before = d.saved("road.VFBP");

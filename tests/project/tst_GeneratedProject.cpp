@@ -68,11 +68,12 @@ const GccBuild &RoadBuild()
     return BuildOf(qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? 9 : 8);
 }
 
-// What the roads reach on the pages; FORGE_ROAD_REACH=edits adds typed values (a local sweep).
+// What the roads reach on the pages: every kind of step; FORGE_ROAD_REACH=parameters leaves out
+// typed values and the other pages' edits (a local sweep).
 windowsteps::Reach RoadReach()
 {
-    return qEnvironmentVariable("FORGE_ROAD_REACH") == QLatin1String("edits") ? windowsteps::Reach::Edits
-                                                                                : windowsteps::Reach::Parameters;
+    return qEnvironmentVariable("FORGE_ROAD_REACH") == QLatin1String("parameters") ? windowsteps::Reach::Parameters
+                                                                                     : windowsteps::Reach::Edits;
 }
 
 bool BuildProject(const GccBuild &b, const QString &project, QString *log)
@@ -567,10 +568,11 @@ private slots:
     }
 
     // A road of random choices a hand makes in a new design's window (functions on pins, modes,
-    // switches, list parameters at values the pages offer), then "Generate code" as a Makefile
-    // project on the family's test pack, which builds (generateAndBuild). FORGE_DESIGN_SPACE_SEEDS and FORGE_DESIGN_SPACE_FIRST sweep it
-    // (a failure names its seed; FORGE_DESIGN_SPACE_KEEP keeps its project), LOOKING_ROAD_STEPS sets
-    // the road's length (40).
+    // switches, parameters at values the pages offer or typed, the clock page, the GPIO tables,
+    // interrupts, DMA requests, the project dialog's options), then "Generate code" as a Makefile
+    // project on the family's test pack, which builds (generateAndBuild). FORGE_DESIGN_SPACE_SEEDS
+    // and FORGE_DESIGN_SPACE_FIRST sweep it (a failure names its seed; FORGE_DESIGN_SPACE_KEEP keeps
+    // its project), LOOKING_ROAD_STEPS sets the road's length (40).
     void aRoadOfChoicesBuildsWithoutAWarning_data() { addFamilyRows({ToolchainMakefile}); }
     void aRoadOfChoicesBuildsWithoutAWarning()
     {
