@@ -436,6 +436,8 @@ private:
     static void InformUser(MessageService::Kind kind, const QString &text);
     // Names the interrupts whose priorities FreeRTOS raised, once, unless a design is being opened.
     void TellRaisedPriorities();
+    // The NVIC table's rows of the DMA channels in use.
+    void UpdateDMAInterruptRows();
     static QString AbsoluteDesignPath(const QString &path);
     void TellRecentListUnsaved();
     // After an opening: one message listing what the file held that the device has no place

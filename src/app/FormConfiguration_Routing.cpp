@@ -256,6 +256,18 @@ void FormConfiguration::ReceivePerpheralsDMARequestChangeSignals()
         page->RefreshRequestParameters();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->RefreshDMASettings();
+    // A request placed in a page's tab takes its channel's interrupt row too, as one placed on the
+    // DMA page does (it came only when the NVIC page was next shown).
+    UpdateDMAInterruptRows();
+}
+
+void FormConfiguration::UpdateDMAInterruptRows()
+{
+    if (!m_nvicPage)
+        return;
+    NVIC_Settings *table = m_nvicPage->GetNVICSettings();
+    table->UpdateDMAInterrupts(ChannelKeysInUse(m_dmaControllers));
+    table->RefreshTable();
 }
 
 void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals()
@@ -265,11 +277,7 @@ void FormConfiguration::ReceiveSingleDMARequestInfoChangeSignals()
         // false: the NVIC table is brought up to date once, below, not by every page.
         page->UpdateDMACondition(false);
     }
-    if (!m_nvicPage)
-        return;
-    NVIC_Settings *table = m_nvicPage->GetNVICSettings();
-    table->UpdateDMAInterrupts(ChannelKeysInUse(m_dmaControllers));
-    table->RefreshTable();
+    UpdateDMAInterruptRows();
 }
 
 void FormConfiguration::ReceiveRefreshNVIC(QString)

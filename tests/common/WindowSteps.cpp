@@ -31,6 +31,7 @@
 #include "widgets/GPIOControlDelegate.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
@@ -246,8 +247,11 @@ QString ClockStep(FormConfiguration &w, QRandomGenerator &random)
     if (!page)
         return QString();
     w.ClockConfig_PushButton_Clicked();
+    // Sorted: the page keeps them in a hash, whose order changes from run to run.
+    QStringList all = page->WidgetNames();
+    all.sort();
     QStringList names;
-    for (const QString &name : page->WidgetNames()) {
+    for (const QString &name : qAsConst(all)) {
         QWidget *widget = page->Widget(qPrintable(name));
         if (!widget || !widget->isEnabled())
             continue;
@@ -471,6 +475,15 @@ QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach rea
     if (kind >= 10)
         return ChooseParameterValue(ParameterRows(page), page->GetInstanceName(), random);
     return ChooseModeOrSwitch(page, page->GetInstanceName(), random);
+}
+
+void LetThePagesSettle(FormConfiguration &w)
+{
+    // A page's reaction may ask another page for a pass in turn.
+    for (int round = 0; round < 3; ++round) {
+        w.PublishPendingChanges();
+        QCoreApplication::processEvents();
+    }
 }
 
 QStringList FocusOrder(IP_ModeAndConfiguration *page)

@@ -31,6 +31,9 @@ enum class Reach { Modes, Parameters, Edits };
 // One choice a hand makes at random on the window. What was done, as a road of them is reported;
 // empty when the chosen page offers nothing of the kind.
 QString TakeRandomStep(FormConfiguration &window, QRandomGenerator &random, Reach reach = Reach::Modes);
+// A hand is slower than the pages' timers: what they work out after an edit (a rule's message
+// among it, the pages that follow the clock) is done before the next step.
+void LetThePagesSettle(FormConfiguration &window);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);

@@ -363,7 +363,7 @@ private slots:
             if (!taken.isEmpty())
                 road << taken;
             if (edits)
-                w.PublishPendingChanges();
+                LetThePagesSettle(w);
         }
         QCoreApplication::processEvents();
         const QByteArray before = d.saved("road.VFBP");
@@ -372,11 +372,16 @@ private slots:
         w.ClockConfig_PushButton_Clicked();
         QCoreApplication::processEvents();
         const QByteArray after = d.saved("road.VFBP");
+        if (after != before)
+            qWarning().noquote() << "road:" << road.join(", ");
         QVERIFY2(after == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), looked at:\n%2\nafter %3")
                                                  .arg(used)
                                                  .arg(LinesThatDiffer(before, after))
                                                  .arg(road.join(", "))));
         const QByteArray reopened = Reopened(d, "road.VFBP");
+        // Whole: a failure's message is cut short.
+        if (reopened != before)
+            qWarning().noquote() << "road:" << road.join(", ");
         QVERIFY2(reopened == before, qPrintable(QString("seed %1 (LOOKING_ROAD_SEED), reopened:\n%2\nafter %3")
                                                     .arg(used)
                                                     .arg(LinesThatDiffer(before, reopened))

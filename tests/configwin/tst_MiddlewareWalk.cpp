@@ -294,6 +294,39 @@ private slots:
         QVERIFY(saved.contains("name=\"DEVICE_FS1_Transmit_FIFO_Size_IN1\""));
     }
 
+    // Two USB cores' classes chosen in one order and one of them again: the design saves its values
+    // in the order it opens with (they followed the order of the last choices, and a design saved,
+    // opened and saved again differed).
+    void theSavedValuesDoNotFollowTheOrderOfChoices()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        FormConfiguration w;
+        w.StartNewDesign(nullptr, "VN48C512", "VN48C512VET7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
+        w.GetSelectIPName("USB_DEVICE");
+        const QList<ProComboBox *> cores = usb->GetComboBoxList();
+        QCOMPARE(cores.size(), 2);
+        cores.at(0)->setCurrentIndex(1);
+        cores.at(1)->setCurrentIndex(2);
+        cores.at(0)->setCurrentIndex(0);
+        cores.at(0)->setCurrentIndex(1);
+        usb->RunPendingChecks();
+        for (Mid_ParamSettingWidget *tab : usb->GetParamWidgetList())
+            for (OneParamWidget *row : tab->Rows())
+                if (row->LineEdit() && row->LineEdit()->isEnabled()
+                    && row->GetRefParameter().Type.toLower() == "string edit") {
+                    row->LineEdit()->setText("Board");
+                    row->Value_LineEdit_editingFinished();
+                }
+        usb->RunPendingChecks();
+        const QByteArray saved = windowsteps::SavedWithoutLocation(w, dir.file("usb.VFBP"));
+        QVERIFY(saved.count("value=\"Board\"") >= 2);
+        FormConfiguration again;
+        QVERIFY(again.OpenDesign(dir.file("usb.VFBP"), false));
+        QCOMPARE(windowsteps::SavedWithoutLocation(again, dir.file("again.VFBP")), saved);
+    }
+
     // An address part typed beyond 255 on the lwIP page: the box shows the limit and says so once,
     // and the design holds what the box shows through save and reopen (the generator never meets
     // the part typed; a file holding one is named when it opens).

@@ -11,6 +11,7 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/system/DMASettingWidget.h"
 #include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
 #include "widgets/IdleSteps.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
@@ -227,6 +229,30 @@ private slots:
         NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
         QVERIFY(table->IsBuilt());
         QCOMPARE(NvicTableDump(table), pageRows);
+    }
+
+    // A DMA request placed in the tab of a page in error brings its channel's interrupt row at once,
+    // as one placed on the DMA page does: the row came only when the NVIC page was next shown, so
+    // looking at that page changed the design.
+    void aRequestPlacedInAPagesTabBringsItsChannelsRow()
+    {
+        windowsteps::NewDesignWindow d("VN48RX574", "VN48RX574RCT7", "LQFP64");
+        d.check("TMR5", "Activated");
+        // A trigger mode without its trigger: the page is in error, and told the NVIC page nothing.
+        d.choose("TMR5", "Subordinate mode", "Trigger Mode");
+        QVERIFY(d.page("TMR5")->GetIPStatus() & IP_ERROR);
+        IP_ModeAndConfiguration *timer = d.page("TMR5");
+        d.w.GetSelectIPName("TMR5");
+        QVERIFY(!timer->DMAPanels().isEmpty());
+        DMASettingWidget *tab = timer->DMAPanels().first();
+        tab->AddButtonClickedSlot();
+        tab->TableRequestNameComboBoxChanged("TMR5_CH3");
+        const QByteArray saved = d.saved("dma.VFBP");
+        QVERIFY(saved.contains("TMR5_CH3"));
+        QVERIFY2(QString::fromUtf8(saved).contains(QRegularExpression("<DMA\\d_Channel\\d_IRQHandler>")),
+                 saved.constData());
+        d.w.GetSelectIPName("NVIC");
+        QCOMPARE(d.saved("dma.VFBP"), saved);
     }
 
     // FreeRTOS with lwIP holds the MAC's interrupt on; the hold released, an interrupt of a MAC

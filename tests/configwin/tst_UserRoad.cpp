@@ -478,6 +478,41 @@ private slots:
         QVERIFY(s.messages.texts().isEmpty());
     }
 
+    // A baud rate typed at the top of its range, then a bus clock too slow for it: the page shows it
+    // in error, and the design opened again holds it so (it went back to the default, the opening
+    // naming it, and the design differed from the one saved).
+    void aBaudRateTheSlowerClockCannotReachStaysThroughReopen()
+    {
+        windowsteps::NewDesignWindow s;
+        FormConfiguration &w = s.w;
+        s.choose("USART1", "Mode", "Asynchronous");
+        ParamSettingWidget *panel = s.page("USART1")->ParamPanel();
+        QVERIFY(panel);
+        const auto baud = [](IP_ModeAndConfiguration *page) {
+            for (const RefParameter &p : page->GetParamList())
+                if (p.Name == "BaudRate")
+                    return p.CurrentValue;
+            return QString();
+        };
+        const QString top = QString::number(quint32(w.m_clockConfig->GetIPClock("USART1") * 1e6 / 16));
+        panel->ParamModefySlot("BaudRate", top, VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        QVERIFY(!(s.page("USART1")->GetIPStatus() & IP_ERROR));
+        CustomComboBox1 *apb2 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb2div_ComboBox");
+        QVERIFY(apb2);
+        apb2->setCurrentIndex(apb2->count() - 1);
+        w.PublishPendingChanges();
+        QCoreApplication::processEvents();
+        QCOMPARE(baud(s.page("USART1")), top);
+        QVERIFY(s.page("USART1")->GetIPStatus() & IP_ERROR);
+        const QString path = s.dir.file("baud.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        QVERIFY(w.OpenDesign(path, true));
+        QCOMPARE(baud(s.page("USART1")), top);
+        QVERIFY(s.page("USART1")->GetIPStatus() & IP_ERROR);
+        QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
+    }
+
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
     void canKeepsItsBitRateWhenTheClockChanges()
     {

@@ -605,9 +605,7 @@ private slots:
                 const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
                 if (!taken.isEmpty())
                     road << taken;
-                // A hand is slower than the pages' timers: what they work out after an edit
-                // (a rule's message among it) comes before the next step.
-                w->PublishPendingChanges();
+                windowsteps::LetThePagesSettle(*w);
             }
             const auto named = [&] {
                 return QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1), after %3")

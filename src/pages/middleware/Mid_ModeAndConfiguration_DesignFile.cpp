@@ -88,7 +88,16 @@ bool Mid_ModeAndConfiguration::SaveMidConfig(QXmlStreamWriter *writer)
     for (const DesignNameValue &pair : MidModeArea::ModeEntries(m_modeGroupList, m_modeControls, CurrentSelections()))
         writePair(QStringLiteral("ModeSub"), pair.first, pair.second);
     writer->writeEndElement();
-    const QList<RefParameter> parameters = m_paramConfig->GetParamList();
+    // In the description's order: the page's own list follows the order the modes were last
+    // chosen in, and the design opened again would save another order.
+    QList<RefParameter> parameters = m_paramConfig->GetParamList();
+    QHash<QString, int> order;
+    for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
+        if (!order.contains(parameter.Name))
+            order.insert(parameter.Name, order.size());
+    std::stable_sort(parameters.begin(), parameters.end(), [&order](const RefParameter &a, const RefParameter &b) {
+        return order.value(a.Name, order.size()) < order.value(b.Name, order.size());
+    });
     const QSet<QString> mixed = NamesWithMixedDefaults();
     if (!parameters.isEmpty()
         && std::any_of(parameters.cbegin(), parameters.cend(),

@@ -140,7 +140,20 @@ void ParamSettingWidget::ResetParamsToDefault()
 
 bool ParamSettingWidget::IsAcceptableSavedValue(const RefParameter &param) const
 {
-    return IsAcceptableValue(param);
+    if (IsAcceptableValue(param))
+        return true;
+    // Held to the description's own limits: one the page works out from the design (a baud rate's
+    // from the bus clock) may have moved below a value typed within it, and the page shows that
+    // value in error, as it did when the design was saved.
+    RefParameter described;
+    if (!SelectParameterVariant(ChipDatabaseReader::ParseInstanceRefParameters(ipName, param.Name, ipDescription),
+                                described)
+        || (described.Min == param.Min && described.Max == param.Max))
+        return false;
+    RefParameter withinDescribed = param;
+    withinDescribed.Min = described.Min;
+    withinDescribed.Max = described.Max;
+    return IsAcceptableValue(withinDescribed);
 }
 
 int ParamSettingWidget::ApplySavedPass(const QList<SavedParamValue> &values)
