@@ -77,6 +77,9 @@ void FormConfiguration::PublishPendingChanges()
     // take the values before them.
     for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
         page->RunPendingChecks();
+    // The NVIC table's rules (FreeRTOS's priority floor on a row that came back, the DMA rows)
+    // run when it is shown; a save or run holds what it would show.
+    UpdateDMAInterruptRows();
 }
 
 bool FormConfiguration::WriteDesignFile(QString path)

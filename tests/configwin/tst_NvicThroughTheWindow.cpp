@@ -7,6 +7,7 @@
 #include "chipdb/ChipKind.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "design/DesignSnapshot.h"
+#include "design/DevicePinInfo.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -253,6 +254,36 @@ private slots:
                  saved.constData());
         d.w.GetSelectIPName("NVIC");
         QCOMPARE(d.saved("dma.VFBP"), saved);
+    }
+
+    // A row two converters share, under FreeRTOS, after one of them lets it go while the other keeps
+    // it: the design holds it at the kernel's priority floor, as the NVIC page shows it (it held
+    // priority 0 until that page was shown).
+    void aSharedRowThatComesBackKeepsTheKernelsFloor()
+    {
+        windowsteps::NewDesignWindow d("VN48C652", "VN48C652VGT7", "LQFP100");
+        d.check("ADC3", "IN11");
+        d.check("ADC1", "IN9");
+        Mid_ModeAndConfiguration *freertos = nullptr;
+        for (Mid_ModeAndConfiguration *page : d.w.m_midPages)
+            if (page->PageName() == "FREERTOS")
+                freertos = page;
+        QVERIFY(freertos);
+        freertos->GetCheckBoxList().first()->setChecked(true);
+        QCoreApplication::processEvents();
+        // ADC1's IN9 pin taken by another signal.
+        QString pin;
+        for (const MCUPinsBaseInfo &info : d.w.m_devicePinInfo->pinsList)
+            for (const PinFunctionInfo &function : info.FunctionList)
+                if (function.Func == "ADC1_IN9" && function.State != 0)
+                    pin = info.PinName;
+        QVERIFY(!pin.isEmpty());
+        QVERIFY(windowsteps::ChooseOnPin(d.w, pin, "GPIO_Output"));
+        QCoreApplication::processEvents();
+        const QByteArray saved = d.saved("shared.VFBP");
+        QVERIFY(saved.contains("<ADC1_2_3_IRQHandler>0;5;"));
+        d.w.GetSelectIPName("NVIC");
+        QCOMPARE(d.saved("shared.VFBP"), saved);
     }
 
     // FreeRTOS with lwIP holds the MAC's interrupt on; the hold released, an interrupt of a MAC
