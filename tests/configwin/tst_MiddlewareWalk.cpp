@@ -38,6 +38,22 @@ class TestMiddlewareWalk : public QObject
 
     static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name) { return MidPageNamed(w, name); }
 
+    // The row of that parameter in the rows given, or in every tab of a middleware page.
+    static OneParamWidget *Row(const QList<OneParamWidget *> &rows, const QString &name)
+    {
+        for (OneParamWidget *row : rows)
+            if (row->GetRefParameter().Name == name)
+                return row;
+        return nullptr;
+    }
+    static QList<OneParamWidget *> Rows(Mid_ModeAndConfiguration *page)
+    {
+        QList<OneParamWidget *> rows;
+        for (Mid_ParamSettingWidget *tab : page->GetParamWidgetList())
+            rows << tab->Rows();
+        return rows;
+    }
+
     static QString Lamp(const FormConfiguration &w, const QString &name)
     {
         QTreeWidgetItem *root = w.m_peripheralsConfig->MiddlewaresRoot();
@@ -201,20 +217,6 @@ private slots:
     // stood against the MAC's, and the design opened again had the MAC's.
     void theChecksumFollowsTheMacWhateverPageSpokeLast()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        const auto row = [](const QList<OneParamWidget *> &rows, const QString &name) -> OneParamWidget * {
-            for (OneParamWidget *r : rows)
-                if (r->GetRefParameter().Name == name)
-                    return r;
-            return nullptr;
-        };
-        const auto lwipRows = [](Mid_ModeAndConfiguration *lwip) {
-            QList<OneParamWidget *> rows;
-            for (Mid_ParamSettingWidget *tab : lwip->GetParamWidgetList())
-                rows << tab->Rows();
-            return rows;
-        };
         const auto choose = [](OneParamWidget *r, const QString &value) {
             for (int i = 0; i < r->ComboBox()->count(); ++i)
                 if (r->ValueOfComment(r->ComboBox()->itemText(i)) == value)
@@ -227,8 +229,8 @@ private slots:
                     return parameter.CurrentValue;
             return QString();
         };
-        FormConfiguration w;
-        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
+        windowsteps::NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        FormConfiguration &w = d.w;
         w.GetSelectIPName("EMAC");
         QVERIFY(windowsteps::ChooseMode(w, "EMAC", "Mode", "RMII"));
         QCoreApplication::processEvents();
@@ -243,19 +245,19 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(adc->ParamPanel());
         w.GetSelectIPName("LWIP");
-        OneParamWidget *lwipChecksum = row(lwipRows(lwip), "CHECKSUM_BY_HARDWARE");
+        OneParamWidget *lwipChecksum = Row(Rows(lwip), "CHECKSUM_BY_HARDWARE");
         QVERIFY(lwipChecksum && lwipChecksum->ComboBox());
         choose(lwipChecksum, "1");
         QCOMPARE(checksum(lwip), QString("0"));
 
         // The MAC's offload on: the stack's checksum follows, and the design keeps it.
         w.GetSelectIPName("EMAC");
-        OneParamWidget *offload = row(windowsteps::Page(w, "EMAC")->ParamPanel()->ParamRows(), "Hardware_Checksum");
+        OneParamWidget *offload = Row(windowsteps::Page(w, "EMAC")->ParamPanel()->ParamRows(), "Hardware_Checksum");
         QVERIFY(offload && offload->ComboBox());
         choose(offload, "TRUE");
         QCoreApplication::processEvents();
         QCOMPARE(checksum(lwip), QString("1"));
-        const QString path = dir.file("checksum.VFBP");
+        const QString path = d.dir.file("checksum.VFBP");
         QVERIFY(w.WriteDesignFile(path));
         FormConfiguration again;
         QVERIFY(again.OpenDesign(path, false));
@@ -267,25 +269,18 @@ private slots:
     // rules bring within the buffer a moment later, went into the file and the code).
     void aSaveRightAfterAnEditHoldsWhatTheRulesLeave()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        FormConfiguration w;
-        w.StartNewDesign(nullptr, "VN48C539", "VN48C539VGT7", "LQFP100");
-        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
-        w.GetSelectIPName("USB_DEVICE");
+        windowsteps::NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(d.w, "USB_DEVICE");
+        d.w.GetSelectIPName("USB_DEVICE");
         usb->GetComboBoxList().first()->setCurrentIndex(1);
         usb->RunPendingChecks();
-        OneParamWidget *size = nullptr;
-        for (Mid_ParamSettingWidget *tab : usb->GetParamWidgetList())
-            for (OneParamWidget *row : tab->Rows())
-                if (row->GetRefParameter().Name == "DEVICE_FS1_Transmit_FIFO_Size_IN1")
-                    size = row;
+        OneParamWidget *size = Row(Rows(usb), "DEVICE_FS1_Transmit_FIFO_Size_IN1");
         QVERIFY(size && size->LineEdit());
         size->LineEdit()->setText("768");
         size->Value_LineEdit_editingFinished();
-        const QString path = dir.file("usb.VFBP");
-        QVERIFY(w.WriteDesignFile(path));
-        QCOMPARE(messages.texts(),
+        const QString path = d.dir.file("usb.VFBP");
+        QVERIFY(d.w.WriteDesignFile(path));
+        QCOMPARE(d.messages.texts(),
                  QStringList("The sum of endpoint transmit and receive FIFO sizes must be less than or equal to 768"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -299,12 +294,9 @@ private slots:
     // opened and saved again differed).
     void theSavedValuesDoNotFollowTheOrderOfChoices()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        FormConfiguration w;
-        w.StartNewDesign(nullptr, "VN48C512", "VN48C512VET7", "LQFP100");
-        Mid_ModeAndConfiguration *usb = Mid(w, "USB_DEVICE");
-        w.GetSelectIPName("USB_DEVICE");
+        windowsteps::NewDesignWindow d("VN48C512", "VN48C512VET7", "LQFP100");
+        Mid_ModeAndConfiguration *usb = Mid(d.w, "USB_DEVICE");
+        d.w.GetSelectIPName("USB_DEVICE");
         const QList<ProComboBox *> cores = usb->GetComboBoxList();
         QCOMPARE(cores.size(), 2);
         cores.at(0)->setCurrentIndex(1);
@@ -312,19 +304,17 @@ private slots:
         cores.at(0)->setCurrentIndex(0);
         cores.at(0)->setCurrentIndex(1);
         usb->RunPendingChecks();
-        for (Mid_ParamSettingWidget *tab : usb->GetParamWidgetList())
-            for (OneParamWidget *row : tab->Rows())
-                if (row->LineEdit() && row->LineEdit()->isEnabled()
-                    && row->GetRefParameter().Type.toLower() == "string edit") {
-                    row->LineEdit()->setText("Board");
-                    row->Value_LineEdit_editingFinished();
-                }
+        for (OneParamWidget *row : Rows(usb))
+            if (row->LineEdit() && row->LineEdit()->isEnabled() && row->GetRefParameter().Type.toLower() == "string edit") {
+                row->LineEdit()->setText("Board");
+                row->Value_LineEdit_editingFinished();
+            }
         usb->RunPendingChecks();
-        const QByteArray saved = windowsteps::SavedWithoutLocation(w, dir.file("usb.VFBP"));
+        const QByteArray saved = d.saved("usb.VFBP");
         QVERIFY(saved.count("value=\"Board\"") >= 2);
         FormConfiguration again;
-        QVERIFY(again.OpenDesign(dir.file("usb.VFBP"), false));
-        QCOMPARE(windowsteps::SavedWithoutLocation(again, dir.file("again.VFBP")), saved);
+        QVERIFY(again.OpenDesign(d.dir.file("usb.VFBP"), false));
+        QCOMPARE(windowsteps::SavedWithoutLocation(again, d.dir.file("again.VFBP")), saved);
     }
 
     // An address part typed beyond 255 on the lwIP page: the box shows the limit and says so once,

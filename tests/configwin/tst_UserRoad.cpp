@@ -513,6 +513,36 @@ private slots:
         QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
     }
 
+    // The CAN clock taken from the HEXT bypass: the timing the page found for that clock is the one
+    // the design opened again has (the page kept the results found for the clock it met while the
+    // design opened, 360 quanta at 180 MHz where the clock is 8 MHz).
+    void canTimingFollowsTheClockTheDesignOpensWith()
+    {
+        windowsteps::NewDesignWindow s("VN48C611", "VN48C611VCT7", "LQFP100");
+        FormConfiguration &w = s.w;
+        s.choose("CRM", "HEXT", "BYPASS Clock Source");
+        s.check("CAN1", "Activated");
+        const auto timing = [](IP_ModeAndConfiguration *page) {
+            QStringList held;
+            for (const RefParameter &p : page->GetParamList())
+                if (p.Name.startsWith("Nominal_BTS") || p.Name == "BaudRate_Division")
+                    held << p.Name + "=" + p.CurrentValue;
+            return held;
+        };
+        w.m_clockConfig->Page()->W<QRadioButton>("canclockselhext_RadioButton")->click();
+        w.PublishPendingChanges();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 8.0);
+        const QStringList live = timing(s.page("CAN1"));
+        QVERIFY2(live.contains("Nominal_BTS1=12"), qPrintable(live.join(' ')));
+        const QString path = s.dir.file("can8.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        windowsteps::OpeningWindow again;
+        QVERIFY(again.w.OpenDesign(path, false));
+        again.w.PublishPendingChanges();
+        QCOMPARE(timing(windowsteps::Page(again.w, "CAN1")), live);
+    }
+
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
     void canKeepsItsBitRateWhenTheClockChanges()
     {

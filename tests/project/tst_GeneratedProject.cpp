@@ -233,6 +233,21 @@ class TestGeneratedProject : public QObject
     // clock the page questions, gives a time base to what waits with it and turns off the network
     // stack of a design without MAC, until it runs; what the user did goes on the steps, named()
     // tells the design.
+    // Every page in error turned off as a user gives up on it: its switches off, its selectors empty.
+    template <class Page>
+    static void TurnOffInError(const QList<Page *> &pages, QStringList &steps)
+    {
+        for (Page *page : pages)
+            if (page->GetIPStatus() & IP_ERROR) {
+                steps << page->PageName() + " off";
+                for (ProCheckBox *box : page->GetCheckBoxList())
+                    if (box->isChecked())
+                        box->click();
+                for (ProComboBox *box : page->GetComboBoxList())
+                    box->setCurrentIndex(0);
+            }
+    }
+
     void generateAndBuild(FormConfiguration &w, RecordingMessageService &messages, const QString &work,
                           QStringList &steps, const std::function<QString()> &named,
                           const DialogChoices &choices = {})
@@ -248,24 +263,8 @@ class TestGeneratedProject : public QObject
             for (const QString &pin : handSet)
                 if (windowsteps::ChooseOnPin(w, pin, "Reset_State"))
                     steps << pin + " Reset_State";
-            for (IP_ModeAndConfiguration *page : w.m_ipPages)
-                if (page->GetIPStatus() & IP_ERROR) {
-                    steps << page->GetInstanceName() + " off";
-                    for (ProCheckBox *box : page->GetCheckBoxList())
-                        if (box->isChecked())
-                            box->click();
-                    for (ProComboBox *box : page->GetComboBoxList())
-                        box->setCurrentIndex(0);
-                }
-            for (Mid_ModeAndConfiguration *page : w.m_midPages)
-                if (page->GetIPStatus() & IP_ERROR) {
-                    steps << page->PageName() + " off";
-                    for (ProCheckBox *box : page->GetCheckBoxList())
-                        if (box->isChecked())
-                            box->click();
-                    for (ProComboBox *box : page->GetComboBoxList())
-                        box->setCurrentIndex(0);
-                }
+            TurnOffInError(w.m_ipPages, steps);
+            TurnOffInError(w.m_midPages, steps);
             QCoreApplication::processEvents();
             const QString said = PressConfirming(w, messages, confirmed, b.name, work, choices);
             if (IsClockQuestion(said)) {

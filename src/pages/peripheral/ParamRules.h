@@ -68,6 +68,7 @@ public:
     CAN_TYPE canType = CAN_TYPE_CLASSIC;
     bool canSearchPending = true;
     QList<CANBitTimingResult> canResults;       // classic or nominal phase
+    uint canSearchedClockKHz = 0;               // the clock the results were found for
     QList<CANBitTimingResult> canDataResults;   // data phase of CAN FD
     CANSegmentLimits canNominalLimits;
     CANSegmentLimits canDataLimits;
@@ -92,6 +93,7 @@ public:
     // at about the same sample point); when none gives it, the chosen segment 1 is marked in error
     // with the rate it gives now. The kept rate follows the user's own changes of the timing.
     void KeepCANBitRate();
+    bool CANResultsOutdated() const;
     // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
     // parameters) and so has its bit rate kept; a default timing follows the clock.
     void ChooseCANTiming(bool chosen);

@@ -52,9 +52,17 @@ double ParamRules::GetCANSamplePointOffset(int index)
     return (index % 2) ? (index + 1) / 4.0 : -index / 4.0;
 }
 
+bool ParamRules::CANResultsOutdated() const
+{
+    // The kept results are those of one clock: a clock that moved since (the CAN clock's source
+    // or a bus divider, or a design's clock read after its pages) asks for them again.
+    return canSearchPending || TruncateToUInt(clocks.GetIPClock(ipName) * 1000.0) != canSearchedClockKHz;
+}
+
 void ParamRules::SearchCANBitTimings()
 {
     auto clockKHz = [this] { return TruncateToUInt(clocks.GetIPClock(ipName) * 1000.0); };
+    canSearchedClockKHz = clockKHz();
     switch (canType) {
     case CAN_TYPE_CLASSIC:
         canNominalLimits = {1, 16, 1, 8};
@@ -439,7 +447,7 @@ void ParamRules::SendChosenCANTiming()
 
 void ParamRules::UpdateCANBitTiming()
 {
-    if (canSearchPending)
+    if (CANResultsOutdated())
         SearchCANBitTimings();
     // Chosen by hand: no search offers results.
     if (GetRefParameterByName(QLatin1String(kClassic.select)).Name.isEmpty()) {
@@ -464,7 +472,7 @@ void ParamRules::UpdateCANBitTiming()
 
 void ParamRules::UpdateCANNominalBitTiming()
 {
-    if (canSearchPending)
+    if (CANResultsOutdated())
         SearchCANBitTimings();
     const CANBitTimingResult *r = nullptr;
     switch (ApplyCANPhase(kNominal, canResults, &r)) {
@@ -483,7 +491,7 @@ void ParamRules::UpdateCANNominalBitTiming()
 
 void ParamRules::UpdateCANFDBitTiming()
 {
-    if (canSearchPending)
+    if (CANResultsOutdated())
         SearchCANBitTimings();
     MatchCANFDDivisions();
     const CANBitTimingResult *nominal = nullptr;
