@@ -543,6 +543,27 @@ private slots:
         QCOMPARE(timing(windowsteps::Page(again.w, "CAN1")), live);
     }
 
+    // A negative dividend, then the division made unsigned: the page marks it in error and "Generate
+    // code" names the page before writing anything (the run stopped at the divider's step, half the
+    // project written); signed again, it is fine.
+    void aNegativeOperandOfAnUnsignedDivisionIsInError()
+    {
+        windowsteps::NewDesignWindow s("VN48E033", "VN48E033RBT7", "LQFP64");
+        s.check("HWDIV", "Activated");
+        IP_ModeAndConfiguration *divider = s.page("HWDIV");
+        ParamSettingWidget *panel = divider->ParamPanel();
+        QVERIFY(panel);
+        panel->ParamModefySlot("DivisionDividendValue", "-5", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        QVERIFY(!(divider->GetIPStatus() & IP_ERROR));
+        panel->ParamModefySlot("DivisionSigned", "FALSE", VALUE_NOT_INTEGER, true, true);
+        panel->HandleTimeout();
+        QVERIFY(divider->GetIPStatus() & IP_ERROR);
+        panel->ParamModefySlot("DivisionSigned", "TRUE", VALUE_NOT_INTEGER, true, true);
+        panel->HandleTimeout();
+        QVERIFY(!(divider->GetIPStatus() & IP_ERROR));
+    }
+
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
     void canKeepsItsBitRateWhenTheClockChanges()
     {

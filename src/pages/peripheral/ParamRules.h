@@ -152,7 +152,7 @@ public:
     // A rate the I2S clock cannot give is refused and goes back, as the SPI division does.
     virtual bool CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue);
 
-    // ---- timers, TRNG ----
+    // ---- timers, TRNG, the hardware divider ----
     virtual void SendTMRDiagramValues();
     virtual void UpdateTMRFilterFrequencies();
     virtual void UpdateTMRDeadTimeValue();
@@ -160,6 +160,7 @@ public:
     void MirrorPWMInputFilter(QString paramName, QString paramValue);
     quint32 GetTMRFilterFrequency(QString filterCode) const;
     virtual void UpdateTRNGNoiseDividerFactor();
+    void UpdateHWDIVOperandLimits();
 
     // ---- watchdogs, SysTick ----
     void UpdateWDTParams();

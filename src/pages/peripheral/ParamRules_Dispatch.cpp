@@ -179,7 +179,7 @@ const std::vector<Family> &Families()
          {{"VN48C680", CAN_TYPE_NOMINAL}, {"VN48C681", CAN_TYPE_FD}, {"VN48C683", CAN_TYPE_FD}}},
         {"VN48E033",
          {Rules(Test::Contains, "ADC", AdcSamplingFirst12Bit()), Usart("USART", true), Spi(), I2s(), I2c(), Can(),
-          Timer(), PwmInput("TMR1 TMR3 TMR15")},
+          Timer(), PwmInput("TMR1 TMR3 TMR15"), Rules(Test::Is, "HWDIV", {{&P::UpdateHWDIVOperandLimits, nullptr}})},
          kClassic},
         {"VN48D240 VN48D244",
          {Rules(Test::Contains, "ADC-Common", {{&P::UpdateADCClock, nullptr}}),

@@ -155,3 +155,14 @@ void ParamRules::UpdateTRNGNoiseDividerFactor()
         }
     }
 }
+
+void ParamRules::UpdateHWDIVOperandLimits()
+{
+    // An unsigned division reads its operands as unsigned numbers: a negative one is out of its
+    // range (the generator refused it in the middle of a run), marked in error on the page.
+    if (ValueOf(QStringLiteral("DivisionSigned")) != QLatin1String("FALSE"))
+        return;
+    for (RefParameter &param : refParameterList)
+        if (param.Name == QLatin1String("DivisionDividendValue") || param.Name == QLatin1String("DivisionDivisorValue"))
+            param.Min = QStringLiteral("0");
+}
