@@ -564,6 +564,30 @@ private slots:
         QVERIFY(!(divider->GetIPStatus() & IP_ERROR));
     }
 
+    // A CAN filter on standard identifiers holds its identifiers and masks to their 11 bits: a mask
+    // of 29 bits went into the 16-bit half word the code shifts it into (a compiler warning and
+    // another filter than the one chosen); on extended identifiers the 29 bits stand.
+    void aStandardFilterHoldsElevenBits()
+    {
+        windowsteps::NewDesignWindow s("VN48C539", "VN48C539VGT7", "LQFP100");
+        s.check("CAN1", "Activated");
+        IP_ModeAndConfiguration *can = s.page("CAN1");
+        ParamSettingWidget *panel = can->ParamPanel();
+        QVERIFY(panel);
+        const auto set = [panel](const QString &name, const QString &value, CURRENTVALUETYPE kind) {
+            panel->ParamModefySlot(name, value, kind, true, true);
+            panel->HandleTimeout();
+        };
+        set("Filter_0_Enable", "TRUE", VALUE_NOT_INTEGER);
+        set("Filter_0_Identifier_Type", "CAN_ID_STANDARD", VALUE_NOT_INTEGER);
+        set("Filter_0_Mask2", "0x7FF", VALUE_HEXADECIMAL);
+        QVERIFY(!(can->GetIPStatus() & IP_ERROR));
+        set("Filter_0_Mask2", "0x1FFFFFFF", VALUE_HEXADECIMAL);
+        QVERIFY(can->GetIPStatus() & IP_ERROR);
+        set("Filter_0_Identifier_Type", "CAN_ID_EXTENDED", VALUE_NOT_INTEGER);
+        QVERIFY(!(can->GetIPStatus() & IP_ERROR));
+    }
+
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
     void canKeepsItsBitRateWhenTheClockChanges()
     {

@@ -295,7 +295,7 @@ class TestGeneratedProject : public QObject
         QString log;
         QVERIFY2(BuildProject(b, work + "/Blinky", &log), qPrintable(named() + "\n" + log.right(3000)));
         const QStringList warnings = log.split('\n').filter(QRegularExpression("warning:|error:"));
-        QVERIFY2(warnings.isEmpty(), qPrintable(named() + "\n" + warnings.join('\n')));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n') + "\n" + named()));
         QVERIFY2(QFileInfo::exists(work + "/Blinky/" + b.elf), qPrintable(named()));
     }
 

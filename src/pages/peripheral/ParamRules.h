@@ -94,6 +94,7 @@ public:
     // with the rate it gives now. The kept rate follows the user's own changes of the timing.
     void KeepCANBitRate();
     bool CANResultsOutdated() const;
+    void LimitCANStandardIdentifiers();
     // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
     // parameters) and so has its bit rate kept; a default timing follows the clock.
     void ChooseCANTiming(bool chosen);

@@ -2,6 +2,7 @@
 
 #include "chipdb/ValueHelpers.h"
 
+#include <QRegularExpression>
 #include <QtMath>
 
 #include <algorithm>
@@ -553,5 +554,26 @@ void ParamRules::UpdateCANFilterMasks(QString lastParamName, QString lastParamVa
         for (RefParameter &param : refParameterList)
             if (param.Name == maskName)
                 param.CurrentValue = param.DefaultValue;
+    }
+}
+
+void ParamRules::LimitCANStandardIdentifiers()
+{
+    // A standard identifier has 11 bits, and the filter code shifts it into a 16-bit half word: a
+    // filter set to standard identifiers holds its identifiers and masks to 0x7FF (the description
+    // gives every filter the 29 bits of an extended one).
+    static const QString typeSuffix = QStringLiteral("Identifier_Type");
+    QStringList standard;   // "Filter_N_" of the filters on standard identifiers
+    for (const RefParameter &param : qAsConst(refParameterList))
+        if (param.Name.startsWith(QLatin1String("Filter_")) && param.Name.endsWith(typeSuffix)
+            && param.CurrentValue == QLatin1String("CAN_ID_STANDARD"))
+            standard << param.Name.left(param.Name.size() - typeSuffix.size());
+    if (standard.isEmpty())
+        return;
+    static const QRegularExpression value(QStringLiteral("^(Filter_\\d+_)(ID[1-4]|Mask[12])$"));
+    for (RefParameter &param : refParameterList) {
+        const QRegularExpressionMatch m = value.match(param.Name);
+        if (m.hasMatch() && standard.contains(m.captured(1)))
+            param.Max = QStringLiteral("0x7FF");
     }
 }

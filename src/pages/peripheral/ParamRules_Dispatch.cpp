@@ -107,7 +107,7 @@ Row Usart(const char *names, bool idRange)
 Row Spi(const char *unless = nullptr) { return Rules(Test::Contains, "SPI", {{&P::UpdateSPIParams, nullptr}}, unless); }
 Row I2s() { return Rules(Test::Contains, "I2S", {{&P::UpdateI2SAudioFreq, nullptr}}); }
 Row I2c() { return Rules(Test::Contains, "I2C", {{&P::UpdateI2CParams, nullptr}}); }
-Row Can() { return {Test::Contains, "CAN", {}, nullptr, true}; }
+Row Can() { return {Test::Contains, "CAN", {{&P::LimitCANStandardIdentifiers, nullptr}}, nullptr, true}; }
 Row Timer()
 {
     return Rules(Test::StartsWith, "TMR",
