@@ -543,49 +543,54 @@ private slots:
         QCOMPARE(timing(windowsteps::Page(again.w, "CAN1")), live);
     }
 
-    // A negative dividend, then the division made unsigned: the page marks it in error and "Generate
-    // code" names the page before writing anything (the run stopped at the divider's step, half the
-    // project written); signed again, it is fine.
-    void aNegativeOperandOfAnUnsignedDivisionIsInError()
+    // A value within its row's limits, then another setting that narrows them: the page marks it in
+    // error, so "Generate code" names the page before writing anything; the setting back, it is fine.
+    // An unsigned division takes no negative operand (the run stopped at the divider's step, half the
+    // project written); a CAN filter on standard identifiers holds 11 bits (a 29-bit mask went into
+    // the 16-bit half word the code shifts it into: a compiler warning and another filter).
+    void aValueTheNextSettingRulesOutIsInError_data()
     {
-        windowsteps::NewDesignWindow s("VN48E033", "VN48E033RBT7", "LQFP64");
-        s.check("HWDIV", "Activated");
-        IP_ModeAndConfiguration *divider = s.page("HWDIV");
-        ParamSettingWidget *panel = divider->ParamPanel();
-        QVERIFY(panel);
-        panel->ParamModefySlot("DivisionDividendValue", "-5", VALUE_DECIMAL, true, true);
-        panel->HandleTimeout();
-        QVERIFY(!(divider->GetIPStatus() & IP_ERROR));
-        panel->ParamModefySlot("DivisionSigned", "FALSE", VALUE_NOT_INTEGER, true, true);
-        panel->HandleTimeout();
-        QVERIFY(divider->GetIPStatus() & IP_ERROR);
-        panel->ParamModefySlot("DivisionSigned", "TRUE", VALUE_NOT_INTEGER, true, true);
-        panel->HandleTimeout();
-        QVERIFY(!(divider->GetIPStatus() & IP_ERROR));
+        QTest::addColumn<QStringList>("chip");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("narrowing");
+        QTest::addColumn<QString>("widening");
+        QTest::newRow("unsigned division") << QStringList{"VN48E033", "VN48E033RBT7", "LQFP64"} << "HWDIV"
+                                           << QStringList{"DivisionDividendValue=-5"} << "DivisionSigned=FALSE"
+                                           << "DivisionSigned=TRUE";
+        QTest::newRow("standard CAN filter")
+            << QStringList{"VN48C539", "VN48C539VGT7", "LQFP100"} << "CAN1"
+            << QStringList{"Filter_0_Enable=TRUE", "Filter_0_Identifier_Type=CAN_ID_EXTENDED", "Filter_0_Mask2=0x1FFFFFFF"}
+            << "Filter_0_Identifier_Type=CAN_ID_STANDARD" << "Filter_0_Identifier_Type=CAN_ID_EXTENDED";
     }
-
-    // A CAN filter on standard identifiers holds its identifiers and masks to their 11 bits: a mask
-    // of 29 bits went into the 16-bit half word the code shifts it into (a compiler warning and
-    // another filter than the one chosen); on extended identifiers the 29 bits stand.
-    void aStandardFilterHoldsElevenBits()
+    void aValueTheNextSettingRulesOutIsInError()
     {
-        windowsteps::NewDesignWindow s("VN48C539", "VN48C539VGT7", "LQFP100");
-        s.check("CAN1", "Activated");
-        IP_ModeAndConfiguration *can = s.page("CAN1");
-        ParamSettingWidget *panel = can->ParamPanel();
+        QFETCH(QStringList, chip);
+        QFETCH(QString, page);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, narrowing);
+        QFETCH(QString, widening);
+        windowsteps::NewDesignWindow s(qPrintable(chip.at(0)), qPrintable(chip.at(1)), qPrintable(chip.at(2)));
+        s.check(page, "Activated");
+        IP_ModeAndConfiguration *p = s.page(page);
+        ParamSettingWidget *panel = p->ParamPanel();
         QVERIFY(panel);
-        const auto set = [panel](const QString &name, const QString &value, CURRENTVALUETYPE kind) {
-            panel->ParamModefySlot(name, value, kind, true, true);
+        const auto set = [panel](const QString &setting) {
+            const QString value = setting.section('=', 1);
+            bool number = false;
+            value.toLongLong(&number);
+            panel->ParamModefySlot(setting.section('=', 0, 0), value,
+                                   value.startsWith("0x") ? VALUE_HEXADECIMAL : number ? VALUE_DECIMAL : VALUE_NOT_INTEGER,
+                                   true, true);
             panel->HandleTimeout();
         };
-        set("Filter_0_Enable", "TRUE", VALUE_NOT_INTEGER);
-        set("Filter_0_Identifier_Type", "CAN_ID_STANDARD", VALUE_NOT_INTEGER);
-        set("Filter_0_Mask2", "0x7FF", VALUE_HEXADECIMAL);
-        QVERIFY(!(can->GetIPStatus() & IP_ERROR));
-        set("Filter_0_Mask2", "0x1FFFFFFF", VALUE_HEXADECIMAL);
-        QVERIFY(can->GetIPStatus() & IP_ERROR);
-        set("Filter_0_Identifier_Type", "CAN_ID_EXTENDED", VALUE_NOT_INTEGER);
-        QVERIFY(!(can->GetIPStatus() & IP_ERROR));
+        for (const QString &setting : settings)
+            set(setting);
+        QVERIFY(!(p->GetIPStatus() & IP_ERROR));
+        set(narrowing);
+        QVERIFY(p->GetIPStatus() & IP_ERROR);
+        set(widening);
+        QVERIFY(!(p->GetIPStatus() & IP_ERROR));
     }
 
     // The CAN page's bit timing, chosen for one clock, gives the same bit rate after the clock changes.
