@@ -65,17 +65,6 @@ bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &f
     return false;
 }
 
-namespace {
-
-// The rows of a peripheral page's parameter list, or of every tab of a middleware page's.
-QList<OneParamWidget *> ParameterRows(IP_ModeAndConfiguration *page)
-{
-    ParamSettingWidget *panel = page->ParamPanel();
-    if (!panel || !panel->HasList() || !panel->isEnabled())
-        return {};
-    return panel->ParamRows();
-}
-
 QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page)
 {
     QList<OneParamWidget *> rows;
@@ -83,6 +72,17 @@ QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page)
         if (tab->isEnabled())
             rows << tab->Rows();
     return rows;
+}
+
+namespace {
+
+// The rows of a peripheral page's parameter list.
+QList<OneParamWidget *> ParameterRows(IP_ModeAndConfiguration *page)
+{
+    ParamSettingWidget *panel = page->ParamPanel();
+    if (!panel || !panel->HasList() || !panel->isEnabled())
+        return {};
+    return panel->ParamRows();
 }
 
 // A value of one of the rows' list parameters, chosen in its row's list among the values it offers.

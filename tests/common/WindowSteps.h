@@ -11,6 +11,8 @@
 #include <QTranslator>
 
 class IP_ModeAndConfiguration;
+class Mid_ModeAndConfiguration;
+class OneParamWidget;
 class QRandomGenerator;
 
 namespace windowsteps {
@@ -20,6 +22,8 @@ IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &na
 // page, selector or mode is missing.
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode);
+// The parameter rows of a middleware page's tabs that take input.
+QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
 // What the random steps reach: functions (or the reset state) on pins, modes in peripheral pages'

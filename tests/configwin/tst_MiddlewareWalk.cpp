@@ -38,7 +38,7 @@ class TestMiddlewareWalk : public QObject
 
     static Mid_ModeAndConfiguration *Mid(const FormConfiguration &w, const QString &name) { return MidPageNamed(w, name); }
 
-    // The row of that parameter in the rows given, or in every tab of a middleware page.
+    // The row of that parameter in the rows given.
     static OneParamWidget *Row(const QList<OneParamWidget *> &rows, const QString &name)
     {
         for (OneParamWidget *row : rows)
@@ -46,13 +46,7 @@ class TestMiddlewareWalk : public QObject
                 return row;
         return nullptr;
     }
-    static QList<OneParamWidget *> Rows(Mid_ModeAndConfiguration *page)
-    {
-        QList<OneParamWidget *> rows;
-        for (Mid_ParamSettingWidget *tab : page->GetParamWidgetList())
-            rows << tab->Rows();
-        return rows;
-    }
+    static QList<OneParamWidget *> Rows(Mid_ModeAndConfiguration *page) { return windowsteps::ParameterRows(page); }
 
     static QString Lamp(const FormConfiguration &w, const QString &name)
     {
@@ -330,11 +324,7 @@ private slots:
         QVERIFY(lwip);
         lwip->GetCheckBoxList().first()->setChecked(true);
         w.GetSelectIPName("LWIP");
-        OneParamWidget *address = nullptr;
-        for (Mid_ParamSettingWidget *tab : lwip->GetParamWidgetList())
-            for (OneParamWidget *row : tab->Rows())
-                if (row->GetRefParameter().Name == "IP_ADDRESS")
-                    address = row;
+        OneParamWidget *address = Row(Rows(lwip), "IP_ADDRESS");
         QVERIFY(address && address->LineEdit());
         address->LineEdit()->setText("192.168.1.300");
         address->Value_LineEdit_editingFinished();
