@@ -297,14 +297,15 @@ bool GenerateCode_All::WriteFbConfigH(QString incDir)
         return false;
     // The header takes the user code before its sections are settled, so the DMA defines the user
     // edited are the ones the DMA step toggles. Code of a region a later step removes is reported
-    // when the file is written, which merges again.
+    // when the file is written, which merges again the regions the template did not hold.
     QString old;
     if (m_keepUserCode && ReadLatin1File(path, &old))
         MergeUserCode(old, text, static_cast<QStringList *>(nullptr));
+    const QStringList taken = UserCodeRegionNames(text);
     if (!RunWriterPasses(m_profile ? m_profile->passes.header : QList<WriterPassRow>(), incDir, text))
         return false;
     SettleLeftovers(text, file);
-    return Checked(WriteGeneratedFile(path, text, m_keepUserCode, &m_droppedUserCode), QStringLiteral("write"));
+    return Checked(WriteGeneratedFile(path, text, m_keepUserCode, taken, &m_droppedUserCode), QStringLiteral("write"));
 }
 
 // ---- main.c ------------------------------------------------------------------------------------------------

@@ -458,11 +458,30 @@ bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStr
 
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped)
 {
+    return WriteGeneratedFile(path, std::move(text), keepUserCode, QStringList(), dropped);
+}
+
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, const QStringList &takenRegions,
+                        QList<DroppedUserCode> *dropped)
+{
     QList<DroppedUserCode> lost;
     QString old;
     // Read as it stands: the regions come back byte for byte and the file keeps its line ends.
-    if (keepUserCode && ReadLatin1FileAsItStands(path, &old) && !CarryUserCode(path, old, text, &lost))
-        return false;
+    if (keepUserCode && ReadLatin1FileAsItStands(path, &old)) {
+        // Carried already: the old file takes the steps' version of them (in its own line ends),
+        // so that the merge below does not put back what a step rewrote.
+        if (!takenRegions.isEmpty()) {
+            QString taken = WithLfLineEnds(text);
+            if (old.contains(QLatin1String("\r\n")))
+                taken.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+            QStringList names = takenRegions;
+            names.removeDuplicates();
+            for (const QString &name : qAsConst(names))
+                MergeUserCodeRegion(taken, old, name);
+        }
+        if (!CarryUserCode(path, old, text, &lost))
+            return false;
+    }
     if (dropped)
         dropped->append(lost);
     return SaveText(path, text);

@@ -109,6 +109,11 @@ bool KeepUserCodeOfSections(const QString &path, const QString &text, const QStr
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QList<DroppedUserCode> *dropped);
 // The same, appending "<file name>: <region>" once per region name to droppedRegions.
 bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, QStringList *droppedRegions = nullptr);
+// The same for a text that took the old file's user code before the steps that filled it: the
+// regions named in takenRegions come from text as those steps left them (the header's DMA defines,
+// switched by channel use), the others from the old file.
+bool WriteGeneratedFile(const QString &path, QString text, bool keepUserCode, const QStringList &takenRegions,
+                        QList<DroppedUserCode> *dropped);
 // One template file to copy: its name, the same in the template folder and the output folder.
 struct TemplateCopy {
     QString file;

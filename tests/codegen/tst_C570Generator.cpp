@@ -203,7 +203,8 @@ private slots:
     }
 
     // The user's DMA transfer values survive a regeneration; a channel not in use keeps them
-    // commented out.
+    // commented out, and one that comes into use or goes out of it between two runs has them
+    // switched by the later run (main.c's transfer set-up names them).
     void dmaDefinesKeepTheUsersValues()
     {
         QTemporaryDir dir;
@@ -211,12 +212,29 @@ private slots:
         const QString path = dir.path() + "/inc/vn48c570_fb_config.h";
         QString header;
         QVERIFY(ReadLatin1File(path, &header));
-        QVERIFY(header.contains("#define DMA1_CHANNEL1_BUFFER_SIZE 0\n"));
+        QVERIFY(header.contains("\n//#define DMA1_CHANNEL1_BUFFER_SIZE 0\n"));
         header.replace("DMA1_CHANNEL1_BUFFER_SIZE 0\n", "DMA1_CHANNEL1_BUFFER_SIZE 64\n");
         QVERIFY(WriteLatin1File(path, header));
+        DMARequest memory;
+        const auto withMemoryToMemory = [&memory](Design &d) {
+            memory.Name = memory.instance = "MEMTOMEM";
+            memory.kind = DMARequest::MemToMem;
+            memory.controller = "DMA1";
+            memory.channelValue = memory.channelName = "DMA1_Channel1";
+            memory.state = DMARequest::InUse;
+            d.requests << &memory;
+        };
+        const Run used = Generate(dir.path(), withMemoryToMemory);
+        QVERIFY(used.ok);
+        QVERIFY(used.Text("src/main.c").contains("DMA1_CHANNEL1_BUFFER_SIZE"));
+        const QString inUse = used.Text("inc/vn48c570_fb_config.h");
+        for (const char *define : {"\n#define DMA1_CHANNEL1_BUFFER_SIZE 64\n", "\n#define DMA1_CHANNEL1_MEMORY_BASE_ADDR 0\n",
+                                   "\n#define DMA1_CHANNEL1_PERIPHERAL_BASE_ADDR 0\n", "\n//#define DMA1_CHANNEL2_BUFFER_SIZE 0\n"})
+            QVERIFY2(inUse.contains(define), define);
         const Run run = Generate(dir.path(), {});
         QVERIFY(run.ok);
-        QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("//#define DMA1_CHANNEL1_BUFFER_SIZE 64\n"));
+        QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("\n//#define DMA1_CHANNEL1_BUFFER_SIZE 64\n"));
+        QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("\n//#define DMA1_CHANNEL1_PERIPHERAL_BASE_ADDR 0\n"));
         // No request: neither channel functions nor the transfer set-up.
         for (const QString file : {"src/vn48c570_fb_config.c", "inc/vn48c570_fb_config.h", "src/main.c"}) {
             QVERIFY(!run.Text(file).contains("fb_dma1_channel1_init"));

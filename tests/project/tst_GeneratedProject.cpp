@@ -615,8 +615,10 @@ private slots:
             const QString work = m_dir->file(QStringLiteral("road%1").arg(seed));
             // With the typed values also the dialog's choices, which the design file keeps for
             // the run after the opening.
-            DialogChoices choices;
-            if (RoadReach() == windowsteps::Reach::Edits) {
+            const auto randomChoices = [&] {
+                DialogChoices choices;
+                if (RoadReach() != windowsteps::Reach::Edits)
+                    return choices;
                 const bool split = random.bounded(2), analog = random.bounded(2), all = random.bounded(2);
                 road << QStringLiteral("dialog: split %1, unused pins analog %2, %3 files")
                             .arg(split ? "on" : "off", analog ? "on" : "off", all ? "all" : "necessary");
@@ -625,19 +627,21 @@ private slots:
                     dialog->FreePinsBox()->setChecked(analog);
                     (all ? dialog->AllFilesOption() : dialog->NecessaryFilesOption())->setChecked(true);
                 };
-            }
-            generateAndBuild(*w, messages, work, road, named, choices);
-            // Opened again, the saved design generates the same code (a lambda: a failed check
-            // returns from it, and the project can still be kept below).
-            if (!QTest::currentTestFailed()) [&] {
-                FormConfiguration again;
-                again.SetTranslator(&translator);
-                QVERIFY2(again.OpenDesign(work + "/Blinky/Blinky.VFBP", false), qPrintable(named()));
-                again.m_projectSetting->updateRepoPath(m_repo);
+                return choices;
+            };
+            const DialogChoices choices = randomChoices();
+            // Opened again, the saved design generates into a new folder the code the window left
+            // in the project (a lambda: a failed check returns from it, and the project can still
+            // be kept below).
+            const auto reopenedGivesTheSame = [&](const QString &again) {
+                FormConfiguration opened;
+                opened.SetTranslator(&translator);
+                QVERIFY2(opened.OpenDesign(work + "/Blinky/Blinky.VFBP", false), qPrintable(named()));
+                opened.m_projectSetting->updateRepoPath(m_repo);
                 // The clock questions the first run confirmed are confirmed again.
                 int confirmed = 0;
                 while (confirmed < 3
-                       && IsClockQuestion(PressConfirming(again, messages, confirmed, RoadBuild().name, work + "/again")))
+                       && IsClockQuestion(PressConfirming(opened, messages, confirmed, RoadBuild().name, again)))
                     ++confirmed;
                 // The one clock setting a family's design file does not keep (the C512's typed
                 // I2SF5 clock) is named when the design opens; the code must not differ for it.
@@ -652,16 +656,40 @@ private slots:
                 QVERIFY2(said == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
                 const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
-                const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(work + "/again/Blinky/project");
+                const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
                 QStringList differ;
+                // Left in the project by a regeneration: a file it took away keeps its regions beside
+                // it (its banner's too), and the host MSC class files stay (the remove lists never
+                // name them; the project does not build them).
+                const auto leftBehind = [](const QString &file) {
+                    return file.endsWith(".usercode") || QFileInfo(file).fileName().startsWith("usbh_msc_");
+                };
                 for (auto it = first.cbegin(); it != first.cend(); ++it)
-                    if (second.value(it.key()) != it.value())
+                    if (second.value(it.key()) != it.value() && !(!second.contains(it.key()) && leftBehind(it.key())))
                         differ << ProjectBuildHarness::Changed(it.key(), it.value(), second.value(it.key()));
                 for (auto it = second.cbegin(); it != second.cend(); ++it)
                     if (!first.contains(it.key()))
                         differ << it.key() + " (only after the opening)";
                 QVERIFY2(differ.isEmpty(), qPrintable("reopened, the code differs: " + differ.join('\n') + "\n" + named()));
-            }();
+            };
+            generateAndBuild(*w, messages, work, road, named, choices);
+            if (!QTest::currentTestFailed())
+                reopenedGivesTheSame(work + "/again");
+            // More steps, then Generate code into the same project: what the run leaves there (files
+            // written, left alone or removed) builds and is what a new folder gets.
+            if (!QTest::currentTestFailed() && RoadReach() == windowsteps::Reach::Edits) {
+                road << QStringLiteral("-- generated --");
+                for (int step = 0; step < (steps > 0 ? steps : 40) / 2; ++step) {
+                    const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
+                    if (!taken.isEmpty())
+                        road << taken;
+                    windowsteps::LetThePagesSettle(*w);
+                }
+                const DialogChoices nextChoices = randomChoices();
+                generateAndBuild(*w, messages, work, road, named, nextChoices);
+                if (!QTest::currentTestFailed())
+                    reopenedGivesTheSame(work + "/again2");
+            }
             if (QTest::currentTestFailed()) {
                 // Whole: a failure's message is cut short.
                 qWarning().noquote() << named();
