@@ -70,6 +70,7 @@ struct ProjectFileLists {
     QList<ProjectFileGroup> sourceGroups;
     QStringList includePaths;
     QStringList generatedFiles;
+    QStringList leftFiles;
     QStringList removeIncludePaths;
     QStringList refusedValues;   // values the generator would refuse (GenerateCode_All::RefusedValues)
 };

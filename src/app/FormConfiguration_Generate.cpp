@@ -155,6 +155,7 @@ ProjectFileLists FormConfiguration::CollectProjectLists() const
     lists.sourceGroups = generator->GetProjectGroupList();
     lists.includePaths = generator->GetIncludePathList();
     lists.generatedFiles = generator->GetRemoveFileList();
+    lists.leftFiles = generator->GetLeftFileList();
     lists.removeIncludePaths = generator->GetRemoveIncludePathList();
     lists.refusedValues = generator->RefusedValues();
     return lists;
@@ -166,7 +167,7 @@ void FormConfiguration::ReceiveGenerateSplitIPSiganl()
         return;
     const ProjectFileLists lists = CollectProjectLists();
     m_projectSetting->SetSourceFileRecords(lists.sourceGroups);
-    m_projectSetting->SetGeneratedFileList(lists.generatedFiles);
+    m_projectSetting->SetGeneratedFileList(lists.generatedFiles, lists.leftFiles);
 }
 
 void FormConfiguration::ReceiveIDEorAC56ChangedSiganll()
@@ -250,7 +251,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     project->SetSourceFileRecords(lists.sourceGroups);
     project->SetIncludePathsToAdd(lists.includePaths);
     project->SetDesignFilePath(m_designFilePath);
-    project->SetGeneratedFileList(lists.generatedFiles);
+    project->SetGeneratedFileList(lists.generatedFiles, lists.leftFiles);
     project->SetRemoveIncludePaths(lists.removeIncludePaths);
     project->NewDesign = m_newDesign;
     project->ListedFilesByGeneration = true;
@@ -444,7 +445,7 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     if (m_projectSetting) {
         const ProjectFileLists lists = CollectProjectLists();
         m_projectSetting->SetCopyFileRecords(lists.copyRecords);
-        m_projectSetting->SetGeneratedFileList(lists.generatedFiles);
+        m_projectSetting->SetGeneratedFileList(lists.generatedFiles, lists.leftFiles);
         m_projectSetting->RemoveGeneratedFileCopies(root);
         if (!m_projectSetting->CopyMiddlewareFiles(root))
             return 3;

@@ -194,6 +194,9 @@ public:
     QStringList GetNecessaryDriverModuleList() const { return GetUsedDriverFileList(); }
     // Bare names to delete from the project's inc and src folders before regeneration.
     QStringList GetRemoveFileList() const;
+    // Bare names of files an earlier run may have left in those folders that the project no longer
+    // builds unless a group lists them again (the OTG host storage class).
+    QStringList GetLeftFileList() const;
     // Firmware-pack files the middlewares need: USB records first, then lwIP's.
     QList<CopyFileRecord> GetCopyFileList() const;
     // Source groups: SYSTEM, USB, FreeRTOS, lwIP, then the split files.

@@ -211,6 +211,11 @@ QStringList GenerateCode_All::GetRemoveFileList() const
     return out;
 }
 
+QStringList GenerateCode_All::GetLeftFileList() const
+{
+    return m_profile && UsesOtgCores() ? GenerateCode_USB::HostStorageClassFiles() : QStringList();
+}
+
 QList<CopyFileRecord> GenerateCode_All::GetCopyFileList() const
 {
     if (!m_profile)

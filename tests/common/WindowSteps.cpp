@@ -511,6 +511,12 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
 {
     IP_ModeAndConfiguration *p = Page(window, page);
     ProComboBox *box = p ? p->ModeComboBox(selector) : nullptr;
+    // A middleware page's selector, by its name.
+    for (Mid_ModeAndConfiguration *m : window.m_midPages)
+        if (!box && m->PageName() == page)
+            for (ProComboBox *c : m->GetComboBoxList())
+                if (c->Name == selector)
+                    box = c;
     if (!box)
         return false;
     if (mode.isEmpty()) {

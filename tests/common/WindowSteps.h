@@ -18,8 +18,8 @@ class QRandomGenerator;
 namespace windowsteps {
 
 IP_ModeAndConfiguration *Page(const FormConfiguration &window, const QString &name);
-// Chooses the named mode in the page's selector (an empty name: its empty entry); false when the
-// page, selector or mode is missing.
+// Chooses the named mode in the page's selector (an empty name: its empty entry), a peripheral
+// page's or a middleware page's; false when the page, selector or mode is missing.
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode);
 // The parameter rows of a middleware page's tabs that take input.

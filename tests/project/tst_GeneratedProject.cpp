@@ -659,10 +659,12 @@ private slots:
                 const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
                 QStringList differ;
                 // Left in the project by a regeneration: a file it took away keeps its regions beside
-                // it (its banner's too), and the host MSC class files stay (the remove lists never
-                // name them; the project does not build them).
+                // it (its banner's too), the host storage class's files stay (the remove lists never
+                // name them; the project no longer builds them), and so do the host's user hooks
+                // while a host class runs (the storage class writes none).
                 const auto leftBehind = [](const QString &file) {
-                    return file.endsWith(".usercode") || QFileInfo(file).fileName().startsWith("usbh_msc_");
+                    const QString name = QFileInfo(file).fileName();
+                    return file.endsWith(".usercode") || name.startsWith("usbh_msc_") || name.startsWith("usbh_user.");
                 };
                 for (auto it = first.cbegin(); it != first.cend(); ++it)
                     if (second.value(it.key()) != it.value() && !(!second.contains(it.key()) && leftBehind(it.key())))
@@ -701,6 +703,36 @@ private slots:
             }
             QDir(work).removeRecursively();
         }
+    }
+
+    // A host storage class turned off: its files stay in the project's folders (the user may have
+    // edited them), but the project no longer builds them, whose host stack has gone with it.
+    void aHostStorageClassTurnedOffLeavesTheBuild_data() { addFamilyRows({ToolchainMakefile}); }
+    void aHostStorageClassTurnedOffLeavesTheBuild()
+    {
+        QFETCH(int, family);
+        const CrossBuild::Family &f = CrossBuild::Families().at(family);
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(f, &translator, false);
+        QVERIFY(w);
+        QString core;
+        for (const char *name : {"USB_HOST_FS1", "USB_HOST_FS", "USB_HOST_HS"})
+            if (core.isEmpty() && windowsteps::ChooseMode(*w, "USB_HOST", name, QString(name) + "_MSC"))
+                core = name;
+        if (core.isEmpty())
+            QSKIP("no USB host storage class on this family");
+        QStringList steps{"USB_HOST " + core + " MSC"};
+        const auto named = [&] { return f.device + ": " + steps.join(", "); };
+        const QString work = m_dir->file("work");
+        generateAndBuild(*w, messages, work, steps, named);
+        QVERIFY(QFileInfo::exists(work + "/Blinky/project/src/usbh_msc_class.c"));
+        QVERIFY(windowsteps::ChooseMode(*w, "USB_HOST", core, QString()));
+        steps << "USB_HOST " + core + " off";
+        generateAndBuild(*w, messages, work, steps, named);
+        QVERIFY(QFileInfo::exists(work + "/Blinky/project/src/usbh_msc_class.c"));
+        QVERIFY(!ReadText(work + "/Blinky/Makefile").contains("usbh_msc"));
     }
 
     // Every clock output of the chip on its pin (the clock-output calls the family's configuration

@@ -220,6 +220,9 @@ public:
     QList<ProjectFileGroup> GetUsbFs1Fs2ProjectGroupList() const;
     // ---- project lists of the one OTG core FS1, device or host (USB_DEVICE_FS1_Mode, USB_HOST_FS1_Mode)
     QStringList GetRemoveFileList() const;
+    // The host storage class's files, which no remove list names (the user may have edited them):
+    // an earlier run's project entries of them go all the same, the group lists them when in use.
+    static QStringList HostStorageClassFiles();
     QList<CopyFileRecord> GetUsbFs1CopyList() const;
     QList<ProjectFileGroup> GetUsbFs1ProjectGroupList() const;
     // The OTG stack's include folder: out when neither device nor host is used, in when one is.

@@ -218,6 +218,14 @@ QStringList otgRemoveFiles(bool deviceUsed, bool hostUsed, bool msc, bool twoCor
 
 } // namespace
 
+QStringList GenerateCode_USB::HostStorageClassFiles()
+{
+    for (const UsbClass &c : hostClasses())
+        if (c.suffix == QLatin1String("MSC"))
+            return removeNames(c, true);
+    return {};
+}
+
 QStringList GenerateCode_USB::GetOtgFsHsRemoveFileList() const
 {
     return otgRemoveFiles(m_deviceUsed, m_hostUsed, chosenOn(*this, false, QStringLiteral("MSC")).any, true);

@@ -68,7 +68,7 @@ bool RebuildBlock(QString &text, const QString &name, const std::function<QStrin
 
 QStringList CommonParts(const ProjectModel &model)
 {
-    return ProjectListBlock::DriverAndGeneratedParts(model.allDriverModules, model.generatedFileNames);
+    return ProjectListBlock::DriverAndGeneratedParts(model.allDriverModules, model.UnlistedFileNames());
 }
 
 } // namespace

@@ -169,6 +169,7 @@ void GenerateProjectThread::PrepareModel()
         allDrivers << module.toLower();
     m.allDriverModules = PlainNames(allDrivers, tr("driver"));
     m.generatedFileNames = PlainNames(GeneratedFileNames, tr("generated file"));
+    m.leftFileNames = PlainNames(LeftFileNames, tr("generated file"));
     m.copyFileRecords = CopyFileRecords;
     m.projectFileGroups = ProjectFileGroups;
     m.includePathsToAdd = IncludePathsToAdd;

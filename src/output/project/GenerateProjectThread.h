@@ -27,7 +27,11 @@ public:
     void SetProjectParameters(int toolchainIndex, QString projectName, QString projectFolder, QString templateFolder,
                               QString firmwarePath, int minHeapSize, int minStackSize, bool keepUserCode,
                               bool packageVersionChanged);
-    void SetGeneratedFileNames(QStringList names) { GeneratedFileNames = names; }
+    void SetGeneratedFileNames(QStringList names, QStringList left = {})
+    {
+        GeneratedFileNames = names;
+        LeftFileNames = left;
+    }
     // Stored in lower case.
     void SetUsedDriverModules(QStringList modules);
     void SetAllDriverModules(QStringList modules) { AllDriverModules = modules; }
@@ -95,6 +99,7 @@ public:
     QList<ProjectFileGroup> ProjectFileGroups;
     QStringList IncludePathsToAdd;
     QStringList GeneratedFileNames;
+    QStringList LeftFileNames;
     QStringList IncludePathsToRemove;
     int ArmCompilerChoice = 2;
 

@@ -54,7 +54,7 @@ bool MakefileWriter::UpdateMakefileSources(QString &text, const ProjectModel &mo
     return ProjectTextFile::ReplaceFirst(text, SourceBlock, [&model](const QRegularExpressionMatch &match) {
         QStringList lines = ProjectListBlock::Lines(match.captured(1));
         ProjectListBlock::DropContaining(
-            lines, ProjectListBlock::DriverAndGeneratedParts(model.allDriverModules, model.generatedFileNames));
+            lines, ProjectListBlock::DriverAndGeneratedParts(model.allDriverModules, model.UnlistedFileNames()));
         QStringList entries;
         for (const QString &source : model.NeededDriverSources())
             entries << source + Continued;

@@ -116,7 +116,7 @@ void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model)
     for (const ProjectFileGroup &group : model.projectFileGroups)
         for (const ProjectFile &file : group.files)
             listed.insert(group.name + QLatin1Char('\n') + format.FileEntryName(group.name, file));
-    for (const QString &generated : model.generatedFileNames) {
+    for (const QString &generated : model.UnlistedFileNames()) {
         for (const QDomElement &group : format.AllGroups()) {
             const bool removed = RemoveEntries(format, group, [&](const QString &name) {
                 return format.IsGeneratedEntry(name, generated)

@@ -53,6 +53,9 @@ struct ProjectModel {
     QStringList usedDriverModules;  // lower case; may hold "rtc"
     QStringList allDriverModules;
     QStringList generatedFileNames;
+    // Files of an earlier run that stay in the folders (the user may have edited them) but are no
+    // longer the project's: their entries go, as the generated files' do.
+    QStringList leftFileNames;
     QList<CopyFileRecord> copyFileRecords;
     QList<ProjectFileGroup> projectFileGroups;
     QStringList includePathsToAdd;
@@ -63,6 +66,8 @@ struct ProjectModel {
     // Sources of the needed pack drivers, relative to the project folder
     // ("libraries/drivers/src/vn48c536e_539_gpio.c"); "rtc" is the project's own project/src/rtc.c.
     QStringList NeededDriverSources() const;
+    // The names whose entries an earlier run may have left in the project: generated and left files.
+    QStringList UnlistedFileNames() const { return generatedFileNames + leftFileNames; }
     // A path naming one of the pack's driver modules.
     bool IsDriverFile(const QString &path) const;
     // False only for a driver file whose module the design does not need.

@@ -62,7 +62,12 @@ public:
     static ProjectPlace ProjectPlaceOfDesign(const QString &path);
     ProjectPlace CurrentProjectPlace() const;
     void ShowProjectPlace(const ProjectPlace &place);
-    void SetGeneratedFileList(QStringList names) { GeneratedFileNames = names; }
+    // The files a run deletes, and those it leaves in the folders but out of the project.
+    void SetGeneratedFileList(QStringList names, QStringList left = {})
+    {
+        GeneratedFileNames = names;
+        LeftFileNames = left;
+    }
     void SetRemoveIncludePaths(QStringList paths) { IncludePathsToRemove = paths; }
 
     // The element "ProjectInfomation" of the design file.
@@ -129,6 +134,7 @@ public:
     QList<ProjectFileGroup> ProjectFileGroups;
     QStringList IncludePathsToAdd;
     QStringList GeneratedFileNames;
+    QStringList LeftFileNames;
     QStringList IncludePathsToRemove;
     bool NewDesign = true;
     bool FreeRtosActive = false;

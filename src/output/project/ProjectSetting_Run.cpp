@@ -276,7 +276,7 @@ std::unique_ptr<GenerateProjectThread> ProjectSetting::CreateProjectWriter(bool 
                                  MinStackSize, KeepUserCode, packageVersionChanged);
     worker->FlashSize = FlashSize;
     worker->SramSize = SramSize;
-    worker->SetGeneratedFileNames(GeneratedFileNames);
+    worker->SetGeneratedFileNames(GeneratedFileNames, LeftFileNames);
     worker->ArmCompilerChoice = ToolchainIndex == ToolchainMdk5 && FreeRtosActive ? ARMCompiler : 2;
     QStringList needed = AllDriverModules;
     if (AddNecessaryFileFlag) {
