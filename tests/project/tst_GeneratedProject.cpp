@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QRadioButton>
 #include <QFile>
 #include <QPushButton>
@@ -165,6 +166,33 @@ bool InsertIntoRegion(const QString &path, const QString &region, const QString 
     return WriteText(path, text);
 }
 
+// A line "/* road user code N */" written at the start of every user code region of the .c and .h
+// files below folder (its inc and src), as a user writes code between two runs; the lines written.
+QStringList WriteIntoEveryRegion(const QString &folder)
+{
+    QStringList written;
+    static const QRegularExpression begin(QStringLiteral("/\\* add user code begin [\\w ]+ \\*/\n"));
+    for (const char *sub : {"/inc", "/src"}) {
+        QDirIterator it(folder + sub, {"*.c", "*.h"}, QDir::Files);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QString text = ReadText(path);
+            QString out;
+            int from = 0;
+            for (QRegularExpressionMatchIterator m = begin.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch match = m.next();
+                const QString line = QStringLiteral("/* road user code %1 */").arg(written.size());
+                out += text.mid(from, match.capturedEnd() - from) + line + QLatin1Char('\n');
+                from = match.capturedEnd();
+                written << line;
+            }
+            if (from > 0 && !WriteText(path, out + text.mid(from)))
+                return {};
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 // A design made in the configuration window for each family of the cross-build table is generated
@@ -290,8 +318,16 @@ class TestGeneratedProject : public QObject
                 break;
             }
         }
-        QVERIFY2(messages.texts().mid(confirmed) == QStringList("Generate code finished!"),
-                 qPrintable(messages.texts().join('\n') + "\n" + named()));
+        // User code whose region a run no longer writes (a page turned off, split files on or off)
+        // is kept beside its file, and the run says so.
+        QStringList said = messages.texts().mid(confirmed);
+        said.erase(std::remove_if(said.begin(), said.end(),
+                                  [](const QString &text) {
+                                      return text.startsWith("User code without a place in the new files, kept "
+                                                             "beside them in \".usercode\" files:");
+                                  }),
+                   said.end());
+        QVERIFY2(said == QStringList("Generate code finished!"), qPrintable(messages.texts().join('\n') + "\n" + named()));
         QString log;
         QVERIFY2(BuildProject(b, work + "/Blinky", &log), qPrintable(named() + "\n" + log.right(3000)));
         const QStringList warnings = log.split('\n').filter(QRegularExpression("warning:|error:"));
@@ -655,7 +691,12 @@ private slots:
                            said.end());
                 QVERIFY2(said == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
-                const QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
+                QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
+                // The user's lines the road wrote into the project stand apart from the code.
+                for (QByteArray &bytes : first)
+                    bytes = QString::fromLatin1(bytes)
+                                .remove(QRegularExpression(QStringLiteral("/\\* road user code \\d+ \\*/\n")))
+                                .toLatin1();
                 const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
                 QStringList differ;
                 // Left in the project by a regeneration: a file it took away keeps its regions beside
@@ -677,10 +718,13 @@ private slots:
             generateAndBuild(*w, messages, work, road, named, choices);
             if (!QTest::currentTestFailed())
                 reopenedGivesTheSame(work + "/again");
-            // More steps, then Generate code into the same project: what the run leaves there (files
-            // written, left alone or removed) builds and is what a new folder gets.
+            // A line of the user's in every region of the project's sources, more steps, then
+            // Generate code into the same project: what the run leaves there (files written, left
+            // alone or removed) builds, keeps every line of the user's in its file or beside it, and
+            // but for those lines is what a new folder gets.
             if (!QTest::currentTestFailed() && RoadReach() == windowsteps::Reach::Edits) {
-                road << QStringLiteral("-- generated --");
+                const QStringList written = WriteIntoEveryRegion(work + "/Blinky/project");
+                road << QStringLiteral("-- generated, %1 lines of user code written --").arg(written.size());
                 for (int step = 0; step < (steps > 0 ? steps : 40) / 2; ++step) {
                     const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
                     if (!taken.isEmpty())
@@ -689,6 +733,16 @@ private slots:
                 }
                 const DialogChoices nextChoices = randomChoices();
                 generateAndBuild(*w, messages, work, road, named, nextChoices);
+                if (!QTest::currentTestFailed()) {
+                    QByteArray all;
+                    for (const QByteArray &bytes : ProjectBuildHarness::Snapshot(work + "/Blinky/project"))
+                        all += bytes;
+                    QStringList lost;
+                    for (const QString &line : written)
+                        if (!all.contains(line.toLatin1()))
+                            lost << line;
+                    QVERIFY2(lost.isEmpty(), qPrintable("user code lost: " + lost.join(", ") + "\n" + named()));
+                }
                 if (!QTest::currentTestFailed())
                     reopenedGivesTheSame(work + "/again2");
             }
