@@ -62,11 +62,39 @@ const GccBuild &BuildOf(int toolchain)
     return Builds().first();
 }
 
-// The build the roads of random choices take: Makefile, or CMake where FORGE_RANDOM_BUILD_TOOLCHAIN
-// names it (a local sweep).
+// The toolchain the roads of random choices take: Makefile, or the one FORGE_RANDOM_BUILD_TOOLCHAIN
+// names (a local sweep): CMake, or an IDE by its folder name ("MDK_V5"), whose project is checked
+// as the IDE would read it, not built.
+int RoadToolchain()
+{
+    const QString name = qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN");
+    for (int t = 0; t < ToolchainCount; ++t)
+        if (!name.isEmpty() && ToolchainFolderName(t) == name)
+            return t;
+    return name == QLatin1String("CMake") ? ToolchainCMake : ToolchainMakefile;
+}
+bool RoadBuilds()
+{
+    return RoadToolchain() >= ToolchainMakefile;
+}
 const GccBuild &RoadBuild()
 {
-    return BuildOf(qEnvironmentVariable("FORGE_RANDOM_BUILD_TOOLCHAIN") == QLatin1String("CMake") ? 9 : 8);
+    return BuildOf(RoadBuilds() ? RoadToolchain() : ToolchainMakefile);
+}
+// The name the project settings give the road's toolchain.
+QString RoadToolchainName()
+{
+    return RoadBuilds() ? RoadBuild().name : ToolchainFolderName(RoadToolchain());
+}
+
+// Left in a project by a regeneration: a file it took away keeps its regions beside it (its
+// banner's too), the host storage class's files stay (the remove lists never name them; the
+// project no longer builds them), and so do the host's user hooks while a host class runs (the
+// storage class writes none).
+bool LeftBehind(const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    return file.endsWith(".usercode") || name.startsWith("usbh_msc_") || name.startsWith("usbh_user.");
 }
 
 // What the roads reach on the pages: every kind of step; FORGE_ROAD_REACH=parameters leaves out
@@ -294,7 +322,7 @@ class TestGeneratedProject : public QObject
             TurnOffInError(w.m_ipPages, steps);
             TurnOffInError(w.m_midPages, steps);
             QCoreApplication::processEvents();
-            const QString said = PressConfirming(w, messages, confirmed, b.name, work, choices);
+            const QString said = PressConfirming(w, messages, confirmed, RoadToolchainName(), work, choices);
             if (IsClockQuestion(said)) {
                 ++confirmed;
             } else if (said.startsWith("Clock configuration: a clock is beyond its limit")) {
@@ -328,6 +356,27 @@ class TestGeneratedProject : public QObject
                                   }),
                    said.end());
         QVERIFY2(said == QStringList("Generate code finished!"), qPrintable(messages.texts().join('\n') + "\n" + named()));
+        if (!RoadBuilds()) {
+            // An IDE's project: every path it names is there, it lists each source of the project
+            // once (but those a run leaves behind), and Eclipse's sources compile.
+            const int t = RoadToolchain();
+            const QString tc = IdeProjectCheck::ToolchainDir(work + "/Blinky", t);
+            const IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(t, tc, "Blinky");
+            const QStringList missing = IdeProjectCheck::Missing(referenced);
+            QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join('\n') + "\n" + named()));
+            // Once in each target the project has, as main.c is.
+            const auto listed = [&](const QString &source) {
+                return referenced.files.count(work + "/Blinky/project/src/" + source);
+            };
+            for (const QString &source : QDir(work + "/Blinky/project/src").entryList({"*.c"}, QDir::Files))
+                QVERIFY2(listed(source) == (LeftBehind(source) ? 0 : listed("main.c")),
+                         qPrintable(QStringLiteral("%1 listed %2 times, main.c %3\n").arg(source).arg(listed(source)).arg(listed("main.c"))
+                                    + named()));
+            QString log;
+            if (IdeProjectCheck::KindOf(t) == IdeProjectCheck::Kind::Eclipse)
+                QVERIFY2(IdeProjectCheck::CompileEclipseSources(tc, &log), qPrintable(named() + "\n" + log.right(3000)));
+            return;
+        }
         QString log;
         QVERIFY2(BuildProject(b, work + "/Blinky", &log), qPrintable(named() + "\n" + log.right(3000)));
         const QStringList warnings = log.split('\n').filter(QRegularExpression("warning:|error:"));
@@ -677,7 +726,7 @@ private slots:
                 // The clock questions the first run confirmed are confirmed again.
                 int confirmed = 0;
                 while (confirmed < 3
-                       && IsClockQuestion(PressConfirming(opened, messages, confirmed, RoadBuild().name, again)))
+                       && IsClockQuestion(PressConfirming(opened, messages, confirmed, RoadToolchainName(), again)))
                     ++confirmed;
                 // The one clock setting a family's design file does not keep (the C512's typed
                 // I2SF5 clock) is named when the design opens; the code must not differ for it.
@@ -697,18 +746,35 @@ private slots:
                     bytes = QString::fromLatin1(bytes)
                                 .remove(QRegularExpression(QStringLiteral("/\\* road user code \\d+ \\*/\n")))
                                 .toLatin1();
-                const QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
+                QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
                 QStringList differ;
-                // Left in the project by a regeneration: a file it took away keeps its regions beside
-                // it (its banner's too), the host storage class's files stay (the remove lists never
-                // name them; the project no longer builds them), and so do the host's user hooks
-                // while a host class runs (the storage class writes none).
-                const auto leftBehind = [](const QString &file) {
-                    const QString name = QFileInfo(file).fileName();
-                    return file.endsWith(".usercode") || name.startsWith("usbh_msc_") || name.startsWith("usbh_user.");
-                };
+                // An IDE's project files keep an earlier run's entries where they stood (new ones
+                // come at the end of their group): they name the same paths as a new folder's.
+                if (!RoadBuilds()) {
+                    const int t = RoadToolchain();
+                    const auto named = [&](const QString &project) {
+                        IdeProjectCheck::Referenced r = IdeProjectCheck::ReferencedPaths(
+                            t, IdeProjectCheck::ToolchainDir(project, t), "Blinky");
+                        QStringList all = r.files + r.folders + r.defines;
+                        all.replaceInStrings(project, "");
+                        all.sort();
+                        return all;
+                    };
+                    QStringList regenerated = named(work + "/Blinky"), fresh = named(again + "/Blinky");
+                    for (int i = regenerated.size() - 1; i >= 0; --i)
+                        if (fresh.removeOne(regenerated.at(i)))
+                            regenerated.removeAt(i);
+                    if (!regenerated.isEmpty() || !fresh.isEmpty())
+                        differ << "the " + ToolchainFolderName(t) + " project names " + regenerated.join(' ')
+                                      + "\nwhere a new one names " + fresh.join(' ');
+                    for (const QString &file : first.keys() + second.keys())
+                        if (file.startsWith(ToolchainFolderName(t) + "/")) {
+                            first.remove(file);
+                            second.remove(file);
+                        }
+                }
                 for (auto it = first.cbegin(); it != first.cend(); ++it)
-                    if (second.value(it.key()) != it.value() && !(!second.contains(it.key()) && leftBehind(it.key())))
+                    if (second.value(it.key()) != it.value() && !(!second.contains(it.key()) && LeftBehind(it.key())))
                         differ << ProjectBuildHarness::Changed(it.key(), it.value(), second.value(it.key()));
                 for (auto it = second.cbegin(); it != second.cend(); ++it)
                     if (!first.contains(it.key()))

@@ -166,6 +166,7 @@ private slots:
         QVERIFY(!KeilWriter::SetKeilRegEntryName(d, "CMSIS_AGDI", "x"));
     }
 
+    // Each target's groups (a project has a debug and a release target, each with its own groups).
     void regenerationRebuildsTheDriverGroups()
     {
         const QString file = [](const QString &name, const QString &path) {
@@ -174,12 +175,13 @@ private slots:
         auto driver = [](const QString &m) {
             return "<File><FileName>vn48c536e_539_" + m + ".c</FileName><FileType>1</FileType><FilePath>x</FilePath></File>";
         };
-        QDomDocument d = Parse("<Project><Targets><Target><Groups>"
+        const QString target = "<Target><Groups>"
                                "<Group><GroupName>user</GroupName><Files>" + file + driver("usart") + "</Files></Group>"
                                "<Group><GroupName>firmware</GroupName><Files>" + driver("crm") + driver("tmr") + driver("gpio")
                                + "<File><FileName>vn48c536e_539_board.c</FileName></File></Files></Group>"
                                "<Group><GroupName>gen</GroupName><Files><File><FileName>fb_usart.c</FileName></File></Files></Group>"
-                               "</Groups></Target></Targets></Project>");
+                               "</Groups></Target>";
+        QDomDocument d = Parse("<Project><Targets>" + target + target + "</Targets></Project>");
         ProjectModel m = Model();
         m.usedDriverModules = QStringList{"vn48c536e_539_gpio", "rtc"};
         m.generatedFileNames = QStringList{"fb_usart.c"};
@@ -193,6 +195,8 @@ private slots:
         QCOMPARE(Text(FirstAtPath(Group(d, "user"), {"Files", "File"}).nextSiblingElement().lastChildElement("FilePath")),
                  QString("..\\src\\rtc.c"));
         QVERIFY(Group(d, "gen").isNull());
+        QCOMPARE(FileNames(Group(d, "firmware", 1)), FileNames(Group(d, "firmware")));
+        QCOMPARE(FileNames(Group(d, "user", 1)), FileNames(Group(d, "user")));
         // Once more: nothing changes.
         const QString once = d.toString();
         KeilWriter::RebuildKeilDriverGroups(d, m);

@@ -119,10 +119,18 @@ public:
     }
     QDomElement FindGroup(const QString &name) const override
     {
-        for (const QDomElement &root : GroupRoots())
-            for (const QDomElement &group : Children(root, QStringLiteral("Group")))
-                if (Text(FirstChild(group, QStringLiteral("GroupName"))) == name && !FirstChild(group, QStringLiteral("Files")).isNull())
-                    return FirstChild(group, QStringLiteral("Files"));
+        for (const QDomElement &root : GroupRoots()) {
+            const QDomElement files = FindGroupIn(root, name);
+            if (!files.isNull())
+                return files;
+        }
+        return QDomElement();
+    }
+    QDomElement FindGroupIn(const QDomElement &root, const QString &name) const override
+    {
+        for (const QDomElement &group : Children(root, QStringLiteral("Group")))
+            if (Text(FirstChild(group, QStringLiteral("GroupName"))) == name && !FirstChild(group, QStringLiteral("Files")).isNull())
+                return FirstChild(group, QStringLiteral("Files"));
         return QDomElement();
     }
     QList<QDomElement> Entries(const QDomElement &files) const override { return Children(files, QStringLiteral("File")); }

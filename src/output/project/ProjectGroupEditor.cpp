@@ -56,12 +56,14 @@ void PruneDriverFiles(ProjectGroupFormat &format, const ProjectModel &model)
         RemoveEntries(format, group, [&model](const QString &name) { return !model.IsDriverFileNeeded(name); });
 }
 
-void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model)
+namespace {
+
+void RebuildDriverGroupsIn(ProjectGroupFormat &format, const ProjectModel &model, const QDomElement &root)
 {
-    const QDomElement user = format.FindGroup(QStringLiteral("user"));
+    const QDomElement user = format.FindGroupIn(root, QStringLiteral("user"));
     if (user.isNull())
         return;
-    const QDomElement firmware = format.FindGroup(QStringLiteral("firmware"));
+    const QDomElement firmware = format.FindGroupIn(root, QStringLiteral("firmware"));
     // Each needed driver's entry in the group it belongs to: "rtc" (the project's own rtc.c) in
     // "user", the others in "firmware". Without "firmware" none is kept or added.
     using Place = QPair<QDomElement, QString>;
@@ -106,6 +108,16 @@ void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model)
         holder.insertBefore(format.Entries(group).last(), old);
         holder.removeChild(old);
     }
+}
+
+} // namespace
+
+void RebuildDriverGroups(ProjectGroupFormat &format, const ProjectModel &model)
+{
+    // Each target of a project with several (debug and release) has groups of its own.
+    const QList<QDomElement> roots = format.GroupRoots();
+    for (const QDomElement &root : roots.isEmpty() ? QList<QDomElement>{QDomElement()} : roots)
+        RebuildDriverGroupsIn(format, model, root);
 }
 
 void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model)

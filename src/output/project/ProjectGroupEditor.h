@@ -27,6 +27,13 @@ public:
     virtual QList<QDomElement> AllGroups() const = 0;
     // The first group of that name; null when there is none.
     virtual QDomElement FindGroup(const QString &name) const = 0;
+    // The first group of that name among a root's (a format whose roots share their groups finds
+    // it wherever it is).
+    virtual QDomElement FindGroupIn(const QDomElement &root, const QString &name) const
+    {
+        Q_UNUSED(root)
+        return FindGroup(name);
+    }
     // Where a regeneration drops the family's drivers, for a group found by name.
     virtual QList<QDomElement> DriverScopes(const QDomElement &group) const { return {group}; }
     virtual QList<QDomElement> Entries(const QDomElement &group) const = 0;
