@@ -364,12 +364,13 @@ class TestGeneratedProject : public QObject
             const IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(t, tc, "Blinky");
             const QStringList missing = IdeProjectCheck::Missing(referenced);
             QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join('\n') + "\n" + named()));
-            // Once in each target the project has, as main.c is.
+            // Once in each target the project has, as main.c is (a file a run may leave behind:
+            // so while in use, else not at all; a new folder's project tells which, below).
             const auto listed = [&](const QString &source) {
                 return referenced.files.count(work + "/Blinky/project/src/" + source);
             };
             for (const QString &source : QDir(work + "/Blinky/project/src").entryList({"*.c"}, QDir::Files))
-                QVERIFY2(listed(source) == (LeftBehind(source) ? 0 : listed("main.c")),
+                QVERIFY2(listed(source) == listed("main.c") || (LeftBehind(source) && listed(source) == 0),
                          qPrintable(QStringLiteral("%1 listed %2 times, main.c %3\n").arg(source).arg(listed(source)).arg(listed("main.c"))
                                     + named()));
             QString log;
