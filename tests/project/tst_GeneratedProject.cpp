@@ -762,6 +762,11 @@ private slots:
                         return all;
                     };
                     QStringList regenerated = named(work + "/Blinky"), fresh = named(again + "/Blinky");
+                    // A file left behind keeps an entry of an earlier run where no list names it
+                    // (the host's user hooks under the storage class).
+                    for (int i = regenerated.size() - 1; i >= 0; --i)
+                        if (LeftBehind(regenerated.at(i)) && !fresh.contains(regenerated.at(i)))
+                            regenerated.removeAt(i);
                     for (int i = regenerated.size() - 1; i >= 0; --i)
                         if (fresh.removeOne(regenerated.at(i)))
                             regenerated.removeAt(i);
