@@ -817,7 +817,10 @@ def lwip_files():
         sys.exit("lwIP's headers are missing in %s: install liblwip-dev (scripts/setup.sh)" % base)
     root = "3rd_party/lwip-2.1.2/"
     files = {root + "port/arch/sys_arch.h": LWIP_PORT_HEADER, root + "port/arch/cc.h": LWIP_CC_HEADER,
-             root + "doc/rawapi.txt": "Documentation; never copied into a project.\n"}
+             root + "doc/rawapi.txt": "Documentation; never copied into a project.\n",
+             # The ping application's folder, which the IDE projects name among the stack's includes.
+             root + "src/apps/ping/ping.h": "/* ping.h of the test pack's IP stack stand-in. */\n"
+                                            "#ifndef LWIP_PING_H\n#define LWIP_PING_H\nvoid ping_init(void);\n#endif\n"}
     for folder in LWIP_HEADER_FOLDERS:
         for dirpath, _, names in os.walk(os.path.join(base, folder)):
             for name in names:
