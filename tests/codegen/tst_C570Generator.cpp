@@ -25,6 +25,16 @@ Run Generate(const QString &out, const Recipe &recipe, const QString &device = "
     return ShippedRun::Generate(out, "VN48C570", device, recipe, flags);
 }
 
+// A memory-to-memory request in use on the channel ("DMA2_Channel5").
+void SetUpMemoryToMemory(DMARequest &request, const QString &channel)
+{
+    request.Name = request.instance = "MEMTOMEM";
+    request.kind = DMARequest::MemToMem;
+    request.controller = channel.section('_', 0, 0);
+    request.channelValue = request.channelName = channel;
+    request.state = DMARequest::InUse;
+}
+
 bool DefineKept(const QString &conf, const QString &define)
 {
     return QRegularExpression("^#define " + define + "\\s*$", QRegularExpression::MultilineOption).match(conf).hasMatch();
@@ -217,11 +227,7 @@ private slots:
         QVERIFY(WriteLatin1File(path, header));
         DMARequest memory;
         const auto withMemoryToMemory = [&memory](Design &d) {
-            memory.Name = memory.instance = "MEMTOMEM";
-            memory.kind = DMARequest::MemToMem;
-            memory.controller = "DMA1";
-            memory.channelValue = memory.channelName = "DMA1_Channel1";
-            memory.state = DMARequest::InUse;
+            SetUpMemoryToMemory(memory, "DMA1_Channel1");
             d.requests << &memory;
         };
         const Run used = Generate(dir.path(), withMemoryToMemory);
@@ -322,11 +328,7 @@ private slots:
                 handle.CurrentValue = "dt";
                 request->parameters << handle;
             }
-            memory.Name = memory.instance = "MEMTOMEM";
-            memory.kind = DMARequest::MemToMem;
-            memory.controller = "DMA2";
-            memory.channelValue = memory.channelName = "DMA2_Channel5";
-            memory.state = DMARequest::InUse;
+            SetUpMemoryToMemory(memory, "DMA2_Channel5");
             d.requests << &memory;
         });
         QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));

@@ -261,6 +261,15 @@ class TestGeneratedProject : public QObject
         return ToolchainFolderName(toolchain);
     }
 
+    // A new design's window of a family row, with what it tells and opens recorded.
+    struct RowWindow {
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        std::unique_ptr<FormConfiguration> w;
+    };
+    void OpenNewDesign(RowWindow &row, const CrossBuild::Family &family) { row.w = Window(family, &row.translator, false); }
+
     // A window with the family's fixture design (or a new design as it opens) whose project settings
     // find the family's test pack (made here).
     std::unique_ptr<FormConfiguration> Window(const CrossBuild::Family &family, QTranslator *translator,
@@ -838,10 +847,9 @@ private slots:
     {
         QFETCH(int, family);
         const CrossBuild::Family &f = CrossBuild::Families().at(family);
-        RecordingMessageService messages;
-        RecordingDesktopServices desktop;
-        QTranslator translator;
-        auto w = Window(f, &translator, false);
+        RowWindow row;
+        OpenNewDesign(row, f);
+        auto &w = row.w;
         QVERIFY(w);
         QString core;
         for (const char *name : {"USB_HOST_FS1", "USB_HOST_FS", "USB_HOST_HS"})
@@ -852,11 +860,11 @@ private slots:
         QStringList steps{"USB_HOST " + core + " MSC"};
         const auto named = [&] { return f.device + ": " + steps.join(", "); };
         const QString work = m_dir->file("work");
-        generateAndBuild(*w, messages, work, steps, named);
+        generateAndBuild(*w, row.messages, work, steps, named);
         QVERIFY(QFileInfo::exists(work + "/Blinky/project/src/usbh_msc_class.c"));
         QVERIFY(windowsteps::ChooseMode(*w, "USB_HOST", core, QString()));
         steps << "USB_HOST " + core + " off";
-        generateAndBuild(*w, messages, work, steps, named);
+        generateAndBuild(*w, row.messages, work, steps, named);
         QVERIFY(QFileInfo::exists(work + "/Blinky/project/src/usbh_msc_class.c"));
         QVERIFY(!ReadText(work + "/Blinky/Makefile").contains("usbh_msc"));
     }
@@ -868,10 +876,9 @@ private slots:
     {
         QFETCH(int, family);
         const CrossBuild::Family &f = CrossBuild::Families().at(family);
-        RecordingMessageService messages;
-        RecordingDesktopServices desktop;
-        QTranslator translator;
-        auto w = Window(f, &translator, false);
+        RowWindow row;
+        OpenNewDesign(row, f);
+        auto &w = row.w;
         QVERIFY(w);
         QStringList steps;
         const QList<MCUPinsBaseInfo> pins = w->m_devicePinInfo->pinsList;
@@ -883,7 +890,7 @@ private slots:
                     && windowsteps::ChooseOnPin(*w, pin.PinName, function.Func))
                     steps << pin.PinName + " " + function.Func;
         QVERIFY(!steps.isEmpty());
-        generateAndBuild(*w, messages, m_dir->file("work"), steps, [&] { return f.device + ": " + steps.join(", "); });
+        generateAndBuild(*w, row.messages, m_dir->file("work"), steps, [&] { return f.device + ": " + steps.join(", "); });
     }
 
     void aHeapTheRamCannotHoldFailsTheLinkNamingTheRam_data() { addBuildRows(); }
