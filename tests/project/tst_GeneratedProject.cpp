@@ -268,7 +268,13 @@ class TestGeneratedProject : public QObject
         QTranslator translator;
         std::unique_ptr<FormConfiguration> w;
     };
-    void OpenNewDesign(RowWindow &row, const CrossBuild::Family &family) { row.w = Window(family, &row.translator, false); }
+    // The current row's family, its new design's window opened in row (null there without a pack).
+    const CrossBuild::Family &OpenRowDesign(RowWindow &row)
+    {
+        QFETCH(int, family);
+        row.w = Window(CrossBuild::Families().at(family), &row.translator, false);
+        return CrossBuild::Families().at(family);
+    }
 
     // A window with the family's fixture design (or a new design as it opens) whose project settings
     // find the family's test pack (made here).
@@ -845,10 +851,8 @@ private slots:
     void aHostStorageClassTurnedOffLeavesTheBuild_data() { addFamilyRows({ToolchainMakefile}); }
     void aHostStorageClassTurnedOffLeavesTheBuild()
     {
-        QFETCH(int, family);
-        const CrossBuild::Family &f = CrossBuild::Families().at(family);
         RowWindow row;
-        OpenNewDesign(row, f);
+        const CrossBuild::Family &f = OpenRowDesign(row);
         auto &w = row.w;
         QVERIFY(w);
         QString core;
@@ -874,10 +878,8 @@ private slots:
     void theClockOutputsBuild_data() { addFamilyRows({ToolchainMakefile}); }
     void theClockOutputsBuild()
     {
-        QFETCH(int, family);
-        const CrossBuild::Family &f = CrossBuild::Families().at(family);
         RowWindow row;
-        OpenNewDesign(row, f);
+        const CrossBuild::Family &f = OpenRowDesign(row);
         auto &w = row.w;
         QVERIFY(w);
         QStringList steps;
