@@ -340,7 +340,8 @@ class TestGeneratedProject : public QObject
             const QString said = PressConfirming(w, messages, confirmed, RoadToolchainName(), work, choices);
             if (IsClockQuestion(said)) {
                 ++confirmed;
-            } else if (said.startsWith("Clock configuration: a clock is beyond its limit")) {
+            } else if (said.startsWith("Clock configuration: a clock is beyond its limit")
+                       || said.startsWith("Can not support pll clock greater than")) {
                 // The clock page back to its defaults, as a user gives up on the tree.
                 w.m_clockConfig->ResetPage();
                 steps << "clock reset";
