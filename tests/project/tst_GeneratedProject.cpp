@@ -833,6 +833,40 @@ private slots:
                 }
                 if (!QTest::currentTestFailed())
                     reopenedGivesTheSame(work + "/again2");
+                // Pressed again with nothing changed: no file of the project is touched, and once
+                // what the last run wrote is older than the file system's clock tells apart from an
+                // edit, nothing runs at all; each run ends as one does (the clock questions asked
+                // again).
+                if (!QTest::currentTestFailed()) {
+                    const QString project = work + "/Blinky";
+                    QVERIFY(QTest::qWaitFor([&] { return FolderState::Of({project}).CanVouch(); }, 5000));
+                    const QMap<QString, QString> stamps = ProjectBuildHarness::Stamps(project);
+                    const auto pressUnchanged = [&] {
+                        messages.messages.clear();
+                        for (int i = 0; i < 3; ++i)
+                            messages.answers.enqueue(QMessageBox::Yes);
+                        messages.answers.enqueue(QMessageBox::Ok);
+                        GenerateWithAnswers(*w, RoadToolchainName(), work, "0x200", "0x400", nextChoices);
+                        messages.answers.clear();
+                        QStringList said = messages.texts();
+                        while (!said.isEmpty() && IsClockQuestion(said.first()))
+                            said.removeFirst();
+                        const QMap<QString, QString> after = ProjectBuildHarness::Stamps(project);
+                        QStringList touched;
+                        for (const QString &file : stamps.keys() + after.keys())
+                            if (stamps.value(file) != after.value(file) && !touched.contains(file))
+                                touched << file;
+                        return said == QStringList("Generate code finished!") && touched.isEmpty()
+                                   ? QString()
+                                   : messages.texts().join('\n') + "\ntouched: " + touched.join(", ");
+                    };
+                    QString fault = pressUnchanged();
+                    QVERIFY2(fault.isEmpty(), qPrintable("with nothing changed: " + fault + "\n" + named()));
+                    const int runs = w->m_generationRuns;
+                    fault = pressUnchanged();
+                    QVERIFY2(fault.isEmpty(), qPrintable("with nothing changed: " + fault + "\n" + named()));
+                    QVERIFY2(w->m_generationRuns == runs, qPrintable("ran again with nothing changed\n" + named()));
+                }
             }
             if (QTest::currentTestFailed()) {
                 // Whole: a failure's message is cut short.
