@@ -671,9 +671,13 @@ private slots:
     // A road of random choices a hand makes in a new design's window (functions on pins, modes,
     // switches, parameters at values the pages offer or typed, the clock page, the GPIO tables,
     // interrupts, DMA requests, the project dialog's options), then "Generate code" as a Makefile
-    // project on the family's test pack, which builds (generateAndBuild). FORGE_DESIGN_SPACE_SEEDS
-    // and FORGE_DESIGN_SPACE_FIRST sweep it (a failure names its seed; FORGE_DESIGN_SPACE_KEEP keeps
-    // its project), LOOKING_ROAD_STEPS sets the road's length (40).
+    // project on the family's test pack, which builds (generateAndBuild) and is what the saved
+    // design generates when opened again; then user code in every region, half as many steps
+    // more, a second run into the same project with the same checks and the user's code found
+    // again, and two presses with nothing changed. FORGE_DESIGN_SPACE_SEEDS and
+    // FORGE_DESIGN_SPACE_FIRST sweep it (a failure names its seed; FORGE_DESIGN_SPACE_KEEP keeps its
+    // project), LOOKING_ROAD_STEPS sets the road's length (40), FORGE_RANDOM_BUILD_TOOLCHAIN another
+    // toolchain (see RoadToolchain).
     void aRoadOfChoicesBuildsWithoutAWarning_data() { addFamilyRows({ToolchainMakefile}); }
     void aRoadOfChoicesBuildsWithoutAWarning()
     {
