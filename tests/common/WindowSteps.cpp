@@ -435,11 +435,42 @@ QString DmaStep(FormConfiguration &w, QRandomGenerator &random)
     return choice;
 }
 
+// A page's "Reset Configuration" pressed and its question answered Yes: its settings back to the
+// description's, its modes kept.
+QString ResetStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    const int count = w.m_ipPages.size() + w.m_midPages.size();
+    if (count == 0)
+        return QString();
+    const int at = random.bounded(count);
+    QWidget *page = at < w.m_ipPages.size() ? static_cast<QWidget *>(w.m_ipPages.at(at))
+                                            : w.m_midPages.at(at - w.m_ipPages.size());
+    const QString name = at < w.m_ipPages.size() ? w.m_ipPages.at(at)->GetInstanceName()
+                                                 : w.m_midPages.at(at - w.m_ipPages.size())->PageName();
+    w.GetSelectIPName(name);
+    for (QPushButton *button : page->findChildren<QPushButton *>()) {
+        if (button->text() != QLatin1String("Reset Configuration") || !button->isVisible() || !button->isEnabled())
+            continue;
+        auto *messages = dynamic_cast<RecordingMessageService *>(&MessageService::instance());
+        const int queued = messages ? messages->answers.size() : 0;
+        if (messages)
+            messages->answers.enqueue(QMessageBox::Yes);
+        button->click();
+        // An answer the page did not ask for answers nothing later.
+        while (messages && messages->answers.size() > queued)
+            messages->answers.removeLast();
+        return name + " configuration reset";
+    }
+    return QString();
+}
+
 } // namespace
 
 QString TakeRandomStep(FormConfiguration &w, QRandomGenerator &random, Reach reach)
 {
-    const int kind = random.bounded(reach == Reach::Edits ? 23 : reach == Reach::Parameters ? 14 : 10);
+    const int kind = random.bounded(reach == Reach::Edits ? 24 : reach == Reach::Parameters ? 14 : 10);
+    if (kind == 23)
+        return ResetStep(w, random);
     if (kind == 22)
         return DmaStep(w, random);
     if (kind == 18)

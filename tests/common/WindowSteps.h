@@ -30,7 +30,8 @@ bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &f
 // selectors and their switches; with Parameters also a value a peripheral page's parameter list
 // offers and a mode or switch of a middleware page; with Edits also values typed into both kinds
 // of page, a middleware page's list values, the clock page's choices, the GPIO tables' settings,
-// labels and pin moves, the interrupts' switches and priorities, and the DMA requests.
+// labels and pin moves, the interrupts' switches and priorities, the DMA requests and a page's
+// "Reset Configuration".
 enum class Reach { Modes, Parameters, Edits };
 // One choice a hand makes at random on the window. What was done, as a road of them is reported;
 // empty when the chosen page offers nothing of the kind.
