@@ -322,6 +322,32 @@ private slots:
         QVERIFY(!p.page.Widget("pllmult_ComboBox")->isEnabled());
     }
 
+    // The PLL in flexible mode for CAN alone, on HICK's 4 MHz with the mode's first factors: a VCO
+    // below its floor. The check asks, as an edit does (and the opening of the design would), and
+    // takes the correction; refused, the design goes nowhere.
+    void aPllForCanBelowItsVcoFloorIsAskedAtTheCheck_data()
+    {
+        QTest::addColumn<bool>("adjust");
+        QTest::newRow("adjusted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void aPllForCanBelowItsVcoFloorIsAskedAtTheCheck()
+    {
+        QFETCH(bool, adjust);
+        Page p(CHIP_C611);
+        p.Radio("sclkselecthick_RadioButton")->click();
+        p.page.SetCAN1Enable(true);
+        QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
+        p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
+        int suggested = 0;
+        QVERIFY(!p.Model().CheckPllNs(p.Model().pllNs, p.Model().pllMs, &suggested));
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(adjust ? QMessageBox::Yes : QMessageBox::No);
+        QCOMPARE(p.page.CheckClockConfig(), adjust);
+        QCOMPARE(p.Texts().value(0).section('\n', 0, 0), QString("pll_ns input error, is it adjusted automatically?"));
+        QCOMPARE(p.Model().CheckPllNs(p.Model().pllNs, p.Model().pllMs, &suggested), adjust);
+    }
+
     void peripheralClocks_data() { Kinds(); }
     void peripheralClocks()
     {

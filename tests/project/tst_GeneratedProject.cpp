@@ -177,10 +177,11 @@ QString PressConfirming(FormConfiguration &w, RecordingMessageService &messages,
     return messages.texts().value(confirmed);
 }
 
-// A clock the page questions before a run ("... please confirm whether to continue?").
+// A clock the page questions before a run ("... please confirm whether to continue?"), or a PLL
+// factor it offers to correct ("pll_ns input error, is it adjusted automatically?"): answered Yes.
 bool IsClockQuestion(const QString &said)
 {
-    return said.endsWith("whether to continue?");
+    return said.endsWith("whether to continue?") || said.section('\n', 0, 0).endsWith("is it adjusted automatically?");
 }
 
 bool InsertIntoRegion(const QString &path, const QString &region, const QString &code)

@@ -622,6 +622,11 @@ bool VN48MCUPLL::RunChecks()
                     }
                 }
             }
+            // A PLL only a peripheral takes (CAN, USB) keeps the factors it had when its mode or
+            // source changed under it: they are judged, and a correction offered, as an edit and
+            // the opening of the design do. From a typed system clock they are sought anew below.
+            if (!SclkFromPll() && !ValidateInputs())
+                return false;
             break;
         case CheckStep::Recompute:
             RecomputeForSclkSource();
