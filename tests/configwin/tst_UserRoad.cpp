@@ -444,6 +444,27 @@ private slots:
         }
     }
 
+    // A memory bank's mode is offered only where each of its signals has a pin of its own: on the
+    // 100-pin C650 the second SDRAM bank's chip select and the upper byte mask are both only on
+    // PE1, so bank 2 offers no 16-bit SDRAM (chosen, it left the mask on no pin, the code without
+    // it, and the design opened again without the bank); bank 1 does.
+    void aModeTwoOfWhoseSignalsShareTheirOnlyPinIsNotOffered()
+    {
+        windowsteps::NewDesignWindow s("VN48C650", "VN48C650VGT7", "LQFP100");
+        const auto offers = [&](const QString &bank) {
+            IP_ModeAndConfiguration *page = s.page(bank);
+            ProComboBox *box = page ? page->ModeComboBox("SDRAM") : nullptr;
+            if (!box)
+                return false;
+            for (const auto &item : box->Items())
+                if (item.Name == "SDRAM 16 bits")
+                    return true;
+            return false;
+        };
+        QVERIFY(offers("XMC_SDRAM_1"));
+        QVERIFY(!offers("XMC_SDRAM_2"));
+    }
+
     // The clock output of a C618 or V618 (its pin, source and divider) comes back as saved.
     void clockOutputComesBackOnOpening_data()
     {

@@ -9,6 +9,10 @@
 #include "design/DevicePinInfo.h"
 #include "design/PinAssignmentEngine.h"
 
+#include <QSet>
+
+#include <functional>
+
 using PeripheralFamilyTables::VirtualSignal;
 
 namespace {
@@ -26,6 +30,54 @@ bool HasFunctionInUse(const MCUPinsBaseInfo &pin, const QString &func)
             return true;
     }
     return false;
+}
+
+// Whether each name can stand on a pin of its own: a mode two of whose signals only one pin
+// offers (a memory bank's chip select and the upper byte mask on a small package) cannot be
+// placed whole. Names no pin offers as a function (pin names, the package tables' signals) are
+// left to their own rules.
+bool OnDistinctPins(DevicePinInfo *device, QStringList names)
+{
+    names.removeDuplicates();
+    if (names.size() < 2)
+        return true;
+    QVector<QVector<int>> candidates;
+    for (const QString &name : qAsConst(names)) {
+        QVector<int> pins;
+        for (const int record : device->RecordsWithFunctionLike(name)) {
+            const MCUPinsBaseInfo &pin = device->pinsList.at(record);
+            if (pins.contains(pin.PinNum))
+                continue;
+            for (const PinFunctionInfo &function : pin.FunctionList)
+                if (function.Func == name) {
+                    pins << pin.PinNum;
+                    break;
+                }
+        }
+        if (!pins.isEmpty())
+            candidates << pins;
+    }
+    // Each signal a pin, by augmenting paths: a signal takes a free pin of its own, or one whose
+    // holder can move to another.
+    QHash<int, int> holder;
+    const std::function<bool(int, QSet<int> &)> place = [&](int signal, QSet<int> &seen) {
+        for (const int pin : candidates.at(signal)) {
+            if (seen.contains(pin))
+                continue;
+            seen.insert(pin);
+            if (!holder.contains(pin) || place(holder.value(pin), seen)) {
+                holder.insert(pin, signal);
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int signal = 0; signal < candidates.size(); ++signal) {
+        QSet<int> seen;
+        if (!place(signal, seen))
+            return false;
+    }
+    return true;
 }
 
 int IndexByName(const QList<ModeSignal> &list, const QString &name)
@@ -50,6 +102,7 @@ bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, con
     // Without a pin model nothing can be checked, and nothing is left out.
     if (!device)
         return true;
+    QStringList names;
     for (const ModeSignal &signal : modeSignals) {
         QString name = signal.Name;
         if (signal.Virtual) {
@@ -66,8 +119,9 @@ bool IP_ModeAndConfiguration::AreModeSignalsAvailable(DevicePinInfo *device, con
         }
         if (!IsSignalOnPackage(device, name))
             return false;
+        names << name;
     }
-    return true;
+    return OnDistinctPins(device, names);
 }
 
 bool IP_ModeAndConfiguration::IsSignalOnPackage(DevicePinInfo *device, const QString &name) const
