@@ -707,12 +707,16 @@ private slots:
             QVERIFY(w);
             QRandomGenerator random{quint32(seed)};
             QStringList road;
-            for (int step = 0; step < (steps > 0 ? steps : 40); ++step) {
-                const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
-                if (!taken.isEmpty())
-                    road << taken;
-                windowsteps::LetThePagesSettle(*w);
-            }
+            const int length = steps > 0 ? steps : 40;
+            const auto walk = [&](int count) {
+                for (int step = 0; step < count; ++step) {
+                    const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
+                    if (!taken.isEmpty())
+                        road << taken;
+                    windowsteps::LetThePagesSettle(*w);
+                }
+            };
+            walk(length);
             const auto named = [&] {
                 return QStringLiteral("%1 seed %2 (FORGE_DESIGN_SPACE_FIRST=%2 FORGE_DESIGN_SPACE_SEEDS=1), after %3")
                     .arg(f.device)
@@ -818,12 +822,7 @@ private slots:
             if (!QTest::currentTestFailed() && RoadReach() == windowsteps::Reach::Edits) {
                 const QStringList written = WriteIntoEveryRegion(work + "/Blinky/project");
                 road << QStringLiteral("-- generated, %1 lines of user code written --").arg(written.size());
-                for (int step = 0; step < (steps > 0 ? steps : 40) / 2; ++step) {
-                    const QString taken = windowsteps::TakeRandomStep(*w, random, RoadReach());
-                    if (!taken.isEmpty())
-                        road << taken;
-                    windowsteps::LetThePagesSettle(*w);
-                }
+                walk(length / 2);
                 const DialogChoices nextChoices = randomChoices();
                 generateAndBuild(*w, messages, work, road, named, nextChoices);
                 if (!QTest::currentTestFailed()) {
