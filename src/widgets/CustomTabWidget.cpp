@@ -108,3 +108,8 @@ QWidget *CustomTabWidget::widget(int index) const
 {
     return m_stack->widget(index);
 }
+
+int CustomTabWidget::indexOf(QWidget *page) const
+{
+    return m_stack->indexOf(page);
+}

@@ -27,6 +27,8 @@ public:
     void clear();
 
     QWidget *widget(int index) const;
+    // The index of the page's tab; -1 when the page has none.
+    int indexOf(QWidget *page) const;
     MulitiRowTabBar *tabBar() const { return m_tabBar; }
 
 signals:

@@ -443,14 +443,13 @@ QString ResetStep(FormConfiguration &w, QRandomGenerator &random)
     if (count == 0)
         return QString();
     const int at = random.bounded(count);
-    QWidget *page = at < w.m_ipPages.size() ? static_cast<QWidget *>(w.m_ipPages.at(at))
-                                            : w.m_midPages.at(at - w.m_ipPages.size());
     const QString name = at < w.m_ipPages.size() ? w.m_ipPages.at(at)->GetInstanceName()
                                                  : w.m_midPages.at(at - w.m_ipPages.size())->PageName();
     w.GetSelectIPName(name);
-    for (QPushButton *button : page->findChildren<QPushButton *>()) {
-        if (button->text() != QLatin1String("Reset Configuration") || !button->isVisible() || !button->isEnabled())
-            continue;
+    // The page's own button: its text is the interface language's.
+    QPushButton *button = at < w.m_ipPages.size() ? w.m_ipPages.at(at)->ResetButton()
+                                                  : w.m_midPages.at(at - w.m_ipPages.size())->ResetButton();
+    if (button && button->isVisible() && button->isEnabled()) {
         auto *messages = dynamic_cast<RecordingMessageService *>(&MessageService::instance());
         const int queued = messages ? messages->answers.size() : 0;
         if (messages)
@@ -515,6 +514,27 @@ void LetThePagesSettle(FormConfiguration &w)
         w.PublishPendingChanges();
         QCoreApplication::processEvents();
     }
+}
+
+// Counted, not looked up: a line that also stands in another element (two timers' same mode)
+// still shows when one of them loses it.
+QString LinesThatDiffer(const QByteArray &a, const QByteArray &b)
+{
+    QStringList left = QString::fromUtf8(a).split('\n');
+    QStringList right = QString::fromUtf8(b).split('\n');
+    for (int i = left.size() - 1; i >= 0; --i) {
+        const int at = right.indexOf(left.at(i));
+        if (at >= 0) {
+            right.removeAt(at);
+            left.removeAt(i);
+        }
+    }
+    QStringList lines;
+    for (const QString &line : qAsConst(left))
+        lines << "- " + line.trimmed();
+    for (const QString &line : qAsConst(right))
+        lines << "+ " + line.trimmed();
+    return lines.join('\n');
 }
 
 QStringList FocusOrder(IP_ModeAndConfiguration *page)

@@ -5,6 +5,7 @@
 #include "app/FormConfiguration.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -42,6 +43,8 @@ void LetThePagesSettle(FormConfiguration &window);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);
+// The lines of a that b lacks ("-") and of b that a lacks ("+"), as two saved designs differ.
+QString LinesThatDiffer(const QByteArray &a, const QByteArray &b);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.
 QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 
@@ -49,9 +52,18 @@ QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 // device is named), and the steps above on it.
 struct NewDesignWindow {
     NewDesignWindow() : NewDesignWindow("VN48C536E", "VN48C536EVGT7", "LQFP100") {}
-    NewDesignWindow(const char *series, const char *device, const char *package)
+    // With a translation (":/image/tr_zh.qm"), the window's translator holds it and is installed
+    // before the window is made, as the program's start does.
+    NewDesignWindow(const char *series, const char *device, const char *package, const char *translation = nullptr)
     {
+        if (translation && translator.load(QString::fromLatin1(translation)))
+            installed = QCoreApplication::installTranslator(&translator);
         w.StartNewDesign(&translator, series, device, package);
+    }
+    ~NewDesignWindow()
+    {
+        if (installed)
+            QCoreApplication::removeTranslator(&translator);
     }
     IP_ModeAndConfiguration *page(const QString &name) const { return Page(w, name); }
     void choose(const QString &pageName, const QString &selector, const QString &modeName)
@@ -67,6 +79,7 @@ struct NewDesignWindow {
     TempProgramDir dir{TempProgramDir::WithShippedDatabase};
     RecordingMessageService messages;
     QTranslator translator;
+    bool installed = false;
     FormConfiguration w;
 };
 

@@ -34,28 +34,6 @@ QString StateOf(NewDesignWindow &d, const QString &at)
     return "(no selector)";
 }
 
-// The lines of a that b lacks ("-") and of b that a lacks ("+").
-// Counted, not looked up: a line that also stands in another element (two timers' same mode)
-// still shows when one of them loses it.
-QString LinesThatDiffer(const QByteArray &a, const QByteArray &b)
-{
-    QStringList left = QString::fromUtf8(a).split('\n');
-    QStringList right = QString::fromUtf8(b).split('\n');
-    for (int i = left.size() - 1; i >= 0; --i) {
-        const int at = right.indexOf(left.at(i));
-        if (at >= 0) {
-            right.removeAt(at);
-            left.removeAt(i);
-        }
-    }
-    QStringList lines;
-    for (const QString &line : qAsConst(left))
-        lines << "- " + line.trimmed();
-    for (const QString &line : qAsConst(right))
-        lines << "+ " + line.trimmed();
-    return lines.join('\n');
-}
-
 // The design saved as name, opened in a new window and saved again.
 QByteArray Reopened(NewDesignWindow &d, const QString &name)
 {

@@ -762,11 +762,14 @@ void Mid_ModeAndConfiguration::RetranslateModeArea()
 
 void Mid_ModeAndConfiguration::RetranslateTabCaptions()
 {
+    // The widgets' tab names also while the page is out of use: its tabs take them when it is
+    // used again.
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+        widget->RetranslateMenu();
     if (!m_paramTabWidget || !m_midUsed)
         return;
     int index = 0;
     for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList)) {
-        widget->RetranslateMenu();
         if (index < m_paramTabWidget->count())
             m_paramTabWidget->setTabText(index, widget->GetParameterTabName().DisplayName);
         ++index;

@@ -260,6 +260,7 @@ private:
     FreeRTOS_CountingSemaphores_Config *m_countingSemaphoresPage = nullptr;
     bool m_showParamComments = false;
     QList<Mid_ParamSettingWidget *> m_paramWidgetList;
-    // The last status the task and heap-usage pages reported, by their caption.
+    // The last status the task and heap-usage pages reported, by their tab's key (a caption is
+    // the interface language's).
     QMap<QString, int> m_tableStatus;
 };

@@ -52,8 +52,11 @@ void Mid_ModeAndConfiguration::RebuildParamTabs()
                 break;
             }
         }
-        if (m_tableStatus.contains(text))
-            status = m_tableStatus.value(text);
+        for (FreeRTOSTablePage *page : FreeRTOSPages()) {
+            const ParameterTabName tab = page->GetParameterTabName();
+            if (tab.DisplayName == text && m_tableStatus.contains(tab.TabKey))
+                status = m_tableStatus.value(tab.TabKey);
+        }
         m_paramTabWidget->setTabIcon(t, status == 2 ? QIcon(DangerIcon) : QIcon());
     }
     if (m_currentTabIndex >= 0 && m_currentTabIndex < m_paramTabWidget->count())
@@ -86,26 +89,35 @@ void Mid_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, ParameterTabN
 {
     if (!m_midUsed)
         return;
-    for (int i = 0; m_paramTabWidget && i < m_paramTabWidget->count(); ++i) {
-        if (m_paramTabWidget->tabText(i) != tabName.DisplayName)
+    const int status = statusFlag == PARAM_INVALID ? 2 : 1;
+    // A tab is found by its names in the description, not by its caption: a caption is the
+    // interface language's, and a page out of use keeps its tabs' captions until it is used again.
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList)) {
+        if (widget->GetParameterTabName().TabName != tabName.TabName || !tabName.TabKey.isEmpty())
             continue;
-        m_paramTabWidget->setTabIcon(i, statusFlag == PARAM_INVALID ? QIcon(DangerIcon) : QIcon());
-        if (i < m_paramWidgetList.size())
-            m_paramWidgetList.at(i)->paramStatus = statusFlag == PARAM_INVALID ? 2 : 1;
+        widget->paramStatus = status;
+        const int at = m_paramTabWidget ? m_paramTabWidget->indexOf(widget) : -1;
+        if (at >= 0)
+            m_paramTabWidget->setTabIcon(at, status == 2 ? QIcon(DangerIcon) : QIcon());
         break;
     }
-    // Of the object pages only the task and heap-usage pages report a status of their own.
+    // Of the object pages only the task and heap-usage pages report a status of their own; each
+    // marks its tab.
     for (FreeRTOSTablePage *page : FreeRTOSPages()) {
         const ParameterTabName tab = page->GetParameterTabName();
-        if ((tab.TabKey == QLatin1String("Tasks") || tab.TabKey == QLatin1String("HeapUsage"))
-            && tab.DisplayName == tabName.DisplayName)
-            m_tableStatus[tab.DisplayName] = statusFlag == PARAM_INVALID ? 2 : 1;
+        if (tab.TabKey.isEmpty() || tab.TabKey != tabName.TabKey)
+            continue;
+        if (tab.TabKey == QLatin1String("Tasks") || tab.TabKey == QLatin1String("HeapUsage"))
+            m_tableStatus[tab.TabKey] = status;
+        const int at = m_paramTabWidget ? m_paramTabWidget->indexOf(page) : -1;
+        if (at >= 0)
+            m_paramTabWidget->setTabIcon(at, status == 2 ? QIcon(DangerIcon) : QIcon());
     }
     bool invalid = false;
     for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
         invalid = invalid || widget->paramStatus == 2;
-    for (int status : qAsConst(m_tableStatus))
-        invalid = invalid || status == 2;
+    for (int table : qAsConst(m_tableStatus))
+        invalid = invalid || table == 2;
     if (invalid)
         m_ipStatus |= 4;
     else

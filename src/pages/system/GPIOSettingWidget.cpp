@@ -300,10 +300,14 @@ QList<PinChoice> GPIOSettingWidget::GetCandidatePins(QString signal) const
     return choices;
 }
 
-// A mode's parameters as the description offers them: read once per mode, as the widget's
-// description and owner never change.
+// A mode's parameters as the description offers them: read once per mode and interface language,
+// as the widget's description and owner never change (their texts are the language's).
 const QList<RefParameter> &GPIOSettingWidget::ModeParameters(const QString &modeName) const
 {
+    if (m_modeParametersLanguage != UiLanguageFlag) {
+        m_modeParameters.clear();
+        m_modeParametersLanguage = UiLanguageFlag;
+    }
     const auto known = m_modeParameters.constFind(modeName);
     if (known != m_modeParameters.constEnd())
         return known.value();

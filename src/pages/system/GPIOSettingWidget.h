@@ -206,4 +206,5 @@ private:
     int m_selectedRowIndex = -1;
     GPIOControlDelegate *m_delegate = nullptr;
     mutable QHash<QString, QList<RefParameter>> m_modeParameters;
+    mutable int m_modeParametersLanguage = -1;
 };
