@@ -76,11 +76,12 @@ QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page)
 
 namespace {
 
-// The rows of a peripheral page's parameter list.
+// The rows of a peripheral page's parameter list, where the page shows it (a page no longer
+// configured hides the list it had).
 QList<OneParamWidget *> ParameterRows(IP_ModeAndConfiguration *page)
 {
     ParamSettingWidget *panel = page->ParamPanel();
-    if (!panel || !panel->HasList() || !panel->isEnabled())
+    if (!panel || !panel->HasList() || !panel->isEnabled() || !panel->isVisibleTo(page->window()))
         return {};
     return panel->ParamRows();
 }
@@ -253,7 +254,8 @@ QString ClockStep(FormConfiguration &w, QRandomGenerator &random)
     QStringList names;
     for (const QString &name : qAsConst(all)) {
         QWidget *widget = page->Widget(qPrintable(name));
-        if (!widget || !widget->isEnabled())
+        // What the page shows: a mode's layout hides the other mode's boxes.
+        if (!widget || !widget->isEnabled() || !widget->isVisibleTo(page))
             continue;
         auto *combo = qobject_cast<QComboBox *>(widget);
         auto *radio = qobject_cast<QRadioButton *>(widget);

@@ -6,6 +6,10 @@
 #include "FileTree.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
+#include "chipdb/UiLanguage.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProCheckBox.h"
 #include "services/AppPaths.h"
 
 #include <QCoreApplication>
@@ -77,6 +81,45 @@ class TestReopenedRoad : public QObject
 {
     Q_OBJECT
 private slots:
+    // The priority an interrupt took (FreeRTOS raised it, FreeRTOS was turned off again) stays
+    // while its timer is off, and comes back with the timer: also through the design file.
+    void anInterruptOutOfUseKeepsItsPriorityThroughTheFile()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C620", "VN48C620VCT7", "LQFP100");
+        const auto timerLine = [](const QByteArray &saved) {
+            for (const QByteArray &line : saved.split('\n'))
+                if (line.contains("TMR7_GLOBAL_IRQHandler"))
+                    return QString::fromUtf8(line.trimmed());
+            return QString();
+        };
+        const auto click = [](FormConfiguration &w, const QString &page, const QString &box) {
+            w.GetSelectIPName(page);
+            if (IP_ModeAndConfiguration *p = Page(w, page))
+                p->ModeCheckBox(box)->click();
+            for (Mid_ModeAndConfiguration *m : w.m_midPages)
+                if (m->PageName() == page)
+                    m->GetCheckBoxList().value(0)->click();
+            LetThePagesSettle(w);
+        };
+        click(d.w, "TMR7", "Activated");
+        click(d.w, "FREERTOS", "FREERTOS");
+        click(d.w, "FREERTOS", "FREERTOS");
+        QCOMPARE(timerLine(d.saved("raised.VFBP")), QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
+        click(d.w, "TMR7", "Activated");
+        const QString design = d.dir.file("off.VFBP");
+        QVERIFY(d.w.WriteDesignFile(design));
+        click(d.w, "TMR7", "Activated");
+        QCOMPARE(timerLine(d.saved("on.VFBP")), QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
+
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        opening.w.show();
+        click(opening.w, "TMR7", "Activated");
+        QCOMPARE(timerLine(SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"))),
+                 QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
+    }
+
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data()
     {
         QTest::addColumn<QString>("chip");
@@ -101,6 +144,8 @@ private slots:
                               ? qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS")
                               : 30;
         const QStringList c = chip.split(',');
+        // English, as the windows' texts are without a translation (the flag's default is Chinese).
+        SetUiLanguageFlag(0);
         NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
         QRandomGenerator random(used);
         QStringList road;
@@ -111,7 +156,7 @@ private slots:
         }
         QCoreApplication::processEvents();
         const QString design = d.dir.file("half.VFBP");
-        QVERIFY(d.w.WriteDesignFile(design));
+        const QByteArray half = SavedWithoutLocation(d.w, design);
         const Outcome on = GoOn(d.w, d.messages, d.dir.path(), used + 1000000u, steps);
 
         // The code view's folder is the program's: the second run starts from an empty one.
@@ -123,6 +168,7 @@ private slots:
         opening.w.show();
         // What the opening says is said where the design differs; the first window said nothing.
         const QStringList said = opening.messages.texts();
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
         const Outcome opened = GoOn(opening.w, opening.messages, d.dir.path(), used + 1000000u, steps);
         const QString named = QStringLiteral("%1 seed %2 (REOPENED_ROAD_SEED), after %3\nthen %4")
                                   .arg(c.at(1))
@@ -132,6 +178,7 @@ private slots:
             qWarning().noquote() << "road:" << road.join(", ") << "\nthen" << opened.road.join(", ")
                                  << "\nwithout the closing" << on.road.join(", ");
         QVERIFY2(said.isEmpty(), qPrintable("the opening said: " + said.join('\n') + "\n" + named));
+        QVERIFY2(again == half, qPrintable("saved again at once:\n" + LinesThatDiffer(half, again) + "\n" + named));
         for (int i = 0; i < on.road.size() && i < opened.road.size(); ++i)
             QVERIFY2(opened.road.at(i) == on.road.at(i),
                      qPrintable(QStringLiteral("step %1 after the opening differs: %2, without the closing %3\n")

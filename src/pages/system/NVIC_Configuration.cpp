@@ -240,11 +240,20 @@ bool NVIC_Configuration::SaveNVICConfig(QXmlStreamWriter *writer)
     if (m_showCombo && m_showCombo->currentIndex() != AllInterrupts)
         children.append({ShowTypeKey, QString::number(m_showCombo->currentIndex())});
     for (const NvicInterruptInfo *record : qAsConst(m_records)) {
-        const bool save = record->keepHandler
-                              ? record->preemptionPriority != record->preemptionDefault
-                                    || record->subPriority != record->subDefault || record->usesFreeRTOS
-                              : record->available;
-        if (!save || record->handlerName.isEmpty())
+        const bool prioritiesSet =
+            record->preemptionPriority != record->preemptionDefault || record->subPriority != record->subDefault;
+        if (record->handlerName.isEmpty())
+            continue;
+        // An interrupt out of use (its peripheral turned off) keeps its priorities for when it is
+        // used again, as the window does: the two-field form, which the opening applies without
+        // making the interrupt available. Its enable and FreeRTOS flags are off while out of use.
+        if (!record->keepHandler && !record->available) {
+            if (prioritiesSet)
+                children.append({record->handlerName, QString::number(record->preemptionPriority) + QLatin1Char(';')
+                                                          + QString::number(record->subPriority)});
+            continue;
+        }
+        if (record->keepHandler && !prioritiesSet && !record->usesFreeRTOS)
             continue;
         children.append({record->handlerName,
                          QStringList({Flag(record->enabled), QString::number(record->preemptionPriority),
