@@ -4,6 +4,7 @@
 #include "TabOrder.h"
 
 #include "app/FormConfiguration.h"
+#include "services/AppPaths.h"
 #include "design/DevicePinInfo.h"
 #include "chipdb/ValueHelpers.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
@@ -29,6 +30,8 @@
 #include "widgets/CustomComboBox2.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/GPIOControlDelegate.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -71,6 +74,11 @@ QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page)
     for (Mid_ParamSettingWidget *tab : page->GetParamWidgetList())
         if (tab->isEnabled())
             rows << tab->Rows();
+    // By name: the tabs of two modes (USB's FS and HS) stand in the order they were chosen in,
+    // which a design opened again does not keep.
+    std::stable_sort(rows.begin(), rows.end(), [](OneParamWidget *a, OneParamWidget *b) {
+        return a->GetRefParameter().Name < b->GetRefParameter().Name;
+    });
     return rows;
 }
 
@@ -516,6 +524,60 @@ void LetThePagesSettle(FormConfiguration &w)
         w.PublishPendingChanges();
         QCoreApplication::processEvents();
     }
+}
+
+QString TakeRoadStep(FormConfiguration &w, QRandomGenerator &random)
+{
+    const QString taken = TakeRandomStep(w, random, Reach::Edits);
+    LetThePagesSettle(w);
+    return taken.isEmpty() ? QStringLiteral("-") : taken;
+}
+
+void FinishRoad(FormConfiguration &w, RecordingMessageService &messages, const QString &path, RoadOutcome *outcome)
+{
+    QCoreApplication::processEvents();
+    outcome->saved = SavedWithoutLocation(w, path);
+    const int said = messages.messages.size();
+    w.CodeView_PushButton_Clicked();
+    outcome->asked = messages.texts().mid(said);
+    outcome->code = FileTree(AppPaths::codeViewDir() + "/project");
+}
+
+QString CodeThatDiffers(const QMap<QString, QByteArray> &first, const QMap<QString, QByteArray> &second,
+                        const QString &a, const QString &b)
+{
+    QStringList lines;
+    for (auto it = first.constBegin(); it != first.constEnd(); ++it) {
+        if (!second.contains(it.key())) {
+            lines << "only " + a + ": " + it.key();
+            continue;
+        }
+        if (second.value(it.key()) == it.value())
+            continue;
+        const QList<QByteArray> x = it.value().split('\n'), y = second.value(it.key()).split('\n');
+        int i = 0;
+        while (i < x.size() && i < y.size() && x.at(i) == y.at(i))
+            ++i;
+        lines << it.key() + QStringLiteral(" line %1:\n  %2: %3\n  %4: %5")
+                                 .arg(i + 1)
+                                 .arg(a, QString::fromUtf8(x.value(i)), b, QString::fromUtf8(y.value(i)));
+    }
+    for (auto it = second.constBegin(); it != second.constEnd(); ++it)
+        if (!first.contains(it.key()))
+            lines << "only " + b + ": " + it.key();
+    return lines.join('\n');
+}
+
+void AddRoadChipRows()
+{
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<int>("seed");
+    const char *const chips[] = {"VN48C539,VN48C539VGT7,LQFP100", "VN48C512,VN48C512CCT7,LQFP48",
+                                 "VN48D240,VN48D240RCT7,LQFP64", "VN48C652,VN48C652VGT7,LQFP100"};
+    for (const char *chip : chips)
+        for (int seed = 1; seed <= 2; ++seed)
+            QTest::newRow(qPrintable(QString("%1 seed %2").arg(QString(chip).section(',', 1, 1)).arg(seed)))
+                << QString(chip) << seed;
 }
 
 // Counted, not looked up: a line that also stands in another element (two timers' same mode)

@@ -5,6 +5,7 @@
 #include "app/FormConfiguration.h"
 
 #include <QByteArray>
+#include <QMap>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,27 @@ void LetThePagesSettle(FormConfiguration &window);
 // The page's focusable widgets in Tab order: "parameters" for the parameter panel's, buttons by
 // text, selectors by name, "scroll" for scroll areas.
 QStringList FocusOrder(IP_ModeAndConfiguration *page);
+// One random step as a hand takes it, then the pages settled; "-" where the chosen page offered
+// nothing of the kind, so that two roads of one seed stand side by side.
+QString TakeRoadStep(FormConfiguration &window, QRandomGenerator &random);
+// What a road leaves: the design saved (without its location), the code view's files and what its
+// run said, and the road's steps.
+struct RoadOutcome {
+    QByteArray saved;
+    QMap<QString, QByteArray> code;
+    QStringList asked;
+    QStringList road;
+};
+// Saves the window's design to path and presses Code View, into the outcome.
+void FinishRoad(FormConfiguration &window, RecordingMessageService &messages, const QString &path,
+                RoadOutcome *outcome);
+// The files that differ between two runs' code, with the first line that differs in each; a and
+// b name the runs.
+QString CodeThatDiffers(const QMap<QString, QByteArray> &first, const QMap<QString, QByteArray> &second,
+                        const QString &a, const QString &b);
+// The rows "chip" ("SERIES,DEVICE,PACKAGE") and "seed" of the roads that compare two ways of
+// walking: four chips of different families, two seeds each.
+void AddRoadChipRows();
 // The lines of a that b lacks ("-") and of b that a lacks ("+"), as two saved designs differ.
 QString LinesThatDiffer(const QByteArray &a, const QByteArray &b);
 // The design file written to path, without its <ProjectName> and <ProjectLocation> lines.

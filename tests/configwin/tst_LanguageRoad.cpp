@@ -4,7 +4,6 @@
 // nothing; and chosen cases of what such roads found.
 // LANGUAGE_ROAD_SEED replays one seed, LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to
 // another chip, LOOKING_ROAD_STEPS=N makes it longer.
-#include "FileTree.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "chipdb/UiLanguage.h"
@@ -30,38 +29,9 @@ using namespace windowsteps;
 
 namespace {
 
-struct RoadResult {
-    QByteArray saved;
-    QMap<QString, QByteArray> code;
-    QStringList asked;   // the questions and notes of the code view's run
-    QStringList road;
+struct RoadResult : RoadOutcome {
     QString failure;
 };
-
-// The files that differ between two runs' code, with the first line that differs in each.
-QString CodeThatDiffers(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
-{
-    QStringList lines;
-    for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
-        if (!b.contains(it.key())) {
-            lines << "only in English: " + it.key();
-            continue;
-        }
-        if (b.value(it.key()) == it.value())
-            continue;
-        const QList<QByteArray> x = it.value().split('\n'), y = b.value(it.key()).split('\n');
-        int i = 0;
-        while (i < x.size() && i < y.size() && x.at(i) == y.at(i))
-            ++i;
-        lines << it.key() + QStringLiteral(" line %1:\n  en %2\n  zh %3")
-                                 .arg(i + 1)
-                                 .arg(QString::fromUtf8(x.value(i)), QString::fromUtf8(y.value(i)));
-    }
-    for (auto it = b.constBegin(); it != b.constEnd(); ++it)
-        if (!a.contains(it.key()))
-            lines << "only after the switch: " + it.key();
-    return lines.join('\n');
-}
 
 // The road of the seed on a new design, started in Chinese or English; at each of the steps named
 // the language switches to the other one.
@@ -97,19 +67,10 @@ RoadResult Walk(const QStringList &chip, quint32 seed, int steps, bool inChinese
                 break;
             }
         }
-        // An empty step (nothing of its kind offered) too: both roads' steps stand side by side.
-        const QString taken = TakeRandomStep(d.w, random, Reach::Edits);
-        r.road << (taken.isEmpty() ? QStringLiteral("-") : taken);
-        LetThePagesSettle(d.w);
+        r.road << TakeRoadStep(d.w, random);
     }
-    if (r.failure.isEmpty()) {
-        QCoreApplication::processEvents();
-        r.saved = d.saved("road.VFBP");
-        const int said = d.messages.messages.size();
-        d.w.m_codeViewButton->click();
-        r.asked = d.messages.texts().mid(said);
-        r.code = FileTree(AppPaths::codeViewDir() + "/project");
-    }
+    if (r.failure.isEmpty())
+        FinishRoad(d.w, d.messages, d.dir.file("road.VFBP"), &r);
     SetUiLanguageFlag(0);
     return r;
 }
@@ -239,17 +200,7 @@ private slots:
                  qPrintable(captions.join(", ")));
     }
 
-    void aRoadPartlyInChineseIsTheRoadInEnglish_data()
-    {
-        QTest::addColumn<QString>("chip");
-        QTest::addColumn<int>("seed");
-        const char *const chips[] = {"VN48C539,VN48C539VGT7,LQFP100", "VN48C512,VN48C512CCT7,LQFP48",
-                                     "VN48D240,VN48D240RCT7,LQFP64", "VN48C652,VN48C652VGT7,LQFP100"};
-        for (const char *chip : chips)
-            for (int seed = 1; seed <= 2; ++seed)
-                QTest::newRow(qPrintable(QString("%1 seed %2").arg(QString(chip).section(',', 1, 1)).arg(seed)))
-                    << QString(chip) << seed;
-    }
+    void aRoadPartlyInChineseIsTheRoadInEnglish_data() { AddRoadChipRows(); }
     void aRoadPartlyInChineseIsTheRoadInEnglish()
     {
         QFETCH(QString, chip);
@@ -291,7 +242,9 @@ private slots:
         QVERIFY2(switched.asked.size() == english.asked.size(),
                  qPrintable("asked in English: " + english.asked.join('\n') + "\nafter the switch: "
                             + switched.asked.join('\n') + "\n" + named));
-        QVERIFY2(switched.code == english.code, qPrintable(CodeThatDiffers(english.code, switched.code) + "\n" + named));
+        QVERIFY2(switched.code == english.code,
+                 qPrintable(CodeThatDiffers(english.code, switched.code, "in English", "after the switch") + "\n"
+                            + named));
     }
 };
 

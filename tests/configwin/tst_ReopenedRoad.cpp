@@ -3,7 +3,6 @@
 // first window went on without the closing.
 // REOPENED_ROAD_SEED replays one seed, LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to
 // another chip, LOOKING_ROAD_STEPS=N makes each half that long.
-#include "FileTree.h"
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "chipdb/UiLanguage.h"
@@ -22,57 +21,16 @@ using namespace windowsteps;
 
 namespace {
 
-struct Outcome {
-    QByteArray saved;
-    QMap<QString, QByteArray> code;
-    QStringList asked;   // the questions and notes of the code view's run
-    QStringList road;
-};
-
 // The second half of the road on the window, then what it saves and generates.
-Outcome GoOn(FormConfiguration &w, RecordingMessageService &messages, const QString &folder, quint32 seed,
-             int steps)
+RoadOutcome GoOn(FormConfiguration &w, RecordingMessageService &messages, const QString &folder, quint32 seed,
+                 int steps)
 {
-    Outcome o;
+    RoadOutcome o;
     QRandomGenerator random(seed);
-    for (int step = 0; step < steps; ++step) {
-        // An empty step (nothing of its kind offered) too: both roads' steps stand side by side.
-        const QString taken = TakeRandomStep(w, random, Reach::Edits);
-        o.road << (taken.isEmpty() ? QStringLiteral("-") : taken);
-        LetThePagesSettle(w);
-    }
-    QCoreApplication::processEvents();
-    o.saved = SavedWithoutLocation(w, folder + "/end.VFBP");
-    const int said = messages.messages.size();
-    w.CodeView_PushButton_Clicked();
-    o.asked = messages.texts().mid(said);
-    o.code = FileTree(AppPaths::codeViewDir() + "/project");
+    for (int step = 0; step < steps; ++step)
+        o.road << TakeRoadStep(w, random);
+    FinishRoad(w, messages, folder + "/end.VFBP", &o);
     return o;
-}
-
-// The files that differ between two runs' code, with the first line that differs in each.
-QString CodeThatDiffers(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b)
-{
-    QStringList lines;
-    for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
-        if (!b.contains(it.key())) {
-            lines << "only without the closing: " + it.key();
-            continue;
-        }
-        if (b.value(it.key()) == it.value())
-            continue;
-        const QList<QByteArray> x = it.value().split('\n'), y = b.value(it.key()).split('\n');
-        int i = 0;
-        while (i < x.size() && i < y.size() && x.at(i) == y.at(i))
-            ++i;
-        lines << it.key() + QStringLiteral(" line %1:\n  on   %2\n  open %3")
-                                 .arg(i + 1)
-                                 .arg(QString::fromUtf8(x.value(i)), QString::fromUtf8(y.value(i)));
-    }
-    for (auto it = b.constBegin(); it != b.constEnd(); ++it)
-        if (!a.contains(it.key()))
-            lines << "only after the opening: " + it.key();
-    return lines.join('\n');
 }
 
 } // namespace
@@ -120,17 +78,7 @@ private slots:
                  QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
     }
 
-    void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data()
-    {
-        QTest::addColumn<QString>("chip");
-        QTest::addColumn<int>("seed");
-        const char *const chips[] = {"VN48C539,VN48C539VGT7,LQFP100", "VN48C512,VN48C512CCT7,LQFP48",
-                                     "VN48D240,VN48D240RCT7,LQFP64", "VN48C652,VN48C652VGT7,LQFP100"};
-        for (const char *chip : chips)
-            for (int seed = 1; seed <= 2; ++seed)
-                QTest::newRow(qPrintable(QString("%1 seed %2").arg(QString(chip).section(',', 1, 1)).arg(seed)))
-                    << QString(chip) << seed;
-    }
+    void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad()
     {
         QFETCH(QString, chip);
@@ -149,15 +97,12 @@ private slots:
         NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
         QRandomGenerator random(used);
         QStringList road;
-        for (int step = 0; step < steps; ++step) {
-            const QString taken = TakeRandomStep(d.w, random, Reach::Edits);
-            road << (taken.isEmpty() ? QStringLiteral("-") : taken);
-            LetThePagesSettle(d.w);
-        }
+        for (int step = 0; step < steps; ++step)
+            road << TakeRoadStep(d.w, random);
         QCoreApplication::processEvents();
         const QString design = d.dir.file("half.VFBP");
         const QByteArray half = SavedWithoutLocation(d.w, design);
-        const Outcome on = GoOn(d.w, d.messages, d.dir.path(), used + 1000000u, steps);
+        const RoadOutcome on = GoOn(d.w, d.messages, d.dir.path(), used + 1000000u, steps);
 
         // The code view's folder is the program's: the second run starts from an empty one.
         QDir(AppPaths::codeViewDir() + "/project").removeRecursively();
@@ -169,7 +114,7 @@ private slots:
         // What the opening says is said where the design differs; the first window said nothing.
         const QStringList said = opening.messages.texts();
         const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
-        const Outcome opened = GoOn(opening.w, opening.messages, d.dir.path(), used + 1000000u, steps);
+        const RoadOutcome opened = GoOn(opening.w, opening.messages, d.dir.path(), used + 1000000u, steps);
         const QString named = QStringLiteral("%1 seed %2 (REOPENED_ROAD_SEED), after %3\nthen %4")
                                   .arg(c.at(1))
                                   .arg(used)
@@ -190,7 +135,9 @@ private slots:
         QVERIFY2(opened.asked == on.asked, qPrintable("asked without the closing: " + on.asked.join('\n')
                                                       + "\nafter the opening: " + opened.asked.join('\n') + "\n"
                                                       + named));
-        QVERIFY2(opened.code == on.code, qPrintable(CodeThatDiffers(on.code, opened.code) + "\n" + named));
+        QVERIFY2(opened.code == on.code,
+                 qPrintable(CodeThatDiffers(on.code, opened.code, "without the closing", "after the opening") + "\n"
+                            + named));
     }
 };
 
