@@ -40,15 +40,35 @@ class TestReopenedRoad : public QObject
     Q_OBJECT
 private slots:
     // The priority an interrupt took (FreeRTOS raised it, FreeRTOS was turned off again) stays
-    // while its timer is off, and comes back with the timer: also through the design file.
+    // while its peripheral is off, and comes back with it: also through the design file, which
+    // saves again as it was (a shared interrupt's other owner does not make it available).
+    void anInterruptOutOfUseKeepsItsPriorityThroughTheFile_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("peripheral");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QStringList>("also");   // "PAGE:SELECTOR=MODE" chosen after the box
+        QTest::newRow("C620 timer") << "VN48C620,VN48C620VCT7,LQFP100" << "TMR7" << "Activated"
+                                    << "TMR7_GLOBAL_IRQHandler" << QStringList();
+        QTest::newRow("C570 USB, its device class kept") << "VN48C570,VN48C570VET7,LQFP100" << "USBFS" << "SOF"
+                                                         << "USBFS_L_CAN1_RX0_IRQHandler"
+                                                         << QStringList("USB_DEVICE:USB_DEVICE_FS1=USB_DEVICE_FS1_KEYBOARD");
+    }
     void anInterruptOutOfUseKeepsItsPriorityThroughTheFile()
     {
+        QFETCH(QString, chip);
+        QFETCH(QString, peripheral);
+        QFETCH(QString, box);
+        QFETCH(QString, handler);
+        QFETCH(QStringList, also);
         SetUiLanguageFlag(0);
-        NewDesignWindow d("VN48C620", "VN48C620VCT7", "LQFP100");
-        const auto timerLine = [](const QByteArray &saved) {
-            for (const QByteArray &line : saved.split('\n'))
-                if (line.contains("TMR7_GLOBAL_IRQHandler"))
-                    return QString::fromUtf8(line.trimmed());
+        const QStringList c = chip.split(',');
+        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        const auto line = [&handler](const QByteArray &saved) {
+            for (const QByteArray &text : saved.split('\n'))
+                if (text.contains(handler.toLatin1() + '>'))
+                    return QString::fromUtf8(text.trimmed()).section('>', 1).section('<', 0, 0);
             return QString();
         };
         const auto click = [](FormConfiguration &w, const QString &page, const QString &box) {
@@ -60,22 +80,33 @@ private slots:
                     m->GetCheckBoxList().value(0)->click();
             LetThePagesSettle(w);
         };
-        click(d.w, "TMR7", "Activated");
+        click(d.w, peripheral, box);
+        for (const QString &mode : also) {
+            d.w.GetSelectIPName(mode.section(':', 0, 0));
+            QVERIFY2(ChooseMode(d.w, mode.section(':', 0, 0), mode.section(':', 1).section('=', 0, 0),
+                                mode.section('=', 1)),
+                     qPrintable(mode));
+            LetThePagesSettle(d.w);
+        }
         click(d.w, "FREERTOS", "FREERTOS");
         click(d.w, "FREERTOS", "FREERTOS");
-        QCOMPARE(timerLine(d.saved("raised.VFBP")), QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
-        click(d.w, "TMR7", "Activated");
+        const QString raised = line(d.saved("raised.VFBP"));
+        QCOMPARE(raised.section(';', 1, 1), QString("5"));
+        click(d.w, peripheral, box);
         const QString design = d.dir.file("off.VFBP");
-        QVERIFY(d.w.WriteDesignFile(design));
-        click(d.w, "TMR7", "Activated");
-        QCOMPARE(timerLine(d.saved("on.VFBP")), QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
+        const QByteArray off = SavedWithoutLocation(d.w, design);
+        click(d.w, peripheral, box);
+        // Its priorities (its enable follows the modes).
+        QCOMPARE(line(d.saved("on.VFBP")).section(';', 1, 2), raised.section(';', 1, 2));
 
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         opening.w.show();
-        click(opening.w, "TMR7", "Activated");
-        QCOMPARE(timerLine(SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"))),
-                 QString("<TMR7_GLOBAL_IRQHandler>0;5;0;0;0</TMR7_GLOBAL_IRQHandler>"));
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
+        QVERIFY2(again == off, qPrintable(LinesThatDiffer(off, again)));
+        click(opening.w, peripheral, box);
+        QCOMPARE(line(SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"))).section(';', 1, 2),
+                 raised.section(';', 1, 2));
     }
 
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }

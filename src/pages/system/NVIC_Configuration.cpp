@@ -297,6 +297,10 @@ bool NVIC_Configuration::LoadNVICConfig(QString filePath)
         case 2:
             record->preemptionPriority = numbers.at(0);
             record->subPriority = numbers.at(1);
+            // Written for an interrupt out of use: one the opening made available (a shared
+            // interrupt's other owner) was not, as for a row left out.
+            if (!record->keepHandler && record->available)
+                record->available = record->enabled = false;
             break;
         case 3:
         case 5:
