@@ -15,6 +15,12 @@
 namespace {
 const char DangerIcon[] = ":/image/danger32.png";
 
+// A tab's mark for a status (2: a value in error).
+QIcon StatusIcon(int status)
+{
+    return status == 2 ? QIcon(DangerIcon) : QIcon();
+}
+
 bool IsMiddlewareWithTabs(const QString &name)
 {
     return name == QLatin1String("USB_DEVICE") || name == QLatin1String("USB_HOST")
@@ -36,28 +42,19 @@ void Mid_ModeAndConfiguration::RebuildParamTabs()
     // A page shown (or being shown) builds the tables it puts in its tabs.
     if (!isHidden())
         BuildTabbedFreeRTOSPages();
+    // Each tab marked by its page's last status.
     int index = 0;
+    const auto insert = [this, &index](QWidget *page, const QString &caption, int status) {
+        m_paramTabWidget->insertTab(index, page, caption);
+        m_paramTabWidget->setTabIcon(index, StatusIcon(status));
+        ++index;
+    };
     if (IsMiddlewareWithTabs(GetName()))
         for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
-            m_paramTabWidget->insertTab(index++, widget, widget->GetParameterTabName().DisplayName);
-    for (FreeRTOSTablePage *page : FreeRTOSPages())
-        m_paramTabWidget->insertTab(index++, page, page->GetParameterTabName().DisplayName);
-
-    for (int t = 0; t < m_paramTabWidget->count(); ++t) {
-        const QString text = m_paramTabWidget->tabText(t);
-        int status = 1;
-        for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList)) {
-            if (widget->GetParameterTabName().DisplayName == text) {
-                status = widget->paramStatus;
-                break;
-            }
-        }
-        for (FreeRTOSTablePage *page : FreeRTOSPages()) {
-            const ParameterTabName tab = page->GetParameterTabName();
-            if (tab.DisplayName == text && m_tableStatus.contains(tab.TabKey))
-                status = m_tableStatus.value(tab.TabKey);
-        }
-        m_paramTabWidget->setTabIcon(t, status == 2 ? QIcon(DangerIcon) : QIcon());
+            insert(widget, widget->GetParameterTabName().DisplayName, widget->paramStatus);
+    for (FreeRTOSTablePage *page : FreeRTOSPages()) {
+        const ParameterTabName tab = page->GetParameterTabName();
+        insert(page, tab.DisplayName, m_tableStatus.value(tab.TabKey, 1));
     }
     if (m_currentTabIndex >= 0 && m_currentTabIndex < m_paramTabWidget->count())
         m_paramTabWidget->setCurrentIndex(m_currentTabIndex);
@@ -98,7 +95,7 @@ void Mid_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, ParameterTabN
         widget->paramStatus = status;
         const int at = m_paramTabWidget ? m_paramTabWidget->indexOf(widget) : -1;
         if (at >= 0)
-            m_paramTabWidget->setTabIcon(at, status == 2 ? QIcon(DangerIcon) : QIcon());
+            m_paramTabWidget->setTabIcon(at, StatusIcon(status));
         break;
     }
     // Of the object pages only the task and heap-usage pages report a status of their own; each
@@ -111,7 +108,7 @@ void Mid_ModeAndConfiguration::ReciveIPParamStatus(QString ipName, ParameterTabN
             m_tableStatus[tab.TabKey] = status;
         const int at = m_paramTabWidget ? m_paramTabWidget->indexOf(page) : -1;
         if (at >= 0)
-            m_paramTabWidget->setTabIcon(at, status == 2 ? QIcon(DangerIcon) : QIcon());
+            m_paramTabWidget->setTabIcon(at, StatusIcon(status));
     }
     bool invalid = false;
     for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
