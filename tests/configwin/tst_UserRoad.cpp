@@ -499,38 +499,61 @@ private slots:
         QVERIFY(s.messages.texts().isEmpty());
     }
 
-    // A baud rate typed at the top of its range, then a bus clock too slow for it: the page shows it
-    // in error, and the design opened again holds it so (it went back to the default, the opening
-    // naming it, and the design differed from the one saved).
-    void aBaudRateTheSlowerClockCannotReachStaysThroughReopen()
+    // A value typed at the top of the range the page works out from a clock, then that clock made
+    // too slow for it: the page shows it in error, and the design opened again holds it so (it went
+    // back to the default, the opening naming it, and the design differed from the one saved). The
+    // SysTick rate's top at a fast clock lies beyond the description's own limit as well.
+    void aValueTheSlowerClockCannotReachStaysThroughReopen_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("clock");       // the IP clock the limit follows
+        QTest::addColumn<double>("perHz");        // the limit per Hz of that clock
+        QTest::addColumn<QString>("divider");     // the clock page's divider made the slowest
+        QTest::newRow("USART1 baud rate, APB2") << "USART1" << "BaudRate" << "USART1" << 1.0 / 16 << "apb2div_ComboBox";
+        QTest::newRow("SysTick rate, AHB") << "SYSTEM" << "SysTick_Interrupt_Sequence" << "SysTick" << 0.5
+                                           << "ahbdiv_ComboBox";
+    }
+    void aValueTheSlowerClockCannotReachStaysThroughReopen()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, parameter);
+        QFETCH(QString, clock);
+        QFETCH(double, perHz);
+        QFETCH(QString, divider);
         windowsteps::NewDesignWindow s;
         FormConfiguration &w = s.w;
-        s.choose("USART1", "Mode", "Asynchronous");
-        ParamSettingWidget *panel = s.page("USART1")->ParamPanel();
+        if (page == "USART1")
+            s.choose("USART1", "Mode", "Asynchronous");
+        ParamSettingWidget *panel = s.page(page)->ParamPanel();
         QVERIFY(panel);
-        const auto baud = [](IP_ModeAndConfiguration *page) {
-            for (const RefParameter &p : page->GetParamList())
-                if (p.Name == "BaudRate")
+        if (page == "SYSTEM") {
+            panel->ParamModefySlot("SysTick_Interrupt", "TRUE", VALUE_DECIMAL, true, true);
+            panel->HandleTimeout();
+        }
+        const auto value = [&parameter](IP_ModeAndConfiguration *ip) {
+            for (const RefParameter &p : ip->GetParamList())
+                if (p.Name == parameter)
                     return p.CurrentValue;
             return QString();
         };
-        const QString top = QString::number(quint32(w.m_clockConfig->GetIPClock("USART1") * 1e6 / 16));
-        panel->ParamModefySlot("BaudRate", top, VALUE_DECIMAL, true, true);
+        const QString top = QString::number(quint32(w.m_clockConfig->GetIPClock(clock) * 1e6 * perHz));
+        panel->ParamModefySlot(parameter, top, VALUE_DECIMAL, true, true);
         panel->HandleTimeout();
-        QVERIFY(!(s.page("USART1")->GetIPStatus() & IP_ERROR));
-        CustomComboBox1 *apb2 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb2div_ComboBox");
-        QVERIFY(apb2);
-        apb2->setCurrentIndex(apb2->count() - 1);
+        QCOMPARE(value(s.page(page)), top);
+        QVERIFY(!(s.page(page)->GetIPStatus() & IP_ERROR));
+        CustomComboBox1 *slow = w.m_clockConfig->Page()->W<CustomComboBox1>(qPrintable(divider));
+        QVERIFY(slow);
+        slow->setCurrentIndex(slow->count() - 1);
         w.PublishPendingChanges();
         QCoreApplication::processEvents();
-        QCOMPARE(baud(s.page("USART1")), top);
-        QVERIFY(s.page("USART1")->GetIPStatus() & IP_ERROR);
-        const QString path = s.dir.file("baud.VFBP");
+        QCOMPARE(value(s.page(page)), top);
+        QVERIFY(s.page(page)->GetIPStatus() & IP_ERROR);
+        const QString path = s.dir.file("slow.VFBP");
         QVERIFY(w.WriteDesignFile(path));
         QVERIFY(w.OpenDesign(path, true));
-        QCOMPARE(baud(s.page("USART1")), top);
-        QVERIFY(s.page("USART1")->GetIPStatus() & IP_ERROR);
+        QCOMPARE(value(s.page(page)), top);
+        QVERIFY(s.page(page)->GetIPStatus() & IP_ERROR);
         QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
     }
 

@@ -142,18 +142,16 @@ bool ParamSettingWidget::IsAcceptableSavedValue(const RefParameter &param) const
 {
     if (IsAcceptableValue(param))
         return true;
-    // Held to the description's own limits: one the page works out from the design (a baud rate's
-    // from the bus clock) may have moved below a value typed within it, and the page shows that
-    // value in error, as it did when the design was saved.
+    // Limits the page works out from the design (a baud rate's from the bus clock, the SysTick
+    // rate's from its clock) may have moved past a value typed within them, before or beyond the
+    // description's own; the page shows that value in error, as it did when the design was saved.
+    // Only its form is held to, the number its editor takes.
     RefParameter described;
     if (!SelectParameterVariant(ChipDatabaseReader::ParseInstanceRefParameters(ipName, param.Name, ipDescription),
                                 described)
         || (described.Min == param.Min && described.Max == param.Max))
         return false;
-    RefParameter withinDescribed = param;
-    withinDescribed.Min = described.Min;
-    withinDescribed.Max = described.Max;
-    return IsAcceptableValue(withinDescribed);
+    return IsNumberOfItsType(param);
 }
 
 int ParamSettingWidget::ApplySavedPass(const QList<SavedParamValue> &values)

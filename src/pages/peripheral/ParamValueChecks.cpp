@@ -110,6 +110,18 @@ bool CheckValueRange(const RefParameter &param)
     return true;
 }
 
+bool IsNumberOfItsType(const RefParameter &param)
+{
+    const QString type = param.Type.toLower();
+    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string"))
+        return WithinLimits<quint32>(param.CurrentValue, QString(), QString(), ReadUInt);
+    if (type == QLatin1String("signedinteger"))
+        return WithinLimits<qint32>(param.CurrentValue, QString(), QString(), ReadInt);
+    if (type == QLatin1String("double"))
+        return WithinLimits<double>(param.CurrentValue, QString(), QString(), ReadDouble);
+    return false;
+}
+
 bool CheckParameterValue(const RefParameter &param, const QStringList &nameValueList,
                          const QStringList &semaphoreList)
 {

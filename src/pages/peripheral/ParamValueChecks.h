@@ -15,6 +15,9 @@ bool CheckParameterValue(const RefParameter &param, const QStringList &nameValue
 // definition) may be taken. Such values reach the generated C as they stand, so free-form text
 // is held to what the editors themselves would let through.
 bool IsAcceptableValue(const RefParameter &param);
+// Whether the current value is a number the parameter's editor takes, whatever its limits: an
+// unsigned one for "integer", "hexadecimal" and "string", a signed one, or any for "double".
+bool IsNumberOfItsType(const RefParameter &param);
 // Four decimal numbers of 0 to 255 joined by ".".
 bool IsIpv4Address(const QString &value);
 // Printable text that cannot end a C string or line early: no quotes, backslashes or line breaks.
