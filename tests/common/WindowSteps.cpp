@@ -437,6 +437,9 @@ QString DmaStep(FormConfiguration &w, QRandomGenerator &random)
     const QString name = table->item(row, 0) ? table->item(row, 0)->text() : QString::number(row);
     table->setCurrentCell(row, 0);
     panel->TableLineClickedSlot(row, 0);
+    // The clicked request's settings come at the panel's next tick, as on the screen: before it the
+    // rows are the last request's shown, or none in a window opened since.
+    panel->HandleTimeout();
     if (what == 1) {
         panel->DelButtonClickedSlot();
         return where + " delete " + name;

@@ -178,7 +178,9 @@ private slots:
 
     // FreeRTOS turned on and off again beside lwIP: the stack's options the design holds are those
     // it has when opened again (the thread bounds that follow the kernel's settings were kept
-    // without the kernel, and the file left out the values they raised: the code differed).
+    // without the kernel, and the file left out the values they raised: the code differed); and so
+    // they stay when the stack is then set to run threads, the kernel still off (the first window
+    // bounded them by the kernel's settings it kept, the opened one by none).
     void lwipOptionsAfterTheKernelComesAndGoes()
     {
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
@@ -204,6 +206,12 @@ private slots:
         FormConfiguration again;
         QVERIFY(again.OpenDesign(path, false));
         QCOMPARE(options(Mid(again, "LWIP")), live);
+        // The stack then set to run threads, the kernel still off, in both windows.
+        for (FormConfiguration *window : {&w, &again}) {
+            Mid(*window, "LWIP")->ParamConfig()->ParamModefySlot("NO_SYS", "0", VALUE_DECIMAL, true, true);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(options(Mid(again, "LWIP")), options(Mid(w, "LWIP")));
     }
 
     // The lwIP page's hardware checksum follows the MAC's checksum offload whichever page spoke

@@ -314,7 +314,10 @@ void Mid_ParamSettingConfiguration::RunUsbFifoRules()
 // The lwIP option rules: defaults and bounds that follow TCP, pool, FreeRTOS and EMAC settings.
 void Mid_ParamSettingConfiguration::RunLwipRules()
 {
-    LwipRules::Run(m_refParamList, m_otherMidParamList, m_otherIPParamList);
+    // The kernel's settings count while the kernel is in use: the FREERTOS page's list kept from
+    // before it was turned off, or the one it relays off at an opening, bound no thread.
+    const bool kernel = m_semaphoreList.contains(QLatin1String("FREERTOS_MID_USED"));
+    LwipRules::Run(m_refParamList, kernel ? m_otherMidParamList : QList<RefParameter>(), m_otherIPParamList);
 }
 
 // The FreeRTOS heap is one array in the RAM beside the program's data, its own heap and its stack:
