@@ -291,6 +291,37 @@ private slots:
         QVERIFY(saved.contains("name=\"DEVICE_FS1_Transmit_FIFO_Size_IN1\""));
     }
 
+    // The kernel's heap typed larger, then a stack size only that heap allows: the design opened
+    // again holds both, and says nothing (the stack came before the heap in the file, met the
+    // default heap's bound, and was named as not fitting though the next pass took it).
+    void aStackBoundByTheTypedHeapStaysThroughReopen()
+    {
+        windowsteps::NewDesignWindow d("VN48C512", "VN48C512VET7", "LQFP100");
+        Mid_ModeAndConfiguration *freertos = Mid(d.w, "FREERTOS");
+        d.w.GetSelectIPName("FREERTOS");
+        freertos->GetCheckBoxList().first()->setChecked(true);
+        freertos->RunPendingChecks();
+        const auto type = [&](const QString &name, const QString &text) {
+            OneParamWidget *row = Row(Rows(freertos), name);
+            QVERIFY2(row && row->LineEdit(), qPrintable(name));
+            row->LineEdit()->setText(text);
+            row->Value_LineEdit_editingFinished();
+            freertos->RunPendingChecks();
+        };
+        type("TOTAL_HEAP_SIZE", "28034");
+        type("configMINIMAL_STACK_SIZE", "4427");
+        const auto held = [](Mid_ModeAndConfiguration *page) {
+            return page->ParamConfig()->GetParamByName("configMINIMAL_STACK_SIZE").CurrentValue + " "
+                   + page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue;
+        };
+        QCOMPARE(held(freertos), QString("4427 28034"));
+        const QString path = d.dir.file("stack.VFBP");
+        QVERIFY(d.w.WriteDesignFile(path));
+        QVERIFY(d.w.OpenDesign(path, true));
+        QCOMPARE(held(Mid(d.w, "FREERTOS")), QString("4427 28034"));
+        QVERIFY2(d.messages.texts().isEmpty(), qPrintable(d.messages.texts().join('\n')));
+    }
+
     // Two USB cores' classes chosen in one order and one of them again: the design saves its values
     // in the order it opens with (they followed the order of the last choices, and a design saved,
     // opened and saved again differed).

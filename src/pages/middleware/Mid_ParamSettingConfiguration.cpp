@@ -226,7 +226,11 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
     // A saved value reaches the generated code: one its parameter's type would not accept
     // gives way to the default and is named to the user.
     QSet<QString> refusedSet;
+    // Named are the values the last pass refused: one whose bounds follow another value (the
+    // kernel's stack bound by the heap) fits once that value is in, a pass later.
     const auto assignAll = [this, &saved, &refused, &refusedSet]() {
+        refused.clear();
+        refusedSet.clear();
         int found = 0;
         for (const DesignNameValue &pair : qAsConst(saved)) {
             RefParameter *parameter = FindParam(pair.first);
