@@ -109,6 +109,45 @@ private slots:
                  raised.section(';', 1, 2));
     }
 
+    // One signal of a mode placed by hand, the design saved and opened, then the mode's other
+    // signal placed: the mode comes on in the opened window as in the first (the opening took the
+    // lone signal for one whose mode the user had turned off, and the mode stayed off).
+    void aModeCompletedByHandAfterTheOpeningComesOn_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("first");    // "PIN=SIGNAL" placed before the save
+        QTest::addColumn<QString>("second");   // placed after the opening
+        QTest::addColumn<QString>("page");
+        QTest::newRow("C512 CAN, receive pin first") << "VN48C512,VN48C512CCT7,LQFP48" << "PB8=CAN1_RX"
+                                                     << "PD1=CAN1_TX" << "CAN1";
+        QTest::newRow("C536E CAN, transmit pin first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "PA12=CAN1_TX"
+                                                       << "PA11=CAN1_RX" << "CAN1";
+    }
+    void aModeCompletedByHandAfterTheOpeningComesOn()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, page);
+        SetUiLanguageFlag(0);
+        const QStringList c = chip.split(',');
+        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        QVERIFY(ChooseOnPin(d.w, first.section('=', 0, 0), first.section('=', 1)));
+        const QString design = d.dir.file("one.VFBP");
+        const QByteArray one = SavedWithoutLocation(d.w, design);
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QCOMPARE(SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")), one);
+        for (FormConfiguration *w : {&d.w, &opening.w})
+            QVERIFY(ChooseOnPin(*w, second.section('=', 0, 0), second.section('=', 1)));
+        QVERIFY2(!Page(d.w, page)->SelectedModes().isEmpty(), qPrintable(page));
+        QCOMPARE(Page(opening.w, page)->SelectedModes(), Page(d.w, page)->SelectedModes());
+        const QByteArray both = SavedWithoutLocation(d.w, d.dir.file("both.VFBP"));
+        const QByteArray opened = SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"));
+        QVERIFY2(opened == both, qPrintable(LinesThatDiffer(both, opened)));
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+    }
+
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad()
     {

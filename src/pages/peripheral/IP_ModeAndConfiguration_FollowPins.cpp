@@ -158,9 +158,18 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     // held by another page's mode beside the user's hand: this page had it off all the same. So
     // had a selector of this page that is off and shares a signal a mode holds (JTAG's data output
     // is the trace output's signal).
+    // A signal placed by hand whose modes its pins could not have chosen yet (a CAN's receive pin
+    // without its transmit pin) was declined by nobody: its mode comes on when its other pins do,
+    // as in the window the design was saved from.
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
         m_declinedSelectors.clear();
+        QSet<QString> byHand;
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList))
+            if (pin.NotRemapped)
+                for (const PinFunctionInfo &function : pin.FunctionList)
+                    if (function.State == 1 || function.State == 3)
+                        byHand.insert(function.Func);
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
@@ -170,7 +179,8 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 for (const ModeSignal &reference : qAsConst(m_refSignals)) {
                     if (reference.Name != function.Func)
                         continue;
-                    if (function.State == 1 || !HoldsSignal(function.Func) || OffSelectorHasSignal(function.Func))
+                    if ((function.State == 1 && OffSelectorIsCompleteWith(function.Func, byHand))
+                        || (function.State == 3 && (!HoldsSignal(function.Func) || OffSelectorHasSignal(function.Func))))
                         m_declinedHandSignals.insert(function.Func);
                     break;
                 }

@@ -414,6 +414,34 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
 // A declined signal another selector shares stays declined while that selector is off (JTAG's
 // data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
 // trace output the user took off).
+bool IP_ModeAndConfiguration::OffSelectorIsCompleteWith(const QString &name, const QSet<QString> &placed) const
+{
+    const auto complete = [&name, &placed](const QList<ModeSignal> &modeSignals) {
+        bool holds = false;
+        bool real = false;
+        for (const ModeSignal &signal : modeSignals) {
+            holds = holds || signal.Name == name;
+            if (signal.Virtual)
+                continue;
+            real = true;
+            if (!placed.contains(signal.Name))
+                return false;
+        }
+        return holds && real;
+    };
+    for (const ProComboBox *box : m_comboBoxes) {
+        if (box->currentIndex() != 0)
+            continue;
+        for (const ModeOptionItem &item : box->Items())
+            if (complete(item.Signals))
+                return true;
+    }
+    for (const ProCheckBox *box : m_checkBoxes)
+        if (!box->isChecked() && complete(box->Signals))
+            return true;
+    return false;
+}
+
 bool IP_ModeAndConfiguration::OffSelectorHasSignal(const QString &name) const
 {
     for (const ProComboBox *box : m_comboBoxes) {
