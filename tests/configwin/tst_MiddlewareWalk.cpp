@@ -214,6 +214,34 @@ private slots:
         QCOMPARE(options(Mid(again, "LWIP")), options(Mid(w, "LWIP")));
     }
 
+    // An option whose default follows another (TCP's out-of-sequence queue follows TCP), saved
+    // while it followed, goes on following in the design opened again (the opening took the saved
+    // value for one chosen by hand, and it stood when TCP came back on).
+    void anOptionThatFollowsAnotherFollowsItAfterTheOpening()
+    {
+        windowsteps::NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        Mid(d.w, "LWIP")->GetCheckBoxList().first()->setChecked(true);
+        const auto set = [](Mid_ModeAndConfiguration *lwip, const QString &name, const QString &value) {
+            lwip->ParamConfig()->ParamModefySlot(name, value, VALUE_DECIMAL, true, true);
+            lwip->ParamConfig()->HandleTimeout();
+        };
+        const auto held = [](Mid_ModeAndConfiguration *lwip) {
+            lwip->ParamConfig()->HandleTimeout();
+            return lwip->ParamConfig()->GetParamByName("TCP_QUEUE_OOSEQ").CurrentValue;
+        };
+        set(Mid(d.w, "LWIP"), "LWIP_TCP", "0");
+        QCOMPARE(held(Mid(d.w, "LWIP")), QString("0"));
+        const QString path = d.dir.file("tcp.VFBP");
+        QVERIFY(d.w.WriteDesignFile(path));
+        FormConfiguration again;
+        QVERIFY(again.OpenDesign(path, false));
+        QCOMPARE(held(Mid(again, "LWIP")), QString("0"));
+        for (FormConfiguration *w : {&d.w, &again})
+            set(Mid(*w, "LWIP"), "LWIP_TCP", "1");
+        QCOMPARE(held(Mid(d.w, "LWIP")), QString("1"));
+        QCOMPARE(held(Mid(again, "LWIP")), QString("1"));
+    }
+
     // The lwIP page's hardware checksum follows the MAC's checksum offload whichever page spoke
     // last: the converter's parameter list, relayed too, took the MAC's place, a value chosen then
     // stood against the MAC's, and the design opened again had the MAC's.

@@ -265,6 +265,16 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
             break;
         }
     }
+    // A value its formula gives anyway (an option that follows another, both in the file) goes on
+    // following, as in the window that saved it: taken as chosen, it stood when the other moved.
+    QSet<QString> savedNames;
+    for (const DesignNameValue &pair : qAsConst(saved))
+        savedNames.insert(pair.first);
+    for (RefParameter &parameter : m_refParamList)
+        if (parameter.ManualModify && savedNames.contains(parameter.Name)
+            && parameter.SecondDefaultValue.startsWith(QLatin1Char('='))
+            && parameter.CurrentValue == parameter.DefaultValue)
+            parameter.ManualModify = false;
     m_checking = false;
     return refused;
 }
