@@ -697,6 +697,64 @@ private slots:
         QVERIFY(s.messages.texts().isEmpty());
     }
 
+    // A bit timing chosen by hand that a slower clock cannot give its rate: the page shows it in
+    // error, and so does the design opened again, until the clock gives the rate back (the opened
+    // design took the timing as chosen for the rate it now gives: no error, and a later clock kept
+    // that rate instead of the one the user chose).
+    void aCanBitRateTheClockLostStaysLostThroughReopen()
+    {
+        windowsteps::NewDesignWindow s;
+        FormConfiguration &w = s.w;
+        s.check("CAN1", "Activated");
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
+        QVERIFY(panel);
+        QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 120.0);
+        panel->ParamModefySlot("BaudRate_Division", "20", VALUE_DECIMAL, true, true);   // 500 kbit/s
+        panel->HandleTimeout();
+        const auto division = [](IP_ModeAndConfiguration *page) {
+            for (const RefParameter &p : page->GetParamList())
+                if (p.Name == "BaudRate_Division")
+                    return p.CurrentValue;
+            return QString();
+        };
+        // The bus dividers that slow the CAN clock to 3.75 MHz, where no prescaler and segments
+        // give 500 kbit/s, then back.
+        const auto dividersTo = [](FormConfiguration &window, int apb1, int ahb) {
+            for (const QPair<const char *, int> &set :
+                 {qMakePair<const char *, int>("apb1div_ComboBox", apb1), qMakePair<const char *, int>("ahbdiv_ComboBox", ahb)}) {
+                CustomComboBox1 *box = window.m_clockConfig->Page()->W<CustomComboBox1>(set.first);
+                QVERIFY(box);
+                box->setCurrentIndex(set.second < 0 ? box->count() + set.second : set.second);
+                window.PublishPendingChanges();
+                QCoreApplication::processEvents();
+            }
+        };
+        const int apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
+        const int ahb = w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
+        dividersTo(w, -1, 2);
+        QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 3.75);
+        QVERIFY(s.page("CAN1")->GetIPStatus() & IP_ERROR);
+        const QString lost = division(s.page("CAN1"));
+        const QString path = s.dir.file("lost.VFBP");
+        QVERIFY(w.WriteDesignFile(path));
+        windowsteps::OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(path, false));
+        IP_ModeAndConfiguration *opened = windowsteps::Page(opening.w, "CAN1");
+        QCOMPARE(division(opened), lost);
+        QVERIFY(opened->GetIPStatus() & IP_ERROR);
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+        // Saved again at once, the same design.
+        QCOMPARE(windowsteps::SavedWithoutLocation(opening.w, s.dir.file("again.VFBP")),
+                 windowsteps::SavedWithoutLocation(w, s.dir.file("first.VFBP")));
+        // The clock back as it was: the chosen rate again, the same timing in both windows.
+        for (FormConfiguration *window : {&w, &opening.w})
+            dividersTo(*window, apb1, ahb);
+        QVERIFY(!(s.page("CAN1")->GetIPStatus() & IP_ERROR));
+        QVERIFY(!(opened->GetIPStatus() & IP_ERROR));
+        QCOMPARE(windowsteps::SavedWithoutLocation(opening.w, s.dir.file("opened.VFBP")),
+                 windowsteps::SavedWithoutLocation(w, s.dir.file("back.VFBP")));
+    }
+
     // Choosing a USB device class switches on the interrupt its core needs, locked while the class
     // is chosen, and the USB clock; "Disable" gives both back.
     void usbDeviceClassSwitchesItsInterruptAndClockOn_data()

@@ -111,7 +111,8 @@ bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
     }
     writer->writeEndElement();
     const QList<RefParameter> parameters = GetParamList();
-    if (HasChangedParameters() && !parameters.isEmpty()) {
+    const double lostBitRate = m_paramPanel ? m_paramPanel->LostCANBitRate() : 0.0;
+    if ((HasChangedParameters() || lostBitRate > 0.0) && !parameters.isEmpty()) {
         const bool can = m_item.Name == QLatin1String("CAN");
         writer->writeStartElement(QStringLiteral("Parameters"));
         for (const RefParameter &parameter : parameters) {
@@ -122,6 +123,11 @@ bool IP_ModeAndConfiguration::SaveIPConfig(QXmlStreamWriter *writer)
             writer->writeEmptyElement(QStringLiteral("ParametersSub"));
             writer->writeAttribute(QStringLiteral("name"), parameter.Name);
             writer->writeAttribute(QStringLiteral("value"), parameter.CurrentValue);
+        }
+        if (lostBitRate > 0.0) {
+            writer->writeEmptyElement(QStringLiteral("ParametersSub"));
+            writer->writeAttribute(QStringLiteral("name"), QLatin1String(ParamSettingWidget::LostCANBitRateName));
+            writer->writeAttribute(QStringLiteral("value"), QString::number(lostBitRate, 'g', 12));
         }
         writer->writeEndElement();
     }

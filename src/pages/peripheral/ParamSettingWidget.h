@@ -94,6 +94,11 @@ public:
     // A CAN timing from the design file, or back to its defaults: whose bit rate the rules keep.
     void AdoptSavedCANTiming(const QStringList &savedNames);
     void ForgetCANTiming();
+    // The bit rate (kbit/s) a timing chosen by hand was chosen for and the clock no longer gives,
+    // 0 when none is lost: the design file keeps it under this name beside the timing, so the
+    // design opened again shows the timing in error as the window did.
+    static const char LostCANBitRateName[];
+    double LostCANBitRate();
     // A list choice a rule refuses goes back (to the value it replaced, or the best allowed one);
     // true when it did.
     bool CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue);
@@ -143,6 +148,8 @@ private:
     void ApplyModeSelection(QString baseMode, QString modeName);
     void TakeMode(const RefModeInfo &mode);
     ParamRules &Rules();    // the per-family rules on this panel's list, made at first use
+    // The lost rate of a design file taken by a timing the file chose by hand; false otherwise.
+    bool TakeLostCANBitRate(double rate);
     bool TakeRefusal(const QString &paramName, const QString &refusedValue);
     bool SelectParameterVariant(QList<RefParameter> variants, RefParameter &chosen) const;
     void CancelValueSemaphores(const RefParameter &param);

@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 void ParamSettingWidget::CheckParameterStatus()
 {
     paramStatus = PARAM_VALID;
@@ -214,6 +216,16 @@ void ParamSettingWidget::NoteRejectedSavedValues(const QList<SavedParamValue> &v
 void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
 {
     rejectedSavedValues.clear();
+    double lostBitRate = 0.0;
+    for (int i = values.size() - 1; i >= 0; --i) {
+        if (values.at(i).first != QLatin1String(LostCANBitRateName))
+            continue;
+        bool ok = false;
+        const double rate = values.at(i).second.toDouble(&ok);
+        if (ok && rate > 0.0 && std::isfinite(rate) && lostBitRate == 0.0)
+            lostBitRate = rate;
+        values.removeAt(i);
+    }
     if (values.isEmpty())
         return;
     QStringList savedNames;
@@ -238,6 +250,10 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     }
     ApplySavedPass(values);
     RefreshParameters();
+    // The rate the timing was chosen for, which the clock did not give when the design was saved:
+    // the timing is in error again until the clock or the user brings it back.
+    if (lostBitRate > 0.0 && TakeLostCANBitRate(lostBitRate))
+        RefreshParameters();
     NoteRejectedSavedValues(values);
     if (!canSearchPending)
         refreshTimer->start();

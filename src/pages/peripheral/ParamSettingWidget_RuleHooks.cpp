@@ -72,6 +72,25 @@ void ParamSettingWidget::ForgetCANTiming()
     Rules().ChooseCANTiming(false);
 }
 
+const char ParamSettingWidget::LostCANBitRateName[] = "Lost_BaudRate";
+
+double ParamSettingWidget::LostCANBitRate()
+{
+    if (!ipName.contains(QLatin1String("CAN")))
+        return 0.0;
+    const ParamRules &rules = Rules();
+    return rules.canTimingChosen && rules.canBitRateLost ? rules.canKeptBitRate : 0.0;
+}
+
+bool ParamSettingWidget::TakeLostCANBitRate(double rate)
+{
+    if (!ipName.contains(QLatin1String("CAN")) || !Rules().canTimingChosen)
+        return false;
+    Rules().canKeptBitRate = rate;
+    Rules().canBitRateLost = true;
+    return true;
+}
+
 bool ParamSettingWidget::CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue)
 {
     return Rules().CheckI2SAudioFreq(paramName, paramValue, previousValue) && TakeRefusal(paramName, paramValue);
