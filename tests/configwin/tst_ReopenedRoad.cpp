@@ -111,27 +111,34 @@ private slots:
 
     // One signal of a mode placed by hand, the design saved and opened, then the mode's other
     // signal placed: the mode comes on in the opened window as in the first (the opening took the
-    // lone signal for one whose mode the user had turned off, and the mode stayed off).
+    // lone signal for one whose mode the user had turned off, and the mode stayed off; a timer's
+    // channel, which no one channel mode of its own claims, went so too).
     void aModeCompletedByHandAfterTheOpeningComesOn_data()
     {
         QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("box");      // "PAGE:BOX" checked first, or empty
         QTest::addColumn<QString>("first");    // "PIN=SIGNAL" placed before the save
         QTest::addColumn<QString>("second");   // placed after the opening
         QTest::addColumn<QString>("page");
-        QTest::newRow("C512 CAN, receive pin first") << "VN48C512,VN48C512CCT7,LQFP48" << "PB8=CAN1_RX"
+        QTest::newRow("C512 CAN, receive pin first") << "VN48C512,VN48C512CCT7,LQFP48" << "" << "PB8=CAN1_RX"
                                                      << "PD1=CAN1_TX" << "CAN1";
-        QTest::newRow("C536E CAN, transmit pin first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "PA12=CAN1_TX"
+        QTest::newRow("C536E CAN, transmit pin first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "" << "PA12=CAN1_TX"
                                                        << "PA11=CAN1_RX" << "CAN1";
+        QTest::newRow("C512 timer encoder, second channel first")
+            << "VN48C512,VN48C512VET7,LQFP100" << "TMR9:Activated" << "PF6=TMR9_CH2" << "PF5=TMR9_CH1" << "TMR9";
     }
     void aModeCompletedByHandAfterTheOpeningComesOn()
     {
         QFETCH(QString, chip);
+        QFETCH(QString, box);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, page);
         SetUiLanguageFlag(0);
         const QStringList c = chip.split(',');
         NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        if (!box.isEmpty())
+            d.check(box.section(':', 0, 0), box.section(':', 1));
         QVERIFY(ChooseOnPin(d.w, first.section('=', 0, 0), first.section('=', 1)));
         const QString design = d.dir.file("one.VFBP");
         const QByteArray one = SavedWithoutLocation(d.w, design);

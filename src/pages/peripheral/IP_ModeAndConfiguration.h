@@ -137,9 +137,9 @@ public:
     // its mode again.
     void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand);
     bool OffSelectorHasSignal(const QString &name) const;
-    // Whether an off selector holding that signal has all its signals among those given: the
-    // pins alone would have chosen it.
-    bool OffSelectorIsCompleteWith(const QString &name, const QSet<QString> &placed) const;
+    // Whether the signals given, placed by hand, choose an off selector's option that holds that
+    // signal, as following the pins would.
+    bool PinsChooseAnOffSelectorWith(const QString &name, const QList<GroupSignal> &placed) const;
     bool PinsChangeOnlyLooks(DevicePinInfo *device) const;
 
     // --- design file ---

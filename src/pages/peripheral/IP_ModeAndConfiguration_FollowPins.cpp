@@ -164,12 +164,20 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
         m_declinedSelectors.clear();
-        QSet<QString> byHand;
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList))
-            if (pin.NotRemapped)
-                for (const PinFunctionInfo &function : pin.FunctionList)
-                    if (function.State == 1 || function.State == 3)
-                        byHand.insert(function.Func);
+        QList<GroupSignal> byHand;
+        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+            if (!pin.NotRemapped)
+                continue;
+            for (const PinFunctionInfo &function : pin.FunctionList) {
+                if (function.State != 1 && function.State != 3)
+                    continue;
+                GroupSignal entry;
+                entry.SignalName = function.Func;
+                entry.PinName = pin.PinName;
+                entry.ResolvedPinNum = pin.PinNum;
+                byHand.append(entry);
+            }
+        }
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
@@ -179,7 +187,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 for (const ModeSignal &reference : qAsConst(m_refSignals)) {
                     if (reference.Name != function.Func)
                         continue;
-                    if ((function.State == 1 && OffSelectorIsCompleteWith(function.Func, byHand))
+                    if ((function.State == 1 && PinsChooseAnOffSelectorWith(function.Func, byHand))
                         || (function.State == 3 && (!HoldsSignal(function.Func) || OffSelectorHasSignal(function.Func))))
                         m_declinedHandSignals.insert(function.Func);
                     break;

@@ -3,6 +3,7 @@
 // signal lists of the selectors and the semaphores the page passes around.
 #include "IP_ModeAndConfiguration.h"
 
+#include "ModeOptionRules.h"
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
 #include "design/DevicePinInfo.h"
@@ -414,31 +415,36 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
 // A declined signal another selector shares stays declined while that selector is off (JTAG's
 // data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
 // trace output the user took off).
-bool IP_ModeAndConfiguration::OffSelectorIsCompleteWith(const QString &name, const QSet<QString> &placed) const
+bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name,
+                                                          const QList<GroupSignal> &placed) const
 {
-    const auto complete = [&name, &placed](const QList<ModeSignal> &modeSignals) {
-        bool holds = false;
-        bool real = false;
-        for (const ModeSignal &signal : modeSignals) {
-            holds = holds || signal.Name == name;
-            if (signal.Virtual)
-                continue;
-            real = true;
-            if (!placed.contains(signal.Name))
-                return false;
-        }
-        return holds && real;
+    const auto holds = [&name](const QList<ModeSignal> &modeSignals) {
+        for (const ModeSignal &signal : modeSignals)
+            if (signal.Name == name)
+                return true;
+        return false;
     };
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() != 0)
             continue;
-        for (const ModeOptionItem &item : box->Items())
-            if (complete(item.Signals))
-                return true;
-    }
-    for (const ProCheckBox *box : m_checkBoxes)
-        if (!box->isChecked() && complete(box->Signals))
+        const ModeOptionItem *item = box->ItemForSignals(placed);
+        if (item && holds(item->Signals))
             return true;
+    }
+    for (const ProCheckBox *box : m_checkBoxes) {
+        if (box->isChecked() || box->SignalsShared || !holds(box->Signals))
+            continue;
+        bool complete = false;
+        for (const ModeSignal &signal : box->Signals) {
+            if (signal.Virtual)
+                continue;
+            complete = ModeOptionRules::HasConfiguredSignal(placed, signal.Name);
+            if (!complete)
+                break;
+        }
+        if (complete)
+            return true;
+    }
     return false;
 }
 

@@ -341,10 +341,10 @@ void ProComboBox::CheckSelectedItem(const ModeOptionItem &item, const QList<Grou
         setCurrentIndex(0);
 }
 
-void ProComboBox::SelectItemForSignals(const QList<GroupSignal> &configuredSignals)
+const ModeOptionItem *ProComboBox::ItemForSignals(const QList<GroupSignal> &configuredSignals) const
 {
     if (configuredSignals.isEmpty())
-        return;
+        return nullptr;
     const auto covers = [](const ModeOptionItem &wide, const ModeOptionItem &narrow) {
         for (const ModeSignal &signal : narrow.Signals) {
             bool found = false;
@@ -372,14 +372,18 @@ void ProComboBox::SelectItemForSignals(const QList<GroupSignal> &configuredSigna
         }
     }
     if (matches != 1)
-        return;
-    const int entry = findText(match->text, Qt::MatchExactly);
+        return nullptr;
     for (const ModeOptionItem &item : qAsConst(m_items)) {
-        if (item.text == match->text && !item.SignalsShared && item.Available) {
-            setCurrentIndex(entry);
-            return;
-        }
+        if (item.text == match->text && !item.SignalsShared && item.Available)
+            return match;
     }
+    return nullptr;
+}
+
+void ProComboBox::SelectItemForSignals(const QList<GroupSignal> &configuredSignals)
+{
+    if (const ModeOptionItem *match = ItemForSignals(configuredSignals))
+        setCurrentIndex(findText(match->text, Qt::MatchExactly));
 }
 
 QList<GroupSignal> ProComboBox::WithComparatorOutputs(QList<GroupSignal> configuredSignals, DevicePinInfo *device)

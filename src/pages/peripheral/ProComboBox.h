@@ -94,6 +94,9 @@ public:
     void CheckSelectedItem(const ModeOptionItem &item, const QList<GroupSignal> &configuredSignals,
                            DevicePinInfo *device);
     void SelectItemForSignals(const QList<GroupSignal> &configuredSignals);
+    // The one option those signals choose (none is covered by a wider one that they also place),
+    // or null.
+    const ModeOptionItem *ItemForSignals(const QList<GroupSignal> &configuredSignals) const;
     // The configured signals with the comparator outputs in use elsewhere, which count as
     // configured with a comparator's inputs.
     static QList<GroupSignal> WithComparatorOutputs(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
