@@ -822,7 +822,19 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
             if (!movedHere)
                 PullGroupAlong(f.Func, name);
         }
+        // A signal the record takes off this pin may leave its group with nothing placed: the
+        // timer outputs the group held on its other pins are free again, as when its mode goes.
+        QList<PinSignalGroup> leaving;
+        for (const PinFunctionInfo &was : pins.at(target).FunctionList) {
+            if (was.State <= 0 || IsGPIOFunction(was.Func))
+                continue;
+            const int now = FirstFunction(working, was.Func);
+            if (now < 0 || working.FunctionList.at(now).State <= 0)
+                leaving += GroupsWithSignalOnPin(was.Func, name);
+        }
         pins[target] = working;
+        for (const PinSignalGroup &group : qAsConst(leaving))
+            ReleaseTMRHoldIfUnused(group);
     }
     RefreshPinModel();
 }

@@ -9,6 +9,7 @@
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
 
 #include <QCoreApplication>
@@ -153,6 +154,35 @@ private slots:
         const QByteArray opened = SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"));
         QVERIFY2(opened == both, qPrintable(LinesThatDiffer(both, opened)));
         QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+    }
+
+    // A peripheral's group that holds a timer's outputs on its pins (I2S2's, whose SDEXT pin is a
+    // TMR12 channel's), its last signal then taken off by a choice on its pin: the timer's output
+    // modes are offered again, as in the design opened again (the hold stayed for good).
+    void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C539", "VN48C539RCT7", "LQFP64");
+        const auto offered = [](FormConfiguration &w) {
+            w.GetSelectIPName("TMR12");
+            ProComboBox *channel = Page(w, "TMR12")->ModeComboBox("Channel1");
+            QStringList texts;
+            for (int i = 1; channel && i < channel->count(); ++i)
+                if (channel->IsItemAvailable(i))
+                    texts << channel->itemText(i);
+            return texts;
+        };
+        const QStringList free = offered(d.w);
+        QVERIFY2(free.contains("Output Compare CH1"), qPrintable(free.join(", ")));
+        d.check("I2S2", "Master Clock Output");
+        QVERIFY(ChooseOnPin(d.w, "PC6", "SDIO1_D6"));
+        LetThePagesSettle(d.w);
+        QCOMPARE(offered(d.w), free);
+        const QString design = d.dir.file("freed.VFBP");
+        SavedWithoutLocation(d.w, design);
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QCOMPARE(offered(opening.w), free);
     }
 
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }
