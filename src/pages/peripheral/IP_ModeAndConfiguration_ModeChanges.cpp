@@ -412,9 +412,6 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-// A declined signal another selector shares stays declined while that selector is off (JTAG's
-// data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
-// trace output the user took off).
 bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name,
                                                           const QList<GroupSignal> &placed) const
 {
@@ -448,6 +445,9 @@ bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name,
     return false;
 }
 
+// A declined signal another selector shares stays declined while that selector is off (JTAG's
+// data output is the trace output's signal: choosing JTAG does not let the user's pin tick the
+// trace output the user took off).
 bool IP_ModeAndConfiguration::OffSelectorHasSignal(const QString &name) const
 {
     for (const ProComboBox *box : m_comboBoxes) {
