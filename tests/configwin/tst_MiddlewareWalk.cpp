@@ -214,6 +214,45 @@ private slots:
         QCOMPARE(options(Mid(again, "LWIP")), options(Mid(w, "LWIP")));
     }
 
+    // The kernel's stack raised, lwIP on beside it, then both off and the design saved and opened:
+    // lwIP and the kernel turned on again in both windows bound lwIP's threads alike (the first
+    // window kept the kernel's old list and raised the threads' stacks to its minimum before the
+    // kernel, back at its defaults, sent its own).
+    void lwipThreadsFollowTheKernelTurnedOnAgain()
+    {
+        windowsteps::NewDesignWindow d("VN48C539", "VN48C539VGT7", "LQFP100");
+        const auto on = [](FormConfiguration &w, const char *page, bool checked) {
+            Mid(w, page)->GetCheckBoxList().first()->setChecked(checked);
+            QCoreApplication::processEvents();
+        };
+        const auto stacks = [](FormConfiguration &w) {
+            Mid_ModeAndConfiguration *lwip = Mid(w, "LWIP");
+            lwip->ParamConfig()->HandleTimeout();
+            QStringList held;
+            for (const RefParameter &parameter : lwip->GetParamList())
+                if (parameter.Name.contains("STACK"))
+                    held << parameter.Name + "=" + parameter.CurrentValue + " min " + parameter.Min;
+            return held;
+        };
+        on(d.w, "FREERTOS", true);
+        Mid(d.w, "FREERTOS")->ParamConfig()->ParamModefySlot("configMINIMAL_STACK_SIZE", "764", VALUE_DECIMAL, true,
+                                                             true);
+        Mid(d.w, "FREERTOS")->ParamConfig()->HandleTimeout();
+        on(d.w, "LWIP", true);
+        QVERIFY2(stacks(d.w).contains("TCPIP_THREAD_STACKSIZE=764 min 764"), qPrintable(stacks(d.w).join(", ")));
+        on(d.w, "FREERTOS", false);
+        on(d.w, "LWIP", false);
+        const QString path = d.dir.file("kernel.VFBP");
+        QVERIFY(d.w.WriteDesignFile(path));
+        FormConfiguration again;
+        QVERIFY(again.OpenDesign(path, false));
+        for (FormConfiguration *w : {&d.w, &again}) {
+            on(*w, "LWIP", true);
+            on(*w, "FREERTOS", true);
+        }
+        QCOMPARE(stacks(again), stacks(d.w));
+    }
+
     // An option whose default follows another (TCP's out-of-sequence queue follows TCP), saved
     // while it followed, goes on following in the design opened again (the opening took the saved
     // value for one chosen by hand, and it stood when TCP came back on).

@@ -315,9 +315,11 @@ void Mid_ParamSettingConfiguration::RunUsbFifoRules()
 void Mid_ParamSettingConfiguration::RunLwipRules()
 {
     // The kernel's settings count while the kernel is in use: the FREERTOS page's list kept from
-    // before it was turned off, or the one it relays off at an opening, bound no thread.
-    const bool kernel = m_semaphoreList.contains(QLatin1String("FREERTOS_MID_USED"));
-    LwipRules::Run(m_refParamList, kernel ? m_otherMidParamList : QList<RefParameter>(), m_otherIPParamList);
+    // before it was turned off, or the one it relays off at an opening, bounds no thread, and is
+    // dropped, so that a kernel turned on again bounds them by its own settings once it sends them.
+    if (!m_semaphoreList.contains(QLatin1String("FREERTOS_MID_USED")))
+        m_otherMidParamList.clear();
+    LwipRules::Run(m_refParamList, m_otherMidParamList, m_otherIPParamList);
 }
 
 // The FreeRTOS heap is one array in the RAM beside the program's data, its own heap and its stack:
