@@ -6,6 +6,8 @@
 #include "TestRegistry.h"
 #include "WindowSteps.h"
 #include "chipdb/UiLanguage.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "clock/pages/VN48MCUPLL.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace windowsteps;
 
@@ -209,6 +213,11 @@ private slots:
         QCoreApplication::processEvents();
         const QString design = d.dir.file("half.VFBP");
         const QByteArray half = SavedWithoutLocation(d.w, design);
+        // Clocks the design has beyond their limits (a peripheral's clock a mode turned on, which
+        // the clock page names only when changed there) may be named by the opening: that is
+        // said of the design, not a difference.
+        VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
+        const QString breaks = clocks ? clocks->LimitBreakText(clocks->LimitBreaks()) : QString();
         const RoadOutcome on = GoOn(d.w, d.messages, d.dir.path(), used + 1000000u, steps);
 
         // The code view's folder is the program's: the second run starts from an empty one.
@@ -219,14 +228,26 @@ private slots:
         opening.w.setWindowState(d.w.windowState());
         opening.w.show();
         // What the opening says is said where the design differs; the first window said nothing.
-        const QStringList said = opening.messages.texts();
+        QStringList said = opening.messages.texts();
+        const QStringList broken = breaks.split('\n', Qt::SkipEmptyParts);
+        said.erase(std::remove_if(said.begin(), said.end(),
+                                  [&broken](const QString &text) {
+                                      const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+                                      return !lines.isEmpty() && std::all_of(lines.cbegin(), lines.cend(),
+                                                                             [&broken](const QString &line) {
+                                                                                 return broken.contains(line);
+                                                                             });
+                                  }),
+                   said.end());
         const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
         const RoadOutcome opened = GoOn(opening.w, opening.messages, d.dir.path(), used + 1000000u, steps);
         const QString named = QStringLiteral("%1 seed %2 (REOPENED_ROAD_SEED), after %3\nthen %4")
                                   .arg(c.at(1))
                                   .arg(used)
                                   .arg(road.join(", "), opened.road.join(", "));
-        if (opened.saved != on.saved || opened.code != on.code || opened.road != on.road)
+        // The whole road, which a failure's message may cut short.
+        if (!said.isEmpty() || again != half || opened.saved != on.saved || opened.code != on.code
+            || opened.road != on.road)
             qWarning().noquote() << "road:" << road.join(", ") << "\nthen" << opened.road.join(", ")
                                  << "\nwithout the closing" << on.road.join(", ");
         QVERIFY2(said.isEmpty(), qPrintable("the opening said: " + said.join('\n') + "\n" + named));
