@@ -165,6 +165,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
         m_declinedHandSignals.clear();
         m_declinedSelectors.clear();
         QList<GroupSignal> byHand;
+        QVector<int> states;
         for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
             if (!pin.NotRemapped)
                 continue;
@@ -176,22 +177,18 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 entry.PinName = pin.PinName;
                 entry.ResolvedPinNum = pin.PinNum;
                 byHand.append(entry);
+                states.append(function.State);
             }
         }
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            if (!pin.NotRemapped)
-                continue;
-            for (const PinFunctionInfo &function : pin.FunctionList) {
-                if (function.State != 1 && function.State != 3)
+        for (int i = 0; i < byHand.size(); ++i) {
+            const QString &function = byHand.at(i).SignalName;
+            for (const ModeSignal &reference : qAsConst(m_refSignals)) {
+                if (reference.Name != function)
                     continue;
-                for (const ModeSignal &reference : qAsConst(m_refSignals)) {
-                    if (reference.Name != function.Func)
-                        continue;
-                    if ((function.State == 1 && PinsChooseAnOffSelectorWith(function.Func, byHand))
-                        || (function.State == 3 && (!HoldsSignal(function.Func) || OffSelectorHasSignal(function.Func))))
-                        m_declinedHandSignals.insert(function.Func);
-                    break;
-                }
+                if ((states.at(i) == 1 && PinsChooseAnOffSelectorWith(function, byHand))
+                    || (states.at(i) == 3 && (!HoldsSignal(function) || OffSelectorHasSignal(function))))
+                    m_declinedHandSignals.insert(function);
+                break;
             }
         }
         // A mode without signals (a timer's internal clock), which any signal placed by hand
