@@ -16,11 +16,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace windowsteps;
 
@@ -187,6 +190,51 @@ private slots:
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QCOMPARE(offered(opening.w), free);
+    }
+
+    // The USB clock switched to the PLL while the system clock comes from it: the PLL's factors
+    // the USB clock asks for move the system clock, and the buses and the peripherals' clocks
+    // follow, as in the design opened again (they stayed at the clock before: a 288 MHz system
+    // clock beside a 144 MHz AHB, and an I2C timing for the old clock).
+    void aUsbClockFromThePllCarriesTheBusesAlong()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C652", "VN48C652RET7", "LQFP64");
+        d.choose("USB_OTGFS2", "Mode", "Host_Only");
+        d.choose("I2C1", "I2C", "I2C");
+        d.choose("USB_HOST", "USB_HOST_FS2", "USB_HOST_FS2_MSC");
+        LetThePagesSettle(d.w);
+        VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
+        const auto step = [&d](const std::function<void()> &change) {
+            d.w.ClockConfig_PushButton_Clicked();
+            change();
+            d.w.m_clockConfig->PublishPendingChanges();
+            d.w.PINConfig_PushButton_Clicked();
+            LetThePagesSettle(d.w);
+        };
+        step([clocks] {
+            QLineEdit *ms = clocks->W<QLineEdit>("pllms_LineEdit");
+            ms->setText("2");
+            emit ms->returnPressed();
+            emit ms->editingFinished();
+        });
+        step([clocks] { clocks->W<QRadioButton>("hicktousb_RadioButton_1")->click(); });
+        step([clocks] { clocks->W<QRadioButton>("hicktousb_RadioButton_0")->click(); });
+        const auto held = [](FormConfiguration &w) {
+            VN48MCUPLL *page = w.m_clockConfig->Page();
+            return QStringList{page->W<QLineEdit>("sclk_LineEdit")->text(), page->W<QLineEdit>("dma_LineEdit")->text(),
+                               page->W<QLineEdit>("apb1peripheral_LineEdit")->text(),
+                               QString::number(w.m_clockConfig->GetIPClock("I2C1"))};
+        };
+        const QStringList first = held(d.w);
+        QCOMPARE(first.at(0), first.at(1));   // the AHB divider is /1
+        const QString design = d.dir.file("usb.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QCOMPARE(held(opening.w), first);
+        QVERIFY2(SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")) == saved,
+                 qPrintable(LinesThatDiffer(saved, SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")))));
     }
 
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }

@@ -1313,6 +1313,10 @@ void VN48MCUPLL::HickToUsbToggled()
         if (!ReadHextIfPllFromHext())
             return;
         model.UpdateUSBClock();
+        // The factors the USB clock asked for feed the system clock too when it comes from the
+        // PLL: the buses and the peripherals' clocks follow it, as a design opened again has them.
+        if (SclkFromPll())
+            model.UpdateClockTree();
         SyncPllWidgets();
         UpdateClockDisplay();
     } else {
