@@ -38,6 +38,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -276,7 +277,14 @@ QString ClockStep(FormConfiguration &w, QRandomGenerator &random)
         const QString name = names.at(random.bounded(names.size()));
         QWidget *widget = page->Widget(qPrintable(name));
         if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-            const int entry = random.bounded(combo->count());
+            // The entries the list lets a hand pick: one the page greys (the SysTick divider's
+            // /8 while FreeRTOS runs) is not.
+            QVector<int> offered;
+            auto *items = qobject_cast<QStandardItemModel *>(combo->model());
+            for (int i = 0; i < combo->count(); ++i)
+                if (!items || !items->item(i) || items->item(i)->isEnabled())
+                    offered << i;
+            const int entry = offered.isEmpty() ? combo->currentIndex() : offered.at(random.bounded(offered.size()));
             combo->setCurrentIndex(entry);
             emit combo->activated(entry);
             step = "clock " + name + " " + combo->itemText(entry);
