@@ -233,8 +233,8 @@ private slots:
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QCOMPARE(held(opening.w), first);
-        QVERIFY2(SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")) == saved,
-                 qPrintable(LinesThatDiffer(saved, SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")))));
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
+        QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
     }
 
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }

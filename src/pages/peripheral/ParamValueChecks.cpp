@@ -113,12 +113,15 @@ bool CheckValueRange(const RefParameter &param)
 bool IsNumberOfItsType(const RefParameter &param)
 {
     const QString type = param.Type.toLower();
+    quint32 u = 0;
+    qint32 i = 0;
+    double d = 0;
     if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal") || type == QLatin1String("string"))
-        return WithinLimits<quint32>(param.CurrentValue, QString(), QString(), ReadUInt);
+        return ReadUInt(param.CurrentValue, &u);
     if (type == QLatin1String("signedinteger"))
-        return WithinLimits<qint32>(param.CurrentValue, QString(), QString(), ReadInt);
+        return ReadInt(param.CurrentValue, &i);
     if (type == QLatin1String("double"))
-        return WithinLimits<double>(param.CurrentValue, QString(), QString(), ReadDouble);
+        return ReadDouble(param.CurrentValue, &d);
     return false;
 }
 
