@@ -145,12 +145,10 @@ void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals
         if (!ListHasSignal(validSignals, signal.Name))
             withdrawn.append(signal);
     }
-    // Found before anything moves, as when a mode's signals are cleared.
-    const PinSignalGroup givenUp = FindInUseSignalGroup(withdrawn);
     WithdrawSignals(withdrawn);
     AllocateIPSignalsToPins(validSignals, sendIPName);
     // Otherwise a group the new mode no longer uses would keep its timers held for good.
-    ReleaseTMRHoldIfUnused(givenUp);
+    ReleaseTMRHoldsOfUnusedGroups(withdrawn);
     RefreshPinModel();
 }
 
@@ -158,6 +156,19 @@ void PinAssignmentEngine::ReleaseTMRHoldIfUnused(const PinSignalGroup &group)
 {
     if (!group.SignalList.isEmpty() && GetGroupSignalUses(group).isEmpty())
         ReleaseGroupTMRHold(group);
+}
+
+void PinAssignmentEngine::ReleaseTMRHoldsOfUnusedGroups(const QList<ModeSignal> &signalList)
+{
+    QSet<QPair<QString, int>> seen;
+    for (const ModeSignal &signal : signalList)
+        for (const PinSignalGroup &group : GetGroupsWithSignal(signal.Name)) {
+            const QPair<QString, int> key(group.IPName, group.GroupNum);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            ReleaseTMRHoldIfUnused(group);
+        }
 }
 
 void PinAssignmentEngine::WithdrawSignals(const QList<ModeSignal> &signalList)
@@ -735,6 +746,9 @@ void PinAssignmentEngine::ReciveClearIPPinSignals(const QList<ModeSignal> &allSi
     const PinSignalGroup group = FindInUseSignalGroup(allSignals);
     WithdrawSignals(allSignals);
     ReleaseTMRHoldIfUnused(group);
+    // The group in use is not the only one that may hold: a hand that took the signals off
+    // their pins first left theirs holding with nothing placed, and none is found in use.
+    ReleaseTMRHoldsOfUnusedGroups(allSignals);
     RefreshPinModel();
 }
 

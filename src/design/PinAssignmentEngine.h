@@ -143,6 +143,8 @@ private:
     void UpdateGroupTMRHold(const PinSignalGroup &group, bool hold);
     // Releases the group's timer holds when none of its signals is in use any more.
     void ReleaseTMRHoldIfUnused(const PinSignalGroup &group);
+    // The same for every group that gives one of the signals.
+    void ReleaseTMRHoldsOfUnusedGroups(const QList<ModeSignal> &signalList);
     void WithdrawSignals(const QList<ModeSignal> &signalList);
 
     DevicePinInfo *m_model;

@@ -163,27 +163,61 @@ private slots:
         QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
     }
 
-    // A peripheral's group that holds a timer's outputs on its pins (I2S2's, whose SDEXT pin is a
-    // TMR12 channel's), its last signal then taken off by a choice on its pin: the timer's output
-    // modes are offered again, as in the design opened again (the hold stayed for good).
+    // A peripheral's group that holds a timer's outputs on its pins, its last signal then taken
+    // off by a choice on a pin: the timer's output modes are offered again, as in the design
+    // opened again (the hold stayed for good). I2S2's SDEXT pin is a TMR12 channel's. SPI3's
+    // chip select replaced by hand with I2S1's pulls I2S1 onto SPI3's pins, one of them TMR2's
+    // second channel's other pin (USART2 holds the first), and SPI3 goes off; then I2S1 goes.
+    void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QStringList>("before");   // steps before the modes offered are taken
+        QTest::addColumn<QStringList>("steps");    // "PAGE:SELECTOR=MODE", "PAGE:BOX" or "PIN=SIGNAL"
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("I2S2's master clock replaced")
+            << "VN48C539,VN48C539RCT7,LQFP64" << QStringList() << QStringList{"I2S2:Master Clock Output", "PC6=SDIO1_D6"}
+            << "TMR12" << "Channel1";
+        QTest::newRow("SPI3's chip select replaced, then I2S1's")
+            << "VN48C536E,VN48C536ECBT7,LQFP48" << QStringList{"USART2:Hardware Flow Control (RS232)=RTS Only"}
+            << QStringList{"SPI3:Hardware NSS Signal=Hardware NSS Input Signal", "I2S1:Mode=Half-Duplex Master",
+                           "PA15=I2S1_WS", "PA15=Reset_State"}
+            << "TMR2" << "Channel2";
+    }
     void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin()
     {
+        QFETCH(QString, chip);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, timer);
+        QFETCH(QString, channel);
         SetUiLanguageFlag(0);
-        NewDesignWindow d("VN48C539", "VN48C539RCT7", "LQFP64");
-        const auto offered = [](FormConfiguration &w) {
-            w.GetSelectIPName("TMR12");
-            ProComboBox *channel = Page(w, "TMR12")->ModeComboBox("Channel1");
+        const QStringList c = chip.split(',');
+        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        const auto offered = [&timer, &channel](FormConfiguration &w) {
+            w.GetSelectIPName(timer);
+            ProComboBox *modes = Page(w, timer)->ModeComboBox(channel);
             QStringList texts;
-            for (int i = 1; channel && i < channel->count(); ++i)
-                if (channel->IsItemAvailable(i))
-                    texts << channel->itemText(i);
+            for (int i = 1; modes && i < modes->count(); ++i)
+                if (modes->IsItemAvailable(i))
+                    texts << modes->itemText(i);
             return texts;
         };
+        const auto take = [&d](const QStringList &road) {
+            for (const QString &step : road) {
+                if (!step.contains(':'))
+                    QVERIFY2(ChooseOnPin(d.w, step.section('=', 0, 0), step.section('=', 1)), qPrintable(step));
+                else if (step.contains('='))
+                    d.choose(step.section(':', 0, 0), step.section(':', 1).section('=', 0, 0), step.section('=', 1));
+                else
+                    d.check(step.section(':', 0, 0), step.section(':', 1));
+                LetThePagesSettle(d.w);
+            }
+        };
+        take(before);
         const QStringList free = offered(d.w);
-        QVERIFY2(free.contains("Output Compare CH1"), qPrintable(free.join(", ")));
-        d.check("I2S2", "Master Clock Output");
-        QVERIFY(ChooseOnPin(d.w, "PC6", "SDIO1_D6"));
-        LetThePagesSettle(d.w);
+        QVERIFY2(free.filter("Output Compare CH").size() == 1, qPrintable(free.join(", ")));
+        take(steps);
         QCOMPARE(offered(d.w), free);
         const QString design = d.dir.file("freed.VFBP");
         SavedWithoutLocation(d.w, design);

@@ -112,12 +112,13 @@ private slots:
         engine.ReciveIPPinSignals(i2c, i2c, "I2C1");
         QVERIFY(Fn(model, "PB6", "TMR4_CH1").TMRHeld);
         QCOMPARE(engine.FindInUseSignalGroup(i2c).IPName, QStringLiteral("I2C1"));
-        // USART1_TX comes first and its groups have nothing in use: no group, no release.
+        // USART1_TX comes first and its groups have nothing in use: no group is found. The clear
+        // still frees the group it leaves with nothing placed (the hold stayed for good).
         const QList<ModeSignal> list = Signals({"USART2_TX", "USART1_TX", "I2C1_SCL", "I2C1_SDA"});
         QVERIFY(engine.FindInUseSignalGroup(list).SignalList.isEmpty());
         engine.ReciveClearIPPinSignals(list);
         QVERIFY(InUse(model).isEmpty());
-        QVERIFY(Fn(model, "PB6", "TMR4_CH1").TMRHeld);
+        QVERIFY(!Fn(model, "PB6", "TMR4_CH1").TMRHeld);
     }
 
     void emptyClearChangesNothing()
