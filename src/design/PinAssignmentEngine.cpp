@@ -333,9 +333,11 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
             target = g;
     }
     // A group with a timer output on one of its pins is taken last: the mode's selector would take
-    // the mode off again at the next look at the pins.
+    // the mode off again at the next look at the pins. A timer channel the user put there by hand
+    // counts too: its hold would move the channel away once a mode takes it, and a design opened
+    // again, which asks with other pins taken than the hand did, would choose the other group.
     for (int g = 0; target < 0 && g < groups.size(); ++g) {
-        if (CanGroupTakeSignals(extended, groups.at(g)) && !TimerDrivesGroupPin(groups.at(g)))
+        if (CanGroupTakeSignals(extended, groups.at(g)) && !TimerDrivesGroupPin(groups.at(g), true))
             target = g;
     }
     for (int g = 0; target < 0 && g < groups.size(); ++g) {
@@ -631,28 +633,30 @@ QString PinAssignmentEngine::GroupIPName(const QString &instanceName)
     return instanceName.contains(QLatin1String("XMC")) ? QStringLiteral("XMC") : instanceName;
 }
 
-QString PinAssignmentEngine::TimerOnGroupPin(const GroupSignal &groupSignal) const
+QString PinAssignmentEngine::TimerOnGroupPin(const GroupSignal &groupSignal, bool byHandToo) const
 {
     const int index = GroupPinIndex(groupSignal.PinName);
     if (index < 0)
         return QString();
     for (const PinFunctionInfo &function : m_model->pinsList.at(index).FunctionList)
-        if ((function.State == 2 || function.State == 3) && function.Func != groupSignal.SignalName
+        if ((function.State == 2 || function.State == 3 || (byHandToo && function.State == 1))
+            && function.Func != groupSignal.SignalName
             && !IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
             && IsTimerFunction(function) && IsMuxOutputMode(function.IOMode))
             return function.Func;
     return QString();
 }
 
-bool PinAssignmentEngine::TimerHoldsGroupPin(const GroupSignal &groupSignal) const
+bool PinAssignmentEngine::TimerHoldsGroupPin(const GroupSignal &groupSignal, bool byHandToo) const
 {
-    return !TimerOnGroupPin(groupSignal).isEmpty();
+    return !TimerOnGroupPin(groupSignal, byHandToo).isEmpty();
 }
 
-bool PinAssignmentEngine::TimerDrivesGroupPin(const PinSignalGroup &group) const
+bool PinAssignmentEngine::TimerDrivesGroupPin(const PinSignalGroup &group, bool byHandToo) const
 {
     for (const GroupSignal &groupSignal : group.SignalList)
-        if (!groupSignal.TMRIPCanUse && !groupSignal.PinName.isEmpty() && TimerHoldsGroupPin(groupSignal))
+        if (!groupSignal.TMRIPCanUse && !groupSignal.PinName.isEmpty()
+            && TimerHoldsGroupPin(groupSignal, byHandToo))
             return true;
     return false;
 }

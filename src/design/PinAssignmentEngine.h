@@ -53,13 +53,13 @@ public:
     QList<GroupSignalUse> GetGroupSignalUses(const PinSignalGroup &group) const;
     bool CanPlaceSignalGroup(const PinSignalGroup &group) const;
     bool CanGroupTakeSignals(const QList<ModeSignal> &signalList, const PinSignalGroup &group) const;
-    // The timer function a mode placed that drives the group signal's pin in a multiplexed
-    // output; empty when none does.
-    QString TimerOnGroupPin(const GroupSignal &groupSignal) const;
-    bool TimerHoldsGroupPin(const GroupSignal &groupSignal) const;
+    // The timer function a mode placed (or, byHandToo, also one the user chose on the pin) that
+    // drives the group signal's pin in a multiplexed output; empty when none does.
+    QString TimerOnGroupPin(const GroupSignal &groupSignal, bool byHandToo = false) const;
+    bool TimerHoldsGroupPin(const GroupSignal &groupSignal, bool byHandToo = false) const;
     // Such a timer drives a pin of the group where the group's signal leaves it no room (the
     // rule the mode selectors follow).
-    bool TimerDrivesGroupPin(const PinSignalGroup &group) const;
+    bool TimerDrivesGroupPin(const PinSignalGroup &group, bool byHandToo = false) const;
     void PlaceSignalGroup(const QList<ModeSignal> &signalList, const QList<GroupSignalUse> &uses,
                           const PinSignalGroup &group);
     void SetGroupTMRHold(const PinSignalGroup &group);

@@ -632,6 +632,24 @@ QStringList FocusOrder(IP_ModeAndConfiguration *page)
     return order;
 }
 
+bool TakeWrittenStep(FormConfiguration &window, const QString &step)
+{
+    bool done = false;
+    if (!step.contains(':')) {
+        done = ChooseOnPin(window, step.section('=', 0, 0), step.section('=', 1));
+    } else if (step.contains('=')) {
+        done = ChooseMode(window, step.section(':', 0, 0), step.section(':', 1).section('=', 0, 0),
+                          step.section('=', 1));
+    } else if (IP_ModeAndConfiguration *page = Page(window, step.section(':', 0, 0))) {
+        if (ProCheckBox *box = page->ModeCheckBox(step.section(':', 1))) {
+            box->setChecked(true);
+            done = true;
+        }
+    }
+    LetThePagesSettle(window);
+    return done;
+}
+
 bool ChooseMode(const FormConfiguration &window, const QString &page, const QString &selector,
                 const QString &mode)
 {

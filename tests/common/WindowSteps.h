@@ -28,6 +28,10 @@ bool ChooseMode(const FormConfiguration &window, const QString &page, const QStr
 QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
+// One step written out: "PIN=SIGNAL" on a pin's menu, "PAGE:SELECTOR=MODE" in a selector or
+// "PAGE:BOX" a peripheral page's switch checked; then the pages settle. False when the step
+// names nothing there.
+bool TakeWrittenStep(FormConfiguration &window, const QString &step);
 // What the random steps reach: functions (or the reset state) on pins, modes in peripheral pages'
 // selectors and their switches; with Parameters also a value a peripheral page's parameter list
 // offers and a mode or switch of a middleware page; with Edits also values typed into both kinds

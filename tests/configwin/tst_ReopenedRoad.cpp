@@ -203,27 +203,57 @@ private slots:
                     texts << modes->itemText(i);
             return texts;
         };
-        const auto take = [&d](const QStringList &road) {
-            for (const QString &step : road) {
-                if (!step.contains(':'))
-                    QVERIFY2(ChooseOnPin(d.w, step.section('=', 0, 0), step.section('=', 1)), qPrintable(step));
-                else if (step.contains('='))
-                    d.choose(step.section(':', 0, 0), step.section(':', 1).section('=', 0, 0), step.section('=', 1));
-                else
-                    d.check(step.section(':', 0, 0), step.section(':', 1));
-                LetThePagesSettle(d.w);
-            }
-        };
-        take(before);
+        for (const QString &step : before)
+            QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
         const QStringList free = offered(d.w);
         QVERIFY2(free.filter("Output Compare CH").size() == 1, qPrintable(free.join(", ")));
-        take(steps);
+        for (const QString &step : steps)
+            QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
         QCOMPARE(offered(d.w), free);
         const QString design = d.dir.file("freed.VFBP");
         SavedWithoutLocation(d.w, design);
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QCOMPARE(offered(opening.w), free);
+    }
+
+    // Steps before the save, the design opened again, then the same steps on both windows: both
+    // save the same design. A timer channel placed by hand on a pin of a peripheral's first group
+    // keeps that peripheral on its other group; at the opening the other group's pins were taken
+    // (by SPI1, placed later), the first group was held, and a mode the timer then took moved the
+    // channel off the hand's pin.
+    void aDesignOpenedAgainGoesOnAsTheFirst_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QStringList>("before");   // written steps (TakeWrittenStep)
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("C570 I2S1 beside a timer's hand-placed channel")
+            << "VN48C570,VN48C570VET7,LQFP100"
+            << QStringList{"PA7=TMR3_CH2", "I2S1:Master Clock Output", "SPI1:Hardware NSS Signal=Hardware NSS Input Signal"}
+            << QStringList{"TMR3:Combined Channels=PWM Input on CH2"};
+    }
+    void aDesignOpenedAgainGoesOnAsTheFirst()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        SetUiLanguageFlag(0);
+        const QStringList c = chip.split(',');
+        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        for (const QString &step : before)
+            QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
+        const QString design = d.dir.file("before.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        for (FormConfiguration *w : {&d.w, &opening.w})
+            for (const QString &step : after)
+                QVERIFY2(TakeWrittenStep(*w, step), qPrintable(step));
+        const QByteArray first = SavedWithoutLocation(d.w, d.dir.file("first.VFBP"));
+        const QByteArray opened = SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"));
+        QVERIFY2(first != saved, "the steps after the opening change nothing");
+        QVERIFY2(opened == first, qPrintable(LinesThatDiffer(first, opened)));
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
     }
 
     // The USB clock switched to the PLL while the system clock comes from it: the PLL's factors
