@@ -136,6 +136,27 @@ QString FunctionBody(const QString &source, const QString &function)
     return source.section("void " + function + "(void)", 1, 1).section("\n}\n", 0, 0);
 }
 
+// The bus dividers set as a hand would on the clock page (a negative index counts from the end).
+void SetBusDividers(FormConfiguration &window, int apb1, int ahb)
+{
+    for (const QPair<const char *, int> &set :
+         {qMakePair<const char *, int>("apb1div_ComboBox", apb1), qMakePair<const char *, int>("ahbdiv_ComboBox", ahb)}) {
+        CustomComboBox1 *box = window.m_clockConfig->Page()->W<CustomComboBox1>(set.first);
+        QVERIFY(box);
+        box->setCurrentIndex(set.second < 0 ? box->count() + set.second : set.second);
+        window.PublishPendingChanges();
+        QCoreApplication::processEvents();
+    }
+}
+
+QString ParamValue(IP_ModeAndConfiguration *page, const QString &name)
+{
+    for (const RefParameter &p : page->GetParamList())
+        if (p.Name == name)
+            return p.CurrentValue;
+    return QString();
+}
+
 } // namespace
 
 // The road a new user walks on the shipped database, on a real window: interrupt priorities set
@@ -711,24 +732,10 @@ private slots:
         QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 120.0);
         panel->ParamModefySlot("BaudRate_Division", "20", VALUE_DECIMAL, true, true);   // 500 kbit/s
         panel->HandleTimeout();
-        const auto division = [](IP_ModeAndConfiguration *page) {
-            for (const RefParameter &p : page->GetParamList())
-                if (p.Name == "BaudRate_Division")
-                    return p.CurrentValue;
-            return QString();
-        };
+        const auto division = [](IP_ModeAndConfiguration *page) { return ParamValue(page, "BaudRate_Division"); };
         // The bus dividers that slow the CAN clock to 3.75 MHz, where no prescaler and segments
         // give 500 kbit/s, then back.
-        const auto dividersTo = [](FormConfiguration &window, int apb1, int ahb) {
-            for (const QPair<const char *, int> &set :
-                 {qMakePair<const char *, int>("apb1div_ComboBox", apb1), qMakePair<const char *, int>("ahbdiv_ComboBox", ahb)}) {
-                CustomComboBox1 *box = window.m_clockConfig->Page()->W<CustomComboBox1>(set.first);
-                QVERIFY(box);
-                box->setCurrentIndex(set.second < 0 ? box->count() + set.second : set.second);
-                window.PublishPendingChanges();
-                QCoreApplication::processEvents();
-            }
-        };
+        const auto dividersTo = SetBusDividers;
         const int apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
         const int ahb = w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
         dividersTo(w, -1, 2);
@@ -753,6 +760,36 @@ private slots:
         QVERIFY(!(opened->GetIPStatus() & IP_ERROR));
         QCOMPARE(windowsteps::SavedWithoutLocation(opening.w, s.dir.file("opened.VFBP")),
                  windowsteps::SavedWithoutLocation(w, s.dir.file("back.VFBP")));
+    }
+
+    // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the
+    // default was shown in error against the rate the hand's timing had lost, saved as lost, and
+    // changed to the hand's division once the clock gave that rate again (the design opened while
+    // the CAN was off, which keeps nothing of it, had the default).
+    void aCanTurnedOffAndOnForgetsTheTimingChosenByHand()
+    {
+        windowsteps::NewDesignWindow s;
+        FormConfiguration &w = s.w;
+        s.check("CAN1", "Activated");
+        const QString byDefault = ParamValue(s.page("CAN1"), "BaudRate_Division");
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
+        QVERIFY(panel);
+        panel->ParamModefySlot("BaudRate_Division", "20", VALUE_DECIMAL, true, true);   // 500 kbit/s
+        panel->HandleTimeout();
+        QVERIFY(byDefault != "20");
+        const int apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
+        const int ahb = w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
+        SetBusDividers(w, -1, 2);
+        QVERIFY(s.page("CAN1")->GetIPStatus() & IP_ERROR);
+        s.page("CAN1")->ModeCheckBox("Activated")->setChecked(false);
+        windowsteps::LetThePagesSettle(w);
+        s.check("CAN1", "Activated");
+        windowsteps::LetThePagesSettle(w);
+        QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
+        QVERIFY(!(s.page("CAN1")->GetIPStatus() & IP_ERROR));
+        QVERIFY(!windowsteps::SavedWithoutLocation(w, s.dir.file("on.VFBP")).contains("Lost_BaudRate"));
+        SetBusDividers(w, apb1, ahb);
+        QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
     }
 
     // Choosing a USB device class switches on the interrupt its core needs, locked while the class

@@ -164,6 +164,8 @@ void ParamSettingWidget::UpdateModeChange()
                 list->ClearFoldStates();
             refParameterList.clear();
             modeSelections.clear();
+            // The list comes back with its defaults: a timing chosen by hand goes with it.
+            ForgetCANTiming();
             EmitEmptiedList();
         } else {
             RefreshParameters();
@@ -221,6 +223,7 @@ void ParamSettingWidget::ResetPanel()
     if (list)
         list->ClearFoldStates();
     refParameterList.clear();
+    ForgetCANTiming();
     EmitEmptiedList();
     refreshing = false;
 }

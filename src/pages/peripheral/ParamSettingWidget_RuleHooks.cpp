@@ -69,7 +69,9 @@ void ParamSettingWidget::AdoptSavedCANTiming(const QStringList &savedNames)
 
 void ParamSettingWidget::ForgetCANTiming()
 {
-    Rules().ChooseCANTiming(false);
+    // Rules not made yet have chosen nothing (and a panel that never needs them never makes them).
+    if (rules)
+        rules->ChooseCANTiming(false);
 }
 
 const char ParamSettingWidget::LostCANBitRateName[] = "Lost_BaudRate";
