@@ -71,8 +71,7 @@ private slots:
         QFETCH(QString, handler);
         QFETCH(QStringList, also);
         SetUiLanguageFlag(0);
-        const QStringList c = chip.split(',');
-        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        NewDesignWindow d(chip);
         const auto line = [&handler](const QByteArray &saved) {
             for (const QByteArray &text : saved.split('\n'))
                 if (text.contains(handler.toLatin1() + '>'))
@@ -143,8 +142,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, page);
         SetUiLanguageFlag(0);
-        const QStringList c = chip.split(',');
-        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        NewDesignWindow d(chip);
         if (!box.isEmpty())
             d.check(box.section(':', 0, 0), box.section(':', 1));
         QVERIFY(ChooseOnPin(d.w, first.section('=', 0, 0), first.section('=', 1)));
@@ -192,8 +190,7 @@ private slots:
         QFETCH(QString, timer);
         QFETCH(QString, channel);
         SetUiLanguageFlag(0);
-        const QStringList c = chip.split(',');
-        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        NewDesignWindow d(chip);
         const auto offered = [&timer, &channel](FormConfiguration &w) {
             w.GetSelectIPName(timer);
             ProComboBox *modes = Page(w, timer)->ModeComboBox(channel);
@@ -238,8 +235,7 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         SetUiLanguageFlag(0);
-        const QStringList c = chip.split(',');
-        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        NewDesignWindow d(chip);
         for (const QString &step : before)
             QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
         const QString design = d.dir.file("before.VFBP");
@@ -314,10 +310,9 @@ private slots:
         const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS") > 0
                               ? qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS")
                               : 30;
-        const QStringList c = chip.split(',');
         // English, as the windows' texts are without a translation (the flag's default is Chinese).
         SetUiLanguageFlag(0);
-        NewDesignWindow d(qPrintable(c.at(0)), qPrintable(c.at(1)), qPrintable(c.at(2)));
+        NewDesignWindow d(chip);
         QRandomGenerator random(used);
         QStringList road;
         for (int step = 0; step < steps; ++step)
@@ -354,7 +349,7 @@ private slots:
         const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
         const RoadOutcome opened = GoOn(opening.w, opening.messages, d.dir.path(), used + 1000000u, steps);
         const QString named = QStringLiteral("%1 seed %2 (REOPENED_ROAD_SEED), after %3\nthen %4")
-                                  .arg(c.at(1))
+                                  .arg(chip.section(',', 1, 1))
                                   .arg(used)
                                   .arg(road.join(", "), opened.road.join(", "));
         // The whole road, which a failure's message may cut short.
