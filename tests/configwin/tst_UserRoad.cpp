@@ -14,6 +14,7 @@
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -576,6 +577,39 @@ private slots:
         QCOMPARE(value(s.page(page)), top);
         QVERIFY(s.page(page)->GetIPStatus() & IP_ERROR);
         QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
+    }
+
+    // The clock changed while the system page is hidden (its SysTick divider, which FreeRTOS sets
+    // to /1, or a bus divider): shown again, its SysTick rate row takes the rates the new clock
+    // gives (the row kept the old clock's range, where the parameter had the new one, and refused
+    // what the clock allowed).
+    void theSystemPageShownAgainOffersTheRatesOfTheClockChangedMeanwhile()
+    {
+        windowsteps::NewDesignWindow s;
+        FormConfiguration &w = s.w;
+        ParamSettingWidget *panel = s.page("SYSTEM")->ParamPanel();
+        QVERIFY(panel);
+        panel->ParamModefySlot("SysTick_Interrupt", "TRUE", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        const auto limits = [panel](bool row) {
+            if (row)
+                for (OneParamWidget *r : panel->ParamRows())
+                    if (r->GetRefParameter().Name == "SysTick_Interrupt_Sequence")
+                        return r->GetRefParameter().Min + "-" + r->GetRefParameter().Max;
+            for (const RefParameter &p : panel->GetParamList())
+                if (p.Name == "SysTick_Interrupt_Sequence")
+                    return row ? QString() : p.Min + "-" + p.Max;
+            return QString();
+        };
+        w.GetSelectIPName("SYSTEM");
+        const QString before = limits(true);
+        QVERIFY(!before.isEmpty());
+        w.GetSelectIPName("USART1");
+        SetBusDividers(w, 0, -1);
+        w.GetSelectIPName("SYSTEM");
+        QCoreApplication::processEvents();
+        QVERIFY(limits(false) != before);
+        QCOMPARE(limits(true), limits(false));
     }
 
     // The CAN clock taken from the HEXT bypass: the timing the page found for that clock is the one

@@ -314,7 +314,8 @@ private slots:
         QTest::addColumn<bool>("whenShown");
         QTest::newRow("SPI1 begins with SPI") << "SPI1" << true << true;
         QTest::newRow("I2C1 is not clock-bound here") << "I2C1" << false << false;
-        QTest::newRow("SYSTEM at every change only") << "SYSTEM" << true << false;
+        // Hidden at the change, its rows were left with the old clock's limits.
+        QTest::newRow("SYSTEM at every change, its rows when shown") << "SYSTEM" << true << true;
         QTest::newRow("a name that only contains SPI") << "QSPI1" << false << false;
     }
     void clockChange()

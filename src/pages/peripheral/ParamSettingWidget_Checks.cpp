@@ -122,7 +122,8 @@ void ParamSettingWidget::ApplyPendingClockChange()
     if (!clockRefreshPending)
         return;
     clockRefreshPending = false;
-    if (ParamPanelTables::FollowsClockChange(seriesName, ipName, true))
+    // The system page's SysTick limits were worked out hidden, its rows left as they were.
+    if (ipName.contains(QLatin1String("SYSTEM")) || ParamPanelTables::FollowsClockChange(seriesName, ipName, true))
         RefreshParams(true);
 }
 
