@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // A mode placing its signal adds its claim (0 -> 2, 1 -> 3); giving it up removes only that
@@ -154,7 +156,12 @@ void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals
 
 void PinAssignmentEngine::ReleaseTMRHoldIfUnused(const PinSignalGroup &group)
 {
-    if (!group.SignalList.isEmpty() && GetGroupSignalUses(group).isEmpty())
+    if (group.SignalList.isEmpty())
+        return;
+    // Only a mode's signals hold: one the user put on its pin by hand, its mode off, places no
+    // group (a design opened so holds nothing there).
+    const QList<GroupSignalUse> uses = GetGroupSignalUses(group);
+    if (std::none_of(uses.cbegin(), uses.cend(), [](const GroupSignalUse &use) { return use.State >= 2; }))
         ReleaseGroupTMRHold(group);
 }
 

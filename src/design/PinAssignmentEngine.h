@@ -141,7 +141,7 @@ private:
     // the signal or names no pin for it.
     PinFunctionInfo *GroupSignalFunction(const PinSignalGroup &group, const QString &signal);
     void UpdateGroupTMRHold(const PinSignalGroup &group, bool hold);
-    // Releases the group's timer holds when none of its signals is in use any more.
+    // Releases the group's timer holds when no mode has a signal of it in use any more.
     void ReleaseTMRHoldIfUnused(const PinSignalGroup &group);
     // The same for every group that gives one of the signals.
     void ReleaseTMRHoldsOfUnusedGroups(const QList<ModeSignal> &signalList);

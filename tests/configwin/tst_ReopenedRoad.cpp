@@ -166,6 +166,8 @@ private slots:
     // opened again (the hold stayed for good). I2S2's SDEXT pin is a TMR12 channel's. SPI3's
     // chip select replaced by hand with I2S1's pulls I2S1 onto SPI3's pins, one of them TMR2's
     // second channel's other pin (USART2 holds the first), and SPI3 goes off; then I2S1 goes.
+    // EMAC's pulse output turned off leaves a signal of EMAC's the user put on its pin by hand,
+    // which places no group (TMR3's second channel's third pin taken first).
     void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin_data()
     {
         QTest::addColumn<QString>("chip");
@@ -181,6 +183,9 @@ private slots:
             << QStringList{"SPI3:Hardware NSS Signal=Hardware NSS Input Signal", "I2S1:Mode=Half-Duplex Master",
                            "PA15=I2S1_WS", "PA15=Reset_State"}
             << "TMR2" << "Channel2";
+        QTest::newRow("EMAC's pulse output off, a signal of its put by hand staying")
+            << "VN48C539,VN48C539RCT7,LQFP64" << QStringList{"PC7=GPIO_Output"}
+            << QStringList{"EMAC:PPS=PPS_OUT", "PB13=EMAC_MII_TXD1", "EMAC:PPS="} << "TMR3" << "Channel2";
     }
     void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin()
     {
