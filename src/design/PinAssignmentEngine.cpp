@@ -258,7 +258,11 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     for (const ModeSignal &signal : qAsConst(groupSignals))
         if (!SignalTellsGroupsApart(ipName, signal.Name))
             fixedSignals.append(signal);
-    if (fixedSignals.size() == groupSignals.size())
+    // None of them tells the groups apart (a master clock alone): the group is the first whose
+    // pins are free of a timer's output, whoever holds its other pins now, as the code takes the
+    // first and as a design opened again, whose pins stand otherwise, would choose.
+    const bool noneTellsApart = fixedSignals.size() == groupSignals.size();
+    if (noneTellsApart)
         fixedSignals.clear();
     for (const ModeSignal &signal : qAsConst(fixedSignals))
         for (int i = 0; i < groupSignals.size(); ++i)
@@ -335,7 +339,7 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
     int target = -1;
     if (best > 0 && CanGroupTakeSignals(extended, groups.at(chosen)))
         target = chosen;
-    for (int g = 0; target < 0 && g < groups.size(); ++g) {
+    for (int g = 0; target < 0 && !noneTellsApart && g < groups.size(); ++g) {
         if (CanPlaceSignalGroup(groups.at(g)) && CanGroupTakeSignals(groupSignals, groups.at(g)))
             target = g;
     }

@@ -315,6 +315,31 @@ private slots:
         const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS") > 0
                               ? qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS")
                               : 30;
+        WalkReopenedRoad(chip, used, steps);
+    }
+
+    // Longer roads a sweep found going apart, kept. VN48C539VGT7 seed 98: I2S4's master clock
+    // alone, which stands on one pin in both its groups, took its second group while SPI4 stood
+    // on the first; the design opened again took the first; the second's hold kept TMR1's
+    // channel pair, put on its pins by hand, off the output mode a later timer mode chose.
+    void roadsThatWentApartOnceGoOnTheSame_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("VN48C539VGT7 seed 98") << "VN48C539,VN48C539VGT7,LQFP100" << 98 << 100;
+    }
+    void roadsThatWentApartOnceGoOnTheSame()
+    {
+        QFETCH(QString, chip);
+        QFETCH(int, seed);
+        QFETCH(int, steps);
+        WalkReopenedRoad(chip, quint32(seed), steps);
+    }
+
+private:
+    void WalkReopenedRoad(const QString &chip, quint32 used, int steps)
+    {
         // English, as the windows' texts are without a translation (the flag's default is Chinese).
         SetUiLanguageFlag(0);
         NewDesignWindow d(chip);
