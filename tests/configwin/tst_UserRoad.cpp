@@ -796,6 +796,36 @@ private slots:
                  windowsteps::SavedWithoutLocation(w, s.dir.file("back.VFBP")));
     }
 
+    // The CAN prescaler shown in Hex and back in Dec, as the row's Dec/Hex box does, is no timing
+    // chosen by hand: a later clock change leaves the timing to the search, as in a window where
+    // it was not touched (the number's new look took the timing for the user's, the clock change
+    // then kept its rate by another prescaler, and the design opened again had the search's).
+    void aCanPrescalerShownInHexIsNoTimingChosenByHand()
+    {
+        windowsteps::NewDesignWindow touched;
+        windowsteps::NewDesignWindow untouched;
+        for (windowsteps::NewDesignWindow *s : {&touched, &untouched})
+            s->check("CAN1", "Activated");
+        ParamSettingWidget *panel = touched.page("CAN1")->ParamPanel();
+        QVERIFY(panel);
+        const QString division = ParamValue(touched.page("CAN1"), "BaudRate_Division");
+        QVERIFY(division.toUInt() > 0);
+        panel->ParamModefySlot("BaudRate_Division", "0x" + QString::number(division.toUInt(), 16).toUpper(),
+                               VALUE_HEXADECIMAL, true, true);
+        panel->HandleTimeout();
+        panel->ParamModefySlot("BaudRate_Division", division, VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        const int apb1 = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
+        const int ahb = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
+        for (windowsteps::NewDesignWindow *s : {&touched, &untouched})
+            SetBusDividers(s->w, apb1 + 1, ahb);
+        QCOMPARE(ParamValue(touched.page("CAN1"), "BaudRate_Division"),
+                 ParamValue(untouched.page("CAN1"), "BaudRate_Division"));
+        const QByteArray one = windowsteps::SavedWithoutLocation(touched.w, touched.dir.file("touched.VFBP"));
+        const QByteArray other = windowsteps::SavedWithoutLocation(untouched.w, untouched.dir.file("untouched.VFBP"));
+        QVERIFY2(one == other, qPrintable(windowsteps::LinesThatDiffer(other, one)));
+    }
+
     // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the
     // default was shown in error against the rate the hand's timing had lost, saved as lost, and
     // changed to the hand's division once the clock gave that rate again (the design opened while

@@ -62,7 +62,8 @@ public:
     void UpdateParamRules();
     // What a change of one parameter means for the CAN rules (sample point by baud rate, a kept
     // result choice instead of a new search); `previousKind` is the value kind before the change.
-    void ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind);
+    void ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind,
+                             const QString &previousValue = QString());
 
     // ---- CAN ----
     CAN_TYPE canType = CAN_TYPE_CLASSIC;

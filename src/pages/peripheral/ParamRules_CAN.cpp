@@ -514,7 +514,8 @@ void ParamRules::UpdateCANFDBitTiming()
     }
 }
 
-void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind)
+void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind,
+                                     const QString &previousValue)
 {
     if (!ipName.contains(QLatin1String("CAN")))
         return;
@@ -530,9 +531,13 @@ void ParamRules::ApplyCANParamChange(QString paramName, QString paramValue, int 
     if (paramName == QLatin1String(kClassic.select) || paramName == QLatin1String(kNominal.select)
         || paramName == QLatin1String(kData.select))
         canSearchPending = false;
-    // The user's own timing: the rate it gives is the one to keep from now on.
-    if (paramName == QLatin1String(kBaudRateDivision) || paramName == QLatin1String(kClassic.bs1)
-        || paramName == QLatin1String(kClassic.bs2))
+    // The user's own timing: the rate it gives is the one to keep from now on. The same number
+    // shown in the other base (Dec/Hex) chooses nothing.
+    const bool displayOnly = previousKind != newKind && !previousValue.isEmpty()
+                             && ParseNumber(previousValue) == ParseNumber(paramValue);
+    if ((paramName == QLatin1String(kBaudRateDivision) || paramName == QLatin1String(kClassic.bs1)
+         || paramName == QLatin1String(kClassic.bs2))
+        && !displayOnly)
         ChooseCANTiming(true);
     if (paramName == QLatin1String(kData.select)) {
         const uint s = ParseNumber(paramValue);

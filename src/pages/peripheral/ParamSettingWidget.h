@@ -90,7 +90,8 @@ public:
     void UpdateWDTParams();
     void UpdateSysTickParams();
     void UpdateCANFilterMasks();
-    void ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind);
+    void ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind,
+                             const QString &previousValue);
     // A CAN timing from the design file, or back to its defaults: whose bit rate the rules keep.
     void AdoptSavedCANTiming(const QStringList &savedNames);
     void ForgetCANTiming();

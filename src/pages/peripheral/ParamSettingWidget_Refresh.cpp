@@ -31,11 +31,13 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
 {
     bool reload = true;
     CURRENTVALUETYPE previousKind = VALUE_NOT_INTEGER;
+    QString previousValue;
     for (RefParameter &param : refParameterList) {
         if (param.Name == paramName) {
             // A second change of the same parameter before the first is handled keeps the first's value.
             if (!paramChangePending || lastParamName != paramName)
                 lastParamPrevious = param.CurrentValue;
+            previousValue = param.CurrentValue;
             param.CurrentValue = paramValue;
             previousKind = CURRENTVALUETYPE(param.CurrentValueType);
             param.CurrentValueType = paramType;
@@ -44,7 +46,7 @@ void ParamSettingWidget::ParamModefySlot(QString paramName, QString paramValue, 
         }
     }
     if (ipName.contains(QLatin1String("CAN")))
-        ApplyCANParamChange(paramName, paramValue, previousKind);
+        ApplyCANParamChange(paramName, paramValue, previousKind, previousValue);
     if (updateFlag && list)
         list->KeepScrollPosition();
     lastParamName = paramName;

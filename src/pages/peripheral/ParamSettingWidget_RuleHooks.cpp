@@ -54,11 +54,12 @@ void ParamSettingWidget::UpdateCANFilterMasks()
     Rules().UpdateCANFilterMasks(lastParamName, lastParamValue);
 }
 
-void ParamSettingWidget::ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind)
+void ParamSettingWidget::ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind,
+                                             const QString &previousValue)
 {
     Rules().canSearchPending = canSearchPending;
     Rules().ApplyCANParamChange(paramName, paramValue, previousKind,
-                                GetRefParameterByName(paramName).CurrentValueType);
+                                GetRefParameterByName(paramName).CurrentValueType, previousValue);
     canSearchPending = Rules().canSearchPending;
 }
 
