@@ -61,7 +61,8 @@ public:
     // The rules of the series' family table for the instance, in table order.
     void UpdateParamRules();
     // What a change of one parameter means for the CAN rules (sample point by baud rate, a kept
-    // result choice instead of a new search); `previousKind` is the value kind before the change.
+    // result choice instead of a new search); `previousKind` and `previousValue` are the value's
+    // kind and text before the change.
     void ApplyCANParamChange(QString paramName, QString paramValue, int previousKind, int newKind,
                              const QString &previousValue = QString());
 
