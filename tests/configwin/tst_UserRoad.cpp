@@ -6,6 +6,7 @@
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
 #include "chipdb/UiLanguage.h"
+#include "chipdb/ValueHelpers.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "codegen/families/FamilyGenerators.h"
@@ -815,15 +816,24 @@ private slots:
         panel->HandleTimeout();
         panel->ParamModefySlot("BaudRate_Division", division, VALUE_DECIMAL, true, true);
         panel->HandleTimeout();
+        // Left in Hex this time, the design saved (the file keeps the number as shown) and opened.
+        panel->ParamModefySlot("BaudRate_Division", "0x" + QString::number(division.toUInt(), 16).toUpper(),
+                               VALUE_HEXADECIMAL, true, true);
+        panel->HandleTimeout();
+        const QString path = touched.dir.file("hex.VFBP");
+        QVERIFY(touched.w.WriteDesignFile(path));
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(path, false));
         const int apb1 = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
         const int ahb = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
-        for (windowsteps::NewDesignWindow *s : {&touched, &untouched})
-            SetBusDividers(s->w, apb1 + 1, ahb);
-        QCOMPARE(ParamValue(touched.page("CAN1"), "BaudRate_Division"),
-                 ParamValue(untouched.page("CAN1"), "BaudRate_Division"));
+        for (FormConfiguration *w : {&touched.w, &untouched.w, &opened.w})
+            SetBusDividers(*w, apb1 + 1, ahb);
+        const auto number = [](const QString &text) { return TextToUInt(nullptr, text); };
+        QCOMPARE(number(ParamValue(touched.page("CAN1"), "BaudRate_Division")),
+                 number(ParamValue(untouched.page("CAN1"), "BaudRate_Division")));
         const QByteArray one = windowsteps::SavedWithoutLocation(touched.w, touched.dir.file("touched.VFBP"));
-        const QByteArray other = windowsteps::SavedWithoutLocation(untouched.w, untouched.dir.file("untouched.VFBP"));
-        QVERIFY2(one == other, qPrintable(windowsteps::LinesThatDiffer(other, one)));
+        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, touched.dir.file("opened.VFBP"));
+        QVERIFY2(again == one, qPrintable(windowsteps::LinesThatDiffer(one, again)));
     }
 
     // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the

@@ -6,6 +6,7 @@
 #include "ParamValueChecks.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/ValueHelpers.h"
 
 #include <QTimer>
 
@@ -230,9 +231,17 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     if (values.isEmpty())
         return;
     QStringList savedNames;
-    for (const SavedParamValue &value : values)
+    // A default only shown in the other base (Dec/Hex) is written too, and chose no timing.
+    QStringList chosenNames;
+    for (const SavedParamValue &value : values) {
         savedNames.append(value.first);
-    AdoptSavedCANTiming(savedNames);
+        bool number = false, byDefault = false;
+        const quint32 saved = TextToUInt(&number, value.second);
+        const quint32 initial = TextToUInt(&byDefault, GetRefParameterByName(value.first).DefaultValue);
+        if (!(number && byDefault && saved == initial))
+            chosenNames.append(value.first);
+    }
+    AdoptSavedCANTiming(chosenNames);
     for (int pass = 0;;) {
         const int applied = ApplySavedPass(values);
         RefreshParameters();
