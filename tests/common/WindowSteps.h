@@ -78,14 +78,14 @@ QByteArray SavedWithoutLocation(FormConfiguration &window, const QString &path);
 // device is named), and the steps above on it.
 struct NewDesignWindow {
     NewDesignWindow() : NewDesignWindow("VN48C536E", "VN48C536EVGT7", "LQFP100") {}
-    // With a translation (":/image/tr_zh.qm"), the window's translator holds it and is installed
-    // before the window is made, as the program's start does.
     // On the chip given as "SERIES,DEVICE,PACKAGE", as the tables' rows name it.
     explicit NewDesignWindow(const QString &chip)
         : NewDesignWindow(qPrintable(chip.section(',', 0, 0)), qPrintable(chip.section(',', 1, 1)),
                           qPrintable(chip.section(',', 2, 2)))
     {
     }
+    // With a translation (":/image/tr_zh.qm"), the window's translator holds it and is installed
+    // before the window is made, as the program's start does.
     NewDesignWindow(const char *series, const char *device, const char *package, const char *translation = nullptr)
     {
         if (translation && translator.load(QString::fromLatin1(translation)))

@@ -144,15 +144,15 @@ private slots:
         SetUiLanguageFlag(0);
         NewDesignWindow d(chip);
         if (!box.isEmpty())
-            d.check(box.section(':', 0, 0), box.section(':', 1));
-        QVERIFY(ChooseOnPin(d.w, first.section('=', 0, 0), first.section('=', 1)));
+            QVERIFY2(TakeWrittenStep(d.w, box), qPrintable(box));
+        QVERIFY2(TakeWrittenStep(d.w, first), qPrintable(first));
         const QString design = d.dir.file("one.VFBP");
         const QByteArray one = SavedWithoutLocation(d.w, design);
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QCOMPARE(SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")), one);
         for (FormConfiguration *w : {&d.w, &opening.w})
-            QVERIFY(ChooseOnPin(*w, second.section('=', 0, 0), second.section('=', 1)));
+            QVERIFY2(TakeWrittenStep(*w, second), qPrintable(second));
         QVERIFY2(!Page(d.w, page)->SelectedModes().isEmpty(), qPrintable(page));
         QCOMPARE(Page(opening.w, page)->SelectedModes(), Page(d.w, page)->SelectedModes());
         const QByteArray both = SavedWithoutLocation(d.w, d.dir.file("both.VFBP"));

@@ -153,10 +153,14 @@ void SetBusDividers(FormConfiguration &window, int apb1, int ahb)
 
 QString ParamValue(IP_ModeAndConfiguration *page, const QString &name)
 {
-    for (const RefParameter &p : page->GetParamList())
-        if (p.Name == name)
-            return p.CurrentValue;
-    return QString();
+    return page->ParamPanel() ? page->ParamPanel()->GetParamValueByName(name) : QString();
+}
+
+// The clock page's APB1 and AHB dividers as their lists' indexes, for SetBusDividers.
+QPair<int, int> BusDividers(FormConfiguration &window)
+{
+    return {window.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex(),
+            window.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex()};
 }
 
 } // namespace
@@ -554,12 +558,7 @@ private slots:
             panel->ParamModefySlot("SysTick_Interrupt", "TRUE", VALUE_DECIMAL, true, true);
             panel->HandleTimeout();
         }
-        const auto value = [&parameter](IP_ModeAndConfiguration *ip) {
-            for (const RefParameter &p : ip->GetParamList())
-                if (p.Name == parameter)
-                    return p.CurrentValue;
-            return QString();
-        };
+        const auto value = [&parameter](IP_ModeAndConfiguration *ip) { return ParamValue(ip, parameter); };
         const QString top = QString::number(quint32(w.m_clockConfig->GetIPClock(clock) * 1e6 * perHz));
         panel->ParamModefySlot(parameter, top, VALUE_DECIMAL, true, true);
         panel->HandleTimeout();
@@ -592,25 +591,27 @@ private slots:
         QVERIFY(panel);
         panel->ParamModefySlot("SysTick_Interrupt", "TRUE", VALUE_DECIMAL, true, true);
         panel->HandleTimeout();
-        const auto limits = [panel](bool row) {
-            if (row)
-                for (OneParamWidget *r : panel->ParamRows())
-                    if (r->GetRefParameter().Name == "SysTick_Interrupt_Sequence")
-                        return r->GetRefParameter().Min + "-" + r->GetRefParameter().Max;
-            for (const RefParameter &p : panel->GetParamList())
-                if (p.Name == "SysTick_Interrupt_Sequence")
-                    return row ? QString() : p.Min + "-" + p.Max;
+        const char *const rate = "SysTick_Interrupt_Sequence";
+        // The range the row offers, and the parameter's own.
+        const auto rowLimits = [panel, rate]() {
+            for (OneParamWidget *row : panel->ParamRows())
+                if (row->GetRefParameter().Name == rate)
+                    return row->GetRefParameter().Min + "-" + row->GetRefParameter().Max;
             return QString();
         };
+        const auto limits = [panel, rate]() {
+            const RefParameter p = panel->GetRefParameterByName(rate);
+            return p.Min + "-" + p.Max;
+        };
         w.GetSelectIPName("SYSTEM");
-        const QString before = limits(true);
+        const QString before = rowLimits();
         QVERIFY(!before.isEmpty());
         w.GetSelectIPName("USART1");
         SetBusDividers(w, 0, -1);
         w.GetSelectIPName("SYSTEM");
         QCoreApplication::processEvents();
-        QVERIFY(limits(false) != before);
-        QCOMPARE(limits(true), limits(false));
+        QVERIFY(limits() != before);
+        QCOMPARE(rowLimits(), limits());
     }
 
     // The CAN clock taken from the HEXT bypass: the timing the page found for that clock is the one
@@ -770,10 +771,8 @@ private slots:
         const auto division = [](IP_ModeAndConfiguration *page) { return ParamValue(page, "BaudRate_Division"); };
         // The bus dividers that slow the CAN clock to 3.75 MHz, where no prescaler and segments
         // give 500 kbit/s, then back.
-        const auto dividersTo = SetBusDividers;
-        const int apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
-        const int ahb = w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
-        dividersTo(w, -1, 2);
+        const QPair<int, int> kept = BusDividers(w);
+        SetBusDividers(w, -1, 2);
         QCOMPARE(w.m_clockConfig->GetIPClock("CAN1"), 3.75);
         QVERIFY(s.page("CAN1")->GetIPStatus() & IP_ERROR);
         const QString lost = division(s.page("CAN1"));
@@ -790,7 +789,7 @@ private slots:
                  windowsteps::SavedWithoutLocation(w, s.dir.file("first.VFBP")));
         // The clock back as it was: the chosen rate again, the same timing in both windows.
         for (FormConfiguration *window : {&w, &opening.w})
-            dividersTo(*window, apb1, ahb);
+            SetBusDividers(*window, kept.first, kept.second);
         QVERIFY(!(s.page("CAN1")->GetIPStatus() & IP_ERROR));
         QVERIFY(!(opened->GetIPStatus() & IP_ERROR));
         QCOMPARE(windowsteps::SavedWithoutLocation(opening.w, s.dir.file("opened.VFBP")),
@@ -824,10 +823,9 @@ private slots:
         QVERIFY(touched.w.WriteDesignFile(path));
         windowsteps::OpeningWindow opened;
         QVERIFY(opened.w.OpenDesign(path, false));
-        const int apb1 = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
-        const int ahb = touched.w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
+        const QPair<int, int> kept = BusDividers(touched.w);
         for (FormConfiguration *w : {&touched.w, &untouched.w, &opened.w})
-            SetBusDividers(*w, apb1 + 1, ahb);
+            SetBusDividers(*w, kept.first + 1, kept.second);
         const auto number = [](const QString &text) { return TextToUInt(nullptr, text); };
         QCOMPARE(number(ParamValue(touched.page("CAN1"), "BaudRate_Division")),
                  number(ParamValue(untouched.page("CAN1"), "BaudRate_Division")));
@@ -851,8 +849,7 @@ private slots:
         panel->ParamModefySlot("BaudRate_Division", "20", VALUE_DECIMAL, true, true);   // 500 kbit/s
         panel->HandleTimeout();
         QVERIFY(byDefault != "20");
-        const int apb1 = w.m_clockConfig->Page()->W<CustomComboBox1>("apb1div_ComboBox")->currentIndex();
-        const int ahb = w.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex();
+        const QPair<int, int> kept = BusDividers(w);
         SetBusDividers(w, -1, 2);
         QVERIFY(s.page("CAN1")->GetIPStatus() & IP_ERROR);
         s.page("CAN1")->ModeCheckBox("Activated")->setChecked(false);
@@ -862,7 +859,7 @@ private slots:
         QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
         QVERIFY(!(s.page("CAN1")->GetIPStatus() & IP_ERROR));
         QVERIFY(!windowsteps::SavedWithoutLocation(w, s.dir.file("on.VFBP")).contains("Lost_BaudRate"));
-        SetBusDividers(w, apb1, ahb);
+        SetBusDividers(w, kept.first, kept.second);
         QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
     }
 
