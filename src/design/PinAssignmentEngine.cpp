@@ -807,6 +807,8 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
         if (target < 0)
             continue;
         MCUPinsBaseInfo working = record;
+        // The groups a signal placed here moves or pulls along, given their holds below.
+        QList<PinSignalGroup> placed;
         for (PinFunctionInfo &f : working.FunctionList) {
             if (f.State <= 0)
                 continue;
@@ -850,6 +852,7 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
             // Placed afresh, it still may not leave its peripheral's other signals in another group.
             if (!movedHere)
                 PullGroupAlong(f.Func, name);
+            placed += GroupsWithSignalOnPin(f.Func, name);
         }
         // A signal the record takes off this pin may leave its group with nothing placed: the
         // timer outputs the group held on its other pins are free again, as when its mode goes.
@@ -863,6 +866,10 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
         }
         pins[target] = working;
         for (const PinSignalGroup &group : qAsConst(leaving))
+            ReleaseTMRHoldIfUnused(group);
+        // A group a move or a pull held has only the user's hand in it while its mode is off: as
+        // in a design opened so, that holds nothing.
+        for (const PinSignalGroup &group : qAsConst(placed))
             ReleaseTMRHoldIfUnused(group);
     }
     RefreshPinModel();

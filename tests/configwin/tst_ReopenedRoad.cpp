@@ -167,7 +167,9 @@ private slots:
     // chip select replaced by hand with I2S1's pulls I2S1 onto SPI3's pins, one of them TMR2's
     // second channel's other pin (USART2 holds the first), and SPI3 goes off; then I2S1 goes.
     // EMAC's pulse output turned off leaves a signal of EMAC's the user put on its pin by hand,
-    // which places no group (TMR3's second channel's third pin taken first).
+    // which places no group (TMR3's second channel's third pin taken first). USART3's signals
+    // put on their pins by hand, its mode off, one of them pulling the other onto the group whose
+    // handshake pins are TMR12's first channel's.
     void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin_data()
     {
         QTest::addColumn<QString>("chip");
@@ -186,6 +188,9 @@ private slots:
         QTest::newRow("EMAC's pulse output off, a signal of its put by hand staying")
             << "VN48C539,VN48C539RCT7,LQFP64" << QStringList{"PC7=GPIO_Output"}
             << QStringList{"EMAC:PPS=PPS_OUT", "PB13=EMAC_MII_TXD1", "EMAC:PPS="} << "TMR3" << "Channel2";
+        QTest::newRow("USART3's signals put by hand, pulled onto its other group")
+            << "VN48C536E,VN48C536EVGT7,LQFP100" << QStringList() << QStringList{"PB11=USART3_RX", "PC12=USART3_CK"}
+            << "TMR12" << "Channel1";
     }
     void aTimerHeldByAGroupIsFreedWhenAHandTakesTheGroupsLastPin()
     {
