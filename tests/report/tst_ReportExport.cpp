@@ -21,6 +21,7 @@
 #include <QDate>
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -542,6 +543,78 @@ private slots:
         QCOMPARE(after.lastRow, before.lastRow);
         for (auto it = before.cells.constBegin(); it != before.cells.constEnd(); ++it)
             QCOMPARE(after.cells.value(it.key()).text, it.value().text);
+    }
+
+    // Seeded roads of choices a hand makes on a new design (REPORT_ROAD_SEED replays one,
+    // LOOKING_ROAD_DEVICE="SERIES,DEVICE,PACKAGE" takes it to another chip, LOOKING_ROAD_STEPS=N
+    // makes it longer): the report and the pin list are both written and say so, the report names
+    // every pin of the list, and neither export changes the design.
+    void aRoadOfChoicesIsReportedWhole_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<int>("seed");
+        for (const char *chip : {"VN48C539,VN48C539VGT7,LQFP100", "VN48C512,VN48C512CCT7,LQFP48",
+                                 "VN48D240,VN48D240RCT7,LQFP64"})
+            QTest::newRow(qPrintable(QString(chip).section(',', 1, 1))) << QString(chip) << 1;
+    }
+    void aRoadOfChoicesIsReportedWhole()
+    {
+        QFETCH(QString, chip);
+        QFETCH(int, seed);
+        QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "poppler-utils is not installed");
+        if (qEnvironmentVariable("LOOKING_ROAD_DEVICE").split(',').size() == 3)
+            chip = qEnvironmentVariable("LOOKING_ROAD_DEVICE");
+        const quint32 used = qEnvironmentVariableIsSet("REPORT_ROAD_SEED") ? qEnvironmentVariable("REPORT_ROAD_SEED").toUInt()
+                                                                          : quint32(seed);
+        const int steps = qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS") > 0
+                              ? qEnvironmentVariableIntValue("LOOKING_ROAD_STEPS")
+                              : 40;
+        LanguageScope english(0);
+        windowsteps::NewDesignWindow d(chip);
+        QRandomGenerator random(used);
+        QStringList road;
+        for (int step = 0; step < steps; ++step) {
+            const QString taken = windowsteps::TakeRandomStep(d.w, random, windowsteps::Reach::Edits);
+            if (!taken.isEmpty())
+                road << taken;
+            windowsteps::LetThePagesSettle(d.w);
+        }
+        const QString named = QStringLiteral("%1 seed %2 (REPORT_ROAD_SEED), after %3")
+                                  .arg(chip.section(',', 1, 1))
+                                  .arg(used)
+                                  .arg(road.join(", "));
+        const QByteArray before = d.saved("before.VFBP");
+        const int said = d.messages.messages.size();
+        const QString pdf = d.dir.file("report.pdf");
+        d.messages.paths.enqueue(pdf);
+        d.w.GenerateReport_Action_Triggered();
+        const QString xlsx = d.dir.file("pins.xlsx");
+        d.messages.paths.enqueue(xlsx);
+        d.w.ExportExcel_Action_Triggered();
+        const QStringList told = d.messages.texts().mid(said);
+        QVERIFY2(told.size() == 2 && told.last() == "Generate the excel finished!", qPrintable(told.join('\n') + "\n" + named));
+        QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(named));
+        const WorkbookSheet sheet = WorkbookSheet::Read(xlsx);
+        QVERIFY2(sheet.read, qPrintable(named));
+        // The report's pin table: its rows, a pin's number and name on a line, up to the clock tree.
+        const QString text = Poppler("pdftotext", {"-layout", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+        const int from = text.indexOf("3 Pins Configuration");
+        const QString table = text.mid(from, text.indexOf("4 Clock Tree Configuration", from) - from);
+        QVERIFY2(from >= 0 && !table.isEmpty(), qPrintable(named));
+        QStringList missing;
+        int rows = 0;
+        for (int row = 3; sheet.cells.contains("B" + QString::number(row)); ++row, ++rows) {
+            const QString number = sheet.cells.value("A" + QString::number(row)).text;
+            const QString pin = sheet.cells.value("B" + QString::number(row)).text;
+            // Whole: PA1 is no mention of PA10, nor VREF of VREF+.
+            if (!table.contains(QRegularExpression("(?m)^\\s*" + QRegularExpression::escape(number) + "\\s+"
+                                                   + QRegularExpression::escape(pin) + "(?![\\w+-])")))
+                missing << number + " " + pin;
+        }
+        QVERIFY2(rows > 0, qPrintable(named));
+        QVERIFY2(missing.isEmpty(), qPrintable("the report's pin table lacks " + missing.join(", ") + "\n" + named));
+        const QByteArray after = d.saved("after.VFBP");
+        QVERIFY2(after == before, qPrintable(windowsteps::LinesThatDiffer(before, after) + "\n" + named));
     }
 };
 
