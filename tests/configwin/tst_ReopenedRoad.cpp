@@ -14,12 +14,14 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -262,6 +264,71 @@ private slots:
         QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
     }
 
+    // The PLL's input halved while the system clock box stands beyond its limit (no factors are
+    // sought then) leaves the VCO below its range: the next recompute asks about pll_ns, and no
+    // value mends it while the system clock stays beyond its limit. The question is asked once,
+    // not again at every pin or peripheral changed afterwards, nor four times at one opening
+    // (the page made, a peripheral's state, the page's own values, a clock output's pin).
+    void aPllBreakIsAskedAboutOnce()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48RX574", "VN48RX574VET7", "LQFP100");
+        VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
+        const auto clock = [&d, clocks](const char *name, const QString &entry) {
+            d.w.ClockConfig_PushButton_Clicked();
+            QWidget *widget = clocks->Widget(name);
+            QVERIFY2(widget, name);
+            if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+                int index = -1;
+                for (int i = 0; i < combo->count() && index < 0; ++i)
+                    index = combo->itemText(i).trimmed() == entry ? i : -1;
+                QVERIFY2(index >= 0, qPrintable(entry));
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+            } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
+                radio->click();
+            } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+                edit->setText(entry);
+                emit edit->returnPressed();
+                emit edit->editingFinished();
+            }
+            d.w.m_clockConfig->PublishPendingChanges();
+            d.w.PINConfig_PushButton_Clicked();
+            LetThePagesSettle(d.w);
+        };
+        const auto questions = [](const RecordingMessageService &messages) {
+            return messages.texts().filter("pll_ns input error, is it adjusted automatically?").size();
+        };
+        d.choose("CRM", "HEXT", "BYPASS Clock Source");
+        clock("sclk_LineEdit", "72");
+        clock("pllmode_ComboBox", "flexible");
+        clock("pllrcshext_RadioButton", QString());
+        clock("pllfr_ComboBox", "/1");
+        clock("pllhextdiv2_RadioButton", QString());
+        QCOMPARE(questions(d.messages), 0);
+        for (const QString &step : {"PB1=GPIO_Input", "PA1=ADC1_IN1", "PA1=Reset_State", "PA1=ADC1_IN1"})
+            QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
+        QCOMPARE(questions(d.messages), 1);
+        const QString design = d.dir.file("broken.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        opening.w.show();
+        LetThePagesSettle(opening.w);
+        QCOMPARE(questions(opening.messages), 1);
+        // The service made last hears both windows from now on.
+        QVERIFY(TakeWrittenStep(opening.w, "PA5=GPIO_Input"));
+        QVERIFY(TakeWrittenStep(d.w, "PA5=GPIO_Input"));
+        QCOMPARE(questions(opening.messages), 1);
+        // Typed again, the factor is asked about again.
+        clock("pllns_LineEdit", "72");
+        QCOMPARE(questions(opening.messages), 2);
+        const QByteArray first = SavedWithoutLocation(d.w, d.dir.file("first.VFBP"));
+        QVERIFY(first != saved);
+        const QByteArray opened = SavedWithoutLocation(opening.w, d.dir.file("opened.VFBP"));
+        QVERIFY2(opened == first, qPrintable(LinesThatDiffer(first, opened)));
+    }
+
     // The USB clock switched to the PLL while the system clock comes from it: the PLL's factors
     // the USB clock asks for move the system clock, and the buses and the peripherals' clocks
     // follow, as in the design opened again (they stayed at the clock before: a 288 MHz system
@@ -360,6 +427,14 @@ private:
         // said of the design, not a difference.
         VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
         const QString breaks = clocks ? clocks->LimitBreakText(clocks->LimitBreaks()) : QString();
+        // So may factors beyond the PLL's own ranges (an input changed under them while the
+        // system clock stood beyond its limit): the opening asks about them once.
+        int ignored = 0;
+        const ClockTreeModel *model = clocks ? &clocks->Model() : nullptr;
+        const bool pllBroken = model && model->pllMode != 0
+                               && (!model->CheckPllMs(model->pllMs, &ignored)
+                                   || !model->CheckPllNs(model->pllNs, model->pllMs, &ignored));
+        const QRegularExpression pllQuestion("^(pll_(ms|ns) input error, is it adjusted automatically\\?|No value from )");
         const RoadOutcome on = GoOn(d.w, d.messages, d.dir.path(), used + 1000000u, steps);
 
         // The code view's folder is the program's: the second run starts from an empty one.
@@ -373,7 +448,9 @@ private:
         QStringList said = opening.messages.texts();
         const QStringList broken = breaks.split('\n', Qt::SkipEmptyParts);
         said.erase(std::remove_if(said.begin(), said.end(),
-                                  [&broken](const QString &text) {
+                                  [&broken, pllBroken, &pllQuestion](const QString &text) {
+                                      if (pllBroken && text.contains(pllQuestion))
+                                          return true;
                                       const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
                                       return !lines.isEmpty() && std::all_of(lines.cbegin(), lines.cend(),
                                                                              [&broken](const QString &line) {

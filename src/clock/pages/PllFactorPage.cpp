@@ -62,6 +62,26 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
         model.*factor.field = value;
         return true;
     }
+    // A break already asked about is not asked again at every recompute (a pin or a peripheral
+    // changed, a design's page made and loaded): only once its factors or the PLL's input change,
+    // or the user types a factor.
+    const QString asked = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                              .arg(QLatin1String(factor.edit))
+                              .arg(value)
+                              .arg(model.pllMs)
+                              .arg(model.pllNs)
+                              .arg(model.pllFr)
+                              .arg(model.pllFp)
+                              .arg(model.GetPllInputClock(), 0, 'g', 12);
+    // Nor while a design's values, the defaults or a reset are being set: a mix of old and new
+    // values is no design of the user's. The check once they all stand asks.
+    if (asked == m_askedBreak || settingQuietly > 0)
+        return false;
+    if (questionsHeld > 0) {
+        questionHeldBack = true;
+        return false;
+    }
+    m_askedBreak = asked;
     const int correction = CorrectionOf(factor, suggested);
     if (!AskToAdjust(PageText(factor.question)))
         return false;
@@ -80,6 +100,7 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
 
 bool PllFactorPage::ValidateInputs()
 {
+    factorsRefused = false;
     if (!ValidateHextIfUsed())
         return false;
     if (!Flexible() || !PllInUse())
@@ -98,9 +119,13 @@ bool PllFactorPage::ValidateInputs()
             ShowModelFactor(each);
         }
         // Factors that were out of the PLL's ranges before the edit (a design's) still raise the error.
+        factorsRefused = true;
         int ignored = 0;
         return model.CheckPllMs(model.pllMs, &ignored) && model.CheckPllNs(model.pllNs, model.pllMs, &ignored);
     }
+    // Fitting factors forget the break asked about; a passing mix of values being set does not.
+    if (settingQuietly == 0 && questionsHeld == 0)
+        m_askedBreak.clear();
     return true;
 }
 
@@ -157,6 +182,8 @@ void PllFactorPage::FactorReturnPressed(const char *edit)
     }
     if (!ReadHextIfPllFromHext())
         return;
+    // A typed factor is asked about, whatever was asked before.
+    m_askedBreak.clear();
     RecomputeAndShow();
     if (auto *box = PartAs<QLineEdit>(edit))
         FactorTextChanged(edit, box->text());

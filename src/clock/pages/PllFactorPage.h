@@ -54,4 +54,8 @@ private:
     bool FitsEveryLimit(const clockspec::FactorInput &factor, int value);
     // The value nearest the model's suggestion that fits every limit; -1 when none does.
     int CorrectionOf(const clockspec::FactorInput &factor, int suggested);
+
+    // The factor, its value, the PLL's factors and input last asked about without a correction
+    // taken; empty once the factors fit.
+    QString m_askedBreak;
 };

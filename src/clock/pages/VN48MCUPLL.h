@@ -92,6 +92,10 @@ public:
         else
             ResetConfig();
     }
+    // While held (a design being opened, what a page made late was told replayed to it), a PLL
+    // factor that breaks the PLL's ranges is not asked about: the states on the way are no
+    // design's. The last release checks the factors once when a question was held back.
+    void HoldQuestions(bool hold);
     virtual void LoadClockConfig(QString designFilePath)
     {
         if (spec)
@@ -635,6 +639,11 @@ protected:
     QStringList brokenLimits;
     // Above zero while defaults, a reset or a design's settings are applied: they never speak.
     int settingQuietly = 0;
+    // The last ValidateInputs failed on a PLL factor, the model's factors left as they stand.
+    bool factorsRefused = false;
+    // Above zero while questions are held (HoldQuestions); one was held back meanwhile.
+    int questionsHeld = 0;
+    bool questionHeldBack = false;
     // The change being shown came from the user on one of this page's widgets.
     bool UserChangeOnPage() const;
     // After a display: a user's change that took a clock beyond its limit is told, once.

@@ -136,14 +136,30 @@ void VN48MCUPLL::ResetToDefaults()
     RecomputeAndShow();
 }
 
+void VN48MCUPLL::HoldQuestions(bool hold)
+{
+    if (hold) {
+        ++questionsHeld;
+        return;
+    }
+    if (questionsHeld == 0 || --questionsHeld > 0 || !questionHeldBack)
+        return;
+    questionHeldBack = false;
+    RecomputeAndShow();
+}
+
 void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
-    const QuietScope quiet(settingQuietly);
-    if (!LoadSettings(values))
-        return;
-    UpdateEnabledParts();
-    UpdateRtcDisplay();
+    {
+        const QuietScope quiet(settingQuietly);
+        if (!LoadSettings(values))
+            return;
+        UpdateEnabledParts();
+        UpdateRtcDisplay();
+    }
+    // Checked once every value of the design stands.
     RecomputeAndShow();
+    const QuietScope quiet(settingQuietly);
     NoteChangedSettings(values);
 }
 
@@ -462,6 +478,13 @@ void VN48MCUPLL::RecomputeAndShow()
         model.UpdateClockTree();
         UpdateClockDisplay();
     } else {
+        // A PLL factor refused leaves the model's factors as they were (a design's beyond the
+        // PLL's ranges stay): what changed beside them (a peripheral's clock turned on) is still
+        // worked out from them.
+        if (factorsRefused) {
+            model.UpdateClockTree();
+            UpdateClockDisplay();
+        }
         EmitClockHaveError(true);
     }
 }

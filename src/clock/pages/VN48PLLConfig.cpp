@@ -29,6 +29,7 @@
 #include "clock/ClockTreeModel.h"
 #include "services/MessageService.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -245,14 +246,23 @@ void VN48PLLConfig::MakePendingPage()
     held.swap(heldRelays);
     CreatePage(chipKind);
     ZoomReset();
+    const QPointer<VN48MCUPLL> made = CurrentPage();
+    // Made while a design is opened: its questions wait for the opening's end, as an earlier
+    // page's do.
+    if (made && loadNotesHeld)
+        made->HoldQuestions(true);
+    if (made)
+        made->HoldQuestions(true);
     // As a page made with the design: the window hears the error state now, the pages hear of
     // the clocks at the page's next tick.
-    if (VN48MCUPLL *current = CurrentPage())
-        current->AnnounceDefaults();
+    if (made)
+        made->AnnounceDefaults();
     // Then what the pins and peripherals told it meanwhile, in their order.
     for (const HeldRelay &relay : held)
         if (VN48MCUPLL *current = PageFor(relay.op))
             relay.apply(current);
+    if (made)
+        made->HoldQuestions(false);
 }
 
 void VN48PLLConfig::setVisible(bool visible)
@@ -434,6 +444,8 @@ void VN48PLLConfig::ScheduleLoadNotes()
 
 void VN48PLLConfig::HoldLoadNotes(bool hold)
 {
+    if (hold != loadNotesHeld && page && !pagePending)
+        page->HoldQuestions(hold);
     loadNotesHeld = hold;
     ScheduleLoadNotes();
 }
