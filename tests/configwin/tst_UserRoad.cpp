@@ -834,6 +834,38 @@ private slots:
         QVERIFY2(again == one, qPrintable(windowsteps::LinesThatDiffer(one, again)));
     }
 
+    // With the baud rate tolerance on, the timing found reaches a rate beside the one asked for
+    // (495 for 500 kbit/s on a 192 MHz CAN FD clock): the asked rate stays, so the next rule
+    // passes, which run at every pin change, and the design opened again find the same timing. The
+    // rate reached was written over the asked one, and each pass searched again from it: 500, 495,
+    // 490, ... kbit/s, one pin change after another.
+    void aCanBaudRateWithinItsToleranceStaysAsAsked()
+    {
+        windowsteps::NewDesignWindow s("VN48C683,VN48C683RET7,LQFP64");
+        s.check("CAN1", "Activated");
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
+        QVERIFY(panel);
+        const QString asked = ParamValue(s.page("CAN1"), "NominalBaudRate");
+        panel->ParamModefySlot("BaudRate_Deviation_Tolerance", "TRUE", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        windowsteps::LetThePagesSettle(s.w);
+        const QStringList timing = {ParamValue(s.page("CAN1"), "Nominal_BTS1"), ParamValue(s.page("CAN1"), "Nominal_BTS2"),
+                                    ParamValue(s.page("CAN1"), "BaudRate_Division")};
+        for (const QString &step : {"PA15=GPIO_Input", "PC4=GPIO_Input", "PB4=GPIO_Input"}) {
+            QVERIFY2(windowsteps::TakeWrittenStep(s.w, step), qPrintable(step));
+            QCOMPARE(ParamValue(s.page("CAN1"), "NominalBaudRate"), asked);
+            QCOMPARE((QStringList{ParamValue(s.page("CAN1"), "Nominal_BTS1"), ParamValue(s.page("CAN1"), "Nominal_BTS2"),
+                                  ParamValue(s.page("CAN1"), "BaudRate_Division")}),
+                     timing);
+        }
+        const QByteArray saved = s.saved("tolerance.VFBP");
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(s.dir.file("tolerance.VFBP"), false));
+        windowsteps::LetThePagesSettle(opened.w);
+        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("opened.VFBP"));
+        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+    }
+
     // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the
     // default was shown in error against the rate the hand's timing had lost, saved as lost, and
     // changed to the hand's division once the clock gave that rate again (the design opened while

@@ -327,7 +327,11 @@ ParamRules::PhaseOutcome ParamRules::ApplyCANPhase(const CANPhase &phase, const 
             SetNumberOf(QLatin1String(phase.secondaryOffset), r.bs1 + 1);
     }
     SetValueOf(QLatin1String(phase.samplePoint), SamplePointText(r.samplePoint));
-    SetNumberOf(QLatin1String(phase.baudRate), quint32(qMax(0, qRound(r.realBaudRate))));
+    // Within a tolerance the rate reached lies beside the one asked for, which stays (the diagram
+    // shows the rate reached): written over it, every later search started from the last rate
+    // reached and moved it again, one rule pass after another.
+    if (ValueOf(QStringLiteral("BaudRate_Deviation_Tolerance")) != QLatin1String("TRUE"))
+        SetNumberOf(QLatin1String(phase.baudRate), quint32(qMax(0, qRound(r.realBaudRate))));
     return PhaseOutcome::Applied;
 }
 
