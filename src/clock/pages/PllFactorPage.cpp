@@ -64,7 +64,9 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
     }
     // A break already asked about is not asked again at every recompute (a pin or a peripheral
     // changed, a design's page made and loaded): only once its factors or the PLL's input change,
-    // or the user types a factor.
+    // or the user types a factor. Nor while a design's values, the defaults or a reset are being
+    // set, nor while questions are held: a mix of old and new values is no design of the user's,
+    // and the check once they all stand asks.
     const QString asked = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                               .arg(QLatin1String(factor.edit))
                               .arg(value)
@@ -73,8 +75,6 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
                               .arg(model.pllFr)
                               .arg(model.pllFp)
                               .arg(model.GetPllInputClock(), 0, 'g', 12);
-    // Nor while a design's values, the defaults or a reset are being set: a mix of old and new
-    // values is no design of the user's. The check once they all stand asks.
     if (asked == m_askedBreak || settingQuietly > 0)
         return false;
     if (questionsHeld > 0) {
@@ -103,8 +103,10 @@ bool PllFactorPage::ValidateInputs()
     factorsRefused = false;
     if (!ValidateHextIfUsed())
         return false;
-    if (!Flexible() || !PllInUse())
+    if (!Flexible() || !PllInUse()) {
+        ForgetAskedBreak();
         return true;
+    }
     // In table order: ns is checked against the ms just taken. A factor refused, or a correction
     // not taken, undoes the edit: the boxes show again the factors the tree runs on.
     QVector<int> before;
@@ -123,10 +125,16 @@ bool PllFactorPage::ValidateInputs()
         int ignored = 0;
         return model.CheckPllMs(model.pllMs, &ignored) && model.CheckPllNs(model.pllNs, model.pllMs, &ignored);
     }
-    // Fitting factors forget the break asked about; a passing mix of values being set does not.
+    ForgetAskedBreak();
+    return true;
+}
+
+void PllFactorPage::ForgetAskedBreak()
+{
+    // Factors that fit, or a PLL out of use, forget the break asked about; a passing mix of values
+    // being set does not.
     if (settingQuietly == 0 && questionsHeld == 0)
         m_askedBreak.clear();
-    return true;
 }
 
 void PllFactorPage::SyncPllWidgets()

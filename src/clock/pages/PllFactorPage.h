@@ -55,6 +55,8 @@ private:
     // The value nearest the model's suggestion that fits every limit; -1 when none does.
     int CorrectionOf(const clockspec::FactorInput &factor, int suggested);
 
+    void ForgetAskedBreak();
+
     // The factor, its value, the PLL's factors and input last asked about without a correction
     // taken; empty once the factors fit.
     QString m_askedBreak;

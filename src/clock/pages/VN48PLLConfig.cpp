@@ -29,11 +29,11 @@
 #include "clock/ClockTreeModel.h"
 #include "services/MessageService.h"
 
-#include <QPointer>
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolBar>
@@ -247,16 +247,16 @@ void VN48PLLConfig::MakePendingPage()
     CreatePage(chipKind);
     ZoomReset();
     const QPointer<VN48MCUPLL> made = CurrentPage();
-    // Made while a design is opened: its questions wait for the opening's end, as an earlier
-    // page's do.
-    if (made && loadNotesHeld)
+    if (made) {
+        // Made while a design is opened, its questions wait for the opening's end, as an earlier
+        // page's do; and in any case for the end of what it was told meanwhile.
+        if (loadNotesHeld)
+            made->HoldQuestions(true);
         made->HoldQuestions(true);
-    if (made)
-        made->HoldQuestions(true);
-    // As a page made with the design: the window hears the error state now, the pages hear of
-    // the clocks at the page's next tick.
-    if (made)
+        // As a page made with the design: the window hears the error state now, the pages hear
+        // of the clocks at the page's next tick.
         made->AnnounceDefaults();
+    }
     // Then what the pins and peripherals told it meanwhile, in their order.
     for (const HeldRelay &relay : held)
         if (VN48MCUPLL *current = PageFor(relay.op))

@@ -84,6 +84,8 @@ public:
     bool CheckCANDivision(uint bs1, uint bs2, uint clockKHz, uint baudRate, uint &division,
                           double &realBaudRate) const;
     bool CheckCANBaudRateDeviation(double realBaudRate, double wantedBaudRate) const;
+    // The baud rate tolerance is on: a timing may reach a rate beside the one asked for.
+    bool CANBaudRateTolerated() const;
     void MatchCANFDDivisions();
     // The timing chosen by hand (no search results): its segments, sample point and bit rate to the diagram.
     void SendChosenCANTiming();

@@ -154,9 +154,14 @@ bool ParamRules::CheckCANDivision(uint bs1, uint bs2, uint clockKHz, uint baudRa
     return CheckCANBaudRateDeviation(realBaudRate, baudRate);
 }
 
+bool ParamRules::CANBaudRateTolerated() const
+{
+    return ValueOf(QStringLiteral("BaudRate_Deviation_Tolerance")) == QLatin1String("TRUE");
+}
+
 bool ParamRules::CheckCANBaudRateDeviation(double realBaudRate, double wantedBaudRate) const
 {
-    if (ValueOf(QStringLiteral("BaudRate_Deviation_Tolerance")) == QLatin1String("TRUE")) {
+    if (CANBaudRateTolerated()) {
         const double tolerance = ValueOf(QStringLiteral("BaudRate_Deviation")).toDouble() / 100.0;
         return realBaudRate >= (1.0 - tolerance) * wantedBaudRate
                && (tolerance + 1.0) * wantedBaudRate >= realBaudRate;
@@ -330,7 +335,7 @@ ParamRules::PhaseOutcome ParamRules::ApplyCANPhase(const CANPhase &phase, const 
     // Within a tolerance the rate reached lies beside the one asked for, which stays (the diagram
     // shows the rate reached): written over it, every later search started from the last rate
     // reached and moved it again, one rule pass after another.
-    if (ValueOf(QStringLiteral("BaudRate_Deviation_Tolerance")) != QLatin1String("TRUE"))
+    if (!CANBaudRateTolerated())
         SetNumberOf(QLatin1String(phase.baudRate), quint32(qMax(0, qRound(r.realBaudRate))));
     return PhaseOutcome::Applied;
 }
