@@ -2,6 +2,7 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "MidPages.h"
+#include "ParamListDump.h"
 
 #include "app/FormConfiguration.h"
 #include "chipdb/ChipKind.h"
@@ -832,6 +833,31 @@ private slots:
         const QByteArray one = windowsteps::SavedWithoutLocation(touched.w, touched.dir.file("touched.VFBP"));
         const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, touched.dir.file("opened.VFBP"));
         QVERIFY2(again == one, qPrintable(windowsteps::LinesThatDiffer(one, again)));
+    }
+
+    // "Reset Configuration" gives the page of a new design, a number shown in Dec among it:
+    // I2C1's own address, a Hex default shown in Dec, came back as "0x0" but stayed shown in
+    // Dec, and the code wrote it as 0 where the design opened again (whose file keeps nothing of
+    // a default) wrote 0x0.
+    void aResetPageShowsItsNumbersAsANewOne()
+    {
+        SetUiLanguageFlag(0);
+        windowsteps::NewDesignWindow fresh("VN48C570,VN48C570RCT7,LQFP64");
+        windowsteps::NewDesignWindow s("VN48C570,VN48C570RCT7,LQFP64");
+        for (windowsteps::NewDesignWindow *w : {&fresh, &s})
+            w->choose("I2C1", "I2C", "I2C");
+        ParamSettingWidget *panel = s.page("I2C1")->ParamPanel();
+        QVERIFY(panel);
+        const QStringList asNew = ParamListDump(fresh.page("I2C1")->ParamPanel());
+        QVERIFY(asNew.join('\n').contains("Hex"));
+        panel->ParamModefySlot("OwnAddress", "0", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        QVERIFY(ParamListDump(panel) != asNew);
+        s.messages.answers.enqueue(QMessageBox::Yes);
+        s.page("I2C1")->ResetConfigurationClickedSlot();
+        windowsteps::LetThePagesSettle(s.w);
+        QCOMPARE(ParamListDump(panel), asNew);
+        QCOMPARE(s.saved("reset.VFBP"), fresh.saved("fresh.VFBP"));
     }
 
     // With the baud rate tolerance on, the timing found reaches a rate beside the one asked for

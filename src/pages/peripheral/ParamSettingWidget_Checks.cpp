@@ -130,11 +130,26 @@ void ParamSettingWidget::ApplyPendingClockChange()
 
 // ---------------------------------------------------------------- defaults and saved values
 
+namespace {
+// A whole number is shown in the base its text is written in (Dec unless "0x").
+void TakeKindOfValue(RefParameter &param)
+{
+    const QString type = param.Type.toLower();
+    if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+        || type == QLatin1String("hexadecimal"))
+        param.CurrentValueType = param.CurrentValue.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+}
+} // namespace
+
 void ParamSettingWidget::ResetParamsToDefault()
 {
+    // Shown as in a new design too: a default kept in the base a hand switched to was written
+    // in that base by the code, where the design opened again wrote it as the default.
     for (RefParameter &param : refParameterList) {
-        if (param.Visible)
+        if (param.Visible) {
             param.CurrentValue = param.DefaultValue;
+            TakeKindOfValue(param);
+        }
     }
     ForgetCANTiming();
     resetValues = true;
@@ -174,11 +189,7 @@ int ParamSettingWidget::ApplySavedPass(const QList<SavedParamValue> &values)
                 break;
             }
             param.CurrentValue = value.second;
-            const QString type = param.Type.toLower();
-            if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
-                || type == QLatin1String("hexadecimal"))
-                param.CurrentValueType =
-                    value.second.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
+            TakeKindOfValue(param);
             break;
         }
     }
