@@ -632,6 +632,36 @@ QStringList FocusOrder(IP_ModeAndConfiguration *page)
     return order;
 }
 
+bool TakeClockStep(FormConfiguration &window, const char *widget, const QString &entry)
+{
+    VN48MCUPLL *page = window.m_clockConfig ? window.m_clockConfig->Page() : nullptr;
+    QWidget *part = page ? page->Widget(widget) : nullptr;
+    if (!part)
+        return false;
+    window.ClockConfig_PushButton_Clicked();
+    if (auto *combo = qobject_cast<QComboBox *>(part)) {
+        int index = -1;
+        for (int i = 0; i < combo->count() && index < 0; ++i)
+            index = combo->itemText(i).trimmed() == entry ? i : -1;
+        if (index < 0)
+            return false;
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto *radio = qobject_cast<QRadioButton *>(part)) {
+        radio->click();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(part)) {
+        edit->setText(entry);
+        emit edit->returnPressed();
+        emit edit->editingFinished();
+    } else {
+        return false;
+    }
+    window.m_clockConfig->PublishPendingChanges();
+    window.PINConfig_PushButton_Clicked();
+    LetThePagesSettle(window);
+    return true;
+}
+
 bool TakeWrittenStep(FormConfiguration &window, const QString &step)
 {
     bool done = false;

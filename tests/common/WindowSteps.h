@@ -32,6 +32,10 @@ bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &f
 // "PAGE:BOX" a peripheral page's switch checked; then the pages settle. False when the step
 // names nothing there.
 bool TakeWrittenStep(FormConfiguration &window, const QString &step);
+// A hand's change on the clock page, shown first: the list entry whose text is `entry` (spaces
+// around it aside), the radio button pressed, or `entry` typed and Enter; then back to the pins
+// and the pages settle. False when the page lacks the widget or the list the entry.
+bool TakeClockStep(FormConfiguration &window, const char *widget, const QString &entry = QString());
 // What the random steps reach: functions (or the reset state) on pins, modes in peripheral pages'
 // selectors and their switches; with Parameters also a value a peripheral page's parameter list
 // offers and a mode or switch of a middleware page; with Edits also values typed into both kinds

@@ -14,18 +14,15 @@
 #include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 
 using namespace windowsteps;
 
@@ -273,28 +270,8 @@ private slots:
     {
         SetUiLanguageFlag(0);
         NewDesignWindow d("VN48RX574", "VN48RX574VET7", "LQFP100");
-        VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
-        const auto clock = [&d, clocks](const char *name, const QString &entry) {
-            d.w.ClockConfig_PushButton_Clicked();
-            QWidget *widget = clocks->Widget(name);
-            QVERIFY2(widget, name);
-            if (auto *combo = qobject_cast<QComboBox *>(widget)) {
-                int index = -1;
-                for (int i = 0; i < combo->count() && index < 0; ++i)
-                    index = combo->itemText(i).trimmed() == entry ? i : -1;
-                QVERIFY2(index >= 0, qPrintable(entry));
-                combo->setCurrentIndex(index);
-                emit combo->activated(index);
-            } else if (auto *radio = qobject_cast<QRadioButton *>(widget)) {
-                radio->click();
-            } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-                edit->setText(entry);
-                emit edit->returnPressed();
-                emit edit->editingFinished();
-            }
-            d.w.m_clockConfig->PublishPendingChanges();
-            d.w.PINConfig_PushButton_Clicked();
-            LetThePagesSettle(d.w);
+        const auto clock = [&d](const char *name, const QString &entry) {
+            QVERIFY2(TakeClockStep(d.w, name, entry), name);
         };
         const auto questions = [](const RecordingMessageService &messages) {
             return messages.texts().filter("pll_ns input error, is it adjusted automatically?").size();
@@ -341,22 +318,9 @@ private slots:
         d.choose("I2C1", "I2C", "I2C");
         d.choose("USB_HOST", "USB_HOST_FS2", "USB_HOST_FS2_MSC");
         LetThePagesSettle(d.w);
-        VN48MCUPLL *clocks = d.w.m_clockConfig->Page();
-        const auto step = [&d](const std::function<void()> &change) {
-            d.w.ClockConfig_PushButton_Clicked();
-            change();
-            d.w.m_clockConfig->PublishPendingChanges();
-            d.w.PINConfig_PushButton_Clicked();
-            LetThePagesSettle(d.w);
-        };
-        step([clocks] {
-            QLineEdit *ms = clocks->W<QLineEdit>("pllms_LineEdit");
-            ms->setText("2");
-            emit ms->returnPressed();
-            emit ms->editingFinished();
-        });
-        step([clocks] { clocks->W<QRadioButton>("hicktousb_RadioButton_1")->click(); });
-        step([clocks] { clocks->W<QRadioButton>("hicktousb_RadioButton_0")->click(); });
+        QVERIFY(TakeClockStep(d.w, "pllms_LineEdit", "2"));
+        QVERIFY(TakeClockStep(d.w, "hicktousb_RadioButton_1"));
+        QVERIFY(TakeClockStep(d.w, "hicktousb_RadioButton_0"));
         const auto held = [](FormConfiguration &w) {
             VN48MCUPLL *page = w.m_clockConfig->Page();
             return QStringList{page->W<QLineEdit>("sclk_LineEdit")->text(), page->W<QLineEdit>("dma_LineEdit")->text(),
