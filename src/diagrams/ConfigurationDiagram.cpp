@@ -4,6 +4,7 @@
 #include "TriangleItem.h"
 #include "pinview/PlainTextItem.h"
 #include "pinview/PinGraphicsView.h"
+#include "widgets/SceneWidgetLayer.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
@@ -75,26 +76,9 @@ void ConfigurationDiagram::SetItemListVisible(const DiagramItems &list, bool vis
 QLabel *ConfigurationDiagram::CreateDiagramLabelProxy(QGraphicsProxyWidget *&proxy, const QString &text, int x,
                                                       int y, int pointSize, int weight)
 {
-    if (!widgetLayer) {
-        // A window of the page, embedded first: the holders embedded as its children get no
-        // window of their own (a dialog per label made the platform create a native window for
-        // each at the drawing's first showing). It draws nothing; the scene's proxy owns it.
-        widgetLayer = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
-        widgetLayer->setAttribute(Qt::WA_NoSystemBackground);
-        widgetLayer->resize(0, 0);
-        graphicsScene->addWidget(widgetLayer);
-    }
-    auto *holder = new QWidget(widgetLayer);
-    holder->setContentsMargins(0, 0, 0, 0);
-    // Drawn in the scene only: no background of its own.
-    holder->setAttribute(Qt::WA_NoSystemBackground);
-    auto *box = new QVBoxLayout(holder);
-    box->setSizeConstraint(QLayout::SetNoConstraint);
     auto *label = new QLabel(text, this);
     label->setFont(DiagramFont(pointSize, weight));
-    box->addWidget(label);
-    box->setContentsMargins(0, 0, 0, 0);
-    proxy = graphicsScene->addWidget(holder);
+    proxy = SceneWidgetLayer::Hold(widgetLayer, this, graphicsScene, label);
     proxy->setPos(x, y);
     labels.append({label, proxy});
     return label;

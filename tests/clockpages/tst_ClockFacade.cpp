@@ -1,5 +1,6 @@
 #include "ClockFiles.h"
 #include "PageProbe.h"
+#include "PaintCounter.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
@@ -10,10 +11,12 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "clock/pages/VN48V536EPLL.h"
 #include "design/DesignSnapshot.h"
+#include "pinview/PinGraphicsView.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QAction>
 #include <QGraphicsProxyWidget>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
 #include <QDialog>
@@ -31,6 +34,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
+
+#include <functional>
 
 namespace {
 
@@ -554,6 +559,52 @@ private slots:
         QVERIFY(hext->parentWidget()->graphicsProxyWidget());
         QCOMPARE(hext->parentWidget()->graphicsProxyWidget()->scene(), asked.Page()->Scene());
         QCOMPARE(hext->parentWidget()->parentWidget(), asked.Page()->WidgetLayer());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // Every change of a widget on the drawing reaches the screen, not only the first after the
+    // drawing is shown: a user's second click, a value worked out anew, a list's choice. (The
+    // holders' repaints went to the layer behind them, whose proxy is empty, and were dropped: the
+    // drawing showed the old values until it was scrolled or shown again.)
+    void everyChangeOnTheDrawingIsPainted()
+    {
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(CHIP_C536E);
+        facade.resize(1300, 800);
+        facade.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&facade));
+        VN48MCUPLL *page = facade.Page();
+        QTRY_VERIFY(page->WidgetsPlaced());
+        PaintCounter paints(page->View()->viewport());
+        // Whether the change is painted: the drawing's view repaints soon after it.
+        auto painted = [&](const std::function<void()> &change) {
+            paints.count = 0;
+            change();
+            QElapsedTimer waited;
+            waited.start();
+            while (paints.count == 0 && waited.elapsed() < 2000)
+                QTest::qWait(10);
+            return paints.count > 0;
+        };
+        auto *hick = page->W<QRadioButton>("sclkselecthick_RadioButton");
+        auto *pll = page->W<QRadioButton>("sclkselectpll_RadioButton");
+        QWidget *viewport = page->View()->viewport();
+        auto clickOnDrawing = [&](QWidget *radio) {
+            const QPoint at = page->View()->mapFromScene(ProxyHolding(radio)->scenePos() + QPointF(5, 5));
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        // A click on an empty place first: the scene's active window changes, which repainted the
+        // drawing once and hid the fault at the first change after it.
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(560, 600));
+        QTest::qWait(50);
+        QVERIFY2(painted([&] { clickOnDrawing(hick); }), "HICK clicked");
+        QVERIFY(hick->isChecked());
+        QCOMPARE(facade.GetSclk(), 8.0);
+        QVERIFY2(painted([&] { clickOnDrawing(pll); }), "the PLL clicked again");
+        QVERIFY(pll->isChecked());
+        QVERIFY2(painted([&] { page->W<QComboBox>("ahbdiv_ComboBox")->setCurrentIndex(1); }), "a divider chosen");
+        QVERIFY2(painted([&] { page->W<QLineEdit>("sclk_LineEdit")->setText("200"); }), "a box's text");
         QVERIFY(messages.messages.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "DiagramInspect.h"
+#include "PaintCounter.h"
 #include "TestRegistry.h"
 #include "diagrams/ArrowLineItem.h"
 #include "diagrams/ConfigurationDiagram.h"
@@ -161,6 +162,15 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!holder->internalWinId() && !value->parentWidget()->internalWinId());
         QVERIFY(page.WidgetLayer()->graphicsProxyWidget());
+        // Each new text reaches the screen: the holders' repaints went to the empty layer and were
+        // dropped, so a value worked out anew stayed shown as the old one.
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        PaintCounter paints(page.View()->viewport());
+        for (const char *text : {"80.0", "85.0 ms"}) {
+            paints.count = 0;
+            label->setText(QString::fromLatin1(text));
+            QTRY_VERIFY2(paints.count > 0, text);
+        }
     }
 
     void frame_data()

@@ -4,6 +4,7 @@
 #include "diagrams/ArrowLineItem.h"
 #include "pinview/PinGraphicsView.h"
 #include "widgets/CustomComboBox1.h"
+#include "widgets/SceneWidgetLayer.h"
 #include "widgets/WidgetStyles.h"
 
 #include <QDialog>
@@ -264,43 +265,22 @@ void VN48MCUPLL::DrawStaticTree()
 
 // ---- builders ------------------------------------------------------------------------------------
 
-// The holder is a plain widget holding the one widget, a child of the drawing's widget layer and
-// embedded in the scene on its own: a window of its own (as each holder was) made the platform
-// create a native window for each at the drawing's first showing, and on X11 send each the
-// program's icon. A plain widget rather than a dialog, so that Escape in an embedded box cannot
-// close it away.
+// Each widget sits in a holder on the drawing's one widget layer. A plain widget rather than a
+// dialog, so that Escape in an embedded box cannot close it away.
 QWidget *VN48MCUPLL::PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy)
 {
     if (building) {
         pending.append({widget, x, y, z});
         return nullptr;
     }
-    if (!widgetLayer) {
-        // A window of the page, embedded first: the holders embedded as its children get no
-        // window of their own. It draws nothing; the scene's proxy owns it.
-        widgetLayer = new QWidget(this, Qt::Window | Qt::FramelessWindowHint);
-        widgetLayer->setAttribute(Qt::WA_NoSystemBackground);
-        widgetLayer->resize(0, 0);
-        scene->addWidget(widgetLayer);
-    }
-    auto *holder = new QWidget(widgetLayer);
-    // No background of its own, drawn in the scene as a translucent one would be.
-    holder->setAttribute(Qt::WA_NoSystemBackground);
-    holder->setContentsMargins(0, 0, 0, 0);
-    auto *layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    // The proxy sizes the holder; size limits on an embedded window only reach a platform
-    // window that is never shown.
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    layout->addWidget(widget);
-    QGraphicsProxyWidget *item = scene->addWidget(holder);
+    QGraphicsProxyWidget *item = SceneWidgetLayer::Hold(widgetLayer, this, scene, widget);
     item->setPos(x, y);
     if (z >= 0)
         item->setZValue(z);
     if (proxy)
         *proxy = item;
     proxies.insert(widget, item);
-    return holder;
+    return item->widget();
 }
 
 void VN48MCUPLL::ApplyLayout(const char *selector, int index)
