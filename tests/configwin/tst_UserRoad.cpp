@@ -892,6 +892,32 @@ private slots:
         QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
     }
 
+    // A CAN timing chosen by hand keeps the bit rate it gives at the design's clock, and the
+    // design opened again keeps that rate too: the opening sets the clock in steps, and the rate
+    // met at one of them (CAN2 at 74 MHz) was kept, so the clock's last step lost it and the
+    // design saved again had a lost rate the window never had.
+    void aCanTimingChosenByHandOpensWithTheRateItHad()
+    {
+        windowsteps::NewDesignWindow s("VN48C574,VN48C574VET7,LQFP100");
+        QVERIFY(windowsteps::TakeWrittenStep(s.w, "CRM:HEXT=BYPASS Clock Source"));
+        s.check("CAN2", "Activated");
+        QVERIFY(windowsteps::TakeClockStep(s.w, "pllmult_ComboBox", "* 56"));
+        ParamSettingWidget *panel = s.page("CAN2")->ParamPanel();
+        QVERIFY(panel);
+        panel->ParamModefySlot("BaudRate_Division", "1899", VALUE_DECIMAL, true, true);
+        panel->HandleTimeout();
+        windowsteps::LetThePagesSettle(s.w);
+        QVERIFY(windowsteps::TakeClockStep(s.w, "hext_LineEdit", "16"));
+        QVERIFY(windowsteps::TakeWrittenStep(s.w, "PA8=GPIO_Input"));
+        const QByteArray saved = s.saved("chosen.VFBP");
+        QVERIFY(!saved.contains("Lost_BaudRate"));
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(s.dir.file("chosen.VFBP"), false));
+        windowsteps::LetThePagesSettle(opened.w);
+        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("opened.VFBP"));
+        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+    }
+
     // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the
     // default was shown in error against the rate the hand's timing had lost, saved as lost, and
     // changed to the hand's division once the clock gave that rate again (the design opened while

@@ -97,6 +97,9 @@ public:
     // at about the same sample point); when none gives it, the chosen segment 1 is marked in error
     // with the rate it gives now. The kept rate follows the user's own changes of the timing.
     void KeepCANBitRate();
+    // A restored design's clock stands: the rate its timing gives there is the one kept (a rate the
+    // file has as lost stays lost). The steps the clock was set in moved nothing.
+    void SettleCANBitRate();
     bool CANResultsOutdated() const;
     void LimitCANStandardIdentifiers();
     // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
@@ -107,6 +110,8 @@ public:
     double canKeptClockKHz = 0.0;
     double canKeptBitRate = 0.0;     // kbit/s
     bool canBitRateLost = false;
+    // While a design is restored its clock is set in steps: none of them moves the rate kept.
+    bool canClockSettling = false;
     // A filter switched to extended identifiers gets its mask's default back (FD-generation series).
     void UpdateCANFilterMasks(QString lastParamName, QString lastParamValue);
 

@@ -391,7 +391,10 @@ void ParamRules::KeepCANBitRate()
         return;
     const uint quanta = 1 + bs1 + bs2;
     const double rate = clockKHz / (double(division) * double(quanta));
-    const bool clockMoved = canKeptClockKHz > 0.0 && std::fabs(clockKHz - canKeptClockKHz) > 0.000001;
+    // The clock's steps while a design is restored move no rate: the timing follows them to the
+    // rate the design's clock gives, and a rate the file has as lost stays lost.
+    const bool clockMoved =
+        !canClockSettling && canKeptClockKHz > 0.0 && std::fabs(clockKHz - canKeptClockKHz) > 0.000001;
     canKeptClockKHz = clockKHz;
     if (!clockMoved) {
         if (!canBitRateLost)
@@ -438,6 +441,14 @@ void ParamRules::KeepCANBitRate()
                                           .arg(RateText(rate), RateText(canKeptBitRate));
         }
     }
+}
+
+void ParamRules::SettleCANBitRate()
+{
+    const bool settling = canClockSettling;
+    canClockSettling = true;
+    KeepCANBitRate();
+    canClockSettling = settling;
 }
 
 void ParamRules::SendChosenCANTiming()

@@ -105,8 +105,9 @@ public:
     bool CheckI2SAudioFreq(QString paramName, QString paramValue, QString previousValue);
     bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
     bool CheckADCClockPrescaler(QString paramName, QString paramValue, QString previousValue);
-    // While a design is restored, a default the clock does not allow stays as the file has it.
-    void SetRestoring(bool on) { restoring = on; }
+    // While a design is restored, a default the clock does not allow stays as the file has it,
+    // and a CAN timing chosen by hand follows the clock's steps to the rate it gives at the last.
+    void SetRestoring(bool on);
     // The page's modes in the order of its description: a mode's parameters stand in that order
     // whatever order the modes were chosen in, so a design saves as it opens.
     void SetModeOrder(const QStringList &baseModes) { modeOrder = baseModes; }

@@ -42,9 +42,18 @@ ParamRules &ParamSettingWidget::Rules()
     return *rules;
 }
 
+void ParamSettingWidget::SetRestoring(bool on)
+{
+    // The clock's later notices may come after the restore; its values all stand by its end.
+    if (restoring && !on && rules)
+        rules->SettleCANBitRate();
+    restoring = on;
+}
+
 void ParamSettingWidget::UpdateParamRules()
 {
     Rules().canSearchPending = canSearchPending;
+    Rules().canClockSettling = restoring;
     Rules().newDefaults = restoring ? QStringList() : newDefaults;
     Rules().UpdateParamRules();
 }
