@@ -653,7 +653,10 @@ QString PinAssignmentEngine::TimerOnGroupPin(const GroupSignal &groupSignal, boo
         if ((function.State == 2 || function.State == 3 || (byHandToo && function.State == 1))
             && function.Func != groupSignal.SignalName
             && !IsGPIOFunction(function.Func) && !function.Func.contains(QLatin1String("EXINT"))
-            && IsTimerFunction(function) && IsMuxOutputMode(function.IOMode))
+            && IsTimerFunction(function)
+            // A channel the hand has just put on the pin has its I/O mode only once its timer's
+            // page follows the pins: until then it is taken for the output it is by default.
+            && (IsMuxOutputMode(function.IOMode) || (function.State == 1 && function.IOMode.isEmpty())))
             return function.Func;
     return QString();
 }
@@ -799,6 +802,11 @@ bool PinAssignmentEngine::HasSingleEventOutPin() const
 void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records)
 {
     QList<MCUPinsBaseInfo> &pins = m_model->pinsList;
+    // Peripherals whose group held the timer output a record puts on a pin: a group held only for
+    // signals that do not tell the peripheral's groups apart (a master clock alone, its mode off)
+    // is chosen again, as a design opened so chooses it (a group with a timer output on its pins
+    // last); the hold stayed on the timer's pin and its group's other pins.
+    QStringList rechoose;
     for (const MCUPinsBaseInfo &record : records) {
         const QString name = record.PinName;
         const int target = GroupPinIndex(name);
@@ -871,8 +879,44 @@ void PinAssignmentEngine::UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &
         // in a design opened so, that holds nothing.
         for (const PinSignalGroup &group : qAsConst(placed))
             ReleaseTMRHoldIfUnused(group);
+        for (const PinFunctionInfo &f : pins.at(target).FunctionList)
+            if (f.State > 0 && f.TMRHeld && IsTimerFunction(f))
+                for (const QString &holder : f.TMRHolders)
+                    for (const PinSignalGroup &group : GroupsWithSignalOnPin(holder, name))
+                        if (!rechoose.contains(group.IPName))
+                            rechoose.append(group.IPName);
     }
     RefreshPinModel();
+    for (const QString &ipName : qAsConst(rechoose))
+        RechooseGroupOfUntellingSignals(ipName);
+    if (!rechoose.isEmpty())
+        RefreshPinModel();
+}
+
+void PinAssignmentEngine::RechooseGroupOfUntellingSignals(const QString &ipName)
+{
+    if (ipName.isEmpty())
+        return;
+    QList<ModeSignal> placed;
+    const QString prefix = ipName + QLatin1Char('_');
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State < 2 || !function.Func.startsWith(prefix))
+                continue;
+            // A signal that chose the group keeps it: the timer was put beside a mode's choice.
+            if (SignalTellsGroupsApart(ipName, function.Func))
+                return;
+            ModeSignal signal;
+            signal.Name = function.Func;
+            signal.IOMode = function.IOMode;
+            signal.Virtual = false;
+            placed.append(signal);
+        }
+    }
+    if (!placed.isEmpty())
+        AllocateIPSignalsToPins(placed, ipName);
 }
 
 QList<PinFunctionChange> PinAssignmentEngine::FunctionsClearedBy(const QList<MCUPinsBaseInfo> &records) const

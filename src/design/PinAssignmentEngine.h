@@ -143,6 +143,9 @@ private:
     void UpdateGroupTMRHold(const PinSignalGroup &group, bool hold);
     // Releases the group's timer holds when no mode has a signal of it in use any more.
     void ReleaseTMRHoldIfUnused(const PinSignalGroup &group);
+    // The group of a peripheral whose placed signals all stand on one pin in every group (a
+    // master clock alone) is taken again as its mode's allocation takes it now.
+    void RechooseGroupOfUntellingSignals(const QString &ipName);
     // The same for every group that gives one of the signals.
     void ReleaseTMRHoldsOfUnusedGroups(const QList<ModeSignal> &signalList);
     void WithdrawSignals(const QList<ModeSignal> &signalList);

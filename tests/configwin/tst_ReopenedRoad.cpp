@@ -23,6 +23,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include "design/DevicePinInfo.h"
+#include "chipdb/DeviceRecords.h"
+#include "app/FormConfiguration.h"
 
 using namespace windowsteps;
 
@@ -221,6 +225,49 @@ private slots:
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QCOMPARE(offered(opening.w), free);
+    }
+
+    // I2S3's master clock alone (its mode off) holds the timer outputs on the pins of the group it
+    // stands beside; a timer channel then put by hand on one of those pins makes the group one
+    // the allocation takes last, as the design opened again takes it: both the window and one
+    // opened before the channel was put offer the timer modes of the group's other pins as the
+    // design opened again does (TMR2's second channel stayed refused on PB3, held by I2S3_CK).
+    void aGroupAMasterClockAloneHoldsIsLeftOnceATimerTakesOneOfItsPins()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48V536E,VN48V536ERCT7,LQFP64");
+        const auto offered = [](FormConfiguration &w) {
+            w.GetSelectIPName("TMR2");
+            ProComboBox *modes = Page(w, "TMR2")->ModeComboBox("Channel2");
+            QStringList texts;
+            for (int i = 1; modes && i < modes->count(); ++i)
+                if (modes->IsItemAvailable(i))
+                    texts << modes->itemText(i);
+            return texts;
+        };
+        // TMR2's second channel is left PB3 alone, a pin of that group.
+        QVERIFY(TakeWrittenStep(d.w, "PA1=GPIO_Input"));
+        QVERIFY(TakeWrittenStep(d.w, "I2S3:Master Clock Output"));
+        QVERIFY(!offered(d.w).contains("Output Compare CH2"));
+        const QString design = d.dir.file("clock.VFBP");
+        SavedWithoutLocation(d.w, design);
+        OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(design, false));
+        // On the screen, as a user's window is: its pages catch up with the pins when shown.
+        opened.w.show();
+        QCoreApplication::processEvents();
+        for (FormConfiguration *w : {&d.w, &opened.w})
+            QVERIFY(TakeWrittenStep(*w, "PA15=TMR2_CH1"));
+        const QString taken = d.dir.file("taken.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, taken);
+        QCOMPARE(SavedWithoutLocation(opened.w, d.dir.file("opened.VFBP")), saved);
+        OpeningWindow again;
+        QVERIFY(again.w.OpenDesign(taken, false));
+        again.w.show();
+        QCoreApplication::processEvents();
+        QVERIFY2(offered(again.w).contains("Output Compare CH2"), qPrintable(offered(again.w).join(", ")));
+        QCOMPARE(offered(d.w), offered(again.w));
+        QCOMPARE(offered(opened.w), offered(again.w));
     }
 
     // Steps before the save, the design opened again, then the same steps on both windows: both
