@@ -164,6 +164,21 @@ QPair<int, int> BusDividers(FormConfiguration &window)
             window.m_clockConfig->Page()->W<CustomComboBox1>("ahbdiv_ComboBox")->currentIndex()};
 }
 
+// The design saved at `path` opened in a window of its own, its pages settled, and saved again at
+// once (to `againPath`): the lines that differ from `saved`, none when it saves the same design.
+QString LinesThatDifferOnceOpenedAgain(const QByteArray &saved, const QString &path, const QString &againPath)
+{
+    windowsteps::OpeningWindow opened;
+    if (!opened.w.OpenDesign(path, false))
+        return QStringLiteral("the design did not open: ") + opened.messages.texts().join('\n');
+    windowsteps::LetThePagesSettle(opened.w);
+    const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, againPath);
+    if (again == saved)
+        return QString();
+    const QString lines = windowsteps::LinesThatDiffer(saved, again);
+    return lines.isEmpty() ? QStringLiteral("the same lines in another order") : lines;
+}
+
 } // namespace
 
 // The road a new user walks on the shipped database, on a real window: interrupt priorities set
@@ -885,11 +900,8 @@ private slots:
                      timing);
         }
         const QByteArray saved = s.saved("tolerance.VFBP");
-        windowsteps::OpeningWindow opened;
-        QVERIFY(opened.w.OpenDesign(s.dir.file("tolerance.VFBP"), false));
-        windowsteps::LetThePagesSettle(opened.w);
-        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("opened.VFBP"));
-        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+        const QString differ = LinesThatDifferOnceOpenedAgain(saved, s.dir.file("tolerance.VFBP"), s.dir.file("opened.VFBP"));
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     // A CAN timing chosen by hand keeps the bit rate it gives at the design's clock, and the
@@ -911,11 +923,8 @@ private slots:
         QVERIFY(windowsteps::TakeWrittenStep(s.w, "PA8=GPIO_Input"));
         const QByteArray saved = s.saved("chosen.VFBP");
         QVERIFY(!saved.contains("Lost_BaudRate"));
-        windowsteps::OpeningWindow opened;
-        QVERIFY(opened.w.OpenDesign(s.dir.file("chosen.VFBP"), false));
-        windowsteps::LetThePagesSettle(opened.w);
-        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("opened.VFBP"));
-        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+        const QString differ = LinesThatDifferOnceOpenedAgain(saved, s.dir.file("chosen.VFBP"), s.dir.file("opened.VFBP"));
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     // A CAN turned off and on again starts from its default timing, no longer chosen by hand: the
