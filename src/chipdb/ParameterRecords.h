@@ -22,7 +22,8 @@ struct PossibleValue {
     bool disabled = false;      // set by the rules that narrow a list
 };
 
-// One configurable setting of a peripheral or middleware.
+// One configurable setting of a peripheral or middleware (a field added here is compared in
+// ParameterRecords.cpp too).
 struct RefParameter {
     QString ModeTag;            // BaseMode of the mode that brought the parameter; set by the pages
     QString Name;
@@ -60,6 +61,11 @@ struct RefParameter {
     QString Description;
     bool ManualModify = false;  // set when the user changes the value by hand
 };
+
+// Field by field: a page keeps what it built from equal entries.
+bool operator==(const PossibleValue &a, const PossibleValue &b);
+bool operator==(const RefParameter &a, const RefParameter &b);
+inline bool operator!=(const RefParameter &a, const RefParameter &b) { return !(a == b); }
 
 // Caption of one middleware parameter tab.
 struct ParameterTabName {

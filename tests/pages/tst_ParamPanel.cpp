@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -337,6 +338,51 @@ private slots:
         QCOMPARE(lists.size(), (atChange ? 1 : 0) + (whenShown ? 2 : 0));
         panel.ApplyPendingClockChange();   // once only
         QCOMPARE(lists.size(), (atChange ? 1 : 0) + (whenShown ? 2 : 0));
+    }
+
+    // A clock change on a shown page renews in place the rows whose entries changed (and a list
+    // whose entries have conditions once the values did): the list shows what a rebuild shows,
+    // and a row nothing changed stays the same widget, its editor's focus and text with it.
+    void aClockChangeRenewsTheRowsThatChanged()
+    {
+        ParamSettingWidget renewed("VN48C536E", "SPI1", Demo());
+        ParamSettingWidget rebuilt("VN48C536E", "SPI1", Demo());
+        for (ParamSettingWidget *panel : {&renewed, &rebuilt}) {
+            panel->SetModeValue("Mode", "Slow");
+            panel->pageShown = true;
+        }
+        QSignalSpy status(&renewed, &ParamSettingWidget::SendIPParamStatus);
+        const struct {
+            const char *name;
+            const char *value;
+            QStringList staying;   // rows that must stay the same widgets
+        } steps[] = {
+            {"Speed", "600", {"Burst"}},   // Hub leaves Role's list, Size's limit follows
+            {"Role", "DEVICE", {"Speed", "Size"}},   // Burst takes its variant for a device
+            {"Speed", "2000", {"Burst"}},   // beyond its limit: Basic turns red
+            {"Speed", "300", {"Burst"}},
+            {nullptr, nullptr, {"Speed", "Role", "Size", "Burst"}},   // nothing changed
+        };
+        for (const auto &step : steps) {
+            QMap<QString, QPointer<OneParamWidget>> before;
+            for (OneParamWidget *row : renewed.ParamRows())
+                before.insert(row->GetRefParameter().Name, row);
+            for (ParamSettingWidget *panel : {&renewed, &rebuilt})
+                if (step.name)
+                    panel->ParamModefySlot(step.name, step.value, VALUE_DECIMAL, false, false);
+            status.clear();
+            renewed.ReciveClockChangedSignal();
+            rebuilt.RefreshParams(true);
+            const QString at = QString("after %1 = %2").arg(step.name, step.value);
+            QVERIFY2(ParamListDump(&renewed) == ParamListDump(&rebuilt),
+                     qPrintable(at + "\n" + ParamListDump(&renewed).join('\n') + "\n--- rebuilt:\n"
+                                + ParamListDump(&rebuilt).join('\n')));
+            for (const QString &name : step.staying)
+                QVERIFY2(before.value(name) && before.value(name) == Row(renewed, name), qPrintable(at + ": " + name));
+            QVERIFY(!status.isEmpty());
+            QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), rebuilt.GetParamStatus());
+        }
+        QVERIFY(ParamListDump(&renewed).contains("group Basic red 0 folded 0"));
     }
 
     void savedValueOfAnUnknownNameStopsAfterTenPasses()

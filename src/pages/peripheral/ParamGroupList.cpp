@@ -77,6 +77,8 @@ void ParamGroupList::ClearRows()
     for (OneParamWidget *row : qAsConst(paramRowList))
         disconnect(row, nullptr, this, nullptr);
     paramRowList.clear();
+    builtRows.clear();
+    builtLayout.clear();
     clear();   // the items and the rows set on them go
     groupOfItem.clear();
     headerFolded.clear();
@@ -123,7 +125,74 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
                 ok = false;
     }
     verticalScrollBar()->setValue(scrollPosition);
+    builtLayout = RowLayout(params);
+    builtValueTexts = valueTexts;
+    builtSemaphores = semaphores;
     return ok;
+}
+
+QStringList ParamGroupList::RowLayout(const QList<RefParameter> &params)
+{
+    QStringList layout;
+    for (const QString &group : RowGroups(params))
+        for (const RefParameter &param : params)
+            if (param.Visible && param.DisplayGroup == group)
+                layout.append(group + QLatin1Char('\n') + param.Name);
+    return layout;
+}
+
+namespace {
+// A list row's choices follow the values and semaphores where an entry has a condition.
+bool FollowsValues(const RefParameter &param)
+{
+    for (const PossibleValue &entry : param.PossibleValues)
+        if (!entry.Condition.isEmpty())
+            return true;
+    return false;
+}
+} // namespace
+
+bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const QStringList &valueTexts,
+                                      const QStringList &semaphores, bool *ok)
+{
+    if (paramRowList.isEmpty() || paramRowList.size() != builtRows.size() || RowLayout(params) != builtLayout)
+        return false;
+    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
+    // A row built may report a value replaced, which changes the caller's entries: these stay.
+    const QList<RefParameter> entries = params;
+    QList<const RefParameter *> shown;
+    for (const QString &group : RowGroups(entries))
+        for (const RefParameter &param : entries)
+            if (param.Visible && param.DisplayGroup == group)
+                shown.append(&param);
+    QMap<QListWidgetItem *, bool> groupValid;
+    for (int i = 0; i < paramRowList.size(); ++i) {
+        const RefParameter &param = *shown.at(i);
+        if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))) {
+            QListWidgetItem *item = builtRows.at(i).item;
+            disconnect(paramRowList.at(i), nullptr, this, nullptr);
+            bool valid = true;
+            paramRowList[i] = MakeRow(param, item, valueTexts, semaphores, &valid);
+            builtRows[i] = {param, valid, item};
+        }
+        QListWidgetItem *header = groupOfItem.value(builtRows.at(i).item);
+        groupValid[header] = groupValid.value(header, true) && builtRows.at(i).valid;
+    }
+    *ok = true;
+    for (auto it = groupValid.cbegin(); it != groupValid.cend(); ++it) {
+        if (!it.key())
+            continue;
+        if (it.value())
+            it.key()->setData(Qt::ForegroundRole, QVariant());
+        else
+            it.key()->setForeground(QColor(255, 0, 0, 255));
+        *ok = *ok && it.value();
+    }
+    for (const BuiltRow &row : qAsConst(builtRows))
+        *ok = *ok && row.valid;
+    builtValueTexts = valueTexts;
+    builtSemaphores = semaphores;
+    return true;
 }
 
 void ParamGroupList::AddGroupItem(const QString &group)
@@ -143,17 +212,25 @@ bool ParamGroupList::AddParamRow(const RefParameter &param, const QStringList &v
     QListWidgetItem *header = lastItem;
     auto *item = new QListWidgetItem;
     addItem(item);
-    auto *row = new OneParamWidget(param, item, valueTexts, semaphores, this);
-    ConnectRow(row);
-    const bool ok = row->BuildEditor();
+    groupOfItem.insert(item, header);
+    bool ok = true;
+    paramRowList.append(MakeRow(param, item, valueTexts, semaphores, &ok));
+    builtRows.append({param, ok, item});
     if (!ok && header)
         header->setForeground(QColor(255, 0, 0, 255));
-    paramRowList.append(row);
-    setItemWidget(item, row);
     item->setSizeHint(rowSizeHint);
-    groupOfItem.insert(item, header);
     item->setHidden(headerFolded.value(header, false));
     return ok;
+}
+
+OneParamWidget *ParamGroupList::MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
+                                        const QStringList &semaphores, bool *ok)
+{
+    auto *row = new OneParamWidget(param, item, valueTexts, semaphores, this);
+    ConnectRow(row);
+    *ok = row->BuildEditor();
+    setItemWidget(item, row);   // a row it replaces is deleted
+    return row;
 }
 
 OneParamWidget *ParamGroupList::RowOf(QListWidgetItem *item) const

@@ -29,6 +29,12 @@ public:
     // appear. False when some row reports its value invalid; that group's header turns red.
     bool BuildGroups(const QList<RefParameter> &params, const QStringList &valueTexts = QStringList(),
                      const QStringList &semaphores = QStringList());
+    // BuildGroups where the rows and their groups stand in the same order as built: a row whose
+    // entry, and for a list whose entries have conditions the values and semaphores too, are those
+    // it was built from stays as it is, the others are built anew in place. False, nothing
+    // changed, where the rows would stand otherwise; `ok` as BuildGroups returns.
+    bool RenewChangedRows(const QList<RefParameter> &params, const QStringList &valueTexts,
+                          const QStringList &semaphores, bool *ok);
     // Rows and headers go; the fold states stay.
     void ClearRows();
     // Rows, headers and fold states go.
@@ -92,6 +98,10 @@ private:
     void StyleScrollBars();
     void AddGroupItem(const QString &group);
     bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
+    OneParamWidget *MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
+                             const QStringList &semaphores, bool *ok);
+    // The rows' place in the list: each row's group and entry name, in order.
+    static QStringList RowLayout(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
     void SetAllFolded(bool folded);
 
@@ -99,6 +109,16 @@ private:
     QMap<QListWidgetItem *, bool> headerFolded;
     QMap<QString, bool> groupFoldStates;
     QList<OneParamWidget *> paramRowList;
+    // What the rows stand built from, row by row.
+    struct BuiltRow {
+        RefParameter param;
+        bool valid = true;
+        QListWidgetItem *item = nullptr;
+    };
+    QList<BuiltRow> builtRows;
+    QStringList builtLayout;
+    QStringList builtValueTexts;
+    QStringList builtSemaphores;
     bool defaultFolded = false;
     bool scrollBarsStyled = false;
 };

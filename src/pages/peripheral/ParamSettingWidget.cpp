@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "ParamSettingWidget.h"
 
 #include "OneParamWidget.h"
@@ -103,11 +104,20 @@ void ParamSettingWidget::ClearParamRows()
 
 void ParamSettingWidget::BuildParamRows()
 {
+    // A clock change's refresh renews the rows that changed, in place: a rebuild of a shown page
+    // repainted every row and dropped its editors' focus.
+    bool valid = true;
+    if (keepSameRows && list && !refParameterList.isEmpty()
+        && list->RenewChangedRows(refParameterList, ParamValueList, SemaphoreList, &valid)) {
+        paramStatus = valid ? PARAM_VALID : PARAM_INVALID;
+        emit SendIPParamStatus(ipName, paramStatus);
+        return;
+    }
     ClearParamRows();
     // An empty list keeps the fold states for the groups that come back.
     if (refParameterList.isEmpty())
         return;
-    const bool valid = list ? list->BuildGroups(refParameterList, ParamValueList, SemaphoreList) : ReviewRows();
+    valid = list ? list->BuildGroups(refParameterList, ParamValueList, SemaphoreList) : ReviewRows();
     if (!valid)
         paramStatus = PARAM_INVALID;
     emit SendIPParamStatus(ipName, paramStatus);

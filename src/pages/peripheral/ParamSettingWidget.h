@@ -188,6 +188,8 @@ private:
     bool resetValues = false;
     bool canSearchPending = true;
     bool clockRefreshPending = false;
+    // Set while a clock change refreshes the page: its rows are renewed where they changed.
+    bool keepSameRows = false;
     QStringList rejectedSavedValues;
     ParamRules *rules = nullptr;
     ParamGroupList *list = nullptr;

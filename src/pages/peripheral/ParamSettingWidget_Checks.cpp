@@ -111,10 +111,12 @@ void ParamSettingWidget::ReciveClockChangedSignal()
 {
     clockRefreshPending = !pageShown;
     rowsEnabled = pageShown;
+    keepSameRows = true;
     if (ipName.contains(QLatin1String("SYSTEM")))
         RefreshParams(true);
     if (ParamPanelTables::FollowsClockChange(seriesName, ipName, false))
         RefreshParams(true);
+    keepSameRows = false;
     rowsEnabled = true;
 }
 
@@ -124,8 +126,10 @@ void ParamSettingWidget::ApplyPendingClockChange()
         return;
     clockRefreshPending = false;
     // The system page's SysTick limits were worked out hidden, its rows left as they were.
+    keepSameRows = true;
     if (ipName.contains(QLatin1String("SYSTEM")) || ParamPanelTables::FollowsClockChange(seriesName, ipName, true))
         RefreshParams(true);
+    keepSameRows = false;
 }
 
 // ---------------------------------------------------------------- defaults and saved values
