@@ -106,8 +106,9 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
                           && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions,
                                                                  &newlyByHand);
     if (!newlyByHand.isEmpty()) {
+        const QList<GroupSignal> handBefore = m_design.m_signalPages.HandSignalsBefore(*m_devicePinInfo);
         for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
-            page->ForgetDeclinedChosenAgain(newlyByHand);
+            page->ForgetDeclinedChosenAgain(newlyByHand, handBefore);
     }
     const bool narrowed = m_narrowPinChanges && compared && sendIPName.isEmpty() && updateControlFlagM;
     // The sender's page learns the new pin state before the others.

@@ -71,6 +71,7 @@ bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pag
     const bool comparable = states.size() == m_pinStates.size();
     if (!comparable)
         m_handFunctions = QVector<QStringList>(states.size());
+    m_handFunctionsBefore = m_handFunctions;
     for (int i = 0; i < states.size(); ++i) {
         if (comparable && states.at(i) == m_pinStates.at(i))
             continue;
@@ -105,6 +106,24 @@ bool SignalPageIndex::PagesTouched(const DevicePinInfo &pins, QSet<QString> *pag
     }
     m_pinStates = states;
     return comparable;
+}
+
+QList<GroupSignal> SignalPageIndex::HandSignalsBefore(const DevicePinInfo &pins) const
+{
+    QList<GroupSignal> held;
+    for (int i = 0; i < m_handFunctionsBefore.size() && i < pins.pinsList.size(); ++i) {
+        const MCUPinsBaseInfo &pin = pins.pinsList.at(i);
+        if (!pin.NotRemapped)
+            continue;
+        for (const QString &function : m_handFunctionsBefore.at(i)) {
+            GroupSignal entry;
+            entry.SignalName = function;
+            entry.PinName = pin.PinName;
+            entry.ResolvedPinNum = pin.PinNum;
+            held.append(entry);
+        }
+    }
+    return held;
 }
 
 QSet<QString> SignalPageIndex::PagesWithHandSignals() const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class DevicePinInfo;
+struct GroupSignal;
 
 // Which pages name which pin signals, and the pins as they stood at the last change told to the
 // pages: a pin chosen by hand then concerns only the pages naming a signal of a pin it changed,
@@ -30,9 +32,13 @@ public:
 
     // The pages naming a function some pin held by hand at the last call.
     QSet<QString> PagesWithHandSignals() const;
+    // The functions the pins held by hand (state 1 or 3) before the last call's change, on the
+    // records of `pins` (the same list) not remapped away.
+    QList<GroupSignal> HandSignalsBefore(const DevicePinInfo &pins) const;
 
 private:
     QHash<QString, QSet<QString>> m_pagesBySignal;
     QVector<quint64> m_pinStates;           // a digest per record of the pin list
     QVector<QStringList> m_handFunctions;   // per record, its functions held by hand
+    QVector<QStringList> m_handFunctionsBefore;   // the same before the last call's change
 };

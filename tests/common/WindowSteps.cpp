@@ -671,8 +671,10 @@ bool TakeWrittenStep(FormConfiguration &window, const QString &step)
         done = ChooseMode(window, step.section(':', 0, 0), step.section(':', 1).section('=', 0, 0),
                           step.section('=', 1));
     } else if (IP_ModeAndConfiguration *page = Page(window, step.section(':', 0, 0))) {
-        if (ProCheckBox *box = page->ModeCheckBox(step.section(':', 1))) {
-            box->setChecked(true);
+        const bool off = step.endsWith(QLatin1String(" off"));
+        const QString name = step.section(':', 1).chopped(off ? 4 : 0);
+        if (ProCheckBox *box = page->ModeCheckBox(name)) {
+            box->setChecked(!off);
             done = true;
         }
     }

@@ -29,8 +29,8 @@ QList<OneParamWidget *> ParameterRows(Mid_ModeAndConfiguration *page);
 // Chooses a function on a package pin through the pin's own menu action; false when it has none.
 bool ChooseOnPin(FormConfiguration &window, const QString &pin, const QString &function);
 // One step written out: "PIN=SIGNAL" on a pin's menu, "PAGE:SELECTOR=MODE" in a selector or
-// "PAGE:BOX" a peripheral page's switch checked; then the pages settle. False when the step
-// names nothing there.
+// "PAGE:BOX" a peripheral page's switch checked ("PAGE:BOX off" unchecked); then the pages settle.
+// False when the step names nothing there.
 bool TakeWrittenStep(FormConfiguration &window, const QString &step);
 // A hand's change on the clock page, shown first: the list entry whose text is `entry` (spaces
 // around it aside), the radio button pressed, or `entry` typed and Enter; then back to the pins

@@ -122,33 +122,36 @@ private slots:
     // One signal of a mode placed by hand, the design saved and opened, then the mode's other
     // signal placed: the mode comes on in the opened window as in the first (the opening took the
     // lone signal for one whose mode the user had turned off, and the mode stayed off; a timer's
-    // channel, which no one channel mode of its own claims, went so too).
+    // channel, which no one channel mode of its own claims, went so too). A lone signal left on
+    // its pin when the user turned its mode off, which could not choose the mode alone, is so too
+    // (the first window kept it declined where the design opened again could not tell).
     void aModeCompletedByHandAfterTheOpeningComesOn_data()
     {
         QTest::addColumn<QString>("chip");
-        QTest::addColumn<QString>("box");      // "PAGE:BOX" checked first, or empty
-        QTest::addColumn<QString>("first");    // "PIN=SIGNAL" placed before the save
-        QTest::addColumn<QString>("second");   // placed after the opening
+        QTest::addColumn<QStringList>("before");   // written steps before the save
+        QTest::addColumn<QString>("second");       // placed after the opening
         QTest::addColumn<QString>("page");
-        QTest::newRow("C512 CAN, receive pin first") << "VN48C512,VN48C512CCT7,LQFP48" << "" << "PB8=CAN1_RX"
+        QTest::newRow("C512 CAN, receive pin first") << "VN48C512,VN48C512CCT7,LQFP48" << QStringList{"PB8=CAN1_RX"}
                                                      << "PD1=CAN1_TX" << "CAN1";
-        QTest::newRow("C536E CAN, transmit pin first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "" << "PA12=CAN1_TX"
-                                                       << "PA11=CAN1_RX" << "CAN1";
+        QTest::newRow("C536E CAN, transmit pin first")
+            << "VN48C536E,VN48C536EVGT7,LQFP100" << QStringList{"PA12=CAN1_TX"} << "PA11=CAN1_RX" << "CAN1";
         QTest::newRow("C512 timer encoder, second channel first")
-            << "VN48C512,VN48C512VET7,LQFP100" << "TMR9:Activated" << "PF6=TMR9_CH2" << "PF5=TMR9_CH1" << "TMR9";
+            << "VN48C512,VN48C512VET7,LQFP100" << QStringList{"TMR9:Activated", "PF6=TMR9_CH2"} << "PF5=TMR9_CH1"
+            << "TMR9";
+        QTest::newRow("E033 CAN, receive pin left as its mode went off")
+            << "VN48E033,VN48E033VCT7,LQFP100"
+            << QStringList{"PB8=CAN1_RX", "CAN1:Activated", "CAN1:Activated off"} << "PA12=CAN1_TX" << "CAN1";
     }
     void aModeCompletedByHandAfterTheOpeningComesOn()
     {
         QFETCH(QString, chip);
-        QFETCH(QString, box);
-        QFETCH(QString, first);
+        QFETCH(QStringList, before);
         QFETCH(QString, second);
         QFETCH(QString, page);
         SetUiLanguageFlag(0);
         NewDesignWindow d(chip);
-        if (!box.isEmpty())
-            QVERIFY2(TakeWrittenStep(d.w, box), qPrintable(box));
-        QVERIFY2(TakeWrittenStep(d.w, first), qPrintable(first));
+        for (const QString &step : before)
+            QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
         const QString design = d.dir.file("one.VFBP");
         const QByteArray one = SavedWithoutLocation(d.w, design);
         OpeningWindow opening;

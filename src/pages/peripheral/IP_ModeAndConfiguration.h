@@ -134,8 +134,8 @@ public:
     // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
     void SetRestoring(bool restoring);
     // Chosen by hand again (on a pin that did not hold it by hand), a declined signal chooses
-    // its mode again.
-    void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand);
+    // its mode again. handBefore: the signals the pins held by hand before the change.
+    void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand, const QList<GroupSignal> &handBefore);
     bool OffSelectorHasSignal(const QString &name) const;
     // Whether the signals given, placed by hand, choose an off selector's option that holds that
     // signal, as following the pins would.

@@ -2,6 +2,7 @@
 // tab, the clock-output pins of the CRM page, and the options following signals placed by hand.
 #include "IP_ModeAndConfiguration.h"
 
+#include "ModeOptionRules.h"
 #include "PeripheralFamilyTables.h"
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
@@ -42,14 +43,32 @@ void IP_ModeAndConfiguration::ReciveAllConfigedSignals(DevicePinInfo *pinModel, 
     }
 }
 
-void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand)
+void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand,
+                                                        const QList<GroupSignal> &handBefore)
 {
+    bool own = false;
     for (const QString &function : newlyByHand) {
         m_declinedHandSignals.remove(function);
-        if (!m_declinedSelectors.isEmpty())
-            for (const ModeSignal &reference : qAsConst(m_refSignals))
-                if (reference.Name == function)
-                    m_declinedSelectors.clear();
+        for (const ModeSignal &reference : qAsConst(m_refSignals))
+            if (reference.Name == function) {
+                own = true;
+                m_declinedSelectors.clear();
+            }
+    }
+    if (!own || m_declinedHandSignals.isEmpty() || !m_pinModel)
+        return;
+    // A signal on its pin by hand, its mode off, that the signals held by hand before the change
+    // could not choose a mode with (a CAN's receive pin left as its mode went off) is one the
+    // design saved before the change has declined by nobody: a hand completing its mode now
+    // chooses it, as in the design opened again.
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList)
+            if (function.State == 1 && m_declinedHandSignals.contains(function.Func)
+                && ModeOptionRules::HasConfiguredSignal(handBefore, function.Func)
+                && !PinsChooseAnOffSelectorWith(function.Func, handBefore))
+                m_declinedHandSignals.remove(function.Func);
     }
 }
 
