@@ -151,7 +151,22 @@ void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals
     AllocateIPSignalsToPins(validSignals, sendIPName);
     // Otherwise a group the new mode no longer uses would keep its timers held for good.
     ReleaseTMRHoldsOfUnusedGroups(withdrawn);
+    RechooseGroupsLeftUntold(withdrawn);
     RefreshPinModel();
+}
+
+void PinAssignmentEngine::RechooseGroupsLeftUntold(const QList<ModeSignal> &withdrawn)
+{
+    // The peripheral's signals left placed may tell no group apart (a handshake line every group
+    // gives on one pin): its group is then the one a design opened so takes, not the one the
+    // withdrawn signals had chosen.
+    QStringList peripherals;
+    for (const ModeSignal &signal : withdrawn)
+        for (const PinSignalGroup &group : GetGroupsWithSignal(signal.Name))
+            if (!peripherals.contains(group.IPName))
+                peripherals.append(group.IPName);
+    for (const QString &ipName : qAsConst(peripherals))
+        RechooseGroupOfUntellingSignals(ipName);
 }
 
 void PinAssignmentEngine::ReleaseTMRHoldIfUnused(const PinSignalGroup &group)
@@ -767,6 +782,7 @@ void PinAssignmentEngine::ReciveClearIPPinSignals(const QList<ModeSignal> &allSi
     // The group in use is not the only one that may hold: a hand that took the signals off
     // their pins first left theirs holding with nothing placed, and none is found in use.
     ReleaseTMRHoldsOfUnusedGroups(allSignals);
+    RechooseGroupsLeftUntold(allSignals);
     RefreshPinModel();
 }
 

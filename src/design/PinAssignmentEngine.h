@@ -146,6 +146,8 @@ private:
     // The group of a peripheral whose placed signals all stand on one pin in every group (a
     // master clock alone) is taken again as its mode's allocation takes it now.
     void RechooseGroupOfUntellingSignals(const QString &ipName);
+    // RechooseGroupOfUntellingSignals for each peripheral with a group giving a withdrawn signal.
+    void RechooseGroupsLeftUntold(const QList<ModeSignal> &withdrawn);
     // The same for every group that gives one of the signals.
     void ReleaseTMRHoldsOfUnusedGroups(const QList<ModeSignal> &signalList);
     void WithdrawSignals(const QList<ModeSignal> &signalList);

@@ -273,6 +273,42 @@ private slots:
         QCOMPARE(offered(opened.w), offered(again.w));
     }
 
+    // USART1's handshake line stands on PA12 in both its groups; its data lines took the second
+    // group (PA9, the first's, held by USB's VBUS) and then went, the hand putting EXINT6 on PB6:
+    // the handshake line left tells no group apart, and its group is the first, as in the design
+    // opened again (the window kept none held, and offered TMR1's outputs on the first group's
+    // pins the design opened again refused).
+    void aGroupLeftWithASignalEveryGroupGivesIsTheOneTheOpeningTakes()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48RX574,VN48RX574RCT7,LQFP64");
+        const auto offered = [](FormConfiguration &w) {
+            w.GetSelectIPName("TMR1");
+            QStringList texts;
+            for (const char *channel : {"Channel1", "Channel3", "Channel4"}) {
+                ProComboBox *modes = Page(w, "TMR1")->ModeComboBox(channel);
+                for (int i = 1; modes && i < modes->count(); ++i)
+                    if (modes->IsItemAvailable(i))
+                        texts << modes->itemText(i);
+            }
+            return texts;
+        };
+        for (const char *step : {"USART1:Hardware Flow Control (RS232)=RTS Only", "PA9=USB_OTGFS1_VBUS",
+                                 "USART1:Mode=Asynchronous", "PB6=EXINT6"})
+            QVERIFY2(TakeWrittenStep(d.w, step), step);
+        QCOMPARE(Page(d.w, "USART1")->SelectedModes(),
+                 (QList<ModeSelection>{{"Hardware Flow Control (RS232)", "RTS Only"}}));
+        const QString design = d.dir.file("left.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(design, false));
+        opened.w.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(SavedWithoutLocation(opened.w, d.dir.file("again.VFBP")), saved);
+        QVERIFY2(!offered(opened.w).contains("Output Compare CH3"), qPrintable(offered(opened.w).join(", ")));
+        QCOMPARE(offered(d.w), offered(opened.w));
+    }
+
     // Steps before the save, the design opened again, then the same steps on both windows: both
     // save the same design. A timer channel placed by hand on a pin of a peripheral's first group
     // keeps that peripheral on its other group; at the opening the other group's pins were taken
