@@ -225,6 +225,27 @@ private slots:
         QVERIFY(s.saved("spi.VFBP").contains("name=\"ClkDivision\" value=\"" + division.toUtf8() + "\""));
     }
 
+    // The SPI clock a later clock change takes beyond the SPI's 36 MHz is shown in error with the
+    // division kept, and saved so; the design opened again says nothing of it (the opening held
+    // the clock worked out against the page's limit, before the clock was loaded, and named it as
+    // a value of the file that did not fit) and saves to the same bytes.
+    void anSpiClockBeyondItsLimitOpensAsItWasSaved()
+    {
+        windowsteps::NewDesignWindow s("VN48E033", "VN48E033VCT7", "LQFP100");
+        QVERIFY(windowsteps::TakeWrittenStep(s.w, "CRM:HEXT=BYPASS Clock Source"));
+        s.choose("SPI1", "Hardware NSS Signal", "Hardware NSS Input Signal");
+        QVERIFY(windowsteps::TakeClockStep(s.w, "pllmult_ComboBox", "* 49"));
+        IP_ModeAndConfiguration *spi = s.page("SPI1");
+        QVERIFY2(ParamValue(spi, "ClockFrequency").toUInt() > 36000000u, qPrintable(ParamValue(spi, "ClockFrequency")));
+        const QByteArray saved = s.saved("spi.VFBP");
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(s.dir.file("spi.VFBP"), false));
+        QVERIFY2(opened.messages.texts().isEmpty(), qPrintable(opened.messages.texts().join('\n')));
+        windowsteps::LetThePagesSettle(opened.w);
+        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("again.VFBP"));
+        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+    }
+
     void freeRtosKeepsThePrioritiesItAllows()
     {
         windowsteps::NewDesignWindow s;

@@ -165,6 +165,12 @@ bool ParamSettingWidget::IsAcceptableSavedValue(const RefParameter &param) const
 {
     if (IsAcceptableValue(param))
         return true;
+    // A value the page works out itself and shows without an editor (the SPI clock from the bus
+    // clock and the division) stands beyond its limits, shown in error, where a clock change took
+    // it; the opening works it out while the clock is still on its way to the design's: only its
+    // form is held to, and the page works it out again.
+    if (param.Type.toLower() == QLatin1String("string") && IsNumberOfItsType(param))
+        return true;
     // Limits the page works out from the design (a baud rate's from the bus clock, the SysTick
     // rate's from its clock) may have moved past a value typed within them, before or beyond the
     // description's own; the page shows that value in error, as it did when the design was saved.
