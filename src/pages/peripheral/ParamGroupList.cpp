@@ -131,13 +131,21 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
     return ok;
 }
 
-QStringList ParamGroupList::RowLayout(const QList<RefParameter> &params)
+QList<const RefParameter *> ParamGroupList::RowEntries(const QList<RefParameter> &params)
 {
-    QStringList layout;
+    QList<const RefParameter *> entries;
     for (const QString &group : RowGroups(params))
         for (const RefParameter &param : params)
             if (param.Visible && param.DisplayGroup == group)
-                layout.append(group + QLatin1Char('\n') + param.Name);
+                entries.append(&param);
+    return entries;
+}
+
+QStringList ParamGroupList::RowLayout(const QList<RefParameter> &params)
+{
+    QStringList layout;
+    for (const RefParameter *param : RowEntries(params))
+        layout.append(param->DisplayGroup + QLatin1Char('\n') + param->Name);
     return layout;
 }
 
@@ -160,11 +168,7 @@ bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const Q
     const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
     // A row built may report a value replaced, which changes the caller's entries: these stay.
     const QList<RefParameter> entries = params;
-    QList<const RefParameter *> shown;
-    for (const QString &group : RowGroups(entries))
-        for (const RefParameter &param : entries)
-            if (param.Visible && param.DisplayGroup == group)
-                shown.append(&param);
+    const QList<const RefParameter *> shown = RowEntries(entries);
     QMap<QListWidgetItem *, bool> groupValid;
     for (int i = 0; i < paramRowList.size(); ++i) {
         const RefParameter &param = *shown.at(i);

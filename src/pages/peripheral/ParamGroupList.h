@@ -100,6 +100,8 @@ private:
     bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
     OneParamWidget *MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
                              const QStringList &semaphores, bool *ok);
+    // The entries that get rows, in the rows' order (by group, as the groups first appear).
+    static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);
     // The rows' place in the list: each row's group and entry name, in order.
     static QStringList RowLayout(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
