@@ -65,7 +65,6 @@ struct RefParameter {
 // Field by field: a page keeps what it built from equal entries.
 bool operator==(const PossibleValue &a, const PossibleValue &b);
 bool operator==(const RefParameter &a, const RefParameter &b);
-inline bool operator!=(const RefParameter &a, const RefParameter &b) { return !(a == b); }
 
 // Caption of one middleware parameter tab.
 struct ParameterTabName {

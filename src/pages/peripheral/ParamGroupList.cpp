@@ -190,7 +190,6 @@ bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const Q
             it.key()->setData(Qt::ForegroundRole, QVariant());
         else
             it.key()->setForeground(QColor(255, 0, 0, 255));
-        *ok = *ok && it.value();
     }
     for (const BuiltRow &row : qAsConst(builtRows))
         *ok = *ok && row.valid;

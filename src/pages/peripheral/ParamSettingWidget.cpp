@@ -1,4 +1,3 @@
-#include <cstdio>
 #include "ParamSettingWidget.h"
 
 #include "OneParamWidget.h"
