@@ -44,6 +44,20 @@ RoadOutcome GoOn(FormConfiguration &w, RecordingMessageService &messages, const 
     return o;
 }
 
+// The modes the page's selectors offer once it is shown (past the empty choice), in turn.
+QStringList OfferedModes(FormConfiguration &w, const QString &page, const QStringList &selectors)
+{
+    w.GetSelectIPName(page);
+    QStringList texts;
+    for (const QString &selector : selectors) {
+        ProComboBox *modes = Page(w, page)->ModeComboBox(selector);
+        for (int i = 1; modes && i < modes->count(); ++i)
+            if (modes->IsItemAvailable(i))
+                texts << modes->itemText(i);
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestReopenedRoad : public QObject
@@ -207,15 +221,7 @@ private slots:
         QFETCH(QString, channel);
         SetUiLanguageFlag(0);
         NewDesignWindow d(chip);
-        const auto offered = [&timer, &channel](FormConfiguration &w) {
-            w.GetSelectIPName(timer);
-            ProComboBox *modes = Page(w, timer)->ModeComboBox(channel);
-            QStringList texts;
-            for (int i = 1; modes && i < modes->count(); ++i)
-                if (modes->IsItemAvailable(i))
-                    texts << modes->itemText(i);
-            return texts;
-        };
+        const auto offered = [&timer, &channel](FormConfiguration &w) { return OfferedModes(w, timer, {channel}); };
         for (const QString &step : before)
             QVERIFY2(TakeWrittenStep(d.w, step), qPrintable(step));
         const QStringList free = offered(d.w);
@@ -239,15 +245,7 @@ private slots:
     {
         SetUiLanguageFlag(0);
         NewDesignWindow d("VN48V536E,VN48V536ERCT7,LQFP64");
-        const auto offered = [](FormConfiguration &w) {
-            w.GetSelectIPName("TMR2");
-            ProComboBox *modes = Page(w, "TMR2")->ModeComboBox("Channel2");
-            QStringList texts;
-            for (int i = 1; modes && i < modes->count(); ++i)
-                if (modes->IsItemAvailable(i))
-                    texts << modes->itemText(i);
-            return texts;
-        };
+        const auto offered = [](FormConfiguration &w) { return OfferedModes(w, "TMR2", {"Channel2"}); };
         // TMR2's second channel is left PB3 alone, a pin of that group.
         QVERIFY(TakeWrittenStep(d.w, "PA1=GPIO_Input"));
         QVERIFY(TakeWrittenStep(d.w, "I2S3:Master Clock Output"));
@@ -283,15 +281,7 @@ private slots:
         SetUiLanguageFlag(0);
         NewDesignWindow d("VN48RX574,VN48RX574RCT7,LQFP64");
         const auto offered = [](FormConfiguration &w) {
-            w.GetSelectIPName("TMR1");
-            QStringList texts;
-            for (const char *channel : {"Channel1", "Channel3", "Channel4"}) {
-                ProComboBox *modes = Page(w, "TMR1")->ModeComboBox(channel);
-                for (int i = 1; modes && i < modes->count(); ++i)
-                    if (modes->IsItemAvailable(i))
-                        texts << modes->itemText(i);
-            }
-            return texts;
+            return OfferedModes(w, "TMR1", {"Channel1", "Channel3", "Channel4"});
         };
         for (const char *step : {"USART1:Hardware Flow Control (RS232)=RTS Only", "PA9=USB_OTGFS1_VBUS",
                                  "USART1:Mode=Asynchronous", "PB6=EXINT6"})

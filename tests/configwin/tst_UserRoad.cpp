@@ -165,12 +165,15 @@ QPair<int, int> BusDividers(FormConfiguration &window)
 }
 
 // The design saved at `path` opened in a window of its own, its pages settled, and saved again at
-// once (to `againPath`): the lines that differ from `saved`, none when it saves the same design.
+// once (to `againPath`): what the opening said and the lines that differ from `saved`, nothing
+// when it opens silently and saves the same design.
 QString LinesThatDifferOnceOpenedAgain(const QByteArray &saved, const QString &path, const QString &againPath)
 {
     windowsteps::OpeningWindow opened;
     if (!opened.w.OpenDesign(path, false))
         return QStringLiteral("the design did not open: ") + opened.messages.texts().join('\n');
+    if (!opened.messages.texts().isEmpty())
+        return QStringLiteral("the opening said: ") + opened.messages.texts().join('\n');
     windowsteps::LetThePagesSettle(opened.w);
     const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, againPath);
     if (again == saved)
@@ -238,12 +241,8 @@ private slots:
         IP_ModeAndConfiguration *spi = s.page("SPI1");
         QVERIFY2(ParamValue(spi, "ClockFrequency").toUInt() > 36000000u, qPrintable(ParamValue(spi, "ClockFrequency")));
         const QByteArray saved = s.saved("spi.VFBP");
-        windowsteps::OpeningWindow opened;
-        QVERIFY(opened.w.OpenDesign(s.dir.file("spi.VFBP"), false));
-        QVERIFY2(opened.messages.texts().isEmpty(), qPrintable(opened.messages.texts().join('\n')));
-        windowsteps::LetThePagesSettle(opened.w);
-        const QByteArray again = windowsteps::SavedWithoutLocation(opened.w, s.dir.file("again.VFBP"));
-        QVERIFY2(again == saved, qPrintable(windowsteps::LinesThatDiffer(saved, again)));
+        const QString differ = LinesThatDifferOnceOpenedAgain(saved, s.dir.file("spi.VFBP"), s.dir.file("again.VFBP"));
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
 
     void freeRtosKeepsThePrioritiesItAllows()

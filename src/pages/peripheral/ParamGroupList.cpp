@@ -78,7 +78,6 @@ void ParamGroupList::ClearRows()
         disconnect(row, nullptr, this, nullptr);
     paramRowList.clear();
     builtRows.clear();
-    builtLayout.clear();
     clear();   // the items and the rows set on them go
     groupOfItem.clear();
     headerFolded.clear();
@@ -125,7 +124,6 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
                 ok = false;
     }
     verticalScrollBar()->setValue(scrollPosition);
-    builtLayout = RowLayout(params);
     builtValueTexts = valueTexts;
     builtSemaphores = semaphores;
     return ok;
@@ -139,14 +137,6 @@ QList<const RefParameter *> ParamGroupList::RowEntries(const QList<RefParameter>
             if (param.Visible && param.DisplayGroup == group)
                 entries.append(&param);
     return entries;
-}
-
-QStringList ParamGroupList::RowLayout(const QList<RefParameter> &params)
-{
-    QStringList layout;
-    for (const RefParameter *param : RowEntries(params))
-        layout.append(param->DisplayGroup + QLatin1Char('\n') + param->Name);
-    return layout;
 }
 
 namespace {
@@ -163,12 +153,16 @@ bool FollowsValues(const RefParameter &param)
 bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const QStringList &valueTexts,
                                       const QStringList &semaphores, bool *ok)
 {
-    if (paramRowList.isEmpty() || paramRowList.size() != builtRows.size() || RowLayout(params) != builtLayout)
-        return false;
-    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
     // A row built may report a value replaced, which changes the caller's entries: these stay.
     const QList<RefParameter> entries = params;
     const QList<const RefParameter *> shown = RowEntries(entries);
+    if (builtRows.isEmpty() || shown.size() != builtRows.size())
+        return false;
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown.at(i)->Name != builtRows.at(i).param.Name
+            || shown.at(i)->DisplayGroup != builtRows.at(i).param.DisplayGroup)
+            return false;
+    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
     QMap<QListWidgetItem *, bool> groupValid;
     for (int i = 0; i < paramRowList.size(); ++i) {
         const RefParameter &param = *shown.at(i);

@@ -102,8 +102,6 @@ private:
                              const QStringList &semaphores, bool *ok);
     // The entries that get rows, in the rows' order (by group, as the groups first appear).
     static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);
-    // The rows' place in the list: each row's group and entry name, in order.
-    static QStringList RowLayout(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
     void SetAllFolded(bool folded);
 
@@ -118,7 +116,6 @@ private:
         QListWidgetItem *item = nullptr;
     };
     QList<BuiltRow> builtRows;
-    QStringList builtLayout;
     QStringList builtValueTexts;
     QStringList builtSemaphores;
     bool defaultFolded = false;
