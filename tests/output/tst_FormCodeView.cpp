@@ -1,6 +1,7 @@
 #include "CodeViewFixture.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "output/codeview/CodeFileFilter.h"
 #include "output/codeview/CustomFileSystemModel.h"
 #include "output/codeview/FindDialog.h"
 
@@ -16,13 +17,24 @@ class TestFormCodeView : public QObject
 {
     Q_OBJECT
 
-    static QStringList Children(const CustomFileSystemModel *model, const QModelIndex &parent)
+    // What the tree shows below the entry of the path, or below its root.
+    static QStringList Shown(const FormCodeView &view, const QString &path = QString())
     {
+        const QAbstractItemModel *shown = view.Tree()->model();
+        const QModelIndex parent = path.isEmpty() ? view.Tree()->rootIndex() : TreeIndex(view, path);
         QStringList out;
-        for (int row = 0; row < model->rowCount(parent); ++row)
-            out << model->index(row, 0, parent).data().toString();
+        for (int row = 0; row < shown->rowCount(parent); ++row)
+            out << shown->index(row, 0, parent).data().toString();
         out.sort();
         return out;
+    }
+    static QModelIndex TreeIndex(const FormCodeView &view, const QString &path)
+    {
+        return view.TreeFilter()->mapFromSource(view.Model()->index(path));
+    }
+    static QString TreeRootPath(const FormCodeView &view)
+    {
+        return view.Model()->filePath(view.TreeFilter()->mapToSource(view.Tree()->rootIndex()));
     }
 
     static bool ShowActive(QWidget &widget)
@@ -42,21 +54,23 @@ private slots:
         QVERIFY(folder.write("src/vn48_it.c", "void SysTick_Handler(void) {}\n"));
         QVERIFY(folder.write("src/notes.txt", "not a source\n"));
         QVERIFY(folder.write("src/app.cpp", "\n"));
+        QVERIFY(folder.write("src/Board.C", "\n"));   // the filters ignore case
         QVERIFY(folder.write("inc/main.h", "#pragma once\n"));
+        QVERIFY(folder.write("inc/main.hpp", "\n"));
         QVERIFY(folder.write("doc/readme.c", "\n"));
         QVERIFY(folder.write("Makefile", "all:\n"));
 
         FormCodeView view;
         view.ShowProject(folder.path());
-        CustomFileSystemModel *model = view.Model();
-        QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Project"));
+        QCOMPARE(view.Tree()->model()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Project"));
         QCOMPARE(view.RootPath(), folder.path() + "/project");
-        QCOMPARE(model->filePath(view.Tree()->rootIndex()), folder.path() + "/project");
-        QTRY_COMPARE(Children(model, view.Tree()->rootIndex()), QStringList({"inc", "src"}));
+        QCOMPARE(TreeRootPath(view), folder.path() + "/project");
+        QTRY_COMPARE(Shown(view), QStringList({"inc", "src"}));
         // Indexes go stale while the model sorts: look them up each time.
         const QString src = folder.file("src");
-        QTRY_COMPARE(Children(model, model->index(src)), QStringList({"app.cpp", "main.c", "vn48_it.c"}));
-        QTRY_VERIFY(view.Tree()->isExpanded(model->index(src)));
+        QTRY_COMPARE(Shown(view, src), QStringList({"Board.C", "app.cpp", "main.c", "vn48_it.c"}));
+        QTRY_COMPARE(Shown(view, folder.file("inc")), QStringList({"main.h"}));
+        QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, src)));
         for (int column = 1; column <= 3; ++column)
             QVERIFY(view.Tree()->isColumnHidden(column));
 
@@ -73,11 +87,11 @@ private slots:
         QVERIFY(folder.write("src/main.c", "int main(void);\n"));
         FormCodeView view;
         view.ShowProject(folder.path());
-        QTRY_VERIFY(view.Tree()->isExpanded(view.Model()->index(folder.file("src"))));
+        QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, folder.file("src"))));
         // As after the folder vanished for a moment: the tree would show the file system.
         view.Tree()->setRootIndex(QModelIndex());
         QVERIFY(folder.write("src/gpio.c", "\n"));   // the next read puts it back
-        QTRY_COMPARE(view.Model()->filePath(view.Tree()->rootIndex()), folder.path() + "/project");
+        QTRY_COMPARE(TreeRootPath(view), folder.path() + "/project");
     }
 
     void openingTwiceSwitchesToTheTab()
@@ -88,13 +102,14 @@ private slots:
         QVERIFY(folder.write("src/gpio.c", "void gpio_init(void);\n"));
         FormCodeView view;
         view.ShowProject(folder.path());
-        const QModelIndex gpio = view.Model()->index(folder.file("src/gpio.c"));
+        const QModelIndex gpio = TreeIndex(view, folder.file("src/gpio.c"));
+        QVERIFY(gpio.isValid());
         view.slot_FileListItemDoubleClicked(gpio);
         QCOMPARE(TabCaptions(view), QStringList({"main.c", "gpio.c"}));
         QCOMPARE(view.Tabs()->currentIndex(), 1);
 
         view.OpenFile(folder.file("src/main.c"));
-        view.slot_FileListItemDoubleClicked(view.Model()->index(folder.file("src")));   // a folder opens nothing
+        view.slot_FileListItemDoubleClicked(TreeIndex(view, folder.file("src")));   // a folder opens nothing
         QCOMPARE(TabCaptions(view), QStringList({"main.c", "gpio.c"}));
         QCOMPARE(view.Tabs()->currentIndex(), 0);
         view.slot_FileListItemDoubleClicked(gpio);

@@ -1,5 +1,6 @@
 #include "FormCodeView.h"
 
+#include "CodeFileFilter.h"
 #include "CustomFileSystemModel.h"
 #include "FindDialog.h"
 #include "MyQsciScintilla.h"
@@ -53,8 +54,10 @@ FormCodeView::FormCodeView(QWidget *parent)
     m_encoding = StoredEncoding();
 
     m_model = NewModel();
+    m_filter = new CodeFileFilter({"*.cpp", "*.h", "*.c", "inc", "src"}, this);
+    m_filter->setSourceModel(m_model);
     m_tree = new QTreeView(this);
-    m_tree->setModel(m_model);
+    m_tree->setModel(m_filter);
     for (int column = 1; column <= 3; ++column)
         m_tree->hideColumn(column);
     m_tree->expandAll();
@@ -127,13 +130,12 @@ CustomFileSystemModel *FormCodeView::NewModel()
     auto *model = new CustomFileSystemModel(this);
     model->setRootPath(QDir::rootPath());
     model->setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    model->setNameFilters({"*.cpp", "*.h", "*.c", "inc", "src"});
-    model->setNameFilterDisables(false);
+    // The names are filtered by the tree's CodeFileFilter.
     connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
         // The project folder can vanish while shown (a second window of the program removes it
         // when it closes); the tree then falls back to the file system until it is rooted again.
-        if (!m_rootPath.isEmpty() && m_model->filePath(m_tree->rootIndex()) != m_rootPath)
-            m_tree->setRootIndex(m_model->index(m_rootPath));
+        if (!m_rootPath.isEmpty() && m_model->filePath(m_filter->mapToSource(m_tree->rootIndex())) != m_rootPath)
+            m_tree->setRootIndex(m_filter->mapFromSource(m_model->index(m_rootPath)));
         m_tree->expandAll();
     });
     return model;
@@ -171,10 +173,11 @@ void FormCodeView::ShowProject(QString folder)
     // The tree follows the folder handed over, which need not sit beside the program.
     CustomFileSystemModel *old = m_model;
     m_model = NewModel();
-    m_tree->setModel(m_model);
-    delete old;
     m_rootPath = QDir::cleanPath(folder + "/project");
-    m_tree->setRootIndex(m_model->index(m_rootPath));
+    m_filter->SetRootPath(m_rootPath);
+    m_filter->setSourceModel(m_model);
+    delete old;
+    m_tree->setRootIndex(m_filter->mapFromSource(m_model->index(m_rootPath)));
     for (int column = 1; column <= 3; ++column)
         m_tree->hideColumn(column);
     m_tree->expandAll();
@@ -365,8 +368,10 @@ void FormCodeView::slot_findCount()
 
 void FormCodeView::slot_FileListItemDoubleClicked(QModelIndex index)
 {
-    if (index.isValid())
-        OpenFile(m_model->filePath(index));
+    // The tree's index, or the file model's.
+    const QModelIndex file = index.model() == m_filter ? m_filter->mapToSource(index) : index;
+    if (file.isValid())
+        OpenFile(m_model->filePath(file));
 }
 
 void FormCodeView::slot_TreeViewMenu(QPoint pos)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+class CodeFileFilter;
 class CustomFileSystemModel;
 class FindDialog;
 class MyQsciScintilla;
@@ -53,6 +54,8 @@ public:
     const OpenFileList &OpenFiles() const { return m_openFiles; }
     QTreeView *Tree() const { return m_tree; }
     CustomFileSystemModel *Model() const { return m_model; }
+    // What the tree shows of the model.
+    CodeFileFilter *TreeFilter() const { return m_filter; }
     QTabWidget *Tabs() const { return m_tabs; }
     QMenu *TreeMenu() const { return m_treeMenu; }
     QMenu *TabMenu() const { return m_tabMenu; }
@@ -94,6 +97,7 @@ private:
     QString m_encoding;
     QString m_rootPath;
     CustomFileSystemModel *m_model = nullptr;
+    CodeFileFilter *m_filter = nullptr;
     QTreeView *m_tree = nullptr;
     QTabWidget *m_tabs = nullptr;
     OpenFileList m_openFiles;
