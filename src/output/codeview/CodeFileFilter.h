@@ -7,7 +7,7 @@
 // What the code view's tree shows of its file model: the entries whose names match one of the name
 // filters (wildcards, case-insensitive) and the folders down to the project, as the file model's own
 // name filters would hide the rest. The model's filters compile every pattern again for each entry
-// they look at, each time it is looked at: after a run, that was most of the code view's work.
+// they look at, each time it is looked at: a tenth of a code view press after a pin change.
 class CodeFileFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
