@@ -141,8 +141,25 @@ PinAssignment DevicePinInfo::AssignmentOfPin(const QString &pinName) const
     return PinAssignment();
 }
 
+DevicePinInfo::QueryRun::QueryRun(const DevicePinInfo *model) : m_model(model)
+{
+    if (m_model)
+        ++m_model->m_run.depth;
+}
+
+DevicePinInfo::QueryRun::~QueryRun()
+{
+    if (m_model && --m_model->m_run.depth == 0)
+        m_model->m_run.checked = false;
+}
+
 DevicePinInfo::NameIndex &DevicePinInfo::Index() const
 {
+    if (m_run.depth > 0) {
+        if (m_run.checked)
+            return m_index;
+        m_run.checked = true;
+    }
     bool current = m_index.names.size() == pinsList.size();
     for (int i = 0; current && i < pinsList.size(); ++i)
         current = pinsList.at(i).PinName.constData() == m_index.names.at(i).constData();

@@ -92,6 +92,20 @@ public:
     // The label belongs to the pin: every function in use of every active record of that name.
     void SetUserLabel(const QString &pinName, const QString &label);
 
+    // While one lives, a run of questions that changes no record (a page's option checked against
+    // the pins): the index's names are checked at the run's first question, not at each of them.
+    class QueryRun
+    {
+    public:
+        explicit QueryRun(const DevicePinInfo *model);
+        ~QueryRun();
+        QueryRun(const QueryRun &) = delete;
+        QueryRun &operator=(const QueryRun &) = delete;
+
+    private:
+        const DevicePinInfo *m_model;
+    };
+
     // The two construction steps after reading; public so that a model assembled from
     // records goes through the same resolution as one read from a file.
     void ResolveGroupSignalPins();
@@ -104,8 +118,8 @@ private:
 
     // Record indexes by name part and by function, so that the page rules' many questions each
     // cost a lookup instead of a pass over the package. The names are checked on every question
-    // (the lists are public): the held copies make a record added, removed or renamed show, and
-    // the index is built again. Functions are not checked so: an answer from the index is
+    // outside a QueryRun (the lists are public): the held copies make a record added, removed or
+    // renamed show, and the index is built again. Functions are not checked so: an answer from the index is
     // confirmed on the record, and "none" comes from a pass over the package.
     struct NameIndex {
         QVector<QString> names;
@@ -122,4 +136,13 @@ private:
     bool FindOffering(const QString &func, bool activeOnly,
                       const std::function<bool(const MCUPinsBaseInfo &)> &accept) const;
     mutable NameIndex m_index;
+    // The open QueryRuns; a copy of the model starts without any.
+    struct RunState {
+        int depth = 0;
+        bool checked = false;
+        RunState() = default;
+        RunState(const RunState &) {}
+        RunState &operator=(const RunState &) { return *this; }
+    };
+    mutable RunState m_run;
 };

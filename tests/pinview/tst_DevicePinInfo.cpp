@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 using namespace pinfixture;
 
 namespace {
@@ -280,6 +282,36 @@ private slots:
         QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[0]);
         QVERIFY(model.HasFunction("F7"));
         QVERIFY(!model.HasFunction("F5"));
+        QCOMPARE(LookupsDifferFromTheScan(model), QString());
+    }
+
+    // A run of questions checks the names at its first question only; once it ends, and in copies
+    // made during it, changed records show again.
+    void aQueryRunChecksTheNamesOnceUntilItEnds()
+    {
+        DevicePinInfo model = Custom({Pin(1, "PA0", {"F1"}), Pin(2, "PA1/PB1", {"F2"})});
+        DevicePinInfo assigned;
+        std::unique_ptr<DevicePinInfo> constructed;
+        {
+            const DevicePinInfo::QueryRun run(&model);
+            QCOMPARE(LookupsDifferFromTheScan(model), QString());
+            {
+                const DevicePinInfo::QueryRun inner(&model);
+                QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[1]);
+            }
+            QCOMPARE(model.FirstActivePin("PA0"), &model.pinsList[0]);
+            assigned = model;
+            constructed = std::make_unique<DevicePinInfo>(model);
+        }
+        model.pinsList[0].PinName = "PB1";
+        {
+            const DevicePinInfo::QueryRun next(&model);
+            QCOMPARE(model.FirstActivePin("PB1"), &model.pinsList[0]);
+        }
+        assigned.pinsList[1].PinName = "PC1";
+        QCOMPARE(assigned.FirstActivePin("PC1"), &assigned.pinsList[1]);
+        constructed->pinsList[0].PinName = "PC0";
+        QCOMPARE(constructed->FirstActivePin("PC0"), &constructed->pinsList[0]);
         QCOMPARE(LookupsDifferFromTheScan(model), QString());
     }
 

@@ -295,6 +295,7 @@ void IP_ModeAndConfiguration::RefreshSignalAvailability(DevicePinInfo *device)
 bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
                                                 const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const
 {
+    const DevicePinInfo::QueryRun questions(device);
     for (const ModeSignal &signal : optionSignals) {
         const ModeSignal *record = nullptr;
         for (const ModeSignal &reference : m_refSignals) {
