@@ -155,6 +155,9 @@ private slots:
         QTest::newRow("E033 CAN, receive pin left as its mode went off")
             << "VN48E033,VN48E033VCT7,LQFP100"
             << QStringList{"PB8=CAN1_RX", "CAN1:Activated", "CAN1:Activated off"} << "PA12=CAN1_TX" << "CAN1";
+        QTest::newRow("C539 timer channel pair completed by hand while its pins were not to be had")
+            << "VN48C539,VN48C539VGT7,LQFP100" << QStringList{"USART6:Mode=IrDA", "PB1=TMR8_CH3C", "PC8=TMR8_CH3"}
+            << "USART6:Mode=" << "TMR8";
     }
     void aModeCompletedByHandAfterTheOpeningComesOn()
     {

@@ -211,16 +211,14 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
             }
         }
         // A mode without signals (a timer's internal clock), which any signal placed by hand
-        // chooses, that the file has off stays off beside the file's signals.
+        // chooses, that the file has off stays off beside the file's signals. Only a selector
+        // with no other option has one: beside options with signals (a channel's output compare
+        // without an output beside its PWM modes) the signals placed by hand choose among those,
+        // as in the window the design was saved from.
         for (ProComboBox *box : qAsConst(m_comboBoxes)) {
-            if (box->currentIndex() != 0)
-                continue;
-            for (const ModeOptionItem &item : box->Items()) {
-                if (item.Signals.isEmpty()) {
-                    m_declinedSelectors.insert(box->Name);
-                    break;
-                }
-            }
+            const QList<ModeOptionItem> options = box->Items();
+            if (box->currentIndex() == 0 && options.size() == 1 && options.first().Signals.isEmpty())
+                m_declinedSelectors.insert(box->Name);
         }
     }
     m_restoring = restoring;
