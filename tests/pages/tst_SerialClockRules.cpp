@@ -48,9 +48,10 @@ private slots:
         QTest::newRow("72 MHz, 9600") << 72.0 << "9600" << "4500000" << "1098" << "9600";
         QTest::newRow("hexadecimal request, hexadecimal result") << 72.0 << "0xE100" << "4500000" << "1098" << "0xE100";
         QTest::newRow("120 MHz, 115200: divider 1042") << 120.0 << "115200" << "7500000" << "1831" << "115163";
-        // Nothing to divide by: the real rate is not written and the limits make the row show an error.
+        // Nothing to divide by: no rate is reached (0) and the limits make the row show an error.
         QTest::newRow("baud rate 0") << 72.0 << "0" << "4500000" << "1098" << "0";
         QTest::newRow("no clock") << 0.0 << "9600" << "0" << "0" << "0";
+        QTest::newRow("a clock too slow for the rate (LEXT)") << 0.032768 << "115200" << "2048" << "0" << "0";
     }
     void usartBaudRate()
     {
@@ -69,7 +70,29 @@ private slots:
         QCOMPARE(baud.Max, max);
         QCOMPARE(baud.Min, min);
         QCOMPARE(Value(params, "RealBaudRate"), real);
-        QCOMPARE(CheckValueRange(baud), clock != 0.0 && baudRate != "0");
+        QCOMPARE(CheckValueRange(baud), real != "0");
+    }
+
+    // A clock too slow for the rate after one that reached it: the real rate is none, not the one
+    // the earlier clock reached (a design opened again, whose clock comes at once, has none).
+    void aClockTooSlowForTheRateReachesNone()
+    {
+        QList<RefParameter> params = ShippedParams("USART-V1.xml", "USART1");
+        SettableClocks clocks;
+        clocks.ipClocks.insert("USART1", 8.0);
+        Set(params, "BaudRate", "115200");
+        ParamRules fast("VN48C536E", "USART1", params, clocks);
+        fast.UpdateParamRules();
+        QCOMPARE(Value(params, "RealBaudRate"), QString("115942"));
+        // The next pass starts from the description's limits with the values the page holds.
+        params = ShippedParams("USART-V1.xml", "USART1");
+        Set(params, "BaudRate", "115200");
+        Set(params, "RealBaudRate", "115942");
+        clocks.ipClocks.insert("USART1", 0.032768);
+        ParamRules slow("VN48C536E", "USART1", params, clocks);
+        slow.UpdateParamRules();
+        QCOMPARE(Value(params, "RealBaudRate"), QString("0"));
+        QVERIFY(!CheckValueRange(Param(params, "BaudRate")));
     }
 
     // The panel's form reads the facade that the page hands over later, at every rule.

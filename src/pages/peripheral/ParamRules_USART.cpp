@@ -45,14 +45,12 @@ void ParamRules::UpdateUSARTBaudRate()
         if (dMin != 0)
             param.Min = QString::number(TruncateToUInt(f / dMin));
     }
-    // A baud rate of 0 or a clock of 0 reaches no rate: the row shows the range error instead.
+    // A baud rate of 0, or a clock too slow for it (a divider of 0), reaches no rate: the real
+    // rate is 0 and the row shows the range error. Left as it was, it would keep what an earlier
+    // clock reached, which a design opened again, coming another way, does not have.
     const quint32 wanted = TextToUInt(nullptr, baud.CurrentValue);
-    if (wanted == 0)
-        return;
-    const double divider = RoundHalfUp(f / wanted);
-    if (divider == 0.0)
-        return;
-    const quint32 real = TruncateToUInt(RoundHalfUp(f / divider));
+    const double divider = wanted == 0 ? 0.0 : RoundHalfUp(f / wanted);
+    const quint32 real = divider == 0.0 ? 0 : TruncateToUInt(RoundHalfUp(f / divider));
     const QString typeName = baud.CurrentValue.startsWith(QLatin1String("0x")) ? QStringLiteral("hexadecimal")
                                                                                : QString();
     SetValueOf(QStringLiteral("RealBaudRate"), FormatValueByTypeName(real, typeName));
