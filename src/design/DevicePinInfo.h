@@ -119,8 +119,8 @@ private:
     // Record indexes by name part and by function, so that the page rules' many questions each
     // cost a lookup instead of a pass over the package. The names are checked on every question
     // outside a QueryRun (the lists are public): the held copies make a record added, removed or
-    // renamed show, and the index is built again. Functions are not checked so: an answer from the index is
-    // confirmed on the record, and "none" comes from a pass over the package.
+    // renamed show, and the index is built again. Functions are not checked so: an answer from
+    // the index is confirmed on the record, and "none" comes from a pass over the package.
     struct NameIndex {
         QVector<QString> names;
         QHash<QString, QVector<int>> byWholeName;

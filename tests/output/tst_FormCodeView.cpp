@@ -88,6 +88,8 @@ private slots:
         FormCodeView view;
         view.ShowProject(folder.path());
         QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, folder.file("src"))));
+        // The folders down to the project pass whatever their names: the way back to it.
+        QVERIFY(TreeIndex(view, folder.path()).isValid());
         // As after the folder vanished for a moment: the tree would show the file system.
         view.Tree()->setRootIndex(QModelIndex());
         QVERIFY(folder.write("src/gpio.c", "\n"));   // the next read puts it back

@@ -368,8 +368,7 @@ void FormCodeView::slot_findCount()
 
 void FormCodeView::slot_FileListItemDoubleClicked(QModelIndex index)
 {
-    // The tree's index, or the file model's.
-    const QModelIndex file = index.model() == m_filter ? m_filter->mapToSource(index) : index;
+    const QModelIndex file = m_filter->mapToSource(index);
     if (file.isValid())
         OpenFile(m_model->filePath(file));
 }
