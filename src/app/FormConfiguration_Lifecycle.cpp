@@ -2,6 +2,7 @@
 #include "FormConfiguration.h"
 
 #include "AppVersion.h"
+#include "clock/pages/VN48MCUPLL.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "pages/DesignPage.h"
 
@@ -29,6 +30,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
+
+#include <algorithm>
 
 void FormConfiguration::InformUser(MessageService::Kind kind, const QString &text)
 {
@@ -277,6 +280,20 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     m_restoringDesign = false;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         page->SetRestoring(false);
+    // A value a page named as not fitting may be one it works out from the clock, restored while
+    // the clock was still on its way to the design's: the clock's last notice, otherwise given at
+    // the next turn of the event loop, reaches the pages first, and what it brought back to the
+    // file's value is not named.
+    const bool recheck = std::any_of(m_ipPages.cbegin(), m_ipPages.cend(), [](IP_ModeAndConfiguration *page) {
+        return page->ParamPanel() && page->ParamPanel()->RejectionsToCheckAgain();
+    });
+    if (recheck) {
+        if (VN48MCUPLL *clocks = m_clockConfig ? m_clockConfig->Page() : nullptr)
+            clocks->FlushPendingSignals();
+        for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+            if (page->ParamPanel())
+                page->ParamPanel()->ForgetRejectionsTheRestoreUndid();
+    }
     // A mode the file has on whose signals are on no pin goes off now, and is told, as its page's
     // first showing would take it off: the design opened is the one every later look shows.
     m_modesWithoutPins.clear();

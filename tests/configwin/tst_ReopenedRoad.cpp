@@ -417,6 +417,29 @@ private slots:
         QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
     }
 
+    // CAN1's clock (HEXT at 4 MHz) gives no bit timing for 500 kbit/s: the results read "no
+    // result" and the prescaler 0, and so they are saved. The opening restores the page before
+    // the clock page has the oscillator from the CRM page (168 MHz then), where results exist,
+    // and the page is back at no result once the clock is the design's: nothing of the file
+    // was left out, and the opening named the three values as not fitting.
+    void aCanTimingWithoutResultsAtTheDesignsClockOpensWithoutNote()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C615", "VN48C615VET7", "LQFP100");
+        d.choose("CRM", "HEXT", "BYPASS Clock Source");
+        QVERIFY(TakeClockStep(d.w, "hext_LineEdit", "4"));
+        QVERIFY(TakeWrittenStep(d.w, "CAN1:Activated"));
+        QVERIFY(TakeClockStep(d.w, "canclockselhext_RadioButton"));
+        const QString design = d.dir.file("can.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        QVERIFY2(saved.contains("<ParametersSub name=\"Nominal_BaudRate_Result_Select\" value=\"0\"/>"), saved.constData());
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
+        QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
+    }
+
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad()
     {

@@ -81,6 +81,10 @@ public:
     // the default; the names of those are kept for the window to tell the user.
     void ApplySavedParams(QList<SavedParamValue> values);
     QStringList RejectedSavedValues() const { return rejectedSavedValues; }
+    // Named values the opening's end has worked out to the file's own again (the clock on its
+    // way to the design's while the page was restored); true while some wait for that check.
+    bool RejectionsToCheckAgain() const { return !restoredValues.isEmpty(); }
+    void ForgetRejectionsTheRestoreUndid();
 
     // Hooks of the per-family rules; they do nothing until those rules are added.
     void UpdateParamRules();
@@ -191,6 +195,7 @@ private:
     // Set while a clock change refreshes the page: its rows are renewed where they changed.
     bool keepSameRows = false;
     QStringList rejectedSavedValues;
+    QList<SavedParamValue> restoredValues;   // the file's values, while the design is restored
     ParamRules *rules = nullptr;
     ParamGroupList *list = nullptr;
 };

@@ -10,7 +10,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 void ParamSettingWidget::CheckParameterStatus()
 {
@@ -236,9 +238,32 @@ void ParamSettingWidget::NoteRejectedSavedValues(const QList<SavedParamValue> &v
     }
 }
 
+void ParamSettingWidget::ForgetRejectionsTheRestoreUndid()
+{
+    // A value the page works out from the clock (a CAN timing's result and prescaler) may not fit
+    // while the clock is still on its way to the design's and be worked out again to the file's
+    // value once it is there: nothing of the file was left out, and it is not named.
+    const QList<SavedParamValue> values = std::exchange(restoredValues, {});
+    for (int i = rejectedSavedValues.size() - 1; i >= 0; --i) {
+        const QString &name = rejectedSavedValues.at(i);
+        auto saved = std::find_if(values.crbegin(), values.crend(),
+                                  [&name](const SavedParamValue &value) { return value.first == name; });
+        if (saved == values.crend())
+            continue;
+        for (const RefParameter &param : qAsConst(refParameterList)) {
+            if (param.Name != name)
+                continue;
+            if (param.CurrentValue == saved->second)
+                rejectedSavedValues.removeAt(i);
+            break;
+        }
+    }
+}
+
 void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
 {
     rejectedSavedValues.clear();
+    restoredValues.clear();
     double lostBitRate = 0.0;
     for (int i = values.size() - 1; i >= 0; --i) {
         if (values.at(i).first != QLatin1String(LostCANBitRateName))
@@ -286,6 +311,8 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     if (lostBitRate > 0.0 && TakeLostCANBitRate(lostBitRate))
         RefreshParameters();
     NoteRejectedSavedValues(values);
+    if (restoring && !rejectedSavedValues.isEmpty())
+        restoredValues = values;
     if (!canSearchPending)
         refreshTimer->start();
 }
