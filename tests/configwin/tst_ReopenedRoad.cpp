@@ -316,6 +316,14 @@ private slots:
             << "VN48C570,VN48C570VET7,LQFP100"
             << QStringList{"PA7=TMR3_CH2", "I2S1:Master Clock Output", "SPI1:Hardware NSS Signal=Hardware NSS Input Signal"}
             << QStringList{"TMR3:Combined Channels=PWM Input on CH2"};
+        // A channel put by hand on its pin, which chooses none of the channel's modes alone, then
+        // held by the timer's combined mode: its complementary output put by hand later chooses
+        // the pair's PWM mode, also in the design opened again (the opening took the channel's
+        // signal, beside its selector off, for one whose mode the user had taken off).
+        QTest::newRow("C618 timer channel by hand held by the combined mode, its pair completed later")
+            << "VN48C618,VN48C618VGT7,LQFP100"
+            << QStringList{"PA9=TMR1_CH2", "TMR1:Combined Channels=PWM Input on CH2"}
+            << QStringList{"PB0=TMR1_CH2C"};
     }
     void aDesignOpenedAgainGoesOnAsTheFirst()
     {

@@ -175,8 +175,10 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     // A design file's pins the user chose by hand whose mode the file has off on this page:
     // declined. A signal several pages share (a memory controller's clock for each bank) may be
     // held by another page's mode beside the user's hand: this page had it off all the same. So
-    // had a selector of this page that is off and shares a signal a mode holds (JTAG's data output
-    // is the trace output's signal).
+    // had a selector of this page that is off and that the pins placed by hand would choose beside
+    // the mode holding their signal (JTAG's data output is the trace output's signal); one they
+    // choose none of the options of alone (a timer channel's several modes) was never taken off,
+    // and a signal placed later may complete it, as in the window the design was saved from.
     // A signal placed by hand whose modes its pins could not have chosen yet (a CAN's receive pin
     // without its transmit pin) was declined by nobody: its mode comes on when its other pins do,
     // as in the window the design was saved from.
@@ -205,7 +207,7 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
                 if (reference.Name != function)
                     continue;
                 if ((states.at(i) == 1 && PinsChooseAnOffSelectorWith(function, byHand))
-                    || (states.at(i) == 3 && (!HoldsSignal(function) || OffSelectorHasSignal(function))))
+                    || (states.at(i) == 3 && (!HoldsSignal(function) || PinsChooseAnOffSelectorWith(function, byHand))))
                     m_declinedHandSignals.insert(function);
                 break;
             }
