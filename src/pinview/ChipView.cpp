@@ -135,6 +135,9 @@ ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
     m_view->setScene(m_scene);
     m_view->setTranslateEnabled(true);
     m_view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // A page opening beside the package narrows the view: the package's middle stays in its
+    // middle, not its left edge at the view's (the right side and its labels cut off).
+    m_view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
     m_view->setStyleSheet(QLatin1String(ViewStyle));
     m_view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg(QStringLiteral("width: 12px;")));
     m_view->horizontalScrollBar()->setStyleSheet(

@@ -6,6 +6,8 @@
 #include "pinview/PinQGraphicsTextItem.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QTest>
 
@@ -15,6 +17,30 @@ class TestChipViewShippedDevice : public QObject
 {
     Q_OBJECT
 private slots:
+    // A page opening beside the package narrows the view: what stood in its middle still does
+    // (the view kept its left edge, and the package's right side went out of sight).
+    void aNarrowedViewKeepsThePackagesMiddle()
+    {
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        ChipViewHarness h{DevicePinInfo(AppPaths::seriesDir("VN48C536E") + "/VN48C536ECBT7.xml")};
+        h.view->resize(900, 700);
+        h.view->show();
+        h.view->ZoomIn();
+        h.view->ZoomIn();
+        QCoreApplication::processEvents();
+        PinGraphicsView *view = h.view->GraphicsView();
+        const auto middle = [view] { return view->mapToScene(view->viewport()->rect().center()); };
+        const QPointF before = middle();
+        h.view->resize(450, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(view->horizontalScrollBar()->maximum() > 0);   // the package is wider than the view
+        const QPointF after = middle();
+        QVERIFY2(qAbs(after.x() - before.x()) < 3 && qAbs(after.y() - before.y()) < 3,
+                 qPrintable(QStringLiteral("middle (%1, %2), before (%3, %4)")
+                                .arg(after.x()).arg(after.y()).arg(before.x()).arg(before.y())));
+    }
+
     void firstStepsOnTheShippedDevice()
     {
         TempProgramDir program(TempProgramDir::WithShippedDatabase);
