@@ -274,6 +274,14 @@ private slots:
         panel.Pass();
         QCOMPARE(Value(panel.params, "Nominal_BTS1"), QString("0xD8"));
         QCOMPARE(Value(panel.params, "Nominal_BTS2"), QString("72"));
+        // Without a result the segments are zero in the kind they are shown in: saved so, the
+        // design opened again shows them so and writes its next result so (written "0", the file
+        // lost the kind, and the next result came out in decimal there).
+        panel.clocks.ipClocks.insert("CAN1", 0.0);
+        panel.Pass();
+        QCOMPARE(Value(panel.params, "Nominal_BaudRate_Result_Select"), QString("0"));
+        QCOMPARE(Value(panel.params, "Nominal_BTS1"), QString("0x0"));
+        QCOMPARE(Value(panel.params, "Nominal_BTS2"), QString("0"));
     }
 
     void noResultLeavesOneDisabledEntry_data()

@@ -259,12 +259,13 @@ ParamRules::PhaseOutcome ParamRules::ApplyCANPhase(const CANPhase &phase, const 
             for (const char *name : {phase.bs1, phase.bs2, phase.rsaw})
                 SetValueOf(QLatin1String(name), QString());
         } else {
-            const QString zero = QStringLiteral("0");
+            // Zero in the kind each is shown in, as a result is written: written "0" under a
+            // "Hex" shown beside it, the file lost the kind.
             if (phase.phase == 1)
-                SetValueOf(QLatin1String(kBaudRateDivision), zero);
+                SetNumberOf(QLatin1String(kBaudRateDivision), 0);
             for (const char *name : {phase.bs1, phase.bs2, phase.rsaw, phase.secondaryOffset})
                 if (name)
-                    SetValueOf(QLatin1String(name), zero);
+                    SetNumberOf(QLatin1String(name), 0);
         }
         return PhaseOutcome::NoResult;
     }
