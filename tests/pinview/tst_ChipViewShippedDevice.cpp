@@ -7,8 +7,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QScrollBar>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 // A new user's first steps on the shipped 48-pin device: zoom, find a pin, give it a signal
