@@ -81,8 +81,9 @@ public:
     // the default; the names of those are kept for the window to tell the user.
     void ApplySavedParams(QList<SavedParamValue> values);
     QStringList RejectedSavedValues() const { return rejectedSavedValues; }
-    // Named values the opening's end has worked out to the file's own again (the clock on its
-    // way to the design's while the page was restored); true while some wait for that check.
+    // True while named values wait for the opening's end: restored while the clock was still on
+    // its way to the design's, the page may work them out to the file's own once it is there.
+    // ForgetRejectionsTheRestoreUndid then takes those off the list.
     bool RejectionsToCheckAgain() const { return !restoredValues.isEmpty(); }
     void ForgetRejectionsTheRestoreUndid();
 

@@ -248,15 +248,9 @@ void ParamSettingWidget::ForgetRejectionsTheRestoreUndid()
         const QString &name = rejectedSavedValues.at(i);
         auto saved = std::find_if(values.crbegin(), values.crend(),
                                   [&name](const SavedParamValue &value) { return value.first == name; });
-        if (saved == values.crend())
-            continue;
-        for (const RefParameter &param : qAsConst(refParameterList)) {
-            if (param.Name != name)
-                continue;
-            if (param.CurrentValue == saved->second)
-                rejectedSavedValues.removeAt(i);
-            break;
-        }
+        const RefParameter param = GetRefParameterByName(name);
+        if (saved != values.crend() && !param.Name.isEmpty() && param.CurrentValue == saved->second)
+            rejectedSavedValues.removeAt(i);
     }
 }
 
