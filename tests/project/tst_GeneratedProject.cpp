@@ -754,9 +754,11 @@ private slots:
                 while (confirmed < 3
                        && IsClockQuestion(PressConfirming(opened, messages, confirmed, RoadToolchainName(), again)))
                     ++confirmed;
-                // The one clock setting a family's design file does not keep (the C512's typed
-                // I2SF5 clock) is named when the design opens; the code must not differ for it.
+                // The one clock setting a family's design file does not keep (the typed external
+                // I2SF5 clock of the C512 and C68x pages) is named when the design opens; the code
+                // differs for it only in the external clock's value, which starts again at 8 MHz.
                 QStringList said = messages.texts().mid(confirmed);
+                const int before = said.size();
                 said.erase(std::remove_if(said.begin(), said.end(), [](const QString &text) {
                                const QStringList lines = text.split('\n');
                                return lines.first() == "The clock configuration of the design file holds settings "
@@ -764,6 +766,7 @@ private slots:
                                       && lines.mid(1).filter("the design file does not keep").size() == lines.size() - 1;
                            }),
                            said.end());
+                const bool externalClockNotKept = said.size() != before;
                 QVERIFY2(said == QStringList("Generate code finished!"),
                          qPrintable(messages.texts().join('\n') + "\n" + named()));
                 QMap<QString, QByteArray> first = ProjectBuildHarness::Snapshot(work + "/Blinky/project");
@@ -773,6 +776,12 @@ private slots:
                                 .remove(QRegularExpression(QStringLiteral("/\\* road user code \\d+ \\*/\n")))
                                 .toLatin1();
                 QMap<QString, QByteArray> second = ProjectBuildHarness::Snapshot(again + "/Blinky/project");
+                if (externalClockNotKept) {
+                    const QRegularExpression ckin(QStringLiteral("(i2s_ckin_value = \\(uint32_t\\))\\d+;"));
+                    for (QMap<QString, QByteArray> *snapshot : {&first, &second})
+                        for (QByteArray &bytes : *snapshot)
+                            bytes = QString::fromLatin1(bytes).replace(ckin, QStringLiteral("\\1N;")).toLatin1();
+                }
                 QStringList differ;
                 // An IDE's project files keep an earlier run's entries where they stood (new ones
                 // come at the end of their group): they name the same paths as a new folder's.
