@@ -10,6 +10,8 @@
 #include "clock/pages/VN48MCUPLL.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/OneParamWidget.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
@@ -429,18 +431,38 @@ private slots:
     // result" and the prescaler 0, and so they are saved. The opening restores the page before
     // the clock page has the oscillator from the CRM page (168 MHz then), where results exist,
     // and the page is back at no result once the clock is the design's: nothing of the file
-    // was left out, and the opening named the three values as not fitting.
+    // was left out, and the opening named the three values as not fitting. The prescaler shown
+    // in hexadecimal is saved "0x0": the opening took the page's decimal 0 for another value,
+    // named it, and the next result was written in decimal.
+    void aCanTimingWithoutResultsAtTheDesignsClockOpensWithoutNote_data()
+    {
+        QTest::addColumn<bool>("hex");
+        QTest::newRow("prescaler in decimal") << false;
+        QTest::newRow("prescaler in hexadecimal") << true;
+    }
     void aCanTimingWithoutResultsAtTheDesignsClockOpensWithoutNote()
     {
+        QFETCH(bool, hex);
         SetUiLanguageFlag(0);
         NewDesignWindow d("VN48C615", "VN48C615VET7", "LQFP100");
         d.choose("CRM", "HEXT", "BYPASS Clock Source");
         QVERIFY(TakeClockStep(d.w, "hext_LineEdit", "4"));
         QVERIFY(TakeWrittenStep(d.w, "CAN1:Activated"));
         QVERIFY(TakeClockStep(d.w, "canclockselhext_RadioButton"));
+        if (hex) {
+            d.w.GetSelectIPName("CAN1");
+            OneParamWidget *prescaler = nullptr;
+            for (OneParamWidget *row : Page(d.w, "CAN1")->ParamPanel()->ParamRows())
+                if (row->GetRefParameter().Name == "BaudRate_Division")
+                    prescaler = row;
+            QVERIFY(prescaler && prescaler->TypeChoice());
+            prescaler->TypeChoice()->setCurrentIndex(1);
+            LetThePagesSettle(d.w);
+        }
         const QString design = d.dir.file("can.VFBP");
         const QByteArray saved = SavedWithoutLocation(d.w, design);
         QVERIFY2(saved.contains("<ParametersSub name=\"Nominal_BaudRate_Result_Select\" value=\"0\"/>"), saved.constData());
+        QCOMPARE(saved.contains("<ParametersSub name=\"BaudRate_Division\" value=\"0x0\"/>"), hex);
         OpeningWindow opening;
         QVERIFY(opening.w.OpenDesign(design, false));
         QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));

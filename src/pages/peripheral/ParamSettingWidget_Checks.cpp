@@ -137,12 +137,17 @@ void ParamSettingWidget::ApplyPendingClockChange()
 // ---------------------------------------------------------------- defaults and saved values
 
 namespace {
+bool IsWholeNumber(const RefParameter &param)
+{
+    const QString type = param.Type.toLower();
+    return type == QLatin1String("integer") || type == QLatin1String("signedinteger")
+           || type == QLatin1String("hexadecimal");
+}
+
 // A whole number is shown in the base its text is written in (Dec unless "0x").
 void TakeKindOfValue(RefParameter &param)
 {
-    const QString type = param.Type.toLower();
-    if (type == QLatin1String("integer") || type == QLatin1String("signedinteger")
-        || type == QLatin1String("hexadecimal"))
+    if (IsWholeNumber(param))
         param.CurrentValueType = param.CurrentValue.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
 }
 } // namespace
@@ -243,15 +248,34 @@ void ParamSettingWidget::ForgetRejectionsTheRestoreUndid()
     // A value the page works out from the clock (a CAN timing's result and prescaler) may not fit
     // while the clock is still on its way to the design's and be worked out again to the file's
     // value once it is there: nothing of the file was left out, and it is not named.
+    // The same number in the other base (the page's default stood in its own base meanwhile) is
+    // the file's value too: it takes the base the file shows it in, which the next result keeps.
     const QList<SavedParamValue> values = std::exchange(restoredValues, {});
+    bool rebased = false;
     for (int i = rejectedSavedValues.size() - 1; i >= 0; --i) {
-        const QString &name = rejectedSavedValues.at(i);
+        const QString name = rejectedSavedValues.at(i);
         auto saved = std::find_if(values.crbegin(), values.crend(),
                                   [&name](const SavedParamValue &value) { return value.first == name; });
-        const RefParameter param = GetRefParameterByName(name);
-        if (saved != values.crend() && !param.Name.isEmpty() && param.CurrentValue == saved->second)
-            rejectedSavedValues.removeAt(i);
+        if (saved == values.crend())
+            continue;
+        for (RefParameter &param : refParameterList) {
+            if (param.Name != name)
+                continue;
+            bool number = false, savedNumber = false;
+            if (param.CurrentValue != saved->second && IsWholeNumber(param)
+                && TextToUInt(&number, param.CurrentValue) == TextToUInt(&savedNumber, saved->second) && number
+                && savedNumber) {
+                param.CurrentValue = saved->second;
+                TakeKindOfValue(param);
+                rebased = true;
+            }
+            if (param.CurrentValue == saved->second)
+                rejectedSavedValues.removeAt(i);
+            break;
+        }
     }
+    if (rebased)
+        ReciveClockChangedSignal();
 }
 
 void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
