@@ -274,6 +274,7 @@ void ParamSettingWidget::ForgetRejectionsTheRestoreUndid()
             break;
         }
     }
+    // Worked out and shown again as after the clock's notice, now in the file's base.
     if (rebased)
         ReciveClockChangedSignal();
 }
