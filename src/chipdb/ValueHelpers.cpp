@@ -53,6 +53,13 @@ QString NumberToTextByTypeName(int value, QString typeName)
     return QString::number(value);
 }
 
+bool IsWholeNumberType(const QString &typeName)
+{
+    return typeName.compare(QLatin1String("integer"), Qt::CaseInsensitive) == 0
+           || typeName.compare(QLatin1String("signedinteger"), Qt::CaseInsensitive) == 0
+           || typeName.compare(QLatin1String("hexadecimal"), Qt::CaseInsensitive) == 0;
+}
+
 bool ContainsPossibleValue(QString value, QList<PossibleValue> values)
 {
     for (const PossibleValue &entry : values) {

@@ -23,6 +23,9 @@ inline QString FormatIntByType(qint32 value, int valueKind) { return FormatIntVa
 QString FormatValueByTypeName(quint32 value, QString typeName);
 // Base 16 (lower-case digits, no prefix) for the type name "hexadecimal" in any case, else base 10.
 QString NumberToTextByTypeName(int value, QString typeName);
+// A parameter type whose values are whole numbers ("integer", "signedinteger", "hexadecimal", in
+// any case), written in decimal or with "0x".
+bool IsWholeNumberType(const QString &typeName);
 // Whether some entry's Value equals `value` exactly.
 bool ContainsPossibleValue(QString value, QList<PossibleValue> values);
 

@@ -25,12 +25,6 @@ QString ReportGroup(const RefParameter &param)
 
 namespace {
 
-bool IsNumberType(const QString &type)
-{
-    return type == QLatin1String("integer") || type == QLatin1String("signedinteger")
-           || type == QLatin1String("hexadecimal");
-}
-
 // "2", or "2.500" when the division leaves a rest.
 QString Scaled(quint32 value, quint32 scale)
 {
@@ -46,10 +40,10 @@ QString FormatParamCaption(RefParameter param)
     const QString caption = ReportComment(param);
     const QString type = param.Type.toLower();
     const bool open = param.Min.trimmed().isEmpty() || param.Max.trimmed().isEmpty();
-    if (IsNumberType(type) || type == QLatin1String("double")) {
+    if (IsWholeNumberType(type) || type == QLatin1String("double")) {
         if (open)
             return caption;
-        const bool number = IsNumberType(type);
+        const bool number = IsWholeNumberType(type);
         const QString min = number ? FormatRangeBound(param.Min, param) : param.Min;
         if (param.Min == param.Max)
             return caption + QLatin1String(" (") + min + QLatin1Char(')');
@@ -98,7 +92,7 @@ QString FormatStringRange(RefParameter param)
 QString FormatParamValue(RefParameter param)
 {
     const QString type = param.Type.toLower();
-    if (IsNumberType(type) || type == QLatin1String("double"))
+    if (IsWholeNumberType(type) || type == QLatin1String("double"))
         return FormatNumericValue(param.CurrentValue, param);
     if (type == QLatin1String("string"))
         return FormatStringValue(param.CurrentValue, param);

@@ -32,12 +32,6 @@ bool IsAcceptableSavedValue(const RefParameter &parameter)
     return !(value.contains(QLatin1String("/*")) || value.contains(QLatin1String("*/"))
              || value.contains(QLatin1String("//")));
 }
-
-bool IsNumberType(const QString &type)
-{
-    const QString t = type.toLower();
-    return t == QLatin1String("integer") || t == QLatin1String("signedinteger") || t == QLatin1String("hexadecimal");
-}
 } // namespace
 
 Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName, QString mcuName, QString midName,
@@ -214,7 +208,7 @@ void Mid_ParamSettingConfiguration::ResetToDefaults()
 void Mid_ParamSettingConfiguration::AssignSavedValue(RefParameter &parameter, const QString &value)
 {
     parameter.CurrentValue = value;
-    if (IsNumberType(parameter.Type))
+    if (IsWholeNumberType(parameter.Type))
         parameter.CurrentValueType = value.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
 }
 

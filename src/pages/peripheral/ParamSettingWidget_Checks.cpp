@@ -137,17 +137,10 @@ void ParamSettingWidget::ApplyPendingClockChange()
 // ---------------------------------------------------------------- defaults and saved values
 
 namespace {
-bool IsWholeNumber(const RefParameter &param)
-{
-    const QString type = param.Type.toLower();
-    return type == QLatin1String("integer") || type == QLatin1String("signedinteger")
-           || type == QLatin1String("hexadecimal");
-}
-
 // A whole number is shown in the base its text is written in (Dec unless "0x").
 void TakeKindOfValue(RefParameter &param)
 {
-    if (IsWholeNumber(param))
+    if (IsWholeNumberType(param.Type))
         param.CurrentValueType = param.CurrentValue.startsWith(QLatin1String("0x")) ? VALUE_HEXADECIMAL : VALUE_DECIMAL;
 }
 } // namespace
@@ -262,7 +255,7 @@ void ParamSettingWidget::ForgetRejectionsTheRestoreUndid()
             if (param.Name != name)
                 continue;
             bool number = false, savedNumber = false;
-            if (param.CurrentValue != saved->second && IsWholeNumber(param)
+            if (param.CurrentValue != saved->second && IsWholeNumberType(param.Type)
                 && TextToUInt(&number, param.CurrentValue) == TextToUInt(&savedNumber, saved->second) && number
                 && savedNumber) {
                 param.CurrentValue = saved->second;
