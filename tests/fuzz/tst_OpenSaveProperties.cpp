@@ -79,6 +79,19 @@ bool Names(const QString &told, const QString &name)
     return told.contains(QRegExp("\\b" + QRegExp::escape(name) + "\\b"));
 }
 
+// A PLL factor out of its range is asked about ("pll_ns input error, is it adjusted
+// automatically?") once the design's values stand, which can be after the opening's notes: the
+// question names the factor it corrects.
+bool NamesClockSetting(const QString &told, const QString &key)
+{
+    if (Names(told, key))
+        return true;
+    const QString question = key == QLatin1String("pllns")   ? QStringLiteral("pll_ns input error, is it adjusted")
+                             : key == QLatin1String("pllms") ? QStringLiteral("pll_ms input error, is it adjusted")
+                                                             : QString();
+    return !question.isEmpty() && told.contains(question);
+}
+
 struct Family {
     const char *series;
     const char *device;
@@ -230,7 +243,7 @@ private slots:
                     if (before.isEmpty() || fromPins.contains(it.key())
                         || (before.contains(it.key()) && SameValue(before.value(it.key()), it.value())))
                         continue;
-                    PROPERTY_CHECK(Names(told, it.key()), where + ": clock " + it.key() + " \""
+                    PROPERTY_CHECK(NamesClockSetting(told, it.key()), where + ": clock " + it.key() + " \""
                                                               + before.value(it.key(), "(none)") + "\" saved as \""
                                                               + it.value() + "\" without a word:\n" + told);
                 }
