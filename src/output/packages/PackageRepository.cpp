@@ -166,10 +166,11 @@ bool ReadBspIndex(const QString &indexPath, const QString &releaseName, const QS
             // repository or the secure transport ends the lookup.
             IndexRelease found;
             found.version = object.value(QStringLiteral("version")).toString();
-            found.url = object.value(QStringLiteral("url")).toString();
+            // The address as checked: blanks around it are no part of it.
+            found.url = object.value(QStringLiteral("url")).toString().trimmed();
             found.sizeBytes = IndexSizeBytes(object.value(QStringLiteral("size")).toString());
             if (!IsSafeFileName(releaseName) || !IsSafeFileName(found.version)
-                || !NetworkFetch::isSecureAddress(QUrl(found.url.trimmed())))
+                || !NetworkFetch::isSecureAddress(QUrl(found.url)))
                 return false;
             *release = found;
             return true;
