@@ -91,11 +91,14 @@ QList<RecentDesign> RecentDesigns::ReadRecentDesigns(const QString &listFile)
 
 bool RecentDesigns::UpdateRecentDesigns(const QString &given)
 {
+    // The writer would drop such a character and the entry would name another file (checked on
+    // the given path too: making a relative one absolute replaces a lone surrogate); no path is
+    // longer than a setting.
+    if (!CanXmlCarry(given))
+        return false;
     // A relative path would name another file once the program runs from another folder.
     const QString path =
         given.isEmpty() || !QDir::isRelativePath(given.trimmed()) ? given : QFileInfo(given).absoluteFilePath();
-    // The writer would drop such a character and the entry would name another file; no path is
-    // longer than a setting.
     if (!CanXmlCarry(path) || path.size() > MaxSettingValueChars)
         return false;
     QList<RecentDesign> list = ReadRecentDesigns(ListFile());

@@ -247,6 +247,7 @@ private slots:
         QTest::newRow("escape character") << "/d/\x1b[0m.VFBP";
         QTest::newRow("bell") << "/d/a\x07" "b.VFBP";
         QTest::newRow("U+FFFF") << QString("/d/") + QChar(0xffff);
+        QTest::newRow("lone surrogate starting a relative path") << QString(QChar(0xdf41)) + "/a.VFBP";
     }
     void pathXmlCannotCarryIsNotRecorded()
     {
