@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 
 #include <sys/stat.h>
@@ -120,11 +121,18 @@ int main(int argc, char **argv)
         args.removeAt(at);
     }
     int failed = 0;
+    bool ran = false;
     for (const auto &entry : forgetest::registry()) {
         if (!only.isEmpty() && only != entry.name)
             continue;
+        ran = true;
         std::unique_ptr<QObject> test(entry.make());
         failed += QTest::qExec(test.get(), args);
+    }
+    // A class name this executable lacks ran nothing: that is no pass.
+    if (!ran) {
+        std::fprintf(stderr, "no test class %s in this executable\n", qPrintable(only));
+        return 1;
     }
     return failed == 0 ? 0 : 1;
 }
