@@ -40,6 +40,19 @@ QString FormatIntValue(qint32 value, int valueKind)
     return QString::number(value);
 }
 
+QString WholeNumberInKind(const QString &text, const QString &typeName, int valueKind)
+{
+    bool ok = false;
+    if (typeName.compare(QLatin1String("signedinteger"), Qt::CaseInsensitive) == 0) {
+        const qint32 value = TextToInt(&ok, text);
+        return ok ? FormatIntValue(value, valueKind) : QString();
+    }
+    if (!IsWholeNumberType(typeName))
+        return QString();
+    const quint32 value = TextToUInt(&ok, text);
+    return ok ? FormatUIntValue(value, valueKind) : QString();
+}
+
 QString FormatValueByTypeName(quint32 value, QString typeName)
 {
     return FormatUIntValue(value, typeName.toLower() == QLatin1String("hexadecimal") ? VALUE_HEXADECIMAL

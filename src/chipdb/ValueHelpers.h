@@ -19,6 +19,9 @@ QString FormatIntValue(qint32 value, int valueKind);
 inline QString FormatValueByType(quint32 value, int valueType) { return FormatUIntValue(value, valueType); }
 inline QString FormatUIntByType(quint32 value, int valueKind) { return FormatUIntValue(value, valueKind); }
 inline QString FormatIntByType(qint32 value, int valueKind) { return FormatIntValue(value, valueKind); }
+// A whole number's text (type "integer", "hexadecimal" or "signedinteger", in any case) written
+// again in the value kind; empty when the text is no number of the type.
+QString WholeNumberInKind(const QString &text, const QString &typeName, int valueKind);
 // The same by a parameter's type name: "hexadecimal" in any case gives "0x" and upper-case digits.
 QString FormatValueByTypeName(quint32 value, QString typeName);
 // Base 16 (lower-case digits, no prefix) for the type name "hexadecimal" in any case, else base 10.

@@ -470,6 +470,46 @@ private slots:
         QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
     }
 
+    // I2C3's timing word, switched to Dec, has no result once the system clock is HICK's with
+    // the AHB divided by 256: the page falls back to the default, which was written in its own
+    // base (hex) while the row stayed in Dec. Equal to the default's text, the file left it out
+    // and the design opened again showed it in Hex.
+    void anI2CTimingWithoutResultKeepsTheBaseTheUserChose()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C680", "VN48C680VGT7", "LQFP100");
+        QVERIFY(TakeWrittenStep(d.w, "I2C3:I2C=I2C"));
+        const auto timingRow = [](FormConfiguration &w) -> OneParamWidget * {
+            w.GetSelectIPName("I2C3");
+            for (OneParamWidget *row : Page(w, "I2C3")->ParamPanel()->ParamRows())
+                if (row->GetRefParameter().Name == "Timing_Configuration_Value")
+                    return row;
+            return nullptr;
+        };
+        OneParamWidget *row = timingRow(d.w);
+        QVERIFY(row && row->TypeChoice());
+        QCOMPARE(row->TypeChoice()->currentIndex(), 1);
+        row->TypeChoice()->setCurrentIndex(0);
+        LetThePagesSettle(d.w);
+        QVERIFY(TakeClockStep(d.w, "ahbdiv_ComboBox", "/256"));
+        QVERIFY(TakeClockStep(d.w, "sclkselecthick_RadioButton"));
+        const RefParameter timing =
+            Page(d.w, "I2C3")->ParamPanel()->GetRefParameterByName("Timing_Configuration_Value");
+        QCOMPARE(timing.CurrentValue, QString::number(0x30607EE2u));
+        const QString design = d.dir.file("i2c.VFBP");
+        const QByteArray saved = SavedWithoutLocation(d.w, design);
+        QVERIFY2(saved.contains("<ParametersSub name=\"Timing_Configuration_Value\" value=\"811630306\"/>"),
+                 saved.constData());
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+        row = timingRow(opening.w);
+        QVERIFY(row && row->TypeChoice());
+        QCOMPARE(row->TypeChoice()->currentIndex(), 0);
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
+        QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
+    }
+
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad_data() { AddRoadChipRows(); }
     void aRoadGoingOnAfterTheDesignIsOpenedAgainIsTheSameRoad()
     {

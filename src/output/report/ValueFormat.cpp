@@ -57,17 +57,7 @@ QString FormatParamCaption(RefParameter param)
 
 QString FormatRangeBound(QString bound, RefParameter param)
 {
-    const QString type = param.Type.toLower();
-    bool ok = false;
-    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal")) {
-        const quint32 value = TextToUInt(&ok, bound);
-        return ok ? FormatUIntValue(value, param.CurrentValueType) : QString();
-    }
-    if (type == QLatin1String("signedinteger")) {
-        const qint32 value = TextToInt(&ok, bound);
-        return ok ? FormatIntValue(value, param.CurrentValueType) : QString();
-    }
-    return bound;
+    return IsWholeNumberType(param.Type) ? WholeNumberInKind(bound, param.Type, param.CurrentValueType) : bound;
 }
 
 QString FormatStringRange(RefParameter param)

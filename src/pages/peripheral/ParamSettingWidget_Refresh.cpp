@@ -300,7 +300,15 @@ void ParamSettingWidget::ResolveParameterReferences()
             param.Min = GetParamValueByName(param.Min.mid(param.Min.indexOf(reference) + reference.size()));
         if (param.Max.contains(reference))
             param.Max = GetParamValueByName(param.Max.mid(param.Max.indexOf(reference) + reference.size()));
-        if (param.CurrentValue.isEmpty())
-            param.CurrentValue = param.DefaultValue;
+        if (param.CurrentValue.isEmpty()) {
+            // In the base the row shows, which a hand may have switched: written in its own base,
+            // the default went into the file as the default and the base was lost.
+            const bool hexDefault = param.DefaultValue.startsWith(QLatin1String("0x"));
+            const bool shownInBase = param.CurrentValueType == VALUE_HEXADECIMAL || param.CurrentValueType == VALUE_DECIMAL;
+            const QString inKind = shownInBase && hexDefault != (param.CurrentValueType == VALUE_HEXADECIMAL)
+                                       ? WholeNumberInKind(param.DefaultValue, param.Type, param.CurrentValueType)
+                                       : QString();
+            param.CurrentValue = inKind.isEmpty() ? param.DefaultValue : inKind;
+        }
     }
 }
