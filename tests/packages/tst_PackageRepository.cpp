@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("7MB") << "VN48C512_516" << true << "V2.0.3" << "https://127.0.0.1/BSP/c512.zip" << qint64(7340032);
         QTest::newRow("blanks around 2.5 MB; the first of two")
             << "VN48C536E_539" << true << "V2.1.0" << "https://127.0.0.1/BSP/c536e.zip" << qint64(2621440);
-        QTest::newRow("lower-case unit is no number; blanks around the address") << "VN48C570" << true << "V2.0.1" << "https://127.0.0.1/BSP/c570.zip"
-                                                      << qint64(0);
+        QTest::newRow("lower-case unit is no number; blanks around the address")
+            << "VN48C570" << true << "V2.0.1" << "https://127.0.0.1/BSP/c570.zip" << qint64(0);
         QTest::newRow("a later group of the same name") << "VN48E033" << true << "V2.0.0"
                                                         << "https://127.0.0.1/BSP/e033.zip" << qint64(0);
         QTest::newRow("only in another group") << "VN48C611_615" << false << "" << "" << qint64(-1);

@@ -591,16 +591,7 @@ bool OneParamWidget::IsShownValueValid(const RefParameter &param)
 
 QString OneParamWidget::FormatRangeValue(QString limit) const
 {
-    const QString type = TypeName();
-    if (type == QLatin1String("integer") || type == QLatin1String("hexadecimal")) {
-        quint32 v;
-        return ReadUInt(limit, &v) ? FormatUIntByType(v, Param.CurrentValueType) : QString();
-    }
-    if (type == QLatin1String("signedinteger")) {
-        qint32 v;
-        return ReadInt(limit, &v) ? FormatIntByType(v, Param.CurrentValueType) : QString();
-    }
-    return QString();
+    return WholeNumberInKind(limit, Param.Type, Param.CurrentValueType);
 }
 
 void OneParamWidget::UpdateRangeLabel()
