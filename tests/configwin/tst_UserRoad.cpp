@@ -976,6 +976,37 @@ private slots:
         QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
     }
 
+    // A timing chosen by hand whose values are the defaults again, its rate then lost to the
+    // clock: the file holds the lost rate and no timing value, and the design opened again took
+    // the timing for never chosen, dropped the rate and showed no error.
+    void aLostCanRateWithADefaultTimingOpensLost()
+    {
+        windowsteps::NewDesignWindow s;
+        s.check("CAN1", "Activated");
+        const QString byDefault = ParamValue(s.page("CAN1"), "BaudRate_Division");
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
+        QVERIFY(panel);
+        for (const QString &division : {QStringLiteral("20"), byDefault}) {
+            panel->ParamModefySlot("BaudRate_Division", division, VALUE_DECIMAL, true, true);
+            panel->HandleTimeout();
+        }
+        SetBusDividers(s.w, -1, 2);
+        windowsteps::LetThePagesSettle(s.w);
+        QCOMPARE(ParamValue(s.page("CAN1"), "BaudRate_Division"), byDefault);
+        QVERIFY(s.page("CAN1")->GetIPStatus() & IP_ERROR);
+        const QByteArray saved = s.saved("lost.VFBP");
+        QVERIFY(saved.contains("Lost_BaudRate"));
+        QVERIFY(!saved.contains("\"BaudRate_Division\""));
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(s.dir.file("lost.VFBP"), false));
+        windowsteps::LetThePagesSettle(opened.w);
+        IP_ModeAndConfiguration *page = windowsteps::Page(opened.w, "CAN1");
+        QVERIFY(page);
+        QVERIFY(page->GetIPStatus() & IP_ERROR);
+        const QString differ = LinesThatDifferOnceOpenedAgain(saved, s.dir.file("lost.VFBP"), s.dir.file("opened.VFBP"));
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    }
+
     // Choosing a USB device class switches on the interrupt its core needs, locked while the class
     // is chosen, and the USB clock; "Disable" gives both back.
     void usbDeviceClassSwitchesItsInterruptAndClockOn_data()

@@ -393,7 +393,7 @@ private slots:
         panel.clocks.ipClocks.insert("CAN1", 48.0);
         panel.Pass();
         QCOMPARE(Value(panel.params, "BaudRate_Division"), QString("6"));
-        panel.rules.AdoptSavedCANTiming({"Filter_0_Enable", "BTS2"});
+        panel.rules.AdoptSavedCANTiming({"Filter_0_Enable", "BTS2"}, false);
         panel.Pass();
         panel.clocks.ipClocks.insert("CAN1", 24.0);
         panel.Pass();

@@ -105,7 +105,7 @@ public:
     // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
     // parameters) and so has its bit rate kept; a default timing follows the clock.
     void ChooseCANTiming(bool chosen);
-    void AdoptSavedCANTiming(const QStringList &names);
+    void AdoptSavedCANTiming(const QStringList &names, bool rateLost);
     bool canTimingChosen = false;
     double canKeptClockKHz = 0.0;
     double canKeptBitRate = 0.0;     // kbit/s

@@ -366,10 +366,14 @@ void ParamRules::ChooseCANTiming(bool chosen)
     canKeptClockKHz = 0.0;
 }
 
-void ParamRules::AdoptSavedCANTiming(const QStringList &names)
+void ParamRules::AdoptSavedCANTiming(const QStringList &names, bool rateLost)
 {
     if (!ipName.contains(QLatin1String("CAN")))
         return;
+    if (rateLost) {
+        ChooseCANTiming(true);
+        return;
+    }
     for (const char *name : {kBaudRateDivision, kClassic.bs1, kClassic.bs2}) {
         if (names.contains(QLatin1String(name))) {
             ChooseCANTiming(true);

@@ -98,7 +98,7 @@ public:
     void ApplyCANParamChange(QString paramName, QString paramValue, CURRENTVALUETYPE previousKind,
                              const QString &previousValue);
     // A CAN timing from the design file, or back to its defaults: whose bit rate the rules keep.
-    void AdoptSavedCANTiming(const QStringList &savedNames);
+    void AdoptSavedCANTiming(const QStringList &savedNames, bool rateLost);
     void ForgetCANTiming();
     // The bit rate (kbit/s) a timing chosen by hand was chosen for and the clock no longer gives,
     // 0 when none is lost: the design file keeps it under this name beside the timing, so the

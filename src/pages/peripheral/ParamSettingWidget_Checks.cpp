@@ -286,7 +286,7 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
             lostBitRate = rate;
         values.removeAt(i);
     }
-    if (values.isEmpty())
+    if (values.isEmpty() && lostBitRate == 0.0)
         return;
     QStringList savedNames;
     // A default only shown in the other base (Dec/Hex) is written too, and chose no timing.
@@ -299,7 +299,8 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
         if (!(number && byDefault && saved == initial))
             chosenNames.append(value.first);
     }
-    AdoptSavedCANTiming(chosenNames);
+    // A lost rate is written only for a timing chosen by hand, whose values may all be defaults.
+    AdoptSavedCANTiming(chosenNames, lostBitRate > 0.0);
     for (int pass = 0;;) {
         const int applied = ApplySavedPass(values);
         RefreshParameters();

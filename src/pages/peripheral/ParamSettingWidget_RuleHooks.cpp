@@ -72,9 +72,9 @@ void ParamSettingWidget::ApplyCANParamChange(QString paramName, QString paramVal
     canSearchPending = Rules().canSearchPending;
 }
 
-void ParamSettingWidget::AdoptSavedCANTiming(const QStringList &savedNames)
+void ParamSettingWidget::AdoptSavedCANTiming(const QStringList &savedNames, bool rateLost)
 {
-    Rules().AdoptSavedCANTiming(savedNames);
+    Rules().AdoptSavedCANTiming(savedNames, rateLost);
 }
 
 void ParamSettingWidget::ForgetCANTiming()
