@@ -103,7 +103,8 @@ public:
     bool CANResultsOutdated() const;
     void LimitCANStandardIdentifiers();
     // Whether the timing is the user's (typed, or held by the design file: `names` are the saved
-    // parameters) and so has its bit rate kept; a default timing follows the clock.
+    // parameters, `rateLost` a lost rate saved beside them) and so has its bit rate kept; a
+    // default timing follows the clock.
     void ChooseCANTiming(bool chosen);
     void AdoptSavedCANTiming(const QStringList &names, bool rateLost);
     bool canTimingChosen = false;
