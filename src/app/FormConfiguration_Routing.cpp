@@ -136,6 +136,9 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // the pin a timer channel needs), that signal's mode is chosen now, not at the page's next
     // showing. Once the outermost change is through, so the pins are as it leaves them.
     const QSet<QString> withHandSignals = m_design.m_signalPages.PagesWithHandSignals();
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        if (withHandSignals.contains(page->GetInstanceName()))
+            page->ForgetDeclinesThePinsCannotChoose();
     for (int pass = 0; pass < 3 && !withHandSignals.isEmpty(); ++pass) {
         bool followed = false;
         ++m_pinChangeDepth;

@@ -326,6 +326,21 @@ private slots:
             << "VN48C618,VN48C618VGT7,LQFP100"
             << QStringList{"PA9=TMR1_CH2", "TMR1:Combined Channels=PWM Input on CH2"}
             << QStringList{"PB0=TMR1_CH2C"};
+        // USART1's CTS and RTS put on their pins by hand choose its flow control; the user takes
+        // it off, then the single wire's transmit pin goes to the other group (PA9 taken), which
+        // the flow control's pins are not in. The design saved then is the one of the same pins
+        // placed while the single wire stood there, and the flow control comes on in both once
+        // the single wire is off (the first window kept it off).
+        QTest::newRow("C536E USART flow control taken off, then its pins' group left")
+            << "VN48C536E,VN48C536EVGT7,LQFP100"
+            << QStringList{"PA9=I2C3_SMBA", "PA12=USART1_RTS", "PA11=USART1_CTS",
+                           "USART1:Hardware Flow Control (RS232)=", "USART1:Mode=Single Wire (Half-Duplex)"}
+            << QStringList{"USART1:Mode=", "PE11=I2S4_CK"};
+        QTest::newRow("C536E USART flow control pins placed beside the single wire")
+            << "VN48C536E,VN48C536EVGT7,LQFP100"
+            << QStringList{"PA9=I2C3_SMBA", "USART1:Mode=Single Wire (Half-Duplex)", "PA12=USART1_RTS",
+                           "PA11=USART1_CTS"}
+            << QStringList{"USART1:Mode=", "PE11=I2S4_CK"};
     }
     void aDesignOpenedAgainGoesOnAsTheFirst()
     {

@@ -136,10 +136,16 @@ public:
     // Chosen by hand again (on a pin that did not hold it by hand), a declined signal chooses
     // its mode again. handBefore: the signals the pins held by hand before the change.
     void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand, const QList<GroupSignal> &handBefore);
+    // Once a change is through: a declined signal on its pin by hand whose mode the pins no longer
+    // allow (another mode took its group) is declined no more. A design saved now cannot tell it
+    // from one placed while its mode was not to be had, whose mode comes on once it is.
+    void ForgetDeclinesThePinsCannotChoose();
     bool OffSelectorHasSignal(const QString &name) const;
     // Whether the signals given, placed by hand, choose an off selector's option that holds that
-    // signal, as following the pins would.
-    bool PinsChooseAnOffSelectorWith(const QString &name, const QList<GroupSignal> &placed) const;
+    // signal, as following the pins would. askThePins: the option's availability worked out from
+    // the pins now, not taken from the selector's marks (a page owing a refresh has old ones).
+    bool PinsChooseAnOffSelectorWith(const QString &name, const QList<GroupSignal> &placed,
+                                     bool askThePins = false) const;
     bool PinsChangeOnlyLooks(DevicePinInfo *device) const;
 
     // --- design file ---
@@ -289,6 +295,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The signals the pins hold by hand (states 1 and 3), any page's, each with its state.
+    QList<GroupSignal> HandPlacedSignals(QVector<int> *states) const;
     void ApplySemaphores(const QStringList &semaphores, bool enable);
     // --- mode panel ---
     void LoadModes(const XmlElementNode &description);

@@ -9,6 +9,8 @@
 #include "design/DevicePinInfo.h"
 #include "pages/system/GPIOSettingWidget.h"
 
+#include <algorithm>
+
 namespace {
 
 // The pin number a clock output reports for the pin text: the first listed pin it contains.
@@ -69,6 +71,56 @@ void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &new
                 && ModeOptionRules::HasConfiguredSignal(handBefore, function.Func)
                 && !PinsChooseAnOffSelectorWith(function.Func, handBefore))
                 m_declinedHandSignals.remove(function.Func);
+    }
+}
+
+QList<GroupSignal> IP_ModeAndConfiguration::HandPlacedSignals(QVector<int> *states) const
+{
+    QList<GroupSignal> byHand;
+    if (!m_pinModel)
+        return byHand;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
+        if (!pin.NotRemapped)
+            continue;
+        for (const PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State != 1 && function.State != 3)
+                continue;
+            GroupSignal entry;
+            entry.SignalName = function.Func;
+            entry.PinName = pin.PinName;
+            entry.ResolvedPinNum = pin.PinNum;
+            byHand.append(entry);
+            states->append(function.State);
+        }
+    }
+    return byHand;
+}
+
+void IP_ModeAndConfiguration::ForgetDeclinesThePinsCannotChoose()
+{
+    if (m_restoring || m_declinedHandSignals.isEmpty() || !m_pinModel)
+        return;
+    QVector<int> states;
+    const QList<GroupSignal> byHand = HandPlacedSignals(&states);
+    for (int i = 0; i < byHand.size(); ++i) {
+        const QString &function = byHand.at(i).SignalName;
+        if (states.at(i) != 1 || !m_declinedHandSignals.contains(function))
+            continue;
+        // As the opening reads a design saved now (see SetRestoring): neither the signal nor
+        // the off selector whose option holds it is declined.
+        const bool own = std::any_of(m_refSignals.cbegin(), m_refSignals.cend(),
+                                     [&function](const ModeSignal &reference) { return reference.Name == function; });
+        if (!own || PinsChooseAnOffSelectorWith(function, byHand, true))
+            continue;
+        m_declinedHandSignals.remove(function);
+        for (const ProComboBox *box : qAsConst(m_comboBoxes)) {
+            if (box->currentIndex() != 0)
+                continue;
+            for (const ModeOptionItem &item : box->Items())
+                if (std::any_of(item.Signals.cbegin(), item.Signals.cend(),
+                                [&function](const ModeSignal &signal) { return signal.Name == function; }))
+                    m_declinedSelectors.remove(box->Name);
+        }
     }
 }
 
@@ -185,22 +237,8 @@ void IP_ModeAndConfiguration::SetRestoring(bool restoring)
     if (m_restoring && !restoring && m_pinModel) {
         m_declinedHandSignals.clear();
         m_declinedSelectors.clear();
-        QList<GroupSignal> byHand;
         QVector<int> states;
-        for (const MCUPinsBaseInfo &pin : qAsConst(m_pinModel->pinsList)) {
-            if (!pin.NotRemapped)
-                continue;
-            for (const PinFunctionInfo &function : pin.FunctionList) {
-                if (function.State != 1 && function.State != 3)
-                    continue;
-                GroupSignal entry;
-                entry.SignalName = function.Func;
-                entry.PinName = pin.PinName;
-                entry.ResolvedPinNum = pin.PinNum;
-                byHand.append(entry);
-                states.append(function.State);
-            }
-        }
+        const QList<GroupSignal> byHand = HandPlacedSignals(&states);
         for (int i = 0; i < byHand.size(); ++i) {
             const QString &function = byHand.at(i).SignalName;
             for (const ModeSignal &reference : qAsConst(m_refSignals)) {

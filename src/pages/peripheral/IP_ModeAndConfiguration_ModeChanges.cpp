@@ -412,8 +412,8 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
     UpdateModeAnnotation();
 }
 
-bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name,
-                                                          const QList<GroupSignal> &placed) const
+bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name, const QList<GroupSignal> &placed,
+                                                          bool askThePins) const
 {
     const auto holds = [&name](const QList<ModeSignal> &modeSignals) {
         for (const ModeSignal &signal : modeSignals)
@@ -424,8 +424,14 @@ bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name,
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() != 0)
             continue;
-        const ModeOptionItem *item = box->ItemForSignals(placed);
-        if (item && holds(item->Signals))
+        const ModeOptionItem *item = box->ItemForSignals(placed, !askThePins);
+        if (!item || !holds(item->Signals))
+            continue;
+        // Asked of the pins, as the option's mark would be worked out: every signal found and
+        // placeable, the off selector freeing nothing of its own.
+        if (!askThePins
+            || (box->AllItemSignalsFound(item->text, m_pinModel)
+                && OptionSignalsPass(item->Signals, false, {}, m_pinModel)))
             return true;
     }
     for (const ProCheckBox *box : m_checkBoxes) {

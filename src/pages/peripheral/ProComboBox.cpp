@@ -341,7 +341,8 @@ void ProComboBox::CheckSelectedItem(const ModeOptionItem &item, const QList<Grou
         setCurrentIndex(0);
 }
 
-const ModeOptionItem *ProComboBox::ItemForSignals(const QList<GroupSignal> &configuredSignals) const
+const ModeOptionItem *ProComboBox::ItemForSignals(const QList<GroupSignal> &configuredSignals,
+                                                  bool onlyAvailable) const
 {
     if (configuredSignals.isEmpty())
         return nullptr;
@@ -374,7 +375,7 @@ const ModeOptionItem *ProComboBox::ItemForSignals(const QList<GroupSignal> &conf
     if (matches != 1)
         return nullptr;
     for (const ModeOptionItem &item : qAsConst(m_items)) {
-        if (item.text == match->text && !item.SignalsShared && item.Available)
+        if (item.text == match->text && !item.SignalsShared && (item.Available || !onlyAvailable))
             return match;
     }
     return nullptr;

@@ -95,8 +95,9 @@ public:
                            DevicePinInfo *device);
     void SelectItemForSignals(const QList<GroupSignal> &configuredSignals);
     // The one option those signals choose (none is covered by a wider one that they also place),
-    // or null.
-    const ModeOptionItem *ItemForSignals(const QList<GroupSignal> &configuredSignals) const;
+    // or null; onlyAvailable: null too when the option's mark says the pins do not allow it.
+    const ModeOptionItem *ItemForSignals(const QList<GroupSignal> &configuredSignals,
+                                         bool onlyAvailable = true) const;
     // The configured signals with the comparator outputs in use elsewhere, which count as
     // configured with a comparator's inputs.
     static QList<GroupSignal> WithComparatorOutputs(QList<GroupSignal> configuredSignals, DevicePinInfo *device);
