@@ -329,8 +329,9 @@ private slots:
         // USART1's CTS and RTS put on their pins by hand choose its flow control; the user takes
         // it off, then the single wire's transmit pin goes to the other group (PA9 taken), which
         // the flow control's pins are not in. The design saved then is the one of the same pins
-        // placed while the single wire stood there, and the flow control comes on in both once
-        // the single wire is off (the first window kept it off).
+        // placed while the single wire stood there (the second row); both windows go on alike
+        // once the single wire is off (the first window kept the flow control off, the design
+        // opened again chose it).
         QTest::newRow("C536E USART flow control taken off, then its pins' group left")
             << "VN48C536E,VN48C536EVGT7,LQFP100"
             << QStringList{"PA9=I2C3_SMBA", "PA12=USART1_RTS", "PA11=USART1_CTS",

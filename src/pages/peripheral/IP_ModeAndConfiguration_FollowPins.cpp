@@ -9,8 +9,6 @@
 #include "design/DevicePinInfo.h"
 #include "pages/system/GPIOSettingWidget.h"
 
-#include <algorithm>
-
 namespace {
 
 // The pin number a clock output reports for the pin text: the first listed pin it contains.
@@ -108,17 +106,15 @@ void IP_ModeAndConfiguration::ForgetDeclinesThePinsCannotChoose()
             continue;
         // As the opening reads a design saved now (see SetRestoring): neither the signal nor
         // the off selector whose option holds it is declined.
-        const bool own = std::any_of(m_refSignals.cbegin(), m_refSignals.cend(),
-                                     [&function](const ModeSignal &reference) { return reference.Name == function; });
-        if (!own || PinsChooseAnOffSelectorWith(function, byHand, true))
+        if (!ModeOptionRules::NamesSignal(m_refSignals, function)
+            || PinsChooseAnOffSelectorWith(function, byHand, true))
             continue;
         m_declinedHandSignals.remove(function);
         for (const ProComboBox *box : qAsConst(m_comboBoxes)) {
             if (box->currentIndex() != 0)
                 continue;
             for (const ModeOptionItem &item : box->Items())
-                if (std::any_of(item.Signals.cbegin(), item.Signals.cend(),
-                                [&function](const ModeSignal &signal) { return signal.Name == function; }))
+                if (ModeOptionRules::NamesSignal(item.Signals, function))
                     m_declinedSelectors.remove(box->Name);
         }
     }
@@ -373,15 +369,12 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
         // another selector of the page holds too (a timer channel's output beside a combined
         // mode on it), which stay on their pins.
         QList<ModeSignal> held = box->GetItemSignalsByText(current);
-        const auto holds = [](const QList<ModeSignal> &list, const QString &name) {
-            return std::any_of(list.cbegin(), list.cend(), [&name](const ModeSignal &s) { return s.Name == name; });
-        };
         const auto heldElsewhere = [&](const QString &name) {
             for (const ProComboBox *other : boxes)
-                if (other != box && holds(other->ValidSignals, name))
+                if (other != box && ModeOptionRules::NamesSignal(other->ValidSignals, name))
                     return true;
             for (const ProCheckBox *other : Checks())
-                if (holds(other->ValidSignals, name))
+                if (ModeOptionRules::NamesSignal(other->ValidSignals, name))
                     return true;
             return false;
         };

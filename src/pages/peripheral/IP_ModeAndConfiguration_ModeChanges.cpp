@@ -415,17 +415,11 @@ void IP_ModeAndConfiguration::UpdateOnPageSelected()
 bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name, const QList<GroupSignal> &placed,
                                                           bool askThePins) const
 {
-    const auto holds = [&name](const QList<ModeSignal> &modeSignals) {
-        for (const ModeSignal &signal : modeSignals)
-            if (signal.Name == name)
-                return true;
-        return false;
-    };
     for (const ProComboBox *box : m_comboBoxes) {
         if (box->currentIndex() != 0)
             continue;
         const ModeOptionItem *item = box->ItemForSignals(placed, !askThePins);
-        if (!item || !holds(item->Signals))
+        if (!item || !ModeOptionRules::NamesSignal(item->Signals, name))
             continue;
         // Asked of the pins, as the option's mark would be worked out: every signal found and
         // placeable, the off selector freeing nothing of its own.
@@ -435,7 +429,7 @@ bool IP_ModeAndConfiguration::PinsChooseAnOffSelectorWith(const QString &name, c
             return true;
     }
     for (const ProCheckBox *box : m_checkBoxes) {
-        if (box->isChecked() || box->SignalsShared || !holds(box->Signals))
+        if (box->isChecked() || box->SignalsShared || !ModeOptionRules::NamesSignal(box->Signals, name))
             continue;
         bool complete = false;
         for (const ModeSignal &signal : box->Signals) {
@@ -460,16 +454,12 @@ bool IP_ModeAndConfiguration::OffSelectorHasSignal(const QString &name) const
         if (box->currentIndex() != 0)
             continue;
         for (const ModeOptionItem &item : box->Items())
-            for (const ModeSignal &signal : item.Signals)
-                if (signal.Name == name)
-                    return true;
+            if (ModeOptionRules::NamesSignal(item.Signals, name))
+                return true;
     }
     for (const ProCheckBox *box : m_checkBoxes) {
-        if (box->isChecked())
-            continue;
-        for (const ModeSignal &signal : box->Signals)
-            if (signal.Name == name)
-                return true;
+        if (!box->isChecked() && ModeOptionRules::NamesSignal(box->Signals, name))
+            return true;
     }
     return false;
 }

@@ -357,4 +357,13 @@ bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &na
     return false;
 }
 
+bool NamesSignal(const QList<ModeSignal> &modeSignals, const QString &name)
+{
+    for (const ModeSignal &signal : modeSignals) {
+        if (signal.Name == name)
+            return true;
+    }
+    return false;
+}
+
 } // namespace ModeOptionRules

@@ -60,5 +60,7 @@ bool TimerBlocksGroup(const QList<GroupSignal> &group, DevicePinInfo *device);
 bool TimerBlocksEveryGroupOf(const QList<GroupSignal> &configured, DevicePinInfo *device);
 
 bool HasConfiguredSignal(const QList<GroupSignal> &configured, const QString &name);
+// Whether one of the mode's signals has that name.
+bool NamesSignal(const QList<ModeSignal> &modeSignals, const QString &name);
 
 } // namespace ModeOptionRules
