@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileIconProvider>
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
@@ -78,6 +79,26 @@ private slots:
         QCOMPARE(TabCaptions(view), QStringList({"main.c"}));
         QCOMPARE(view.Tabs()->tabToolTip(0), folder.file("src/main.c"));
         QCOMPARE(EditorOf(view, "main.c")->text(), QString("int main(void) { return 0; }\n"));
+    }
+
+    // The models of the runs share one icon provider: a folder and a file still show the
+    // style's own icons, run after run.
+    void treeShowsTheStylesIconsRunAfterRun()
+    {
+        TempProgramDir program;
+        CodeViewFolder folder;
+        QVERIFY(folder.write("src/main.c", "int main(void);\n"));
+        const QFileIconProvider own;
+        const auto image = [](const QVariant &icon) { return icon.value<QIcon>().pixmap(16, 16).toImage(); };
+        FormCodeView view;
+        for (int run = 0; run < 2; ++run) {
+            view.ShowProject(folder.path());
+            QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, folder.file("src"))));
+            const QString src = folder.file("src"), main = folder.file("src/main.c");
+            QTRY_COMPARE(image(TreeIndex(view, src).data(Qt::DecorationRole)), image(own.icon(QFileInfo(src))));
+            QTRY_COMPARE(image(TreeIndex(view, main).data(Qt::DecorationRole)), image(own.icon(QFileInfo(main))));
+            QVERIFY(!image(own.icon(QFileInfo(main))).isNull());
+        }
     }
 
     void treeFindsItsRootAgainAfterLosingIt()

@@ -7,7 +7,7 @@ class CustomFileSystemModel : public QFileSystemModel
 {
     Q_OBJECT
 public:
-    using QFileSystemModel::QFileSystemModel;
+    explicit CustomFileSystemModel(QObject *parent = nullptr);
 
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 };
