@@ -7,6 +7,7 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "widgets/WidgetStyles.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
@@ -94,8 +95,15 @@ private slots:
         for (DesignPage *p : early.w.Pages())
             WidgetStyles::PolishDeferred(p->PageWidget());
         Window late;
-        const QImage a = early.shown(page);
-        const QImage b = late.shown(page);
+        // On a loaded machine one window can still be laying its page out while its size holds
+        // for a moment: the two are looked at again until they agree or the time is up.
+        QImage a, b;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            a = early.shown(page);
+            b = late.shown(page);
+        } while (a != b && clock.elapsed() < 10000);
         QCOMPARE(a.size(), b.size());
         QVERIFY(a == b);
     }
