@@ -104,6 +104,7 @@ private slots:
             a = early.shown(page);
             b = late.shown(page);
         } while (a != b && clock.elapsed() < 10000);
+        QVERIFY(!a.isNull());
         QCOMPARE(a.size(), b.size());
         QVERIFY(a == b);
     }
