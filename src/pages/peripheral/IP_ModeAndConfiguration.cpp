@@ -2,6 +2,7 @@
 // retranslation and the small queries.
 #include "IP_ModeAndConfiguration.h"
 
+#include "ModeOptionRules.h"
 #include "PeripheralFamilyTables.h"
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
@@ -237,10 +238,7 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetOtherModeSignals(QString name) con
 
 bool IP_ModeAndConfiguration::HoldsSignal(const QString &name) const
 {
-    for (const ModeSignal &signal : GetOtherModeSignals(QString()))
-        if (signal.Name == name)
-            return true;
-    return false;
+    return ModeOptionRules::NamesSignal(GetOtherModeSignals(QString()), name);
 }
 
 int IP_ModeAndConfiguration::IndexOfModeComboBox(QString name) const

@@ -49,11 +49,10 @@ void IP_ModeAndConfiguration::ForgetDeclinedChosenAgain(const QSet<QString> &new
     bool own = false;
     for (const QString &function : newlyByHand) {
         m_declinedHandSignals.remove(function);
-        for (const ModeSignal &reference : qAsConst(m_refSignals))
-            if (reference.Name == function) {
-                own = true;
-                m_declinedSelectors.clear();
-            }
+        if (ModeOptionRules::NamesSignal(m_refSignals, function)) {
+            own = true;
+            m_declinedSelectors.clear();
+        }
     }
     if (!own || m_declinedHandSignals.isEmpty() || !m_pinModel)
         return;
