@@ -486,6 +486,31 @@ private slots:
         QVERIFY2(again == saved, qPrintable(LinesThatDiffer(saved, again)));
     }
 
+    // A CAN page whose clock never gave a bit timing (CAN1 on a 68.8 MHz bus at 500 kbit/s)
+    // never moved its sample point, and the file leaves it out (its default, 80 %). The opening
+    // restores the page while the bus is still at 12 MHz, where a timing exists only at 75 %:
+    // written over the default there, that sample point stayed once the design's clock took the
+    // timing away again, and every save of the opened design wrote it.
+    void aCanSamplePointNoClockEverTimedStaysThroughTheFile()
+    {
+        SetUiLanguageFlag(0);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        QVERIFY(dir.addFixture("design/can_never_timed.VFBP", "can.VFBP"));
+        const QString design = dir.file("can.VFBP");
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        QVERIFY2(opening.messages.texts().isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+        ParamSettingWidget *panel = Page(opening.w, "CAN1")->ParamPanel();
+        QCOMPARE(panel->GetRefParameterByName("Nominal_BaudRate_Result_Select").CurrentValue, QString("0"));
+        QCOMPARE(panel->GetRefParameterByName("Nominal_Sample_Point").CurrentValue, QString("80"));
+        const QByteArray saved = SavedWithoutLocation(opening.w, dir.file("saved.VFBP"));
+        QVERIFY2(!saved.contains("Nominal_Sample_Point"), saved.constData());
+        OpeningWindow again;
+        QVERIFY(again.w.OpenDesign(dir.file("saved.VFBP"), false));
+        const QByteArray savedAgain = SavedWithoutLocation(again.w, dir.file("again.VFBP"));
+        QVERIFY2(savedAgain == saved, qPrintable(LinesThatDiffer(saved, savedAgain)));
+    }
+
     // I2C3's timing word, switched to Dec, has no result once the system clock is HICK's with
     // the AHB divided by 256: the page falls back to the default, which was written in its own
     // base (hex) while the row stayed in Dec. Equal to the default's text, the file left it out

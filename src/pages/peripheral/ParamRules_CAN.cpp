@@ -332,7 +332,11 @@ ParamRules::PhaseOutcome ParamRules::ApplyCANPhase(const CANPhase &phase, const 
         if (phase.secondaryOffset)
             SetNumberOf(QLatin1String(phase.secondaryOffset), r.bs1 + 1);
     }
-    SetValueOf(QLatin1String(phase.samplePoint), SamplePointText(r.samplePoint));
+    // While a design is restored its sample point stands: the clock's steps on the way find
+    // timings at other sample points, and one written there stayed where the design's clock had
+    // no timing. A saved timing is found again at the sample point the file has.
+    if (!canClockSettling)
+        SetValueOf(QLatin1String(phase.samplePoint), SamplePointText(r.samplePoint));
     // Within a tolerance the rate reached lies beside the one asked for, which stays (the diagram
     // shows the rate reached): written over it, every later search started from the last rate
     // reached and moved it again, one rule pass after another.
