@@ -238,6 +238,7 @@ void ChipView::BuildSearchBox(QWidget *bar)
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
     m_searchWords = words;
+    m_searchWordsKey = m_engine.PinSearchListKey();
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
     auto *completer = new QCompleter(m_searchBox->model(), this);
@@ -252,6 +253,11 @@ void ChipView::BuildSearchBox(QWidget *bar)
 
 void ChipView::RebuildSearchList()
 {
+    // Making and sorting the words only to find them the same took a seventh of a pin choice.
+    QString key = m_engine.PinSearchListKey();
+    if (key == m_searchWordsKey)
+        return;
+    m_searchWordsKey = std::move(key);
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     // Most pin changes change no word (only a label in use is one): refilling the box, its model and
