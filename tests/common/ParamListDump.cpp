@@ -12,8 +12,12 @@ QStringList ParamListDump(ParamSettingWidget *panel)
 {
     QStringList lines;
     ParamGroupList *list = panel->List();
+    const QList<OneParamWidget *> rows = list->Rows();
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
+        // Neither a header nor one of the list's rows: kept aside, not shown.
+        if (!list->IsHeader(item) && !rows.contains(list->RowOf(item)))
+            continue;
         if (list->IsHeader(item)) {
             lines << QString("group %1 red %2 folded %3")
                          .arg(item->text())

@@ -27,7 +27,7 @@ QStringList Headers(const ParamSettingWidget &owner)
     const ParamGroupList &panel = *owner.List();
     QStringList headers;
     for (int i = 0; i < panel.count(); ++i) {
-        if (!panel.itemWidget(panel.item(i)))
+        if (panel.IsHeader(panel.item(i)))
             headers.append(panel.item(i)->text());
     }
     return headers;
@@ -37,7 +37,7 @@ QListWidgetItem *Header(const ParamSettingWidget &owner, const QString &group)
 {
     const ParamGroupList &panel = *owner.List();
     for (int i = 0; i < panel.count(); ++i) {
-        if (!panel.itemWidget(panel.item(i)) && panel.item(i)->text() == group)
+        if (panel.IsHeader(panel.item(i)) && panel.item(i)->text() == group)
             return panel.item(i);
     }
     return nullptr;
@@ -115,8 +115,52 @@ private slots:
 
         // No mode left: the panel is empty.
         panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
-        QCOMPARE(panel.List()->count(), 0);
+        QVERIFY(panel.ParamRows().isEmpty());
+        QVERIFY(Headers(panel).isEmpty());
+        for (int i = 0; i < panel.List()->count(); ++i)
+            QVERIFY(panel.List()->item(i)->isHidden());
         QVERIFY(panel.GetParamList().isEmpty());
+    }
+
+    // Modes turned off and on again show what a panel given the second modes at once shows;
+    // the rows nothing moved are the same widgets (making them again was most of an ADC
+    // input's toggle), the others are made anew.
+    void modesTurnedOffAndOnAgainShowWhatABuildShows_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("sameBurst");
+        QTest::newRow("the same mode again") << "Fast" << "Fast" << true;
+        QTest::newRow("another mode, other rows") << "Fast" << "Slow" << false;
+        QTest::newRow("another mode, other rows, back") << "Slow" << "Fast" << false;
+    }
+    void modesTurnedOffAndOnAgainShowWhatABuildShows()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, sameBurst);
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.SetModeValue("Mode", before);
+        panel.List()->SetGroupFolded("Advanced", true);
+        QPointer<OneParamWidget> burst = Row(panel, "Burst");
+        QVERIFY(burst);
+        panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});
+        QVERIFY(panel.ParamRows().isEmpty());
+        QSignalSpy status(&panel, &ParamSettingWidget::SendIPParamStatus);
+        panel.SetModeValue("Mode", after);
+        ParamSettingWidget fresh("VN48C536E", "DEMO", Demo());
+        fresh.SetModeValue("Mode", after);
+        QCOMPARE(ParamListDump(&panel), ParamListDump(&fresh));
+        QCOMPARE(Headers(panel), Headers(fresh));
+        QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), fresh.GetParamStatus());
+        QCOMPARE(!burst.isNull() && Row(panel, "Burst") == burst, sameBurst);
+        // The list goes on as one built anew: a value typed, a mode added.
+        for (ParamSettingWidget *p : {&panel, &fresh}) {
+            p->ParamModefySlot("Speed", "700", VALUE_DECIMAL, true, true);
+            QTest::qWait(20);
+            p->SetModeValue("Extra", "Extra");
+        }
+        QCOMPARE(ParamListDump(&panel), ParamListDump(&fresh));
     }
 
     // Every editor type as the description reader delivers it: hexadecimal values with "0x",

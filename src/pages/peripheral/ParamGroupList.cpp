@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace {
 const char *const FoldedIcon = ":/image/right-arrow.png";
 const char *const ExpandedIcon = ":/image/down-arrow.png";
@@ -76,12 +78,68 @@ void ParamGroupList::ClearRows()
 {
     for (OneParamWidget *row : qAsConst(paramRowList))
         disconnect(row, nullptr, this, nullptr);
+    for (OneParamWidget *row : qAsConst(asideRows))
+        disconnect(row, nullptr, this, nullptr);
     paramRowList.clear();
     builtRows.clear();
-    clear();   // the items and the rows set on them go
+    asideRows.clear();
+    asideBuilt.clear();
+    clear();   // the items and the rows set on them go, those aside too
     groupOfItem.clear();
     headerFolded.clear();
+    asideGroupOfItem.clear();
+    asideHeaders.clear();
     lastItem = nullptr;
+}
+
+void ParamGroupList::SetRowsAside()
+{
+    // Already empty: what is aside stays aside.
+    if (paramRowList.isEmpty())
+        return;
+    setCurrentItem(nullptr);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setHidden(true);
+    asideRows = std::exchange(paramRowList, {});
+    asideBuilt = std::exchange(builtRows, {});
+    asideGroupOfItem = std::exchange(groupOfItem, {});
+    asideHeaders = std::exchange(headerFolded, {});
+    lastItem = nullptr;
+}
+
+bool ParamGroupList::RestoreRowsAside(const QList<RefParameter> &params, const QStringList &valueTexts,
+                                      const QStringList &semaphores, bool *ok)
+{
+    if (asideRows.isEmpty() || !paramRowList.isEmpty())
+        return false;
+    // A row built may report a value replaced, which changes the caller's entries: these stay.
+    const QList<RefParameter> entries = params;
+    const QList<const RefParameter *> shown = RowEntries(entries);
+    if (shown.size() != asideBuilt.size())
+        return false;
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown.at(i)->Name != asideBuilt.at(i).param.Name
+            || shown.at(i)->DisplayGroup != asideBuilt.at(i).param.DisplayGroup)
+            return false;
+    paramRowList = std::exchange(asideRows, {});
+    builtRows = std::exchange(asideBuilt, {});
+    groupOfItem = std::exchange(asideGroupOfItem, {});
+    headerFolded = std::exchange(asideHeaders, {});
+    // The groups fold as they would in a build.
+    for (const RefParameter *param : shown)
+        if (!groupFoldStates.contains(param->DisplayGroup))
+            groupFoldStates.insert(param->DisplayGroup, defaultFolded);
+    for (int i = 0; i < count(); ++i) {
+        QListWidgetItem *entry = item(i);
+        if (!headerFolded.contains(entry))
+            continue;
+        entry->setHidden(false);
+        SetHeaderFolded(entry, IsGroupFolded(entry->text()));
+        lastItem = entry;
+    }
+    *ok = RenewRowsInPlace(shown, valueTexts, semaphores, true);
+    verticalScrollBar()->setValue(scrollPosition);
+    return true;
 }
 
 void ParamGroupList::ClearAll()
@@ -162,21 +220,29 @@ bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const Q
         if (shown.at(i)->Name != builtRows.at(i).param.Name
             || shown.at(i)->DisplayGroup != builtRows.at(i).param.DisplayGroup)
             return false;
+    *ok = RenewRowsInPlace(shown, valueTexts, semaphores, false);
+    return true;
+}
+
+bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
+                                      const QStringList &semaphores, bool renewReported)
+{
     const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
     QMap<QListWidgetItem *, bool> groupValid;
     for (int i = 0; i < paramRowList.size(); ++i) {
         const RefParameter &param = *shown.at(i);
-        if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))) {
+        if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))
+            || (renewReported && builtRows.at(i).reported)) {
             QListWidgetItem *item = builtRows.at(i).item;
             disconnect(paramRowList.at(i), nullptr, this, nullptr);
-            bool valid = true;
-            paramRowList[i] = MakeRow(param, item, valueTexts, semaphores, &valid);
-            builtRows[i] = {param, valid, item};
+            bool valid = true, reported = false;
+            paramRowList[i] = MakeRow(param, item, valueTexts, semaphores, &valid, &reported);
+            builtRows[i] = {param, valid, item, reported};
         }
         QListWidgetItem *header = groupOfItem.value(builtRows.at(i).item);
         groupValid[header] = groupValid.value(header, true) && builtRows.at(i).valid;
     }
-    *ok = true;
+    bool ok = true;
     for (auto it = groupValid.cbegin(); it != groupValid.cend(); ++it) {
         if (!it.key())
             continue;
@@ -186,10 +252,10 @@ bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const Q
             it.key()->setForeground(QColor(255, 0, 0, 255));
     }
     for (const BuiltRow &row : qAsConst(builtRows))
-        *ok = *ok && row.valid;
+        ok = ok && row.valid;
     builtValueTexts = valueTexts;
     builtSemaphores = semaphores;
-    return true;
+    return ok;
 }
 
 void ParamGroupList::AddGroupItem(const QString &group)
@@ -210,9 +276,9 @@ bool ParamGroupList::AddParamRow(const RefParameter &param, const QStringList &v
     auto *item = new QListWidgetItem;
     addItem(item);
     groupOfItem.insert(item, header);
-    bool ok = true;
-    paramRowList.append(MakeRow(param, item, valueTexts, semaphores, &ok));
-    builtRows.append({param, ok, item});
+    bool ok = true, reported = false;
+    paramRowList.append(MakeRow(param, item, valueTexts, semaphores, &ok, &reported));
+    builtRows.append({param, ok, item, reported});
     if (!ok && header)
         header->setForeground(QColor(255, 0, 0, 255));
     item->setSizeHint(rowSizeHint);
@@ -221,11 +287,22 @@ bool ParamGroupList::AddParamRow(const RefParameter &param, const QStringList &v
 }
 
 OneParamWidget *ParamGroupList::MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
-                                        const QStringList &semaphores, bool *ok)
+                                        const QStringList &semaphores, bool *ok, bool *reported)
 {
     auto *row = new OneParamWidget(param, item, valueTexts, semaphores, this);
+    bool told = false;
+    const auto tell = [&told] { told = true; };
+    // Heard before the list's own connections, and only while the row is built.
+    const QMetaObject::Connection heard[] = {
+        connect(row, &OneParamWidget::SendParamModefySignal, this, tell),
+        connect(row, &OneParamWidget::SendCancelSemaphoreSignal, this, tell),
+        connect(row, &OneParamWidget::SendEnableSemaphoreSignal, this, tell)};
     ConnectRow(row);
     *ok = row->BuildEditor();
+    for (const QMetaObject::Connection &connection : heard)
+        disconnect(connection);
+    if (reported)
+        *reported = told;
     setItemWidget(item, row);   // a row it replaces is deleted
     return row;
 }

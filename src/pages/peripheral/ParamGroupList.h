@@ -37,6 +37,17 @@ public:
                           const QStringList &semaphores, bool *ok);
     // Rows and headers go; the fold states stay.
     void ClearRows();
+    // The list shows nothing, its rows and headers kept hidden for the next build: a mode turned
+    // off and on again (an ADC input toggled) gives the same entries, and making their rows again
+    // was most of the toggle. Rows() is empty meanwhile.
+    void SetRowsAside();
+    bool HasRowsAside() const { return !asideRows.isEmpty(); }
+    // BuildGroups from the rows set aside where they are the rows of these entries, in order: a
+    // row whose build reported nothing and whose entry (and, for a list whose entries have
+    // conditions, the values and semaphores) is the one it was built from is shown again, the
+    // others are built anew in place. False, the rows still aside, where the entries differ.
+    bool RestoreRowsAside(const QList<RefParameter> &params, const QStringList &valueTexts,
+                          const QStringList &semaphores, bool *ok);
     // Rows, headers and fold states go.
     void ClearAll();
     // The groups that get rows: those of the visible entries, in the order they first appear.
@@ -98,8 +109,14 @@ private:
     void StyleScrollBars();
     void AddGroupItem(const QString &group);
     bool AddParamRow(const RefParameter &param, const QStringList &valueTexts, const QStringList &semaphores);
+    // `reported`: whether the row told anything while it was built (a value it replaced, a
+    // semaphore), which a row kept instead would not tell again.
     OneParamWidget *MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
-                             const QStringList &semaphores, bool *ok);
+                             const QStringList &semaphores, bool *ok, bool *reported = nullptr);
+    // The rows built anew in place where their entries moved (RenewChangedRows), the headers'
+    // red following the rows; `renewReported` also renews the rows whose build reported.
+    bool RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
+                          const QStringList &semaphores, bool renewReported);
     // The entries that get rows, in the rows' order (by group, as the groups first appear).
     static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
@@ -114,8 +131,14 @@ private:
         RefParameter param;
         bool valid = true;
         QListWidgetItem *item = nullptr;
+        bool reported = false;
     };
     QList<BuiltRow> builtRows;
+    // The rows, what they were built from and the headers while set aside.
+    QList<OneParamWidget *> asideRows;
+    QList<BuiltRow> asideBuilt;
+    QMap<QListWidgetItem *, QListWidgetItem *> asideGroupOfItem;
+    QMap<QListWidgetItem *, bool> asideHeaders;
     QStringList builtValueTexts;
     QStringList builtSemaphores;
     bool defaultFolded = false;

@@ -106,6 +106,12 @@ void ParamSettingWidget::BuildParamRows()
     // A clock change's refresh renews the rows that changed, in place: a rebuild of a shown page
     // repainted every row and dropped its editors' focus.
     bool valid = true;
+    if (list && !refParameterList.isEmpty() && list->HasRowsAside()
+        && list->RestoreRowsAside(refParameterList, ParamValueList, SemaphoreList, &valid)) {
+        paramStatus = valid ? PARAM_VALID : PARAM_INVALID;
+        emit SendIPParamStatus(ipName, paramStatus);
+        return;
+    }
     if (keepSameRows && list && !refParameterList.isEmpty()
         && list->RenewChangedRows(refParameterList, ParamValueList, SemaphoreList, &valid)) {
         paramStatus = valid ? PARAM_VALID : PARAM_INVALID;
@@ -168,7 +174,10 @@ void ParamSettingWidget::UpdateModeChange()
     do {
         refreshAgain = false;
         if (AllModeSelectionsEmpty()) {
-            ClearParamRows();
+            // Kept for the modes coming back as they were.
+            if (list)
+                list->SetRowsAside();
+            paramStatus = PARAM_VALID;
             if (list)
                 list->ClearFoldStates();
             refParameterList.clear();
