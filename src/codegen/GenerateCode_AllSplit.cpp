@@ -5,23 +5,88 @@
 #include "chipdb/TextRules.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
+#include "text/SectionIndex.h"
 #include "text/TemplateText.h"
 
+#include <QPair>
 #include <QRegularExpression>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
-// Takes the whole section (tag lines and the line ends after it) out of text into *cut; false,
-// text unchanged, when the text lacks it.
-bool cutSection(QString &text, const QString &tag, QString *cut)
+// Takes whole sections (tag lines and the line ends after them) out of a long text, into the
+// caller's text; the text is made without them once, when next needed whole (Apply, or the end of
+// the cutter): cut one by one, each cut moved the rest of the configuration text, a quarter of a
+// split run. A section that starts a line is only noted: removing whole lines makes no new tag
+// line, and a noted section ends where no line end follows, so the sections found in the text as
+// it stands are those of the text without the noted ones, unless a noted one lies within the
+// section found (then the text is made first). A section that starts within a line is cut at once.
+class SectionCuts
 {
-    // Through the section operations, so that the configuration text keeps its index of tag lines.
-    QStringList section;
-    if (!FirstMatch(text, SectionPattern(tag), &section))
+public:
+    explicit SectionCuts(QString &text) : m_text(text) {}
+    ~SectionCuts() { Apply(); }
+    SectionCuts(const SectionCuts &) = delete;
+    SectionCuts &operator=(const SectionCuts &) = delete;
+
+    // False, nothing cut, when the text lacks the section.
+    bool Cut(const QString &tag, QString *cut)
+    {
+        SectionSpan span;
+        if (!FindSection(m_text, tag, &span))
+            return false;
+        if (Touches(span)) {
+            Apply();
+            if (!FindSection(m_text, tag, &span))
+                return false;
+        }
+        *cut += QStringView(m_text).mid(span.start, span.end - span.start);
+        if (span.start > 0 && m_text.at(span.start - 1) != QLatin1Char('\n')) {
+            Apply();
+            FindSection(m_text, tag, &span);
+            ReplaceIndexed(m_text, span.start, span.end, QString());
+            return true;
+        }
+        m_cuts.insert(std::lower_bound(m_cuts.begin(), m_cuts.end(), span.start,
+                                       [](const QPair<int, int> &c, int start) { return c.first < start; }),
+                      qMakePair(span.start, span.end));
+        return true;
+    }
+
+    void Apply()
+    {
+        if (m_cuts.isEmpty())
+            return;
+        QString rest;
+        int removed = 0;
+        for (const QPair<int, int> &c : qAsConst(m_cuts))
+            removed += c.second - c.first;
+        rest.reserve(m_text.size() - removed);
+        int from = 0;
+        for (const QPair<int, int> &c : qAsConst(m_cuts)) {
+            rest += QStringView(m_text).mid(from, c.first - from);
+            from = c.second;
+        }
+        rest += QStringView(m_text).mid(from);
+        m_cuts.clear();
+        m_text = rest;
+    }
+
+private:
+    // A noted section within the span.
+    bool Touches(const SectionSpan &span) const
+    {
+        for (const QPair<int, int> &c : m_cuts)
+            if (c.first < span.end && c.second > span.start)
+                return true;
         return false;
-    *cut += section.value(0);
-    return ReplaceSectionWith(text, tag, QString());
-}
+    }
+
+    QString &m_text;
+    QVector<QPair<int, int>> m_cuts;   // noted sections, [start, end) of the text, in order
+};
 
 const QString kXmcGroup = QStringLiteral("XMC");
 const QString kXmcPinFunction = QStringLiteral("xmc_gpio function");
@@ -106,11 +171,12 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
     for (const QString &module : UsedSplitGroups())
         used << module.trimmed().toLower();
     bool pinFunctionCut = false;
+    SectionCuts cuts(configText);
     for (const QString &group : groups) {
         QString groupText;
         if (m_profile->xmcPinsLeadSplitGroup && group == kXmcGroup) {
             QString section;
-            if (!cutSection(configText, kXmcPinFunction, &section))
+            if (!cuts.Cut(kXmcPinFunction, &section))
                 return Checked(false, QStringLiteral("[#") + kXmcPinFunction + QLatin1Char(']'));
             const bool ok = header ? KeepXmcGpioFunction(section) : GenerateXmcFunction(section);
             if (!ok)
@@ -130,11 +196,11 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             if (!header)
                 leads += m_profile->splitPageSourceLeadSections.value(name.toUpper());
             for (const QString &lead : qAsConst(leads))
-                if (!cutSection(configText, lead, &pageText))
+                if (!cuts.Cut(lead, &pageText))
                     return Checked(false, QStringLiteral("[#") + lead + QStringLiteral("] (") + page.InstanceName
                                               + QLatin1Char(')'));
             const QString tag = name + QStringLiteral(" function");
-            if (!cutSection(configText, tag, &pageText)) {
+            if (!cuts.Cut(tag, &pageText)) {
                 // A page the templates hold no block for passes only where its row's step lets it
                 // (a step that refuses the page while it is in use and passes it while off).
                 QString none;
@@ -167,6 +233,7 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
                             &m_droppedRegionNames, keptSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
+    cuts.Apply();
     // The pin function of a design without XMC pages goes with the other absent instances.
     if (m_profile->xmcPinsLeadSplitGroup && !pinFunctionCut) {
         const bool ok = header ? KeepXmcGpioFunction(configText) : GenerateXmcFunction(configText);
