@@ -142,6 +142,11 @@ private slots:
         ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
         panel.SetModeValue("Mode", before);
         panel.List()->SetGroupFolded("Advanced", true);
+        // A value typed in a row, which the modes coming back do not keep.
+        Row(panel, "Size")->LineEdit()->setText("9");
+        Row(panel, "Size")->Value_LineEdit_editingFinished();
+        QTest::qWait(20);
+        QCOMPARE(panel.GetParamValueByName("Size"), QString("9"));
         QPointer<OneParamWidget> burst = Row(panel, "Burst");
         QVERIFY(burst);
         panel.SetModeSelections({{"Mode", ""}, {"Extra", ""}});

@@ -231,8 +231,11 @@ bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, 
     QMap<QListWidgetItem *, bool> groupValid;
     for (int i = 0; i < paramRowList.size(); ++i) {
         const RefParameter &param = *shown.at(i);
+        // Set aside, a row is shown again only as it was built: not edited since (a value typed
+        // there while the modes stood), nor telling anything as it was built.
         if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))
-            || (renewReported && builtRows.at(i).reported)) {
+            || (renewReported
+                && (builtRows.at(i).reported || !(paramRowList.at(i)->GetRefParameter() == param)))) {
             QListWidgetItem *item = builtRows.at(i).item;
             disconnect(paramRowList.at(i), nullptr, this, nullptr);
             bool valid = true, reported = false;
