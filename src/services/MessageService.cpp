@@ -6,14 +6,23 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 MessageService *&current()
 {
     static MessageService *service = nullptr;
     return service;
+}
+
+// Counts the services installed, so that a box told for one is never shown by the next.
+quint64 &installed()
+{
+    static quint64 count = 0;
+    return count;
 }
 } // namespace
 
@@ -26,6 +35,21 @@ MessageService &MessageService::instance()
 void MessageService::setInstance(MessageService *service)
 {
     current() = service;
+    ++installed();
+}
+
+void MessageService::tellLater(Kind kind, const QString &text)
+{
+    const quint64 service = installed();
+    QTimer::singleShot(0, QCoreApplication::instance(), [kind, text, service] {
+        if (installed() != service)
+            return;
+        MessageService &messages = instance();
+        if (kind == Kind::Error)
+            messages.error(nullptr, text);
+        else
+            messages.information(nullptr, text);
+    });
 }
 
 QString MessageService::kindTitle(Kind kind)

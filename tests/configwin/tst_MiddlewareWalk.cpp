@@ -435,6 +435,7 @@ private slots:
         address->LineEdit()->setText("192.168.1.300");
         address->Value_LineEdit_editingFinished();
         address->Value_LineEdit_editingFinished();   // the box losing its focus
+        QCoreApplication::processEvents();           // told once the edit is over
         QCOMPARE(messages.texts(),
                  QStringList{"Each part of \"IP Address\" takes values from 0 to 255: 192.168.1.300 was set to "
                              "192.168.1.255."});

@@ -282,7 +282,8 @@ private slots:
         emit edit->editingFinished();
         page->ParamConfig()->HandleTimeout();
         QCOMPARE(page->ParamConfig()->GetParamByName("TOTAL_HEAP_SIZE").CurrentValue, QString("94208"));
-        // The row's own limit is told once, naming the number typed.
+        // The row's own limit is told once, naming the number typed, when the edit is over.
+        QCoreApplication::processEvents();
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.texts().first().contains("500000"), qPrintable(messages.texts().first()));
     }

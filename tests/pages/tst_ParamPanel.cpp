@@ -1,4 +1,5 @@
 #include "ParamListDump.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 
 #include "chipdb/ChipDatabaseReader.h"
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -69,6 +72,30 @@ void Click(ParamSettingWidget &panel, QListWidgetItem *item, Qt::MouseButton but
     QTest::mouseClick(list->viewport(), button, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
+// Tells as the test double does, after an event loop of its own as a modal box runs one.
+struct WaitingMessages : RecordingMessageService {
+    std::function<void()> onShow;
+    QMessageBox::StandardButton show(QWidget *parent, const Message &message) override
+    {
+        if (onShow)
+            onShow();
+        QTest::qWait(30);
+        return RecordingMessageService::show(parent, message);
+    }
+};
+
+class FocusIns : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The parameter panel: its groups and rows, the deferred refresh after an edit, the mode
@@ -120,6 +147,37 @@ private slots:
         for (int i = 0; i < panel.List()->count(); ++i)
             QVERIFY(panel.List()->item(i)->isHidden());
         QVERIFY(panel.GetParamList().isEmpty());
+    }
+
+    // A value typed beyond its limit is set to the limit and told as its box loses the focus to
+    // another row; told there, the message box's own event loop let the page's refresh make the
+    // rows anew and delete the box still handling its focus-out (a crash at the next click). It
+    // is told once the focus has moved, and the rows made anew show the limit.
+    void anEditSetToItsLimitIsToldOnceTheFocusHasMoved()
+    {
+        WaitingMessages messages;
+        ParamSettingWidget panel("VN48C536E", "DEMO", Demo());
+        panel.resize(400, 400);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        panel.SetModeValue("Mode", "Fast");
+        QPointer<CustomLineEdit> size = Row(panel, "Size")->LineEdit();
+        QPointer<CustomLineEdit> speed = Row(panel, "Speed")->LineEdit();
+        FocusIns ins;
+        speed->installEventFilter(&ins);
+        bool movedOn = false;
+        messages.onShow = [&] { movedOn = ins.count > 0; };
+        panel.activateWindow();
+        size->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(size && size->hasFocus());
+        size->setText("500");
+        ins.count = 0;
+        speed->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(messages.texts().size(), 1);
+        QVERIFY(movedOn);
+        QCOMPARE(messages.texts().first(), QString("\"Size\" takes values from 1 to 100: the 500 typed was set to 100."));
+        QCOMPARE(panel.GetParamValueByName("Size"), QString("100"));
+        QTRY_COMPARE(Row(panel, "Size")->LineEdit()->text(), QString("100"));
     }
 
     // Modes turned off and on again show what a panel given the second modes at once shows;

@@ -119,11 +119,15 @@ private slots:
         row.LineEdit()->setText(typed);
         row.Value_LineEdit_editingFinished();
         QCOMPARE(row.LineEdit()->text(), shown);
-        // A number set to its limit is told once: the box losing its focus afterwards adds nothing.
+        // A number set to its limit is told once, after the edit (its focus change) is over: the
+        // box losing its focus afterwards adds nothing.
+        QVERIFY(messages.texts().isEmpty());
+        QCoreApplication::processEvents();
         const QStringList once = told.isEmpty() ? QStringList() : QStringList{told};
         QCOMPARE(messages.texts(), once);
         const int changesOfTheEdit = changes.size();
         row.Value_LineEdit_editingFinished();
+        QCoreApplication::processEvents();
         QCOMPARE(messages.texts(), once);
         changes.erase(changes.begin() + changesOfTheEdit, changes.end());
         if (stored.isEmpty()) {
