@@ -37,15 +37,14 @@ public:
         SectionSpan span;
         if (!FindSection(m_text, tag, &span))
             return false;
-        if (Touches(span)) {
+        // Holding a noted section, or starting within a line: found again in the text made whole.
+        if (Touches(span) || !StartsLine(span)) {
             Apply();
             if (!FindSection(m_text, tag, &span))
                 return false;
         }
         *cut += QStringView(m_text).mid(span.start, span.end - span.start);
-        if (span.start > 0 && m_text.at(span.start - 1) != QLatin1Char('\n')) {
-            Apply();
-            FindSection(m_text, tag, &span);
+        if (!StartsLine(span)) {
             ReplaceIndexed(m_text, span.start, span.end, QString());
             return true;
         }
@@ -75,6 +74,11 @@ public:
     }
 
 private:
+    bool StartsLine(const SectionSpan &span) const
+    {
+        return span.start == 0 || m_text.at(span.start - 1) == QLatin1Char('\n');
+    }
+
     // A noted section within the span.
     bool Touches(const SectionSpan &span) const
     {

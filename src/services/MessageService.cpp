@@ -44,11 +44,10 @@ void MessageService::tellLater(Kind kind, const QString &text)
     QTimer::singleShot(0, QCoreApplication::instance(), [kind, text, service] {
         if (installed() != service)
             return;
-        MessageService &messages = instance();
-        if (kind == Kind::Error)
-            messages.error(nullptr, text);
-        else
-            messages.information(nullptr, text);
+        Message m;
+        m.kind = kind;
+        m.text = text;
+        instance().show(nullptr, m);
     });
 }
 

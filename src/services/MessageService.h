@@ -75,7 +75,7 @@ public:
     static MessageService &instance();
     // Installs a replacement (tests); nullptr restores the Qt dialogs. Ownership stays with the caller.
     static void setInstance(MessageService *service);
-    // An information or error box shown by the event loop once the event being handled is done
+    // A box of the kind, its Ok alone, shown by the event loop once the event being handled is done
     // (a box losing the focus must not run a box's event loop inside its focus change), by the
     // service in place now; dropped when another one has taken its place meanwhile.
     static void tellLater(Kind kind, const QString &text);

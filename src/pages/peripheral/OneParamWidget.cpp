@@ -6,7 +6,6 @@
 #include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 #include "services/MessageService.h"
-
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/StyledComboBox.h"
@@ -438,7 +437,8 @@ void OneParamWidget::Value_LineEdit_editingFinished()
         const QString problem = UsbDescriptorProblem(Value_LineEdit->text());
         if (!problem.isEmpty()) {
             RestoreText();
-            TellAfterTheEdit(problem, true);
+            // Told once the focus change that ended the edit is over (see below).
+            MessageService::tellLater(MessageService::Kind::Error, problem);
             return;
         }
     } else if (type == QLatin1String("string edit") && !IsSafeFreeText(Value_LineEdit->text())) {
@@ -462,16 +462,11 @@ void OneParamWidget::Value_LineEdit_editingFinished()
     if (!m_clampNote.isEmpty()) {
         const QString note = m_clampNote;
         m_clampNote.clear();
-        TellAfterTheEdit(note, false);
+        // An edit ends as its box loses the focus: a message box shown there ran its own event
+        // loop inside the focus change, where the page's refresh made its rows anew and deleted
+        // the box still handling its focus-out (the program crashed at the next click).
+        MessageService::tellLater(MessageService::Kind::Information, note);
     }
-}
-
-void OneParamWidget::TellAfterTheEdit(const QString &text, bool error)
-{
-    // An edit ends as its box loses the focus: a message box shown there ran its own event loop
-    // inside the focus change, where the page's refresh made its rows anew and deleted the box
-    // still handling its focus-out (the program crashed at the next click).
-    MessageService::tellLater(error ? MessageService::Kind::Error : MessageService::Kind::Information, text);
 }
 
 void OneParamWidget::ParamType_ComboBox_IndexChanged(int n)

@@ -105,8 +105,6 @@ private:
     void SetCaption();
     void SelectListItem();
     void EmitChange(bool updateFlag, bool manualModifyFlag);
-    // Shown by the event loop once the edit's focus change is done.
-    static void TellAfterTheEdit(const QString &text, bool error);
     // The line edit shows the stored value again; the edit is dropped without a signal.
     void RestoreText();
     bool StoreIntegerEdit(const QString &entered, bool isSigned);

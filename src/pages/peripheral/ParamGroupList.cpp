@@ -115,12 +115,8 @@ bool ParamGroupList::RestoreRowsAside(const QList<RefParameter> &params, const Q
     // A row built may report a value replaced, which changes the caller's entries: these stay.
     const QList<RefParameter> entries = params;
     const QList<const RefParameter *> shown = RowEntries(entries);
-    if (shown.size() != asideBuilt.size())
+    if (!SameRows(shown, asideBuilt))
         return false;
-    for (int i = 0; i < shown.size(); ++i)
-        if (shown.at(i)->Name != asideBuilt.at(i).param.Name
-            || shown.at(i)->DisplayGroup != asideBuilt.at(i).param.DisplayGroup)
-            return false;
     paramRowList = std::exchange(asideRows, {});
     builtRows = std::exchange(asideBuilt, {});
     groupOfItem = std::exchange(asideGroupOfItem, {});
@@ -214,18 +210,24 @@ bool ParamGroupList::RenewChangedRows(const QList<RefParameter> &params, const Q
     // A row built may report a value replaced, which changes the caller's entries: these stay.
     const QList<RefParameter> entries = params;
     const QList<const RefParameter *> shown = RowEntries(entries);
-    if (builtRows.isEmpty() || shown.size() != builtRows.size())
+    if (builtRows.isEmpty() || !SameRows(shown, builtRows))
         return false;
-    for (int i = 0; i < shown.size(); ++i)
-        if (shown.at(i)->Name != builtRows.at(i).param.Name
-            || shown.at(i)->DisplayGroup != builtRows.at(i).param.DisplayGroup)
-            return false;
     *ok = RenewRowsInPlace(shown, valueTexts, semaphores, false);
     return true;
 }
 
+bool ParamGroupList::SameRows(const QList<const RefParameter *> &shown, const QList<BuiltRow> &built)
+{
+    if (shown.size() != built.size())
+        return false;
+    for (int i = 0; i < shown.size(); ++i)
+        if (shown.at(i)->Name != built.at(i).param.Name || shown.at(i)->DisplayGroup != built.at(i).param.DisplayGroup)
+            return false;
+    return true;
+}
+
 bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
-                                      const QStringList &semaphores, bool renewReported)
+                                      const QStringList &semaphores, bool onlyAsBuilt)
 {
     const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
     QMap<QListWidgetItem *, bool> groupValid;
@@ -234,7 +236,7 @@ bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, 
         // Set aside, a row is shown again only as it was built: not edited since (a value typed
         // there while the modes stood), nor telling anything as it was built.
         if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))
-            || (renewReported
+            || (onlyAsBuilt
                 && (builtRows.at(i).reported || !(paramRowList.at(i)->GetRefParameter() == param)))) {
             QListWidgetItem *item = builtRows.at(i).item;
             disconnect(paramRowList.at(i), nullptr, this, nullptr);

@@ -114,9 +114,10 @@ private:
     OneParamWidget *MakeRow(const RefParameter &param, QListWidgetItem *item, const QStringList &valueTexts,
                              const QStringList &semaphores, bool *ok, bool *reported = nullptr);
     // The rows built anew in place where their entries moved (RenewChangedRows), the headers'
-    // red following the rows; `renewReported` also renews the rows whose build reported.
+    // red following the rows; `onlyAsBuilt` also renews the rows edited since or whose build
+    // reported (RestoreRowsAside).
     bool RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
-                          const QStringList &semaphores, bool renewReported);
+                          const QStringList &semaphores, bool onlyAsBuilt);
     // The entries that get rows, in the rows' order (by group, as the groups first appear).
     static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);
@@ -134,6 +135,8 @@ private:
         bool reported = false;
     };
     QList<BuiltRow> builtRows;
+    // The entries are those the rows were built from, by name and group, in order.
+    static bool SameRows(const QList<const RefParameter *> &shown, const QList<BuiltRow> &built);
     // The rows, what they were built from and the headers while set aside.
     QList<OneParamWidget *> asideRows;
     QList<BuiltRow> asideBuilt;

@@ -103,17 +103,13 @@ void ParamSettingWidget::ClearParamRows()
 
 void ParamSettingWidget::BuildParamRows()
 {
-    // A clock change's refresh renews the rows that changed, in place: a rebuild of a shown page
-    // repainted every row and dropped its editors' focus.
+    // Rows set aside when the modes went come back where the entries are theirs; a clock change's
+    // refresh renews the rows that changed, in place (a rebuild of a shown page repainted every
+    // row and dropped its editors' focus).
     bool valid = true;
-    if (list && !refParameterList.isEmpty() && list->HasRowsAside()
-        && list->RestoreRowsAside(refParameterList, ParamValueList, SemaphoreList, &valid)) {
-        paramStatus = valid ? PARAM_VALID : PARAM_INVALID;
-        emit SendIPParamStatus(ipName, paramStatus);
-        return;
-    }
-    if (keepSameRows && list && !refParameterList.isEmpty()
-        && list->RenewChangedRows(refParameterList, ParamValueList, SemaphoreList, &valid)) {
+    if (list && !refParameterList.isEmpty()
+        && ((list->HasRowsAside() && list->RestoreRowsAside(refParameterList, ParamValueList, SemaphoreList, &valid))
+            || (keepSameRows && list->RenewChangedRows(refParameterList, ParamValueList, SemaphoreList, &valid)))) {
         paramStatus = valid ? PARAM_VALID : PARAM_INVALID;
         emit SendIPParamStatus(ipName, paramStatus);
         return;
@@ -175,11 +171,11 @@ void ParamSettingWidget::UpdateModeChange()
         refreshAgain = false;
         if (AllModeSelectionsEmpty()) {
             // Kept for the modes coming back as they were.
-            if (list)
+            if (list) {
                 list->SetRowsAside();
-            paramStatus = PARAM_VALID;
-            if (list)
                 list->ClearFoldStates();
+            }
+            paramStatus = PARAM_VALID;
             refParameterList.clear();
             modeSelections.clear();
             // The list comes back with its defaults: a timing chosen by hand goes with it.
