@@ -135,6 +135,10 @@ public:
     QString GetSeriesName() const { return m_series; }
     // Queues the building of pages that are slow to show the first time, for idle time.
     void PrepareHiddenPages();
+    // What the first pin change after New does for a page whose selectors the pins never
+    // checked: the page follows the pins in full. False, nothing done, for a settled page or
+    // while a change is under way.
+    bool SettlePageSelectors(IP_ModeAndConfiguration *page);
     // Reads the loading dialog's picture ahead, in idle time before a New or an open.
     static void PrepareLoadingDialogPicture();
     void InitDesign(QString series, QString deviceName, QString package, QProgressDialog *loading,
@@ -418,6 +422,8 @@ private:
     enum class View { PinOut, Clock, Code };
 
     FormCodeView *CodeView();
+    // Once the outermost pin change is through: the modes signals placed by hand ask for.
+    void FollowHandSignalsAfterPinChange();
     // The silent version check, once the window has been shown.
     void NewVersionOnlineCheckSoon();
     VersionAnswer m_ownVersionAnswer;

@@ -81,6 +81,14 @@ void FormConfiguration::PrepareHiddenPages()
         ChipView::PrepareQueryMarkFont();
         return false;
     });
+    // Every page's selectors built and checked against the pins, a page a step: the first pin
+    // choice of a new design does it for all of them otherwise (ten times a later choice).
+    m_idleSteps->Add([this, next = 0]() mutable {
+        while (next < m_ipPages.size())
+            if (SettlePageSelectors(m_ipPages.at(next++)))
+                break;
+        return next < m_ipPages.size();
+    });
     m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->PrepareInSlices(); });
     // The NVIC table, a row of widgets per interrupt, is the slowest page to show the first time:
     // built a few rows at a time, so that a click waits for a few rows at most.

@@ -131,6 +131,22 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
         m_gpioPage->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
     if (--m_pinChangeDepth > 0)
         return;
+    FollowHandSignalsAfterPinChange();
+}
+
+bool FormConfiguration::SettlePageSelectors(IP_ModeAndConfiguration *page)
+{
+    if (!page || !m_devicePinInfo || m_pinChangeDepth > 0 || !page->SelectorsUnsettled() || page->IsRestoring())
+        return false;
+    ++m_pinChangeDepth;
+    page->ReciveAllConfigedSignals(m_devicePinInfo, true, QString());
+    --m_pinChangeDepth;
+    FollowHandSignalsAfterPinChange();
+    return true;
+}
+
+void FormConfiguration::FollowHandSignalsAfterPinChange()
+{
     // A page's change (or a mode the change took off, inside it) told the others only that they
     // owe a refresh. Where it freed what a signal placed by hand asks for (a port's group off
     // the pin a timer channel needs), that signal's mode is chosen now, not at the page's next

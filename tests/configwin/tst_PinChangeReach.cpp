@@ -7,6 +7,7 @@
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
+#include "widgets/IdleSteps.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -88,6 +89,27 @@ private slots:
             QVERIFY2(d.page(name)->AvailabilityRefreshes() == before.value(name), name);
     }
 
+    // The idle time after New checks every page's selectors against the pins, as the first pin
+    // choice would otherwise do for all of them: that choice then reaches only the pages naming
+    // the pin's signals too, and they show what the whole broadcast shows.
+    void afterIdleTimeTheFirstPinChoiceReachesThePagesNamingItsSignalsOnly()
+    {
+        windowsteps::NewDesignWindow d;
+        FormConfiguration &w = d.w;
+        w.m_idleSteps->RunAll();
+        QMap<QString, int> before;
+        for (IP_ModeAndConfiguration *page : w.m_ipPages) {
+            QVERIFY2(!page->SelectorsUnsettled(), qPrintable(page->GetInstanceName()));
+            before.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
+        }
+        QVERIFY(ChooseOnPin(w, "PA9", "USART1_TX"));
+        for (const char *name : {"USART1", "TMR1", "I2C3"})
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() > before.value(name), name);
+        for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() == before.value(name), name);
+        QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+    }
+
     void everyPageShowsWhatTheWholeBroadcastWouldShow()
     {
         windowsteps::NewDesignWindow d;
@@ -143,21 +165,28 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("package");
-        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100";
-        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48";
-        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48";
+        // With the idle time after New over first: the pages' selectors were checked then.
+        QTest::addColumn<bool>("idleFirst");
+        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << false;
+        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << false;
+        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << false;
+        QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << true;
+        QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << true;
     }
     void aRandomRoadShowsWhatTheWholeBroadcastShows()
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
         QFETCH(QString, package);
+        QFETCH(bool, idleFirst);
         const quint32 seed = qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
                                                                          : QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         windowsteps::NewDesignWindow narrowed(qPrintable(series), qPrintable(device), qPrintable(package));
         windowsteps::NewDesignWindow whole(qPrintable(series), qPrintable(device), qPrintable(package));
         whole.w.m_narrowPinChanges = false;
+        if (idleFirst)
+            narrowed.w.m_idleSteps->RunAll();
         const QList<MCUPinsBaseInfo> &records = narrowed.w.m_devicePinInfo->pinsList;
         QVector<int> pins;   // the records a hand choice can reach
         for (int i = 0; i < records.size(); ++i) {

@@ -133,6 +133,7 @@ public:
     // While a design file is restored, a page that pin changes and other pages' semaphores
     // can only give new looks leaves those looks to its next showing (see PinsChangeOnlyLooks).
     void SetRestoring(bool restoring);
+    bool IsRestoring() const { return m_restoring; }
     // Chosen by hand again (on a pin that did not hold it by hand), a declined signal chooses
     // its mode again. handBefore: the signals the pins held by hand before the change.
     void ForgetDeclinedChosenAgain(const QSet<QString> &newlyByHand, const QList<GroupSignal> &handBefore);
