@@ -73,36 +73,33 @@ class TestPinChangeReach : public QObject
 {
     Q_OBJECT
 private slots:
+    // After an earlier pin choice, or once the idle time after New has checked every page's
+    // selectors against the pins (the first choice does it for all of them otherwise), a choice on
+    // PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches those pages alone, and they show what the
+    // whole broadcast shows.
+    void aPinChoiceReachesThePagesNamingItsSignalsOnly_data()
+    {
+        QTest::addColumn<bool>("idleFirst");
+        QTest::addColumn<QString>("function");
+        QTest::newRow("after an earlier choice") << false << "GPIO_Output";
+        QTest::newRow("first, after idle time") << true << "USART1_TX";
+    }
     void aPinChoiceReachesThePagesNamingItsSignalsOnly()
     {
+        QFETCH(bool, idleFirst);
+        QFETCH(QString, function);
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
-        QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));   // the first change compares against nothing
-        QMap<QString, int> before;
-        for (IP_ModeAndConfiguration *page : w.m_ipPages)
-            before.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
-        // PA9 offers USART1_TX, TMR1_CH2 and I2C3_SMBA.
-        QVERIFY(ChooseOnPin(w, "PA9", "GPIO_Output"));
-        for (const char *name : {"USART1", "TMR1", "I2C3"})
-            QVERIFY2(d.page(name)->AvailabilityRefreshes() > before.value(name), name);
-        for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
-            QVERIFY2(d.page(name)->AvailabilityRefreshes() == before.value(name), name);
-    }
-
-    // The idle time after New checks every page's selectors against the pins, as the first pin
-    // choice would otherwise do for all of them: that choice then reaches only the pages naming
-    // the pin's signals too, and they show what the whole broadcast shows.
-    void afterIdleTimeTheFirstPinChoiceReachesThePagesNamingItsSignalsOnly()
-    {
-        windowsteps::NewDesignWindow d;
-        FormConfiguration &w = d.w;
-        w.m_idleSteps->RunAll();
+        if (idleFirst)
+            w.m_idleSteps->RunAll();
+        else
+            QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));
         QMap<QString, int> before;
         for (IP_ModeAndConfiguration *page : w.m_ipPages) {
             QVERIFY2(!page->SelectorsUnsettled(), qPrintable(page->GetInstanceName()));
             before.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
         }
-        QVERIFY(ChooseOnPin(w, "PA9", "USART1_TX"));
+        QVERIFY(ChooseOnPin(w, "PA9", function));
         for (const char *name : {"USART1", "TMR1", "I2C3"})
             QVERIFY2(d.page(name)->AvailabilityRefreshes() > before.value(name), name);
         for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
