@@ -114,13 +114,21 @@ void IdleSteps::RunOne()
         m_timer.start(BusyRetryMs);
         return;
     }
+    RunNext();
+    if (!m_steps.isEmpty())
+        m_timer.start(0);
+}
+
+bool IdleSteps::RunNext()
+{
+    if (m_steps.isEmpty())
+        return false;
     // Taken out while it runs: a step may add or clear steps.
     const Step step = m_steps.takeFirst();
     const int clears = m_clears;
     if (step() && clears == m_clears)
         m_steps.prepend(step);
-    if (!m_steps.isEmpty())
-        m_timer.start(0);
+    return true;
 }
 
 IdleSteps::Step IdleSteps::PolishBelow(QWidget *root, int perStep)

@@ -24,6 +24,8 @@ public:
     bool IsEmpty() const { return m_steps.isEmpty(); }
     // Every step to its end, now.
     void RunAll();
+    // The next step once, now, as idle time runs it; false when none is left.
+    bool RunNext();
     // While one lives, no step runs (a click's own work, which lets the event loop run, is not
     // made to wait for work that can wait); the steps go on after it.
     class Pause

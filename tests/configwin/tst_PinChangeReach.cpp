@@ -65,6 +65,8 @@ QString DifferenceFromWholeBroadcast(FormConfiguration &w)
     return QString();
 }
 
+enum IdleTime { NoIdleTime, IdleTimeFirst, IdleTimeBetween };
+
 } // namespace
 
 // A pin chosen by hand is told only to the pages naming one of the pin's signals, and every page
@@ -162,27 +164,30 @@ private slots:
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("package");
-        // With the idle time after New over first: the pages' selectors were checked then.
-        QTest::addColumn<bool>("idleFirst");
-        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << false;
-        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << false;
-        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << false;
-        QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << true;
-        QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << true;
+        // The idle time after New, which checks the pages' selectors against the pins: not
+        // given, over before the road, or a few of its steps between the road's steps.
+        QTest::addColumn<int>("idle");
+        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(NoIdleTime);
+        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(NoIdleTime);
+        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << int(NoIdleTime);
+        QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeFirst);
+        QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeFirst);
+        QTest::newRow("big, idle time between") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeBetween);
+        QTest::newRow("small, idle time between") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween);
     }
     void aRandomRoadShowsWhatTheWholeBroadcastShows()
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
         QFETCH(QString, package);
-        QFETCH(bool, idleFirst);
+        QFETCH(int, idle);
         const quint32 seed = qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
                                                                          : QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         windowsteps::NewDesignWindow narrowed(qPrintable(series), qPrintable(device), qPrintable(package));
         windowsteps::NewDesignWindow whole(qPrintable(series), qPrintable(device), qPrintable(package));
         whole.w.m_narrowPinChanges = false;
-        if (idleFirst)
+        if (idle == IdleTimeFirst)
             narrowed.w.m_idleSteps->RunAll();
         const QList<MCUPinsBaseInfo> &records = narrowed.w.m_devicePinInfo->pinsList;
         QVector<int> pins;   // the records a hand choice can reach
@@ -194,6 +199,9 @@ private slots:
         const QList<IP_ModeAndConfiguration *> pages = narrowed.w.m_ipPages, others = whole.w.m_ipPages;
         QCOMPARE(pages.size(), others.size());
         for (int step = 0; step < 30; ++step) {
+            if (idle == IdleTimeBetween)
+                for (int n = random.bounded(12); n > 0 && narrowed.w.m_idleSteps->RunNext(); --n) {
+                }
             QString what;
             if (random.bounded(10) < 7) {
                 const MCUPinsBaseInfo pin = records.at(pins.at(random.bounded(pins.size())));
@@ -221,8 +229,10 @@ private slots:
                         boxes.at(s - combos[0].size())->setChecked(on);
                 }
             }
+            // A page owing a refresh on either side (the idle time may have paid one the other
+            // window still owes) shows what it holds only once shown, refreshed.
             for (int i = 0; i < pages.size(); ++i) {
-                if (pages.at(i)->HasPendingUpdate())
+                if (pages.at(i)->HasPendingUpdate() || others.at(i)->HasPendingUpdate())
                     continue;
                 const QString looks = Looks(others.at(i)), narrowedLooks = Looks(pages.at(i));
                 QVERIFY2(looks == narrowedLooks,
