@@ -4,6 +4,8 @@
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
 
+#include <QVector>
+
 namespace {
 
 const QString kEnable = QStringLiteral("ENABLE");
@@ -32,6 +34,68 @@ struct FieldValue {
     QString value;
     bool skipNone;
 };
+
+// A define's lines are found from the places of its name, what stands before each read backwards:
+// the search of "// *#define *" from the top of the header tried every comment on the way. For a
+// name that starts with a word character and holds no "#" or "/", the matches of "#define *name"
+// (commented: "// *#define *name") are these, in order, none overlapping another.
+bool IsPlainDefineName(const QString &name)
+{
+    if (name.isEmpty() || !(name.at(0).isLetterOrNumber() || name.at(0) == QLatin1Char('_')))
+        return false;
+    return !name.contains(QLatin1Char('#')) && !name.contains(QLatin1Char('/'));
+}
+
+// The start of the match ending with the name at `at`; -1 when none ends there.
+int DefineStart(const QString &text, int at, bool commented)
+{
+    static const QString define = QStringLiteral("#define");
+    int i = at;
+    while (i > 0 && text.at(i - 1) == QLatin1Char(' '))
+        --i;
+    if (i < define.size() || QStringView(text).mid(i - define.size(), define.size()) != define)
+        return -1;
+    i -= define.size();
+    if (!commented)
+        return i;
+    while (i > 0 && text.at(i - 1) == QLatin1Char(' '))
+        --i;
+    if (i < 2 || text.at(i - 1) != QLatin1Char('/') || text.at(i - 2) != QLatin1Char('/'))
+        return -1;
+    return i - 2;
+}
+
+struct DefineLine {
+    int start;
+    int end;
+};
+
+QVector<DefineLine> DefineLines(const QString &text, const QString &name, bool commented)
+{
+    QVector<DefineLine> lines;
+    for (int at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const int start = DefineStart(text, at, commented);
+        if (start >= 0 && (lines.isEmpty() || start >= lines.last().end))
+            lines.append({start, at + int(name.size())});
+    }
+    return lines;
+}
+
+void ReplaceDefineLines(QString &text, const QVector<DefineLine> &lines, const QString &replacement)
+{
+    if (lines.isEmpty())
+        return;
+    QString out;
+    out.reserve(text.size() + lines.size() * 2);
+    int from = 0;
+    for (const DefineLine &line : lines) {
+        out += QStringView(text).mid(from, line.start - from);
+        out += replacement;
+        from = line.end;
+    }
+    out += QStringView(text).mid(from);
+    text = out;
+}
 
 bool rewriteFields(QString &body, const QString &structName, const QList<FieldValue> &fields)
 {
@@ -293,6 +357,14 @@ bool GenerateCode_DMA::SwitchDefines(QString &text, const QString &prefix, const
 {
     for (const auto &d : defines) {
         const QString name = prefix + d.first;
+        if (IsPlainDefineName(name)) {
+            const QVector<DefineLine> commented = DefineLines(text, name, true);
+            if (d.second && !commented.isEmpty())
+                ReplaceDefineLines(text, commented, QStringLiteral("#define ") + name);
+            else if (!d.second && commented.isEmpty())
+                ReplaceDefineLines(text, DefineLines(text, name, false), QStringLiteral("//#define ") + name);
+            continue;
+        }
         const QString commented = QStringLiteral("// *#define *") + QRegExp::escape(name);
         const bool isCommented = FirstMatch(text, commented, nullptr);
         if (d.second && isCommented)

@@ -1,5 +1,6 @@
 #include "../firmware/FirmwareCompile.h"
 #include "CodegenFixtures.h"
+#include "RegExpReference.h"
 #include "ShippedTemplates.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
@@ -8,6 +9,7 @@
 #include "text/TemplateText.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -74,6 +76,21 @@ QString channelFunction(const QString &text, int controller, int channel)
 bool hasDmaSection(const QString &text)
 {
     return text.contains(QRegExp("\\[/?#dma\\d_channel\\d_init\\]")) || text.contains("dma_channel_config]");
+}
+
+// The define switch as the patterns say it, by QRegExp itself.
+void SwitchDefinesByRegExp(QString &text, const QString &prefix, const QList<QPair<QString, bool>> &defines)
+{
+    for (const auto &d : defines) {
+        const QString name = prefix + d.first;
+        const QString commented = "// *#define *" + QRegExp::escape(name);
+        const bool isCommented = QRegExp(commented).indexIn(text) >= 0;
+        if (d.second && isCommented)
+            RegExpReference::ReplaceAll(text, commented, [&](const QStringList &) { return "#define " + name; });
+        else if (!d.second && !isCommented)
+            RegExpReference::ReplaceAll(text, "#define *" + QRegExp::escape(name),
+                                        [&](const QStringList &) { return "//#define " + name; });
+    }
 }
 
 } // namespace
@@ -231,6 +248,52 @@ private slots:
         const QString before = text;
         QVERIFY(!run.Emitter(kind)->EmitDmaChannelInit(text));
         QCOMPARE(text, before);
+    }
+
+    // A define made active or commented out as the patterns "// *#define *name" and
+    // "#define *name" say: the chosen texts (blanks on both sides, a third slash, the name inside a
+    // longer one or in a comment, two lines of one name, the link list's name with its blank) and
+    // seeded random rows of the pieces such lines are made of.
+    void defineSwitchesAsItsPatternsSay_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("commented, on") << "//#define DMA1_CHANNEL1_BUFFER_SIZE 0\n" << true;
+        QTest::newRow("blanks, on") << "x //   #define   DMA1_CHANNEL1_BUFFER_SIZE 0\n" << true;
+        QTest::newRow("third slash") << "///#define DMA1_CHANNEL1_BUFFER_SIZE 0\n" << true;
+        QTest::newRow("active, off") << "#define  DMA1_CHANNEL1_BUFFER_SIZE 0\n" << false;
+        QTest::newRow("in a comment, off") << "// see #define DMA1_CHANNEL1_BUFFER_SIZE\n" << false;
+        QTest::newRow("longer name") << "//#define DMA1_CHANNEL1_BUFFER_SIZES 1\n#define XDMA1_CHANNEL1_BUFFER_SIZE\n"
+                                     << true;
+        QTest::newRow("two lines, on") << "//#define DMA1_CHANNEL1_BUFFER_SIZE 1\n// #define DMA1_CHANNEL1_BUFFER_SIZE 2\n"
+                                       << true;
+        QTest::newRow("two lines, off") << "#define DMA1_CHANNEL1_BUFFER_SIZE 1\n#define DMA1_CHANNEL1_BUFFER_SIZE 2\n"
+                                        << false;
+        QTest::newRow("link list") << "//#define DMA1_CHANNEL1_LINK_LIST_POINTER 0\n//#define DMA1_CHANNEL1_LINK_LIST_POINTERS\n"
+                                   << true;
+        QTest::newRow("absent") << "#define DMA1_CHANNEL2_BUFFER_SIZE 1\n" << false;
+        const quint32 seed = qEnvironmentVariableIsSet("DEFINE_SWITCH_SEED") ? qEnvironmentVariable("DEFINE_SWITCH_SEED").toUInt()
+                                                                               : QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const QStringList pieces = {"//", "/", " ", "  ", "#define", "#define ", "DMA1_CHANNEL1", "_BUFFER_SIZE",
+                                    "_LINK_LIST_POINTER ", "_MEMORY_BASE_ADDR", "X", "1", "\n"};
+        for (int row = 0; row < 200; ++row) {
+            QString text;
+            for (int n = random.bounded(4, 40); n > 0; --n)
+                text += pieces.at(random.bounded(pieces.size()));
+            QTest::addRow("seed %u (DEFINE_SWITCH_SEED) row %d", seed, row) << text << (random.bounded(2) == 1);
+        }
+    }
+    void defineSwitchesAsItsPatternsSay()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, on);
+        const QList<QPair<QString, bool>> defines = {{"_BUFFER_SIZE", on}, {"_MEMORY_BASE_ADDR", !on},
+                                                     {"_LINK_LIST_POINTER ", on}};
+        QString expected = text;
+        SwitchDefinesByRegExp(expected, "DMA1_CHANNEL1", defines);
+        QVERIFY(GenerateCode_DMA::SwitchDefines(text, "DMA1_CHANNEL1", defines));
+        QCOMPARE(text, expected);
     }
 
     void mainChannels_data()
