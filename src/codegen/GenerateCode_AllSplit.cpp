@@ -34,13 +34,15 @@ public:
     // False, nothing cut, when the text lacks the section.
     bool Cut(const QString &tag, QString *cut)
     {
+        // The text stands as it is until the noted sections go: every page's section is found
+        // in one walk over it.
         SectionSpan span;
-        if (!FindSection(m_text, tag, &span))
+        if (!FindSectionOfManyAsked(m_text, tag, &span))
             return false;
         // Holding a noted section, or starting within a line: found again in the text made whole.
         if (Touches(span) || !StartsLine(span)) {
             Apply();
-            if (!FindSection(m_text, tag, &span))
+            if (!FindSectionOfManyAsked(m_text, tag, &span))
                 return false;
         }
         *cut += QStringView(m_text).mid(span.start, span.end - span.start);

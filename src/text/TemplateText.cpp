@@ -75,11 +75,23 @@ bool FindSection(const QString &text, const QString &tag, SectionSpan *span)
     return FindSectionFrom(text, 0, tag, span);
 }
 
+namespace {
+// A tag line never holds "]" or a line end in its tag: the index knows every other tag's lines.
+bool IndexKnows(const QString &tag)
+{
+    return !tag.contains(QLatin1Char(']')) && !tag.contains(QLatin1Char('\n'));
+}
+} // namespace
+
+bool FindSectionOfManyAsked(const QString &text, const QString &tag, SectionSpan *span)
+{
+    return IndexKnows(tag) ? FindIndexedSection(text, 0, tag, span) : FindSectionFrom(text, 0, tag, span);
+}
+
 bool FindSectionFrom(const QString &text, int from, const QString &tag, SectionSpan *span)
 {
-    // A long text is walked once for all its tag lines; a tag line never holds "]" or a line end
-    // in its tag.
-    if (text.size() >= IndexedTextLength && !tag.contains(QLatin1Char(']')) && !tag.contains(QLatin1Char('\n')))
+    // A long text is walked once for all its tag lines.
+    if (text.size() >= IndexedTextLength && IndexKnows(tag))
         return FindIndexedSection(text, from, tag, span);
     const QString opening = QStringLiteral("[#") + tag + QLatin1Char(']');
     const QString closing = QStringLiteral("[/#") + tag + QLatin1Char(']');

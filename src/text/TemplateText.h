@@ -36,6 +36,9 @@ struct SectionSpan {
 // The section of the tag as SectionPattern (end) and SingleNewlineSectionPattern (lineEnd) match it,
 // found without a regular expression; false when the text lacks it.
 bool FindSection(const QString &text, const QString &tag, SectionSpan *span);
+// The same for a text asked for many sections while it stays unchanged: its tag lines are found in
+// one walk over it, however short it is.
+bool FindSectionOfManyAsked(const QString &text, const QString &tag, SectionSpan *span);
 
 // ---- generic replace ----------------------------------------------------------------------------
 
