@@ -153,6 +153,11 @@ bool FindIndexedSection(const QString &text, int from, const QString &tag, Secti
     return true;
 }
 
+bool HasSectionIndex(const QString &text)
+{
+    return indexOf(text, false) != nullptr;
+}
+
 void ReplaceIndexed(QString &text, int start, int end, const QString &replacement)
 {
     TextIndex *index = indexOf(text, false);

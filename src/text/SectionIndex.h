@@ -15,6 +15,8 @@
 // The section of the tag as FindSection finds it, its opening tag at or after from, by the index of
 // the text (made when missing). False when the text lacks it.
 bool FindIndexedSection(const QString &text, int from, const QString &tag, SectionSpan *span);
+// True while the text has an index kept (made for it when it was long, and moved with its edits).
+bool HasSectionIndex(const QString &text);
 // Replaces text[start, end) by replacement, keeping the text's index.
 void ReplaceIndexed(QString &text, int start, int end, const QString &replacement);
 // Texts shorter than this are searched directly.

@@ -90,8 +90,9 @@ bool FindSectionOfManyAsked(const QString &text, const QString &tag, SectionSpan
 
 bool FindSectionFrom(const QString &text, int from, const QString &tag, SectionSpan *span)
 {
-    // A long text is walked once for all its tag lines.
-    if (text.size() >= IndexedTextLength && IndexKnows(tag))
+    // A long text is walked once for all its tag lines; one that became short through edits that
+    // kept its index is still searched through it.
+    if (IndexKnows(tag) && (text.size() >= IndexedTextLength || HasSectionIndex(text)))
         return FindIndexedSection(text, from, tag, span);
     const QString opening = QStringLiteral("[#") + tag + QLatin1Char(']');
     const QString closing = QStringLiteral("[/#") + tag + QLatin1Char(']');

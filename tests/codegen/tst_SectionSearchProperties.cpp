@@ -98,17 +98,17 @@ private slots:
     }
 
     // A long text's sections are found by an index of its tag lines kept while the operations edit
-    // it: a run of operations on one text, with edits made beside them, gives what the patterns give
-    // step by step.
+    // it, also once they made it short (the filler is a section of its own): a run of operations on
+    // one text, with edits made beside them, gives what the patterns give step by step.
     void sectionsOfALongTextAsItIsEdited()
     {
         PropertyRun run(20261219, 300);
-        const QString filler = QString("  filler_line_of_code(); /* [#c] */\n").repeated(500);
+        const QString filler = "[#f]\n" + QString("  filler_line_of_code(); /* [#c] */\n").repeated(500) + "[/#f]\n";
         for (int c = 0; c < run.cases(); ++c) {
             QString text = randomText(run) + filler + randomText(run) + randomText(run);
             QString reference = text;
             for (int step = 0; step < 12; ++step) {
-                const QString tag = run.pick({"a", "a b", "b"});
+                const QString tag = run.pick({"a", "a b", "b", "f"});
                 const bool keep = run.chance(50);
                 const QString added = randomText(run);
                 const int op = run.below(6);
