@@ -195,6 +195,33 @@ private slots:
         QCOMPARE(NvicTableDump(midway.w.m_nvicPage->GetNVICSettings()), rows);
     }
 
+    // An edit straight after New that refreshes the hidden interrupt table makes none of its rows
+    // (the page makes those in its view when shown, or idle time does); shown, the page has them,
+    // and the same table as a page built at its first showing.
+    void nvicRowsWaitForTheShowing()
+    {
+        C652Window atOnce;
+        atOnce.w.GetSelectIPName("NVIC");
+        const QStringList rows = NvicTableDump(atOnce.w.m_nvicPage->GetNVICSettings());
+
+        C652Window s;
+        NVIC_Settings *table = s.w.m_nvicPage->GetNVICSettings();
+        const auto built = [table] {
+            int n = 0;
+            for (int row = 0; row < table->InterruptList().size(); ++row)
+                n += table->IsRowBuilt(row) ? 1 : 0;
+            return n;
+        };
+        QVERIFY(s.w.m_nvicPage->BuildWhileHidden(FormConfiguration::NvicRowsPerStep));   // the table
+        QVERIFY(table->IsBuilt());
+        QCOMPARE(built(), 0);
+        table->RefreshTable();
+        QCOMPARE(built(), 0);
+        s.w.GetSelectIPName("NVIC");
+        QVERIFY(built() > 0);
+        QCOMPARE(NvicTableDump(table), rows);
+    }
+
     // The first press, straight after New, shows the code without running the work queued for idle
     // time (the interrupt table is built later), and that work goes on afterwards.
     void codeViewPressWaitsForNoIdleWork()

@@ -123,6 +123,7 @@ void NVIC_Settings::showEvent(QShowEvent *event)
     EnsureBuilt();
     // The table is laid out now, not after the first paint.
     m_layout->activate();
+    BuildVisibleRows();
     QWidget::showEvent(event);
 }
 
@@ -635,8 +636,10 @@ void NVIC_Settings::ShowRowFilter()
             hidden = !record->enabled;
         m_table->setRowHidden(i, hidden);
     }
-    // Rows the filter brought into view.
-    BuildVisibleRows();
+    // Rows the filter brought into view; a hidden page's are made when it is shown (or in idle
+    // time), not inside the edit that refreshed it.
+    if (isVisible())
+        BuildVisibleRows();
 }
 
 void NVIC_Settings::RaiseToFreeRTOSMinimum(NvicInterruptInfo *record)

@@ -80,6 +80,8 @@ public:
     bool BuildRowsInViewInSteps(int rowsPerStep);
     // Whether the table exists yet; a hidden tab's rows may still wait for its next show.
     bool IsBuilt() const { return m_table != nullptr; }
+    // Whether a row of the NVIC page's table has its cell widgets yet.
+    bool IsRowBuilt(int row) const { return row >= 0 && row < m_enableBoxes.size() && m_enableBoxes.at(row); }
     QString OwnerName() const { return m_ownerName; }
     bool IsNVICPageMode() const { return m_pageMode; }
     bool IsTabActive() const { return m_tabActive; }
