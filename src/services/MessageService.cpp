@@ -42,12 +42,8 @@ void MessageService::tellLater(Kind kind, const QString &text)
 {
     const quint64 service = installed();
     QTimer::singleShot(0, QCoreApplication::instance(), [kind, text, service] {
-        if (installed() != service)
-            return;
-        Message m;
-        m.kind = kind;
-        m.text = text;
-        instance().show(nullptr, m);
+        if (installed() == service)
+            instance().tell(nullptr, kind, text);
     });
 }
 
@@ -88,28 +84,27 @@ QMessageBox::StandardButton MessageService::ask(QWidget *parent, Kind kind, cons
     return show(parent, m);
 }
 
-void MessageService::information(QWidget *parent, const QString &text)
+void MessageService::tell(QWidget *parent, Kind kind, const QString &text)
 {
     Message m;
-    m.kind = Kind::Information;
+    m.kind = kind;
     m.text = text;
     show(parent, m);
+}
+
+void MessageService::information(QWidget *parent, const QString &text)
+{
+    tell(parent, Kind::Information, text);
 }
 
 void MessageService::warning(QWidget *parent, const QString &text)
 {
-    Message m;
-    m.kind = Kind::Warning;
-    m.text = text;
-    show(parent, m);
+    tell(parent, Kind::Warning, text);
 }
 
 void MessageService::error(QWidget *parent, const QString &text)
 {
-    Message m;
-    m.kind = Kind::Error;
-    m.text = text;
-    show(parent, m);
+    tell(parent, Kind::Error, text);
 }
 
 void MessageService::warningOnce(QWidget *parent, const QString &key, const QString &text)

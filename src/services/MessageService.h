@@ -52,6 +52,8 @@ public:
     QMessageBox::StandardButton ask(QWidget *parent, Kind kind, const QString &title, const QString &text,
                                     const QMap<QMessageBox::StandardButton, QString> &buttonTexts);
 
+    // A box of the kind with its Ok alone.
+    void tell(QWidget *parent, Kind kind, const QString &text);
     // Shortcuts for the common boxes.
     void information(QWidget *parent, const QString &text);
     void warning(QWidget *parent, const QString &text);
