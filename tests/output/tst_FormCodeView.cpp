@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileIconProvider>
 #include <QMenu>
 #include <QTabBar>
@@ -101,7 +102,11 @@ private slots:
         }
     }
 
-    void treeFindsItsRootAgainAfterLosingIt()
+    // The tree is the run it was shown for, until the next showing: what another window of the
+    // program writes into the shared folder meanwhile, or its removal of the folder as it closes
+    // (after which a tree that followed the folder fell back to the whole file system), leaves it
+    // as it was; the next showing lists the folder as it is then.
+    void treeStaysTheRunItWasShownFor()
     {
         TempProgramDir program;
         CodeViewFolder folder;
@@ -111,10 +116,21 @@ private slots:
         QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, folder.file("src"))));
         // The folders down to the project pass whatever their names: the way back to it.
         QVERIFY(TreeIndex(view, folder.path()).isValid());
-        // As after the folder vanished for a moment: the tree would show the file system.
-        view.Tree()->setRootIndex(QModelIndex());
-        QVERIFY(folder.write("src/gpio.c", "\n"));   // the next read puts it back
-        QTRY_COMPARE(TreeRootPath(view), folder.path() + "/project");
+
+        QVERIFY(folder.write("src/gpio.c", "\n"));
+        QTest::qWait(300);
+        QCOMPARE(Shown(view, folder.file("src")), QStringList({"main.c"}));
+        QVERIFY(QDir(folder.file(QString())).removeRecursively());
+        QTest::qWait(300);
+        QCOMPARE(TreeRootPath(view), folder.path() + "/project");
+        QCOMPARE(Shown(view, folder.file("src")), QStringList({"main.c"}));
+
+        QVERIFY(folder.write("src/gpio.c", "\n"));
+        QVERIFY(folder.write("inc/gpio.h", "\n"));
+        view.ShowProject(folder.path());
+        QTRY_COMPARE(Shown(view, folder.file("src")), QStringList({"gpio.c"}));
+        QTRY_COMPARE(Shown(view, folder.file("inc")), QStringList({"gpio.h"}));
+        QCOMPARE(TreeRootPath(view), folder.path() + "/project");
     }
 
     void openingTwiceSwitchesToTheTab()

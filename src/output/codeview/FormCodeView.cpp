@@ -128,12 +128,16 @@ QString FormCodeView::StoredEncoding()
 CustomFileSystemModel *FormCodeView::NewModel()
 {
     auto *model = new CustomFileSystemModel(this);
+    // The tree shows one run, and each run has a model of its own: a model watching the folders
+    // it listed would follow the next run's removals and writes, and deleting it would wait for
+    // the kernel to let go of its watches (10-20 ms of the press that shows the next run).
+    model->setOption(QFileSystemModel::DontWatchForChanges);
     model->setRootPath(QDir::rootPath());
     model->setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
     // The names are filtered by the tree's CodeFileFilter.
     connect(model, &QFileSystemModel::directoryLoaded, this, [this] {
-        // The project folder can vanish while shown (a second window of the program removes it
-        // when it closes); the tree then falls back to the file system until it is rooted again.
+        // Should a listing drop the project's folder (gone when it was read), the tree would fall
+        // back to the file system until it is rooted again.
         if (!m_rootPath.isEmpty() && m_model->filePath(m_filter->mapToSource(m_tree->rootIndex())) != m_rootPath)
             m_tree->setRootIndex(m_filter->mapFromSource(m_model->index(m_rootPath)));
         m_tree->expandAll();
