@@ -3,6 +3,7 @@
 // (bench_bare, as below) and a plain one (bench_plain: one maximised main window with a menu bar,
 // a tool bar and a few widgets, shown once; for opensave also the file's bytes copied):
 //   startpage  the start page shown                      / one window shown
+//   startrecent  the same for a returning user, eight recent designs listed / one window shown
 //   new48      start page, New for a 48-pin device, the configuration window shown / a second window shown
 //   new100     the same for a 100-pin device             / a second window shown
 //   open       a saved 100-pin design named on the command line, its window shown / a second window shown
@@ -182,6 +183,7 @@ struct Scenario {
     QStringList program;   // child arguments after the program folder
     QStringList baseline;  // bench_bare arguments
     QStringList plain;     // bench_plain arguments
+    bool returning = false; // run in the program folder that lists recent designs
 };
 
 } // namespace
@@ -229,6 +231,7 @@ int main(int argc, char **argv)
 
     const QList<Scenario> scenarios = {
         {"startpage", "start page shown", {"startpage"}, {"--windows", "1"}, {}},
+        {"startrecent", "start page, 8 recent", {"startpage"}, {"--windows", "1"}, {}, true},
         {"new48", "New 48 pins", {"new", Device48}, {"--windows", "2"}, {}},
         {"new100", "New 100 pins", {"new", Device100}, {"--windows", "2"}, {}},
         {"open", "open 100-pin design", {"open", design}, {"--windows", "2"}, {}},
@@ -239,11 +242,29 @@ int main(int argc, char **argv)
         for (const Scenario &s : scenarios)
             chosen << s.name;
 
-    const bool needsDesign = chosen.contains("open") || chosen.contains("opensave");
+    const bool needsDesign = chosen.contains("open") || chosen.contains("opensave") || chosen.contains("startrecent");
     if (needsDesign
         && bench::RunProcess({self, "--child", "makedesign", folder.path(), Device100, design}).exitCode != 0) {
         std::fprintf(stderr, "cannot write the 100-pin design\n");
         return 1;
+    }
+    // A returning user's program folder: the recent designs list names eight copies of the design.
+    QTemporaryDir returning;
+    if (chosen.contains("startrecent")) {
+        QString list = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <ResentlyProject>\n");
+        for (int i = 0; i < 8; ++i) {
+            const QString copy = returning.filePath(QStringLiteral("design%1.VFBP").arg(i));
+            QFile::copy(design, copy);
+            list += QStringLiteral("        <FilePath>%1;2026-12-30 10:0%2:00</FilePath>\n").arg(copy).arg(i);
+        }
+        list += QStringLiteral("    </ResentlyProject>\n</Root>\n");
+        QFile file(returning.filePath(QStringLiteral("resentlyProject.xml")));
+        if (!returning.isValid()
+            || !bench::LinkChipDatabase(QStringLiteral(FORGE_BIN_DIR "/VN48DB"), returning.path())
+            || !file.open(QIODevice::WriteOnly) || file.write(list.toUtf8()) < 0) {
+            std::fprintf(stderr, "cannot set up a returning user's program folder\n");
+            return 1;
+        }
     }
 
     std::printf("Platform: %s; %d runs of each, in turn with the two yardsticks\n", qPrintable(platform), runs);
@@ -256,7 +277,9 @@ int main(int argc, char **argv)
             continue;
         QVector<double> programMs, bareMs, plainMs, programShownMs, bareShownMs, plainShownMs, programKb, bareKb,
             plainKb;
-        const QStringList program = QStringList{self, "--child", s.program.at(0), folder.path()} + s.program.mid(1);
+        const QStringList program =
+            QStringList{self, "--child", s.program.at(0), s.returning ? returning.path() : folder.path()}
+            + s.program.mid(1);
         const QStringList baseline = QStringList{bare} + s.baseline;
         const QStringList plainRun = QStringList{plain} + s.plain;
         bool failed = false;

@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "ProgramStart.h"
 
 #include "AppVersion.h"
 #include "DatabaseTextTool.h"
@@ -286,6 +287,8 @@ QGroupBox *MainWindow::CreateRecentDesignsGroup()
     auto *list = new QVBoxLayout(group);
     list->setContentsMargins(20, 20, 20, 20);
     list->setSpacing(0);
+    // Each link button asks the style for its arrow, a theme icon.
+    ProgramStart::WaitForIconTheme();
     // Read once: the buttons show the list as it was when the program started.
     for (const RecentDesign &entry : FormConfiguration::ReadRecentDesigns(AppPaths::recentDesignsFile())) {
         auto *button = new CustomCommandLinkButton(group);

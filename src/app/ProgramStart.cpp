@@ -46,6 +46,21 @@ void LoadImagePlugins()
     ForgeResources::ReadIconsAhead();
 }
 
+// The icon theme's index, read on a helper thread while the start page is built: the link
+// button of the first recent design asks the style for its arrow, and the first look-up of a
+// theme icon reads the theme's index files (a tenth of a start page on X11). Nothing the start
+// page makes before those buttons asks for a theme icon; they wait for the reading.
+std::future<void> &IconThemeLoading()
+{
+    static std::future<void> loading;
+    return loading;
+}
+
+void LoadIconTheme()
+{
+    (void)QIcon::hasThemeIcon(QStringLiteral("go-next"));
+}
+
 void LoadFontConfig()
 {
     // The library the platform plugins use, by the name they ask for; without it, Qt finds its
@@ -62,6 +77,12 @@ void ProgramStart::LoadFontsAhead()
 {
     if (!FontConfigLoading().valid())
         FontConfigLoading() = std::async(std::launch::async, LoadFontConfig);
+}
+
+void ProgramStart::WaitForIconTheme()
+{
+    if (IconThemeLoading().valid())
+        IconThemeLoading().get();
 }
 
 void ProgramStart::PrepareHeap()
@@ -87,6 +108,8 @@ ProgramStart::ProgramStart()
 {
     // The start page lists the catalogue's devices: it is parsed on a helper thread meanwhile.
     ChipDatabaseReader::ReadCatalogueAhead();
+    if (!IconThemeLoading().valid())
+        IconThemeLoading() = std::async(std::launch::async, LoadIconTheme);
     // The image plugins load while fontconfig ends its loading: the window icon below is the
     // first picture read, and it would wait for them.
     ForgeResources::init();
@@ -122,6 +145,7 @@ ProgramStart::~ProgramStart()
     // the start before it).
     if (ImagePluginLoading().valid())
         ImagePluginLoading().wait();
+    WaitForIconTheme();
     // The window first: a translator taken away tells every widget still there to retranslate.
     m_window.reset();
 }

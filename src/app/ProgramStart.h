@@ -20,6 +20,9 @@ public:
     // Before the application object exists: the system's font configuration starts loading on a
     // helper thread; the constructor below waits for it before it asks for fonts.
     static void LoadFontsAhead();
+    // The icon theme the constructor below starts reading on a helper thread: whatever asks for
+    // a theme icon first waits for it (the start page's recent design buttons do).
+    static void WaitForIconTheme();
 
     // Resources, the font, the translator of the start-up language and the start page, not shown yet.
     ProgramStart();
