@@ -300,6 +300,9 @@ private slots:
             }
             const QList<RecentDesign> list = ReadList();
             QVERIFY2(Paths(list) == expected, qPrintable(run.where(i, path)));
+            // Nothing recorded yet: the first paths were all refused.
+            if (list.isEmpty())
+                continue;
             const QString opened = OpenedPath(list.first());
             QVERIFY2(opened == list.first().path, qPrintable(run.where(i, path)));
             QVERIFY2(QFileInfo(opened).absoluteFilePath() == QFileInfo(expected.first()).absoluteFilePath(),
