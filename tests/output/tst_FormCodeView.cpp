@@ -116,6 +116,9 @@ private slots:
         QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, folder.file("src"))));
         // The folders down to the project pass whatever their names: the way back to it.
         QVERIFY(TreeIndex(view, folder.path()).isValid());
+        // The folder's listing ends on the model's own thread, after the expansion: it is over
+        // before the next write, or it would list that too.
+        QTRY_COMPARE(Shown(view, folder.file("src")), QStringList({"main.c"}));
 
         QVERIFY(folder.write("src/gpio.c", "\n"));
         QTest::qWait(300);
