@@ -230,6 +230,16 @@ QList<Showing> FirstShowings(FormConfiguration *w, const QString &first)
             }
     showings.append({"code view, first press", [w] { w->CodeView_PushButton_Clicked(); },
                      Within([w]() -> QWidget * { return w->m_codeView; })});
+    // A peripheral's signal chosen on its pin as the window's first click; only with --first, as
+    // the edits below choose it again and again.
+    if (!first.isEmpty())
+        showings.append({"pin choice (USART1_TX)",
+                         [w] {
+                             PinQGraphicsRectItem *item = w->m_chipView->FindPinRectItem(PinNumber(w, "PA9"));
+                             if (CustomPinAction *action = item ? item->FindAction("PA9", "USART1_TX") : nullptr)
+                                 action->trigger();
+                         },
+                         Within([w]() -> QWidget * { return w->m_chipView; })});
     QList<Showing> chosen;
     for (const Showing &showing : qAsConst(showings))
         if (QString::fromLatin1(showing.title).startsWith(first))

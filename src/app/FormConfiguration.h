@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -278,6 +279,11 @@ public:
     // telling (pages and selectors the change concerns) must match.
     bool m_narrowPinChanges = true;
     int m_pinChangeDepth = 0;   // pin changes told to the pages, one inside another
+    // The pages the idle time after New is still to check against the pins, as long as no change
+    // since has concerned them (named a function of a pin it changed); a pin choice leaves them
+    // to it. Empty for an opened design, whose idle time checks every page still unchecked.
+    QSet<QString> m_settleQueued;
+    bool m_idleSettlesEveryPage = false;
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;
     QString &m_mcuName = m_design.m_mcuName;

@@ -81,12 +81,20 @@ void FormConfiguration::PrepareHiddenPages()
         ChipView::PrepareQueryMarkFont();
         return false;
     });
-    // Every page's selectors built and checked against the pins, a page a step: the first pin
-    // choice of a new design does it for all of them otherwise (ten times a later choice).
+    // Every page's selectors built and checked against the pins, a page a step. A page a change
+    // has concerned since (or one whose own change told the others) is checked by the next pin
+    // change, as before the idle time; a pin choice leaves the others to this step.
+    m_settleQueued.clear();
+    for (const IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        m_settleQueued.insert(page->GetInstanceName());
+    m_idleSettlesEveryPage = false;
     m_idleSteps->Add([this, next = 0]() mutable {
-        while (next < m_ipPages.size())
-            if (SettlePageSelectors(m_ipPages.at(next++)))
+        while (next < m_ipPages.size()) {
+            IP_ModeAndConfiguration *page = m_ipPages.at(next++);
+            const bool queued = m_settleQueued.remove(page->GetInstanceName());
+            if ((queued || m_idleSettlesEveryPage) && SettlePageSelectors(page))
                 break;
+        }
         return next < m_ipPages.size();
     });
     m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->PrepareInSlices(); });
@@ -452,6 +460,7 @@ void FormConfiguration::ClearDesign()
     m_design.m_signalPages.Clear();
     // The typed views of the same pages.
     m_ipPages.clear();
+    m_settleQueued.clear();
     m_midPages.clear();
     m_ipGpioSettings.clear();
     m_gpioPage = nullptr;

@@ -105,6 +105,15 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     const bool compared = m_devicePinInfo
                           && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions,
                                                                  &newlyByHand);
+    // A page a change concerns owes the refresh it was told of, not only New's: it is no longer
+    // left to the idle time. Without an earlier state to compare, none is.
+    if (compared) {
+        for (const QString &page : qAsConst(touched))
+            m_settleQueued.remove(page);
+        m_settleQueued.remove(sendIPName);
+    } else {
+        m_settleQueued.clear();
+    }
     if (!newlyByHand.isEmpty()) {
         const QList<GroupSignal> handBefore = m_design.m_signalPages.HandSignalsBefore(*m_devicePinInfo);
         for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
@@ -118,9 +127,17 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
             break;
         }
     }
+    // A page the change does not concern, still owing the refresh New or the opening left it and
+    // still to be checked by the idle time, is left to that check (or to its showing, which pays
+    // what it owes): the first choice after New would otherwise check every page.
+    const QSet<QString> withHandSignals =
+        narrowed && !m_settleQueued.isEmpty() ? m_design.m_signalPages.PagesWithHandSignals() : QSet<QString>();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-        if (narrowed && !touched.contains(page->GetInstanceName()) && !page->HasPendingUpdate()
-            && !page->SelectorsUnsettled())
+        const bool concerned = touched.contains(page->GetInstanceName());
+        if (narrowed && !concerned && !page->HasPendingUpdate() && !page->SelectorsUnsettled())
+            continue;
+        if (narrowed && !concerned && page->HasPendingUpdate() && m_settleQueued.contains(page->GetInstanceName())
+            && !withHandSignals.contains(page->GetInstanceName()))
             continue;
         if (narrowed)
             page->FollowPinChange(m_devicePinInfo, changedFunctions);

@@ -75,37 +75,41 @@ class TestPinChangeReach : public QObject
 {
     Q_OBJECT
 private slots:
-    // After an earlier pin choice, or once the idle time after New has checked every page's
-    // selectors against the pins (the first choice does it for all of them otherwise), a choice on
-    // PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches those pages alone, and they show what the
-    // whole broadcast shows.
+    // A choice on PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches the pages naming its signals alone,
+    // and they show what the whole broadcast shows: straight after New (the pages the idle time
+    // is still to check are left to it), after an earlier choice, or once the idle time has
+    // checked every page's selectors against the pins. Once the idle time is over, every page
+    // shows what the whole broadcast shows.
     void aPinChoiceReachesThePagesNamingItsSignalsOnly_data()
     {
-        QTest::addColumn<bool>("idleFirst");
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("function");
-        QTest::newRow("after an earlier choice") << false << "GPIO_Output";
-        QTest::newRow("first, after idle time") << true << "USART1_TX";
+        QTest::newRow("first, straight after New") << "" << "USART1_TX";
+        QTest::newRow("after an earlier choice") << "choice" << "GPIO_Output";
+        QTest::newRow("first, after idle time") << "idle" << "USART1_TX";
     }
     void aPinChoiceReachesThePagesNamingItsSignalsOnly()
     {
-        QFETCH(bool, idleFirst);
+        QFETCH(QString, before);
         QFETCH(QString, function);
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
-        if (idleFirst)
+        if (before == "idle")
             w.m_idleSteps->RunAll();
-        else
+        else if (before == "choice")
             QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));
-        QMap<QString, int> before;
+        QMap<QString, int> refreshes;
         for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-            QVERIFY2(!page->SelectorsUnsettled(), qPrintable(page->GetInstanceName()));
-            before.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
+            QVERIFY2(before != "idle" || !page->SelectorsUnsettled(), qPrintable(page->GetInstanceName()));
+            refreshes.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
         }
         QVERIFY(ChooseOnPin(w, "PA9", function));
         for (const char *name : {"USART1", "TMR1", "I2C3"})
-            QVERIFY2(d.page(name)->AvailabilityRefreshes() > before.value(name), name);
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() > refreshes.value(name), name);
         for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
-            QVERIFY2(d.page(name)->AvailabilityRefreshes() == before.value(name), name);
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() == refreshes.value(name), name);
+        QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+        w.m_idleSteps->RunAll();
         QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
     }
 
@@ -113,6 +117,9 @@ private slots:
     {
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
+        // Checked by the idle time first: before it, a page it is still to check is left owing
+        // New's refresh by a choice that does not concern it, and passed over below.
+        w.m_idleSteps->RunAll();
         d.choose("USART2", "Mode", "Asynchronous");
         const QList<QPair<QString, QString>> steps = {
             {"PA9", "USART1_TX"}, {"PA10", "TMR1_CH3"}, {"PA9", "TMR1_CH2"}, {"PA2", "GPIO_Output"},
@@ -141,12 +148,13 @@ private slots:
     }
 
     // Within a page a pin choice checks again only the selectors naming a function of the pin
-    // (or a signal of a group holding one of theirs): PA9 concerns some of TMR1's.
+    // (or a signal of a group holding one of theirs): PA9 concerns some of TMR1's, once the
+    // idle time has checked them all against the pins.
     void aPinChoiceChecksTheSelectorsNamingItsFunctionsOnly()
     {
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
-        QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));
+        w.m_idleSteps->RunAll();
         IP_ModeAndConfiguration *timer = d.page("TMR1");
         const int selectors = timer->GetComboBoxList().size() + timer->GetCheckBoxList().size();
         const int before = timer->SelectorRefreshes();
