@@ -283,6 +283,7 @@ public:
     // since has concerned them (named a function of a pin it changed); a pin choice leaves them
     // to it. Empty for an opened design, whose idle time checks every page still unchecked.
     QSet<QString> m_settleQueued;
+    // Set by an opening: the idle time checks every page still unchecked, listed or not.
     bool m_idleSettlesEveryPage = false;
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;

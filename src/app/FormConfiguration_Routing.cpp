@@ -127,9 +127,9 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
             break;
         }
     }
-    // A page the change does not concern, still owing the refresh New or the opening left it and
-    // still to be checked by the idle time, is left to that check (or to its showing, which pays
-    // what it owes): the first choice after New would otherwise check every page.
+    // A page the change does not concern, still owing the refresh New left it and still to be
+    // checked by the idle time, is left to that check (or to its showing, which pays what it
+    // owes): the first choice after New would otherwise check every page.
     const QSet<QString> withHandSignals =
         narrowed && !m_settleQueued.isEmpty() ? m_design.m_signalPages.PagesWithHandSignals() : QSet<QString>();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
