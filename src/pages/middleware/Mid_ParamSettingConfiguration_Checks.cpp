@@ -48,13 +48,6 @@ bool UnsignedRangeHolds(RefParameter parameter)
     return CheckValueRange(parameter);
 }
 
-bool ReadUIntText(const QString &text, quint32 *value)
-{
-    bool ok = false;
-    *value = TextToUInt(&ok, text);
-    return ok;
-}
-
 } // namespace
 
 // ---- conditions and formulas -------------------------------------------------------------
@@ -344,7 +337,7 @@ void Mid_ParamSettingConfiguration::BoundHeapByRam(RefParameter &heap, int sramB
                       .arg(reserve);
     heap.DisplayNote = UiIsChinese() ? heap.NoteCH : heap.Note;
     quint32 current = 0;
-    if (!heap.ManualModify && ReadUIntText(heap.CurrentValue, &current) && current > quint32(bound))
+    if (!heap.ManualModify && ReadUInt(heap.CurrentValue, &current) && current > quint32(bound))
         heap.CurrentValue = FormatValueByType(quint32(bound), heap.CurrentValueType);
 }
 
@@ -370,13 +363,13 @@ void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
     else
         return;
     quint32 budget = 0;
-    if (!ReadUIntText(budgetText, &budget))
+    if (!ReadUInt(budgetText, &budget))
         return;
     if (RefParameter *stack = FindParam(QStringLiteral("configMINIMAL_STACK_SIZE")))
         stack->Max = FormatValueByType(budget / 4, stack->CurrentValueType);
     if (allocation != QLatin1String("1")) {
         quint32 stackSize = 0;
-        if (!ReadUIntText(GetParamByName(QStringLiteral("configMINIMAL_STACK_SIZE")).CurrentValue, &stackSize))
+        if (!ReadUInt(GetParamByName(QStringLiteral("configMINIMAL_STACK_SIZE")).CurrentValue, &stackSize))
             return;
         if (RefParameter *heap = FindParam(QStringLiteral("TOTAL_HEAP_SIZE")))
             heap->Min = FormatValueByType(stackSize * 4, heap->CurrentValueType);

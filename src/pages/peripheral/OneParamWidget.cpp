@@ -22,27 +22,6 @@
 
 namespace {
 
-bool ReadUInt(const QString &text, quint32 *value)
-{
-    bool ok = false;
-    *value = TextToUInt(&ok, text);
-    return ok;
-}
-
-bool ReadInt(const QString &text, qint32 *value)
-{
-    bool ok = false;
-    *value = TextToInt(&ok, text);
-    return ok;
-}
-
-bool ReadDouble(const QString &text, double *value)
-{
-    bool ok = false;
-    *value = text.toDouble(&ok);
-    return ok;
-}
-
 QString ScaledText(quint32 value, quint32 scale, bool whole)
 {
     if (whole)

@@ -23,6 +23,20 @@ bool WithinLimits(const QString &value, const QString &min, const QString &max, 
     return true;
 }
 
+bool IsPlainWord(const QString &value)
+{
+    static const WholeTextPattern plain(QStringLiteral("[A-Za-z0-9_.+-]*"));
+    return plain.Matches(value);
+}
+
+bool IsMacAddress(const QString &value)
+{
+    static const WholeTextPattern mac(QStringLiteral("([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}"));
+    return mac.Matches(value);
+}
+
+} // namespace
+
 bool ReadUInt(const QString &text, quint32 *value)
 {
     bool ok = false;
@@ -40,23 +54,9 @@ bool ReadInt(const QString &text, qint32 *value)
 bool ReadDouble(const QString &text, double *value)
 {
     bool ok = false;
-    *value = text.toDouble(&ok);     // the C locale whatever the user's is
+    *value = text.toDouble(&ok);
     return ok;
 }
-
-bool IsPlainWord(const QString &value)
-{
-    static const WholeTextPattern plain(QStringLiteral("[A-Za-z0-9_.+-]*"));
-    return plain.Matches(value);
-}
-
-bool IsMacAddress(const QString &value)
-{
-    static const WholeTextPattern mac(QStringLiteral("([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}"));
-    return mac.Matches(value);
-}
-
-} // namespace
 
 bool IsIpv4Address(const QString &value)
 {

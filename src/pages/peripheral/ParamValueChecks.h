@@ -4,6 +4,12 @@
 
 #include <QStringList>
 
+// A parameter's number text, read as the descriptions write them: an unsigned or signed one in
+// base 16 after a lower-case "0x" at the start and base 10 otherwise, a double in the C locale
+// whatever the user's is. False (and 0) for a text that is not such a number.
+bool ReadUInt(const QString &text, quint32 *value);
+bool ReadInt(const QString &text, qint32 *value);
+bool ReadDouble(const QString &text, double *value);
 // Whether the current value is a number within the limits that read. A value with "=" passes;
 // without limits any number passes; types other than the numeric and "string" ones pass.
 bool CheckValueRange(const RefParameter &param);
