@@ -23,6 +23,7 @@
 class ClockView;
 class GenerateCode_FREERTOS;
 class GenerateCode_LWIP;
+class GenerateCode_SYSTEM;
 class GenerateCode_USB;
 struct DesignCondition;
 struct FamilyProfile;
@@ -353,6 +354,8 @@ protected:
     std::unique_ptr<GenerateCode_USB> UsbListEmitter(bool withParams) const;
     std::unique_ptr<GenerateCode_FREERTOS> FreeRtosListEmitter() const;
     std::unique_ptr<GenerateCode_LWIP> LwipListEmitter() const;
+    // The same for the SYSTEM page's own files.
+    std::unique_ptr<GenerateCode_SYSTEM> SystemListEmitter(const IpPageRecord &page) const;
     bool ServesOwnKind() const;
     // The family's USB runs on the OTG cores (device and host) rather than the device-only core.
     bool UsesOtgCores() const;

@@ -179,6 +179,15 @@ std::unique_ptr<GenerateCode_LWIP> GenerateCode_All::LwipListEmitter() const
     return lwip;
 }
 
+std::unique_ptr<GenerateCode_SYSTEM> GenerateCode_All::SystemListEmitter(const IpPageRecord &page) const
+{
+    auto system = std::make_unique<GenerateCode_SYSTEM>(m_chipKind, page.InstanceName);
+    system->SetFamilyForm(Form());
+    system->SetEnabled(page.Enabled);
+    system->SetParamList(page.Parameters);
+    return system;
+}
+
 // ---- files to delete, files to copy ----------------------------------------------------------------
 
 QStringList GenerateCode_All::GetRemoveFileList() const
@@ -187,13 +196,8 @@ QStringList GenerateCode_All::GetRemoveFileList() const
     if (!m_profile)
         return out;
     for (const IpPageRecord &page : m_ipPages) {
-        if (page.InstanceName != QLatin1String("SYSTEM"))
-            continue;
-        GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
-        system.SetFamilyForm(Form());
-        system.SetEnabled(page.Enabled);
-        system.SetParamList(page.Parameters);
-        out << system.GetRemoveFileList();
+        if (page.InstanceName == QLatin1String("SYSTEM"))
+            out << SystemListEmitter(page)->GetRemoveFileList();
     }
     out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::removeFiles),
                              FreeRtosListEmitter().get(),
@@ -233,13 +237,8 @@ QList<ProjectFileGroup> GenerateCode_All::GetProjectGroupList() const
     if (!m_profile)
         return out;
     for (const IpPageRecord &page : m_ipPages) {
-        if (page.InstanceName != QLatin1String("SYSTEM"))
-            continue;
-        GenerateCode_SYSTEM system(m_chipKind, page.InstanceName);
-        system.SetFamilyForm(Form());
-        system.SetEnabled(page.Enabled);
-        system.SetParamList(page.Parameters);
-        out << system.GetSystemUserFileList();
+        if (page.InstanceName == QLatin1String("SYSTEM"))
+            out << SystemListEmitter(page)->GetSystemUserFileList();
     }
     out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::groups),
                              FreeRtosListEmitter().get(),
