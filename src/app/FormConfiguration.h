@@ -281,10 +281,8 @@ public:
     int m_pinChangeDepth = 0;   // pin changes told to the pages, one inside another
     // The pages the idle time after New is still to check against the pins, as long as no change
     // since has concerned them (named a function of a pin it changed); a pin choice leaves them
-    // to it. Empty for an opened design, whose idle time checks every page still unchecked.
+    // to it. Empty for an opened design: each of its pin changes checks every page still owing.
     QSet<QString> m_settleQueued;
-    // Set by an opening: the idle time checks every page still unchecked, listed or not.
-    bool m_idleSettlesEveryPage = false;
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;
     QString &m_mcuName = m_design.m_mcuName;

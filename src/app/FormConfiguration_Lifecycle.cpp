@@ -262,9 +262,8 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     loading->hide();
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps, records);
     // The restored pins are told to every page still unchecked, as each pin change before the
-    // idle time's check; that check then takes every page still unchecked.
+    // idle time's check.
     m_settleQueued.clear();
-    m_idleSettlesEveryPage = true;
     m_splitGroupChanges.clear();
     // Pages that the restored pins and semaphores can only give new looks catch up when shown.
     QSet<QString> explained;

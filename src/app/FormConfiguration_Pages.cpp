@@ -81,18 +81,16 @@ void FormConfiguration::PrepareHiddenPages()
         ChipView::PrepareQueryMarkFont();
         return false;
     });
-    // Every page's selectors built and checked against the pins, a page a step. A page a change
-    // has concerned since (or one whose own change told the others) is checked by the next pin
-    // change, as before the idle time; a pin choice leaves the others to this step.
+    // Every page's selectors built and checked against the pins, a page a step. Until its step, a
+    // pin choice that does not concern a page leaves it to this step.
     m_settleQueued.clear();
     for (const IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         m_settleQueued.insert(page->GetInstanceName());
-    m_idleSettlesEveryPage = false;
     m_idleSteps->Add([this, next = 0]() mutable {
         while (next < m_ipPages.size()) {
             IP_ModeAndConfiguration *page = m_ipPages.at(next++);
-            const bool queued = m_settleQueued.remove(page->GetInstanceName());
-            if ((queued || m_idleSettlesEveryPage) && SettlePageSelectors(page))
+            m_settleQueued.remove(page->GetInstanceName());
+            if (SettlePageSelectors(page))
                 break;
         }
         return next < m_ipPages.size();
