@@ -1340,8 +1340,8 @@ Continue?</translation>
             <translation>The project cannot be written in the folder "%1": the name "%2" in its path is longer than the %3 characters a file system takes.</translation>
         </message>
         <message>
-            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
-            <translation>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</translation>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</source>
+            <translation>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</translation>
         </message>
     </context>
     <context>

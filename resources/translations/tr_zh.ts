@@ -1340,8 +1340,8 @@ Continue?</source>
             <translation>无法在文件夹 "%1" 中写入工程：其路径中的名称 "%2" 超过了文件系统允许的 %3 个字符。</translation>
         </message>
         <message>
-            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
-            <translation>无法在文件夹 "%1" 中写入工程：其路径有 %2 个字符，而其下的工程文件要求路径最多 %3 个字符。</translation>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</source>
+            <translation>无法在文件夹 "%1" 中写入工程：其路径有 %2 个字符，而工程文件夹的路径最多只能有 %3 个字符。</translation>
         </message>
     </context>
     <context>

@@ -429,6 +429,52 @@ private slots:
         }
     }
 
+    // A project folder's own path may have 1,024 characters, and the message for a longer one
+    // says that limit with the folder's count: the check and the message count the same path.
+    void aLongProjectFolderIsRefusedWithTheLimitItBreaks_data()
+    {
+        QTest::addColumn<int>("length");       // of the project folder: location + "/" + name
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1,024 characters") << 1024 << true;
+        QTest::newRow("1,025 characters") << 1025 << false;
+        QTest::newRow("2,000 characters") << 2000 << false;
+    }
+    void aLongProjectFolderIsRefusedWithTheLimitItBreaks()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        const QString name = "Blinky";
+        QString location = dir.path();
+        // Folders of about 100 characters down to the length.
+        const int rest = length - int(name.size()) - 1 - int(location.size());
+        const int parts = (rest + 100) / 101;
+        for (int i = 0; i < parts; ++i)
+            location += "/" + QString(rest / parts + (i < rest % parts ? 1 : 0) - 1, QChar('d'));
+        const QString folder = location + "/" + name;
+        QCOMPARE(folder.size(), length);
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText(name);
+        s.LocationEdit()->setText(location);
+        s.OK_btnSlot();
+        if (taken) {
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+            QCOMPARE(s.result(), 1);
+            QCOMPARE(s.GetProjectLocation(), folder);
+            return;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.texts().first();
+        QVERIFY2(text.startsWith("The project cannot be written in the folder \"" + folder.left(70)), qPrintable(text));
+        QVERIFY2(text.endsWith(QString("\": its path has %1 characters, and a project folder's path may have at most "
+                                       "1024.")
+                                   .arg(length)),
+                 qPrintable(text));
+        QCOMPARE(s.result(), 0);
+    }
+
     // A relative location is taken from the open design's folder; without a saved design it is
     // refused, never taken from the folder the program was started in.
     void aRelativeLocationFollowsTheDesign()
