@@ -368,6 +368,14 @@
             <translation>Can't open manual!</translation>
         </message>
         <message>
+            <source>no application opened it</source>
+            <translation>no application opened it</translation>
+        </message>
+        <message>
+            <source>no application could be started to open it</source>
+            <translation>no application could be started to open it</translation>
+        </message>
+        <message>
             <source>Ok</source>
             <translation>Ok</translation>
         </message>

@@ -368,6 +368,14 @@
             <translation>无法打开手册！</translation>
         </message>
         <message>
+            <source>no application opened it</source>
+            <translation>没有应用程序打开该文件</translation>
+        </message>
+        <message>
+            <source>no application could be started to open it</source>
+            <translation>无法启动应用程序来打开该文件</translation>
+        </message>
+        <message>
             <source>Ok</source>
             <translation>确定</translation>
         </message>
