@@ -51,6 +51,10 @@
             <translation>Language:</translation>
         </message>
         <message>
+            <source>The start page's size could not be saved in %1.</source>
+            <translation>The start page's size could not be saved in %1.</translation>
+        </message>
+        <message>
             <source>English</source>
             <translation>English</translation>
         </message>

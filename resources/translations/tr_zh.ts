@@ -51,6 +51,10 @@
             <translation>语言：</translation>
         </message>
         <message>
+            <source>The start page's size could not be saved in %1.</source>
+            <translation>无法将开始页的大小保存到 %1。</translation>
+        </message>
+        <message>
             <source>English</source>
             <translation>英文</translation>
         </message>
