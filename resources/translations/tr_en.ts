@@ -51,6 +51,10 @@
             <translation>Language:</translation>
         </message>
         <message>
+            <source>The start page's size could not be saved in %1.</source>
+            <translation>The start page's size could not be saved in %1.</translation>
+        </message>
+        <message>
             <source>English</source>
             <translation>English</translation>
         </message>
@@ -366,6 +370,14 @@
         <message>
             <source>Can't open manual!</source>
             <translation>Can't open manual!</translation>
+        </message>
+        <message>
+            <source>no application opened it</source>
+            <translation>no application opened it</translation>
+        </message>
+        <message>
+            <source>no application could be started to open it</source>
+            <translation>no application could be started to open it</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -1340,8 +1352,8 @@ Continue?</translation>
             <translation>The project cannot be written in the folder "%1": the name "%2" in its path is longer than the %3 characters a file system takes.</translation>
         </message>
         <message>
-            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
-            <translation>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</translation>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</source>
+            <translation>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</translation>
         </message>
     </context>
     <context>

@@ -51,6 +51,10 @@
             <translation>语言：</translation>
         </message>
         <message>
+            <source>The start page's size could not be saved in %1.</source>
+            <translation>无法将开始页的大小保存到 %1。</translation>
+        </message>
+        <message>
             <source>English</source>
             <translation>英文</translation>
         </message>
@@ -366,6 +370,14 @@
         <message>
             <source>Can't open manual!</source>
             <translation>无法打开手册！</translation>
+        </message>
+        <message>
+            <source>no application opened it</source>
+            <translation>没有应用程序打开该文件</translation>
+        </message>
+        <message>
+            <source>no application could be started to open it</source>
+            <translation>无法启动应用程序来打开该文件</translation>
         </message>
         <message>
             <source>Ok</source>
@@ -1340,8 +1352,8 @@ Continue?</source>
             <translation>无法在文件夹 "%1" 中写入工程：其路径中的名称 "%2" 超过了文件系统允许的 %3 个字符。</translation>
         </message>
         <message>
-            <source>The project cannot be written in the folder "%1": its path has %2 characters, and the project's files below it need a path of at most %3.</source>
-            <translation>无法在文件夹 "%1" 中写入工程：其路径有 %2 个字符，而其下的工程文件要求路径最多 %3 个字符。</translation>
+            <source>The project cannot be written in the folder "%1": its path has %2 characters, and a project folder's path may have at most %3.</source>
+            <translation>无法在文件夹 "%1" 中写入工程：其路径有 %2 个字符，而工程文件夹的路径最多只能有 %3 个字符。</translation>
         </message>
     </context>
     <context>

@@ -8,6 +8,7 @@
 #include "VersionAbout.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
+#include "services/FileProblem.h"
 #include "services/FirstPaintPages.h"
 #include "services/MessageService.h"
 #include "chipdb/UiLanguage.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -340,8 +342,23 @@ void FormConfiguration::OpenManual_Action_Triggered()
     const QString manual = UiLanguageFlag == 1 ? "../Documents/UM_VN48_Forge_Board.pdf"
                                                : "../Documents/UM_VN48_Forge_Board_EN.pdf";
     const QString path = AppPaths::programDir() + "/" + manual;
+    // The known first line, then the file and why it could not be opened.
+    const QString shown = QDir::cleanPath(path);
+    const auto refuse = [shown](const QString &why) {
+        InformUser(MessageService::Kind::Error,
+                   tr("Can't open manual!") + QLatin1Char('\n') + QDir::toNativeSeparators(shown) + QStringLiteral(": ")
+                       + why);
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(FileProblem::OfReading(path).Reason());
+        return;
+    }
+    file.close();
     // The message may come once the opener gives up, the window closed meanwhile.
-    DesktopServices::instance().openFile(path, [] { InformUser(MessageService::Kind::Error, tr("Can't open manual!")); });
+    if (!DesktopServices::instance().openUrl(QUrl::fromLocalFile(path),
+                                             [refuse] { refuse(tr("no application opened it")); }))
+        refuse(tr("no application could be started to open it"));
 }
 
 void FormConfiguration::GoToHomePage_Triggered()

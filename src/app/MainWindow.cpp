@@ -26,6 +26,7 @@
 #include "services/FirstPaintPages.h"
 #include "services/ForgeResources.h"
 
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -45,6 +46,8 @@
 using WidgetStyles::Arial;
 
 namespace {
+const char *const GeometryKey = "StartPageGeometry";
+
 const char *const GroupStyle = "QGroupBox {background-color: rgb(255, 255, 255);border-right:4px solid rgb(220, 235, "
                                "237); border-bottom:4px solid rgb(220, 240, 240); border-radius:5px;} ";
 
@@ -84,6 +87,10 @@ MainWindow::MainWindow(QWidget *parent)
     WidgetStyles::SetScrollContent(area, content);
 
     resize(WidgetStyles::StartSize(1350, 600, content->height(), content->minimumSizeHint().width()));
+    // A returning user gets the page as it was closed; the screen it no longer fits shrinks it.
+    QString geometry;
+    if (SettingsFile::Read(QLatin1String(GeometryKey), geometry))
+        restoreGeometry(QByteArray::fromBase64(geometry.toLatin1()));
 
     connect(m_newDisplayButton, &QPushButton::clicked, this, &MainWindow::NewDisplay_PushButton_Clicked);
     connect(m_openDisplayButton, &QPushButton::clicked, this, &MainWindow::OpenDisplay_PushButton_Clicked);
@@ -318,6 +325,19 @@ void MainWindow::FinishWork()
 {
     if (m_designWindow)
         m_designWindow->FinishWork();
+    if (m_leftGeometry.isEmpty())
+        return;
+    const QString geometry = QString::fromLatin1(m_leftGeometry.toBase64());
+    QString stored;
+    if (!SettingsFile::Read(QLatin1String(GeometryKey), stored) || stored != geometry)
+        SettingsFile::Write(QLatin1String(GeometryKey), geometry,
+                            tr("The start page's size could not be saved in %1."));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    m_leftGeometry = saveGeometry();
+    QWidget::closeEvent(event);
 }
 
 QString MainWindow::DesignPathFromArguments(const QStringList &arguments)
@@ -521,6 +541,7 @@ void MainWindow::NewDesign_PushButton_Clicked()
 
 void MainWindow::LeaveForDesign()
 {
+    m_leftGeometry = saveGeometry();
     hide();
     // The start page is not shown again in this run: its native window and the pixels behind it
     // go before the design window's first paint needs as many of its own.

@@ -12,6 +12,7 @@ class CustomComboBox1;
 class CustomCommandLinkButton;
 class DeviceChooser;
 class FormConfiguration;
+class QCloseEvent;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -41,7 +42,8 @@ public:
     DeviceChooser *Chooser() const { return m_chooser; }
     // The configuration window; built on first use (the first New or Open), not with the start page.
     FormConfiguration *DesignWindow();
-    // Before the program ends: waits for the design window's work under way.
+    // Before the program ends: waits for the design window's work under way, and keeps the size
+    // the page was closed or left at for the next start.
     void FinishWork();
 
 public slots:
@@ -57,6 +59,9 @@ public slots:
     void OpenDesign_List_Clicked();
     void LinkRightButtonClicked_Slot();
     void DeleteSelectedDesignItem();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Hides the start page for the design window and frees its window.
@@ -82,6 +87,8 @@ private:
     bool m_versionChecked = false;
     VersionAnswer m_versionAnswer;   // shared with the design window's silent checks
     bool m_busy = false;
+    // The page's geometry when it was closed or left for a design; empty while it is neither.
+    QByteArray m_leftGeometry;
 
     QLabel *m_titleLabel = nullptr;
     QLabel *m_languageLabel = nullptr;

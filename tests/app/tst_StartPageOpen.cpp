@@ -2,6 +2,7 @@
 #include "TestRegistry.h"
 #include "app/FormConfiguration.h"
 #include "app/MainWindow.h"
+#include "chipdb/ChipDatabaseReader.h"
 #include "output/project/ProjectSetting.h"
 #include "design/RecentDesigns.h"
 #include "widgets/CustomCommandLinkButton.h"
@@ -160,6 +161,53 @@ private slots:
         QCOMPARE(w.DesignWindow()->m_designFilePath, file);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).path, file);
         w.DesignWindow()->hide();
+    }
+
+    // The next start shows the start page at the size it was closed or left for a design at; a
+    // setting that is not a geometry leaves the first start's size.
+    void theNextStartHasTheSizeThePageWasLeftAt_data()
+    {
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("closed") << "close";
+        QTest::newRow("left for an opened design") << "open";
+        QTest::newRow("a damaged setting") << "damaged";
+    }
+    void theNextStartHasTheSizeThePageWasLeftAt()
+    {
+        QFETCH(QString, leaving);
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        const QString file = DesignFile(dir, "sized.VFBP");
+        QSize first;
+        const QSize left(640, 430);
+        {
+            MainWindow w;
+            first = w.size();
+            QVERIFY(first != left);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.resize(left);
+            if (leaving == "open") {
+                w.OpenDesignFromCommandLine(file);
+                QVERIFY(w.DesignWindow()->isVisible());
+                w.DesignWindow()->hide();
+            } else {
+                w.close();
+            }
+            QCOMPARE(w.size(), left);
+            w.FinishWork();
+        }
+        QString stored;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "StartPageGeometry", stored));
+        if (leaving == "damaged")
+            QVERIFY(ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "StartPageGeometry", "AAAA" + stored));
+        MainWindow again;
+        const QSize expected = leaving == "damaged" ? first : left;
+        QCOMPARE(again.size(), expected);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QCOMPARE(again.size(), expected);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
     }
 
     // Save As to a new folder under a name without extension; the program started later in

@@ -429,6 +429,52 @@ private slots:
         }
     }
 
+    // A project folder's own path may have 1,024 characters, and the message for a longer one
+    // says that limit with the folder's count: the check and the message count the same path.
+    void aLongProjectFolderIsRefusedWithTheLimitItBreaks_data()
+    {
+        QTest::addColumn<int>("length");       // of the project folder: location + "/" + name
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("1,024 characters") << 1024 << true;
+        QTest::newRow("1,025 characters") << 1025 << false;
+        QTest::newRow("2,000 characters") << 2000 << false;
+    }
+    void aLongProjectFolderIsRefusedWithTheLimitItBreaks()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        TempProgramDir dir;
+        RecordingMessageService messages;
+        const QString name = "Blinky";
+        QString location = dir.path();
+        // Folders of about 100 characters down to the length.
+        const int rest = length - int(name.size()) - 1 - int(location.size());
+        const int parts = (rest + 100) / 101;
+        for (int i = 0; i < parts; ++i)
+            location += "/" + QString(rest / parts + (i < rest % parts ? 1 : 0) - 1, QChar('d'));
+        const QString folder = location + "/" + name;
+        QCOMPARE(folder.size(), length);
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.CopyBox()->setChecked(false);
+        s.NameEdit()->setText(name);
+        s.LocationEdit()->setText(location);
+        s.OK_btnSlot();
+        if (taken) {
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+            QCOMPARE(s.result(), 1);
+            QCOMPARE(s.GetProjectLocation(), folder);
+            return;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.texts().first();
+        QVERIFY2(text.startsWith("The project cannot be written in the folder \"" + folder.left(70)), qPrintable(text));
+        QVERIFY2(text.endsWith(QString("\": its path has %1 characters, and a project folder's path may have at most "
+                                       "1024.")
+                                   .arg(length)),
+                 qPrintable(text));
+        QCOMPARE(s.result(), 0);
+    }
+
     // A relative location is taken from the open design's folder; without a saved design it is
     // refused, never taken from the folder the program was started in.
     void aRelativeLocationFollowsTheDesign()
@@ -612,28 +658,92 @@ private slots:
         QCOMPARE(messages.messages.size(), 2);
     }
 
-    // Cancel, also after an OK that was refused, leaves the split choice as the dialog was shown with.
-    void cancelAfterARefusedOkRestoresTheSplitChoice()
+    // A showing left without OK (Cancel, Escape, the title bar's close button) leaves every
+    // setting as the dialog was shown with it, also after an OK that refused what was typed: the
+    // next showing and the design file have the old values, and the window's file lists, told of
+    // each change, are told of the way back.
+    void leftWithoutOkTheSettingsAreAsShown_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("location");   // "<dir>" stands for the test's folder
+        QTest::addColumn<QString>("heap");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<QString>("refusal");    // a part of OK's message; empty: no OK
+        QTest::newRow("changed, Cancel") << "Other" << "<dir>/elsewhere" << "0x300" << "cancel" << "";
+        QTest::newRow("refused name, Cancel") << "my project" << "<dir>/elsewhere" << "0x200" << "cancel"
+                                              << "The project name may only hold";
+        QTest::newRow("relative location, Escape") << "Other" << "relative/place" << "0x200" << "escape"
+                                                   << "is not a full path";
+        QTest::newRow("unwritable location, close button") << "Other" << "<dir>/notes.txt/projects" << "0x200"
+                                                           << "close" << "the folder is not writable or is a file";
+        QTest::newRow("heap over the RAM, Cancel") << "Other" << "<dir>/elsewhere" << "0x100000" << "cancel"
+                                                   << "\"Minimum Heap Size\" input error, cannot be greater";
+    }
+    void leftWithoutOkTheSettingsAreAsShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, location);
+        QFETCH(QString, heap);
+        QFETCH(QString, closing);
+        QFETCH(QString, refusal);
         TempProgramDir dir;
         RecordingMessageService messages;
+        QVERIFY(WriteFile(dir.file("notes.txt"), "a file, not a folder"));
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.show();
-        const bool shown = s.CodeSplitIP;
+        s.ShowProjectPlace({"Blinky", dir.file("work")});
         QSignalSpy split(&s, &ProjectSetting::SendGenerateSplitIPSiganl);
-        s.SplitBox()->setChecked(!shown);
-        QCOMPARE(s.CodeSplitIP, !shown);
-        s.NameEdit()->setText("Blinky");
-        s.LocationEdit()->setText("relative/place");
-        s.OkButton()->click();
-        QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(s.isVisible());
-        s.CancelButton()->click();
+        QSignalSpy toolchain(&s, &ProjectSetting::SendIDEorAC56ChangedSiganl);
+        const auto settings = [&s] {
+            return QStringList{QString::fromUtf8(Element(s)), s.GetProjectName(), s.GetProjectLocation(),
+                               QString::number(s.ToolchainIndex), QString::number(s.MinHeapSize),
+                               QString::number(s.MinStackSize), QString::number(s.AddNecessaryFileFlag),
+                               s.GetFirmwarePath()};
+        };
+        const QStringList before = settings();
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QStringList shown = Shown(s);
+
+        s.NameEdit()->setText(name);
+        s.LocationEdit()->clear();
+        QTest::keyClicks(s.LocationEdit(), QString(location).replace("<dir>", dir.path()));
+        s.HeapEdit()->setText(heap);
+        s.ToolchainChoice()->setCurrentText("CMake");
+        s.KeepCodeBox()->setChecked(false);
+        s.FreePinsBox()->setChecked(true);
+        s.SplitBox()->setChecked(false);
+        s.AllFilesOption()->click();
+        QVERIFY(settings() != before);
+        if (!refusal.isEmpty()) {
+            s.OkButton()->click();
+            QCOMPARE(messages.messages.size(), 1);
+            QVERIFY2(messages.texts().first().contains(refusal), qPrintable(messages.texts().first()));
+            QVERIFY(s.isVisible());
+        }
+        if (closing == "cancel")
+            s.CancelButton()->click();
+        else if (closing == "escape")
+            QTest::keyClick(&s, Qt::Key_Escape);
+        else
+            s.close();
+        QVERIFY(!s.isVisible());
         QCOMPARE(s.result(), 0);
-        QCOMPARE(s.CodeSplitIP, shown);
-        QCOMPARE(s.SplitBox()->isChecked(), shown);
-        // The window's file lists followed the choice there and back.
-        QCOMPARE(split.count(), 2);
+        QCOMPARE(settings(), before);
+        // There and back: the free pins and the split, and the toolchain.
+        QCOMPARE(split.count(), 4);
+        QCOMPARE(toolchain.count(), 2);
+
+        // The next showing is the one before, and so is what closing it hands on.
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QCOMPARE(Shown(s), shown);
+        s.CancelButton()->click();
+        s.close();
+        QCOMPARE(settings(), before);
+        QString remembered;
+        QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "ProjectLocation", remembered));
+        QCOMPARE(remembered, dir.file("work"));
+        QVERIFY(!QFileInfo::exists(dir.file("elsewhere")));
     }
 
     // The dialog's widgets wait for its first showing; what was set before is what it shows.

@@ -131,17 +131,80 @@ void ProjectSetting::setVisible(bool visible)
     if (visible && !m_ui)
         BuildWidgets();
     if (visible && !isVisible())
-        m_splitWhenShown = CodeSplitIP;
+        m_shown.reset(new ShownSettings(CurrentSettings()));
     QDialog::setVisible(visible);
 }
 
 void ProjectSetting::done(int result)
 {
-    // Not confirmed: the split choice is the one the dialog was shown with, also after an OK
-    // that was refused (the generated file lists follow it).
-    if (result != QDialog::Accepted && CodeSplitIP != m_splitWhenShown)
-        SetFlag(CodeSplitIP, m_splitWhenShown, &ProjectSetting::CodeSplitIP_CheckSlot, &Widgets::SplitBox);
+    // Not confirmed: the settings are the ones the dialog was shown with, also after an OK that
+    // was refused (the generated file lists follow them back).
+    if (result != QDialog::Accepted && m_shown)
+        RestoreSettings(*m_shown);
+    m_shown.reset();
     QDialog::done(result);
+}
+
+ProjectSetting::ShownSettings ProjectSetting::CurrentSettings() const
+{
+    ShownSettings now;
+    now.nameText = m_nameText;
+    now.locationText = m_locationText;
+    now.projectName = ProjectName;
+    now.projectFolder = ProjectFolder;
+    now.projectFolderIsNew = ProjectFolderIsNew;
+    now.toolchainEntry = m_toolchainEntry;
+    now.compiler = ARMCompiler;
+    now.keepUserCode = KeepUserCode;
+    now.notUsedPinAnalog = NotUsedPinAnalog;
+    now.codeSplitIP = CodeSplitIP;
+    now.addNecessaryFiles = AddNecessaryFileFlag;
+    now.useFirmware = UseFirmware;
+    now.heapText = m_heapText;
+    now.stackText = m_stackText;
+    now.minHeapSize = MinHeapSize;
+    now.minStackSize = MinStackSize;
+    now.versionFolder = m_versions.value(m_versionEntry).folder;
+    now.firmwarePath = FirmwarePath;
+    return now;
+}
+
+void ProjectSetting::RestoreSettings(const ShownSettings &shown)
+{
+    // As a user would set them back: the boxes and choices that change signal as they did.
+    SetFieldText(m_nameText, shown.nameText, &Widgets::NameEdit);
+    SetFieldText(m_locationText, shown.locationText, &Widgets::LocationEdit);
+    ProjectName = shown.projectName;
+    ProjectFolder = shown.projectFolder;
+    ProjectFolderIsNew = shown.projectFolderIsNew;
+    SetToolchainEntry(shown.toolchainEntry);
+    ToolchainIndex = ToolchainIndexFromName(ToolchainText());
+    SetCompilerEntry(shown.compiler);
+    SetFlag(KeepUserCode, shown.keepUserCode, &ProjectSetting::KeepUserCode_CheckSlot, &Widgets::KeepCodeBox);
+    SetFlag(NotUsedPinAnalog, shown.notUsedPinAnalog, &ProjectSetting::NotUsedPinAnalog_CheckSlot,
+            &Widgets::FreePinsBox);
+    SetFlag(CodeSplitIP, shown.codeSplitIP, &ProjectSetting::CodeSplitIP_CheckSlot, &Widgets::SplitBox);
+    AddNecessaryFileFlag = shown.addNecessaryFiles;
+    if (m_ui)
+        (AddNecessaryFileFlag ? m_ui->NecessaryFilesOption : m_ui->AllFilesOption)->setChecked(true);
+    SetFieldText(m_heapText, shown.heapText, &Widgets::HeapEdit);
+    SetFieldText(m_stackText, shown.stackText, &Widgets::StackEdit);
+    MinHeapSize = shown.minHeapSize;
+    MinStackSize = shown.minStackSize;
+    SetFlag(UseFirmware, shown.useFirmware, &ProjectSetting::FirmwareConfigEnable, &Widgets::CopyBox);
+    // The version shown before, while the package manager left it installed.
+    for (int entry = 0; entry < m_versions.size(); ++entry) {
+        if (m_versions.at(entry).folder != shown.versionFolder || entry == m_versionEntry)
+            continue;
+        if (m_ui) {
+            m_ui->VersionChoice->setCurrentIndex(entry);
+        } else {
+            m_versionEntry = entry;
+            PackageVersionChanged_comboBoxSlot(CurrentVersionText());
+        }
+        break;
+    }
+    FirmwarePath = shown.firmwarePath;
 }
 
 ProjectSetting::Widgets &ProjectSetting::Ui()
@@ -621,6 +684,9 @@ void ProjectSetting::updateRepoPath(QString path)
 
 void ProjectSetting::closeEvent(QCloseEvent *event)
 {
+    // The title bar's close button on a shown dialog is a Cancel.
+    if (isVisible())
+        reject();
     // A location the last OK refused is not offered to the next design.
     if (!m_locationText.trimmed().isEmpty() && m_locationText != m_refusedLocation)
         SettingsFile::Write(QStringLiteral("ProjectLocation"), m_locationText);

@@ -283,7 +283,31 @@ private:
     QString m_pathText;
     QString m_noticeText;
     bool m_waitingForRun = false;
-    bool m_splitWhenShown = true;
+    // The settings as the dialog was last shown with them: a showing ended without OK (Cancel,
+    // Escape, the close button) puts them back, also after an OK that was refused.
+    struct ShownSettings {
+        QString nameText;
+        QString locationText;
+        QString projectName;
+        QString projectFolder;
+        bool projectFolderIsNew = false;
+        int toolchainEntry = 0;
+        int compiler = 0;
+        bool keepUserCode = true;
+        bool notUsedPinAnalog = false;
+        bool codeSplitIP = true;
+        bool addNecessaryFiles = true;
+        bool useFirmware = true;
+        QString heapText;
+        QString stackText;
+        int minHeapSize = 0;
+        int minStackSize = 0;
+        QString versionFolder;
+        QString firmwarePath;
+    };
+    ShownSettings CurrentSettings() const;
+    void RestoreSettings(const ShownSettings &shown);
+    std::unique_ptr<ShownSettings> m_shown;
     // The location text the last OK refused (not a full path, or not writable).
     QString m_refusedLocation;
 };

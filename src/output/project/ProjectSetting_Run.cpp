@@ -140,8 +140,8 @@ QString ProjectSetting::LocationRefusal(const QString &folder, const QString &na
                 .arg(MaxFileNameBytes);
     }
     if (folder.size() > MaxProjectFolderChars)
-        return tr("The project cannot be written in the folder \"%1\": its path has %2 characters, and the project's "
-                  "files below it need a path of at most %3.")
+        return tr("The project cannot be written in the folder \"%1\": its path has %2 characters, and a project "
+                  "folder's path may have at most %3.")
             .arg(ShownPath(folder))
             .arg(folder.size())
             .arg(MaxProjectFolderChars);
