@@ -305,6 +305,65 @@ private slots:
         }
     }
 
+    // main.c's include lines in their order, every one before the user's includes: the configuration
+    // header, the split headers, the USB application, the system and the kernel. The C574/RX574 main.c
+    // is this family's file with its own init calls.
+    void mainIncludesInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("usbPage");
+        QTest::addColumn<bool>("rtos");
+        QTest::addColumn<QStringList>("includes");
+        QTest::newRow("C570 split, USB device")
+            << "VN48C570" << "VN48C570VET7" << "USBFS" << false
+            << QStringList{"vn48c570_fb_config.h", "fb_debug.h", "fb_usart.h", "fb_usb.h", "usb_app.h", "fb_system.h"};
+        QTest::newRow("C570 FreeRTOS") << "VN48C570" << "VN48C570VET7" << "" << true
+                                       << QStringList{"vn48c570_fb_config.h", "fb_system.h", "freertos_app.h"};
+        QTest::newRow("C574 split, USB device")
+            << "VN48C574" << "VN48C574RCT7" << "USB_OTGFS1" << false
+            << QStringList{"vn48c574_fb_config.h", "fb_debug.h", "fb_usart.h", "fb_usb.h", "usb_app.h", "fb_system.h"};
+        QTest::newRow("RX574 FreeRTOS") << "VN48RX574" << "VN48RX574VET7" << "" << true
+                                        << QStringList{"vn48rx574_fb_config.h", "fb_system.h", "freertos_app.h"};
+    }
+    void mainIncludesInTheirOrder()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, usbPage);
+        QFETCH(bool, rtos);
+        QFETCH(QStringList, includes);
+        QTemporaryDir dir;
+        // The device class's headers, as the project writer copies them from the pack.
+        const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
+        QVERIFY(QDir(dir.path()).mkpath("inc"));
+        for (const QString &header : QDir(usbd).entryList({"cdc_*.h"}))
+            QVERIFY(QFile::copy(usbd + "/" + header, dir.filePath("inc/" + header)));
+        const Run run = ShippedRun::Generate(
+            dir.path(), series, device,
+            [&](Design &d) {
+                if (rtos) {
+                    d.EnsureRtosPage();
+                    d.MidPage("FREERTOS")->Enabled = true;
+                    d.GiveTimeBase();
+                } else {
+                    Enable(d, {"USART1", usbPage});
+                    d.UsbClockOn();
+                    QVERIFY(d.UseUsbDevice(series, "CDC"));
+                }
+            },
+            [&](GenerateCode_All &g) { g.SetCodeSplitIP(!rtos); });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString main = run.Text("src/main.c");
+        const QString head = main.section("/* add user code begin private includes */", 0, 0);
+        QCOMPARE(head.count("#include"), main.count("#include"));
+        QStringList found;
+        const QRegularExpression include("^#include \"([^\"]+)\"$", QRegularExpression::MultilineOption);
+        for (auto it = include.globalMatch(head); it.hasNext();)
+            found << it.next().captured(1);
+        QCOMPARE(found, includes);
+    }
+
     // DMA channels on C570 texts: of two requests on one channel the first fills it; a
     // memory-to-memory request keeps its init without the flexible mapping.
     void dmaChannelsTakeTheirRequests()

@@ -1,12 +1,21 @@
 #include "CodegenFixtures.h"
+#include "ShippedDesign.h"
 #include "ShippedTemplates.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "codegen/GenerateCode_CAN.h"
+#include "codegen/families/FamilyGenerators.h"
+#include "pages/peripheral/ParamRules.h"
 #include "text/TemplateText.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
 
 using namespace Fixtures;
 
@@ -37,6 +46,69 @@ void addFilter(Values &v, int i, const QString &frame = "DATA_FRAME")
     v.insert(f + "ID2", QString("0x20%1").arg(i));
     v.insert(f + "Mask1", "0x7FF");
     v.insert(f + "Mask2", "0x7F0");
+}
+
+// The CAN clock the page's rules read.
+class FixedClocks : public RuleClocks
+{
+public:
+    explicit FixedClocks(double mhz) : m_mhz(mhz) {}
+    double GetIPClock(QString) const override { return m_mhz; }
+    double GetAPB2Clock() const override { return m_mhz; }
+
+private:
+    double m_mhz;
+};
+
+// The value of an expression of numbers, names, + - * / and parentheses, the names valued from the
+// map; NaN when a name is unknown or the text is no such expression.
+double Evaluate(const QString &expression, const QMap<QString, double> &names)
+{
+    QStringList tokens;
+    QRegularExpressionMatchIterator it = QRegularExpression("[A-Za-z_]\\w*|[0-9.]+|[-+*/()]|\\S").globalMatch(expression);
+    while (it.hasNext())
+        tokens << it.next().captured();
+    int at = 0;
+    bool ok = true;
+    std::function<double()> sum;
+    const auto primary = [&]() -> double {
+        if (at >= tokens.size()) {
+            ok = false;
+            return 0;
+        }
+        const QString t = tokens.at(at++);
+        if (t == "(") {
+            const double v = sum();
+            ok = ok && at < tokens.size() && tokens.at(at++) == ")";
+            return v;
+        }
+        bool number = false;
+        const double v = t.toDouble(&number);
+        if (number)
+            return v;
+        ok = ok && names.contains(t);
+        return names.value(t);
+    };
+    const auto product = [&]() {
+        double v = primary();
+        while (at < tokens.size() && (tokens.at(at) == "*" || tokens.at(at) == "/")) {
+            const bool times = tokens.at(at++) == "*";
+            const double r = primary();
+            v = times ? v * r : v / r;
+        }
+        return v;
+    };
+    sum = [&]() {
+        double v = product();
+        while (at < tokens.size() && (tokens.at(at) == "+" || tokens.at(at) == "-")) {
+            const bool plus = tokens.at(at++) == "+";
+            const double r = product();
+            v = plus ? v + r : v - r;
+        }
+        return v;
+    };
+    const double v = sum();
+    return ok && at == tokens.size() ? v : std::nan("");
 }
 
 } // namespace
@@ -182,6 +254,71 @@ private slots:
         const QString original = other;
         QVERIFY(!emitter(CHIP_C512, "CAN3", v)->EmitCan1Can2(other));
         QCOMPARE(other, original);
+    }
+
+    // The bit-time comments of the CAN FD controllers' code give the rates the CAN page shows: the
+    // page's own timing for 500 kbit/s and 2 Mbit/s on a 180 MHz CAN clock (the sync segment counted
+    // in the first segment), generated, and each comment's rule worked out on the values written.
+    void bitTimeCommentsGiveThePagesRates_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
+        QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
+        QTest::newRow("C611") << "VN48C611" << "VN48C611VCT7";
+        QTest::newRow("C615") << "VN48C615" << "VN48C615VET7";
+        QTest::newRow("C680") << "VN48C680" << "VN48C680VGT7";
+        QTest::newRow("C683") << "VN48C683" << "VN48C683VGT7";
+    }
+    void bitTimeCommentsGiveThePagesRates()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        IpPageRecord *page = design.Page("CAN1");
+        QVERIFY(page);
+        page->Enabled = true;
+        for (const auto &setting : QList<QPair<QString, QString>>{{"NominalBaudRate", "500"}, {"Nominal_Sample_Point", "80"},
+                                                                   {"DataBaudRate", "2000"}, {"Data_Sample_Point", "80"}})
+            design.SetParam("CAN1", setting.first, setting.second);
+        const FixedClocks clocks(180.0);
+        ParamRules rules(series, "CAN1", page->Parameters, clocks);
+        double nominalShown = 0, dataShown = 0;
+        connect(&rules, &ParamRules::SendCanBitRate, [&](double nominal, double data) {
+            nominalShown = nominal;
+            dataShown = data;
+        });
+        rules.UpdateParamRules();
+        const bool fd = rules.canType == CAN_TYPE_FD;
+        QCOMPARE(nominalShown, 500.0);
+        QCOMPARE(dataShown, fd ? 2000.0 : 0.0);
+
+        QTemporaryDir dir;
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QVERIFY2(generator->Generate(dir.path()), qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+        const QString source = Fixtures::FilesBelow(dir.path()).value("src/" + GetFamilyName(design.kind).toLower() + "_fb_config.c");
+        const QString function = source.section("void fb_can1_init(void)", 1, 1).section("\n}\n", 0, 0);
+        QMap<QString, double> values = {{"can_clock", 180e6}};
+        QRegularExpressionMatchIterator fields = QRegularExpression("can_bittime_struct\\.(\\w+)\\s*=\\s*(\\w+);").globalMatch(function);
+        while (fields.hasNext()) {
+            const QRegularExpressionMatch m = fields.next();
+            bool number = false;
+            values.insert(m.captured(1), m.captured(2).toUInt(&number, 0));
+            QVERIFY2(number, qPrintable(m.captured()));
+        }
+        QVERIFY2(values.contains("ac_bts1_size") && values.contains("fd_bts1_size") == fd, qPrintable(function));
+        const auto rateOf = [&](const QString &phase) {
+            const QRegularExpressionMatch m = QRegularExpression(phase + " bit rate = (.*) \\*/").match(function);
+            return m.hasMatch() ? Evaluate(QString(m.captured(1)).replace("can clock", "can_clock"), values) : std::nan("");
+        };
+        QCOMPARE(rateOf("nominal"), nominalShown * 1000.0);
+        if (fd)
+            QCOMPARE(rateOf("data"), dataShown * 1000.0);
+        else
+            QVERIFY(!function.contains("data bit rate"));
     }
 
     void canFdBlocks_data()

@@ -205,6 +205,21 @@ private slots:
             QVERIFY2(ProfileProblems(*profile).isEmpty(), qPrintable(ProfileProblems(*profile).join('\n')));
     }
 
+    // A family whose chips have no USB core holds no USB dispatch step: no walk of it reaches one, and
+    // a row there would only say the family had USB.
+    void aFamilyWithoutUsbHoldsNoUsbStep()
+    {
+        QStringList families;
+        for (const FamilyProfile *profile : FamilyProfiles()) {
+            if (profile->form.usb != FamilyForm::UsbLayout::None)
+                continue;
+            families << GetFamilyName(profile->kinds.first());
+            for (auto it = profile->steps.constBegin(); it != profile->steps.constEnd(); ++it)
+                QVERIFY2(!it.key().contains("usb", Qt::CaseInsensitive), qPrintable(families.last() + ": " + it.key()));
+        }
+        QVERIFY2(families.contains("VN48E033") && families.size() >= 4, qPrintable(families.join(' ')));
+    }
+
     // The template lint of every folder of a landed family: in each file tags balanced and no top-level
     // tag twice; every section the family's walks remove for an absent instance (of that folder's kind)
     // is there to remove.

@@ -592,6 +592,8 @@ private slots:
     void aHostCdcProjectLinks_data()
     {
         QTest::addColumn<QString>("series");
+        QTest::newRow("C574") << "VN48C574";
+        QTest::newRow("RX574") << "VN48RX574";
         QTest::newRow("C620") << "VN48C620";
         QTest::newRow("C683") << "VN48C683";
     }
@@ -615,8 +617,10 @@ private slots:
         QTemporaryDir dir;
         const QString project = dir.filePath("HostCdc");
         buildAndLink(d, f, ToolchainMakefile, true, project, {"main"});
-        // The class source was among what the build compiled.
+        // The class source was among what the build compiled, its weak callbacks as the pack marks them.
         QVERIFY(ReadText(project + "/Makefile").contains("/usbh_cdc_class.c \\\n"));
+        const QString classSource = ReadText(project + "/project/src/usbh_cdc_class.c");
+        QVERIFY(classSource.contains("__weak void cdc_receive_complete(") && !classSource.contains("__WEAK"));
     }
 
 private:

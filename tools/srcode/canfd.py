@@ -26,7 +26,7 @@ _SETTINGS_2 = """\
   can_restricted_operation_enable($C, FALSE);
   can_receive_all_enable($C, FALSE);
 
-  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
   can_bittime_default_para_init(&can_bittime_struct);
   can_bittime_struct.bittime_div = 1;
   can_bittime_struct.ac_bts1_size = 31;
@@ -35,6 +35,7 @@ _SETTINGS_2 = """\
 """
 
 _FD_BITTIME = """\
+  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
   can_bittime_struct.fd_bts1_size  = 7;
   can_bittime_struct.fd_bts2_size = 2;
   can_bittime_struct.fd_rsaw_size = 2;

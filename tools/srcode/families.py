@@ -94,9 +94,12 @@ C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc
                "pwc", "can2"]
 C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
-# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]").
+# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]"), and
+# its main.c (the C574/RX574's too, made from this form) holds every include section ahead of the
+# user's includes.
 C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"], pwr_002=True,
                  dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
+                 main_includes_first=True,
                  system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
                  sections={
                      # "dac" writes the ACC section of a form without a DAC.

@@ -163,10 +163,16 @@ def config_h(prefix, form):
 def main_c(prefix, form):
     text = _header_comment("main.c", "main program")
     text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
-    text += system.main_include()
-    text += user_region("private includes") + "\n"
-    text += middleware.main_c_includes(form)
-    text += sysconfig.main_split_include() + "\n"
+    if form.get("main_includes_first"):
+        # Every include section ahead of the user's includes: split headers, USB, system, kernel.
+        text += sysconfig.main_split_include()
+        text += middleware.main_c_includes(form, before_kernel=system.main_include_section())
+        text += user_region("private includes") + "\n"
+    else:
+        text += system.main_include()
+        text += user_region("private includes") + "\n"
+        text += middleware.main_c_includes(form)
+        text += sysconfig.main_split_include() + "\n"
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
     text += _sections("main_c", prefix, form)

@@ -467,11 +467,12 @@ def _otg_fs1_fs2_files(prefix):
     return files
 
 
-def main_c_includes(form):
-    """Includes of the middleware headers in main.c."""
+def main_c_includes(form, before_kernel=""):
+    """Includes of the middleware headers in main.c; before_kernel goes ahead of the kernel's."""
     text = section("usb_app_include", '#include "usb_app.h"\n')
     if has_lwip(form):
         text += section("lwip_app_include", '#include "fb_lwip.h"\n')
+    text += before_kernel
     # Last, so that the blank line after it stays when the kernel is not used.
     text += section("freertos_include", '#include "freertos_app.h"\n')
     return text + "\n"

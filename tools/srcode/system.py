@@ -325,9 +325,14 @@ def fb_system_h(prefix, form):
     return text
 
 
+def main_include_section():
+    """The section of main.c that includes fb_system.h."""
+    return section("fb_system_include", '#include "fb_system.h"\n')
+
+
 def main_include():
     """The include of fb_system.h in main.c, after the configuration header."""
-    return section("fb_system_include", '#include "fb_system.h"\n') + "\n"
+    return main_include_section() + "\n"
 
 
 def main_c(form):

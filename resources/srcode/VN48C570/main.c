@@ -9,24 +9,22 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c570_fb_config.h"
-[#fb_system_include]
-#include "fb_system.h"
-[/#fb_system_include]
-
-/* add user code begin private includes */
-
-/* add user code end private includes */
-
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
 [#usb_app_include]
 #include "usb_app.h"
 [/#usb_app_include]
+[#fb_system_include]
+#include "fb_system.h"
+[/#fb_system_include]
 [#freertos_include]
 #include "freertos_app.h"
 [/#freertos_include]
 
-[#split_ip_include]
-//add split_ip_include
-[/#split_ip_include]
+/* add user code begin private includes */
+
+/* add user code end private includes */
 
 /**
   * @brief main function.

@@ -2911,13 +2911,14 @@ void fb_can1_init(void)
   can_restricted_operation_enable(CAN1, FALSE);
   can_receive_all_enable(CAN1, FALSE);
 
-  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
   can_bittime_default_para_init(&can_bittime_struct);
   can_bittime_struct.bittime_div = 1;
   can_bittime_struct.ac_bts1_size = 31;
   can_bittime_struct.ac_bts2_size = 8;
   can_bittime_struct.ac_rsaw_size = 8;
 [#fd_param_1]
+  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
   can_bittime_struct.fd_bts1_size  = 7;
   can_bittime_struct.fd_bts2_size = 2;
   can_bittime_struct.fd_rsaw_size = 2;
@@ -3072,13 +3073,14 @@ void fb_can2_init(void)
   can_restricted_operation_enable(CAN2, FALSE);
   can_receive_all_enable(CAN2, FALSE);
 
-  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
   can_bittime_default_para_init(&can_bittime_struct);
   can_bittime_struct.bittime_div = 1;
   can_bittime_struct.ac_bts1_size = 31;
   can_bittime_struct.ac_bts2_size = 8;
   can_bittime_struct.ac_rsaw_size = 8;
 [#fd_param_1]
+  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
   can_bittime_struct.fd_bts1_size  = 7;
   can_bittime_struct.fd_bts2_size = 2;
   can_bittime_struct.fd_rsaw_size = 2;
@@ -3233,13 +3235,14 @@ void fb_can3_init(void)
   can_restricted_operation_enable(CAN3, FALSE);
   can_receive_all_enable(CAN3, FALSE);
 
-  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (1 + ac_bts1_size + ac_bts2_size)) */
+  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
   can_bittime_default_para_init(&can_bittime_struct);
   can_bittime_struct.bittime_div = 1;
   can_bittime_struct.ac_bts1_size = 31;
   can_bittime_struct.ac_bts2_size = 8;
   can_bittime_struct.ac_rsaw_size = 8;
 [#fd_param_1]
+  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
   can_bittime_struct.fd_bts1_size  = 7;
   can_bittime_struct.fd_bts2_size = 2;
   can_bittime_struct.fd_rsaw_size = 2;

@@ -15,7 +15,6 @@
 #include "codegen/GenerateCode_IRTMR.h"
 #include "codegen/GenerateCode_SPI.h"
 #include "codegen/GenerateCode_TMR.h"
-#include "codegen/GenerateCode_USB_OTG.h"
 #include "codegen/GenerateCode_WDT.h"
 
 using namespace family;
@@ -96,9 +95,6 @@ Steps E033Steps()
     s["KeepTmr1Function"] = KeepInstances({"TMR1"});
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});
-    // The wake-up line follows the page's own switch on this family.
-    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock,
-                                                                &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWakeupByParam);
     s["KeepTmr15Function"] = KeepInstances({"TMR15"});
     s["KeepTmr16Tmr17Function"] = KeepInstances({"TMR16", "TMR17"});
     s["KeepIrtmrFunction"] = KeepAny("irtmr");
