@@ -98,25 +98,51 @@ QVector<Marker> scanMarkers(const QString &text)
 
 // What a text is made of, as far as user code goes.
 struct Piece {
-    enum Kind { Region, LooseBegin, LooseEnd };
+    enum Kind { Region, Enclosing, LooseBegin, LooseEnd };
     Kind kind = Region;
     QString name;
-    int start = 0;      // a region: from its begin marker
+    int start = 0;      // a region or an enclosing pair: from its begin marker
     int end = 0;        // to the end of its end marker
     int textStart = 0;  // a region's content, or the text a broken marker holds
     int textEnd = 0;
 };
 
+// For each begin marker, the index of the next end marker of its name; -1 when there is none.
+QVector<int> nextEndsOfName(const QVector<Marker> &markers)
+{
+    QVector<int> next(markers.size(), -1);
+    QHash<QString, int> ahead;
+    for (int i = markers.size() - 1; i >= 0; --i) {
+        const Marker &m = markers.at(i);
+        if (m.begin)
+            next[i] = ahead.value(m.name, -1);
+        else
+            ahead.insert(m.name, i);
+    }
+    return next;
+}
+
 // A begin marker pairs with the next end marker of its name unless a begin marker comes first, so
 // a region never reaches over another region's start; an end marker of another name on the way is
-// the user's text, held by the region. A broken begin marker holds the text up to the next begin
-// marker, stray end markers included; a broken end marker holds the text since the previous marker,
-// and the previous marker too when that is a broken end marker (so no marker's text goes missing).
+// the user's text, held by the region. A begin marker with other begin markers before its end
+// marker (an enclosing pair) holds everything up to that end marker, the regions inside included:
+// the user's code between those regions is its text. One that starts inside another enclosing pair
+// holds only the text up to the next begin marker, the other holding the rest, and stretches the
+// other to its own end marker when that lies further on (crossed markers): so each character is
+// held by one enclosing pair at most, however deep the nesting. A begin marker without an end
+// marker holds the text up to the next begin marker, stray end markers included; a broken end
+// marker holds the text since the previous marker, and the previous marker too when that is a
+// broken end marker (so no marker's text goes missing).
 QVector<Piece> parsePieces(const QString &text)
 {
     const QVector<Marker> markers = scanMarkers(text);
     QVector<Piece> pieces;
     pieces.reserve(markers.size());
+    // Worked out at the first broken begin marker only: well-formed texts never need them.
+    QVector<int> nextEnds;
+    QVector<bool> closesEnclosing;
+    int outer = -1;         // the piece of the enclosing pair the markers are inside
+    int outerEnd = -1;      // the index of its end marker
     for (int i = 0; i < markers.size(); ++i) {
         const Marker &m = markers.at(i);
         Piece piece;
@@ -133,16 +159,44 @@ QVector<Piece> parsePieces(const QString &text)
                 piece.textEnd = markers.at(j).start;
                 i = j;
             } else {
-                piece.kind = Piece::LooseBegin;
-                piece.end = m.end;
-                piece.textEnd = j < markers.size() ? markers.at(j).start : text.size();
-                i = j - 1;
+                if (nextEnds.isEmpty()) {
+                    nextEnds = nextEndsOfName(markers);
+                    closesEnclosing.fill(false, markers.size());
+                }
+                const int own = nextEnds.at(i);
+                if (own >= 0) {
+                    // The markers inside are read on their own; its end marker is no broken one.
+                    piece.kind = Piece::Enclosing;
+                    closesEnclosing[own] = true;
+                    if (outer >= 0 && i < outerEnd) {
+                        piece.end = m.end;
+                        piece.textEnd = markers.at(j).start;
+                        if (own > outerEnd) {
+                            pieces[outer].end = markers.at(own).end;
+                            pieces[outer].textEnd = markers.at(own).start;
+                            outerEnd = own;
+                        }
+                    } else {
+                        piece.end = markers.at(own).end;
+                        piece.textEnd = markers.at(own).start;
+                        outer = pieces.size();
+                        outerEnd = own;
+                    }
+                } else {
+                    piece.kind = Piece::LooseBegin;
+                    piece.end = m.end;
+                    piece.textEnd = j < markers.size() ? markers.at(j).start : text.size();
+                    i = j - 1;
+                }
             }
         } else {
-            // Only a region or another broken end marker comes before it.
+            if (!closesEnclosing.isEmpty() && closesEnclosing.at(i))
+                continue;
+            // Only a region, an enclosing pair's end or another broken end marker comes before it.
             piece.kind = Piece::LooseEnd;
             piece.end = m.end;
-            const bool afterLooseEnd = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseEnd;
+            const bool afterLooseEnd = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseEnd
+                                       && pieces.constLast().end == markers.at(i - 1).end;
             piece.textStart = i == 0 ? 0 : afterLooseEnd ? markers.at(i - 1).start : markers.at(i - 1).end;
             piece.textEnd = m.start;
         }
@@ -160,7 +214,8 @@ bool holdsCode(const QString &text, const Piece &p)
     return false;
 }
 
-// Old user code that was not carried and is more than blanks.
+// Old user code that was not carried and is more than blanks. An enclosing pair is never carried;
+// a broken marker inside one is still reported under its own name.
 void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const QVector<bool> &carried,
                     QList<DroppedUserCode> *dropped)
 {
@@ -171,9 +226,12 @@ void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const 
         DroppedUserCode d;
         d.name = p.name;
         d.text = oldText.mid(p.textStart, p.textEnd - p.textStart);
-        d.reason = p.kind == Piece::Region       ? DroppedUserCode::NoPlace
-                   : p.kind == Piece::LooseBegin ? DroppedUserCode::NoEndMarker
-                                                 : DroppedUserCode::NoBeginMarker;
+        switch (p.kind) {
+        case Piece::Region: d.reason = DroppedUserCode::NoPlace; break;
+        case Piece::Enclosing: d.reason = DroppedUserCode::MarkersInside; break;
+        case Piece::LooseBegin: d.reason = DroppedUserCode::NoEndMarker; break;
+        case Piece::LooseEnd: d.reason = DroppedUserCode::NoBeginMarker; break;
+        }
         dropped->append(d);
     }
 }
@@ -389,6 +447,7 @@ QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped)
         case DroppedUserCode::NoPlace: why = QStringLiteral("the new file has no region of this name"); break;
         case DroppedUserCode::NoEndMarker: why = QStringLiteral("its end marker is missing"); break;
         case DroppedUserCode::NoBeginMarker: why = QStringLiteral("its begin marker is missing"); break;
+        case DroppedUserCode::MarkersInside: why = QStringLiteral("other user code markers stand inside it"); break;
         }
         out += QStringLiteral("/* ---- user code \"") + d.name + QStringLiteral("\" (") + why
                + QStringLiteral("), as it stood: ---- */\n");

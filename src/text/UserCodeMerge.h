@@ -9,7 +9,10 @@
 // it directly. A region is a begin marker and the next end marker of the same name, with no begin
 // marker between them; its content is everything between the two, end markers of other names
 // included (they are the user's text). Any other begin or end marker is a broken one, and the text
-// it holds is reported with it: a broken begin marker holds the text up to the next begin marker.
+// it holds is reported with it: a begin marker with other begin markers before its end marker holds
+// everything up to that end marker (nested or crossed regions; inside another such pair only the
+// text up to the next begin marker, the outer one holding the rest), one without an end marker the
+// text up to the next begin marker, and a stray end marker the text since the marker before it.
 //
 // Every operation reads each text once, so the time grows with the length of the texts, not with
 // length times regions.
@@ -24,8 +27,9 @@
 struct DroppedUserCode {
     enum Reason {
         NoPlace,        // a whole region the new text has no region of its own for
-        NoEndMarker,    // a begin marker whose next marker is not its end marker
+        NoEndMarker,    // a begin marker that no end marker of its name follows
         NoBeginMarker,  // an end marker that closes no region
+        MarkersInside,  // a begin and end marker with other begin markers between them: never carried
     };
     QString file;       // set by the writer that reports it; empty from the text operations
     QString name;       // the region name as written in the marker

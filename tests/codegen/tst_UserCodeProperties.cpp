@@ -325,6 +325,168 @@ bool builtFromTemplate(const QString &merged, const QString &oldText, const Doc 
     return false;
 }
 
+// An old file as a sequence of markers, each on a line of its own, and lines of the user's, each
+// unique: drawn at random, or a well-formed nest of regions that a user then broke (a marker
+// deleted, moved, renamed or written twice), so that nested, crossed, unterminated and repeated
+// markers all occur.
+struct Item {
+    enum Kind { Line, Begin, End };
+    Kind kind = Line;
+    QString text;   // the whole line, its newline included
+    QString name;   // a marker's region name
+};
+
+class MarkerSequences
+{
+public:
+    explicit MarkerSequences(PropertyRun &run)
+        : m_run(run)
+    {
+    }
+
+    QVector<Item> make()
+    {
+        static const char *const pool[] = {"x", "y", "z", "usart1_init 0", "0"};
+        m_names.clear();
+        for (int n = 1 + m_run.below(4); n > 0; --n)
+            m_names << latin1(pool[m_run.below(5)]);
+        QVector<Item> items;
+        if (m_run.chance(50)) {
+            for (int n = 1 + m_run.below(24); n > 0; --n) {
+                const int kind = m_run.below(10);
+                items.append(kind < 4 ? line() : marker(kind < 7, m_run.pick(m_names)));
+            }
+            return items;
+        }
+        nest(items, 0);
+        for (int n = m_run.below(4); n > 0 && !items.isEmpty(); --n) {
+            const int at = m_run.below(items.size());
+            switch (m_run.below(4)) {
+            case 0:
+                if (items.at(at).kind != Item::Line)
+                    items.remove(at);
+                break;
+            case 1:
+                items.move(at, m_run.below(items.size()));
+                break;
+            case 2:
+                if (items.at(at).kind != Item::Line)
+                    items[at] = marker(items.at(at).kind == Item::Begin, m_run.pick(m_names));
+                break;
+            default:
+                if (items.at(at).kind != Item::Line) {
+                    const Item twice = marker(items.at(at).kind == Item::Begin, items.at(at).name);
+                    items.insert(m_run.below(items.size() + 1), twice);
+                }
+                break;
+            }
+        }
+        return items;
+    }
+
+    // A template holding each name of the run once or twice, in any order, between generated lines.
+    QString makeTemplate()
+    {
+        QStringList names = m_names;
+        names.removeDuplicates();
+        if (m_run.chance(30))
+            names << m_run.pick(names);
+        QString text = QStringLiteral("#include \"main.h\"\n");
+        while (!names.isEmpty()) {
+            const QString name = names.takeAt(m_run.below(names.size()));
+            if (m_run.chance(15))
+                continue;
+            text += QStringLiteral("gen();\n") + UserCodeRegion(name, QStringLiteral("\n"));
+        }
+        return text + QStringLiteral("}\n");
+    }
+
+private:
+    Item line()
+    {
+        static const char *const tails[] = {"", " x = $1; /* \\1 */", " /* add user code begin a-b */",
+                                            " /* add user code begin q */ trailing", "\t// r\xe9glage",
+                                            " /* note */ */", " s = \"%1\";"};
+        Item item;
+        item.text = QStringLiteral("  L%1();").arg(++m_lines) + latin1(tails[m_run.below(7)]) + QLatin1Char('\n');
+        return item;
+    }
+
+    Item marker(bool begin, const QString &name)
+    {
+        Item item;
+        item.kind = begin ? Item::Begin : Item::End;
+        item.name = name;
+        const int form = m_run.chance(70) ? 0 : m_run.below(4);
+        item.text = (m_run.chance(30) ? QStringLiteral("  ") : QString())
+                    + (begin ? beginMarker(form, name) : endMarker(form, name)) + QLatin1Char('\n');
+        return item;
+    }
+
+    void nest(QVector<Item> &items, int depth)
+    {
+        for (int n = 1 + m_run.below(3); n > 0; --n) {
+            if (depth > 2 || m_run.chance(40)) {
+                items.append(line());
+                continue;
+            }
+            const QString name = m_run.pick(m_names);
+            items.append(marker(true, name));
+            nest(items, depth + 1);
+            items.append(marker(false, name));
+        }
+    }
+
+    PropertyRun &m_run;
+    QStringList m_names;
+    int m_lines = 0;
+};
+
+QString renderItems(const QVector<Item> &items)
+{
+    QString text;
+    for (const Item &item : items)
+        text += item.text;
+    return text;
+}
+
+// Whether the line at p lies in the user's part of the old file, read from the markers alone:
+// after a begin marker and before the next end marker of its name; after a begin marker that no
+// end marker of its name follows, up to the next begin marker; or just before an end marker that
+// closes no begin marker.
+bool isUserLine(const QVector<Item> &items, int p)
+{
+    const auto nextEnd = [&](int q) {
+        for (int r = q + 1; r < items.size(); ++r) {
+            if (items.at(r).kind == Item::End && items.at(r).name == items.at(q).name)
+                return r;
+        }
+        return -1;
+    };
+    for (int q = 0; q < p; ++q) {
+        if (items.at(q).kind != Item::Begin)
+            continue;
+        const int r = nextEnd(q);
+        if (r > p)
+            return true;
+        bool beginBetween = false;
+        for (int k = q + 1; k < p; ++k)
+            beginBetween = beginBetween || items.at(k).kind == Item::Begin;
+        if (r < 0 && !beginBetween)
+            return true;
+    }
+    int r = p + 1;
+    while (r < items.size() && items.at(r).kind == Item::Line)
+        ++r;
+    if (r == items.size() || items.at(r).kind != Item::End)
+        return false;
+    for (int q = 0; q < r; ++q) {
+        if (items.at(q).kind == Item::Begin && nextEnd(q) == r)
+            return false;
+    }
+    return true;
+}
+
 QString show(quint32 seed, int pair, const QString &oldText, const QString &newText, const QString &merged)
 {
     return QStringLiteral("seed %1, pair %2\n--- old\n%3\n--- new\n%4\n--- merged\n%5")
@@ -475,6 +637,45 @@ private slots:
         }
     }
 
+    // Whatever the nesting or pairing of the old file's markers, each line of its user code is in
+    // the merged file or in the side file under a region name the message gives; the merged file
+    // is well-formed, so a second merge changes nothing.
+    void everyUserLineOfAnyMarkerSequenceIsKept()
+    {
+        PropertyRun run(20261218u, 1500);
+        const quint32 seed = run.seed();
+        MarkerSequences sequences(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            const QVector<Item> items = sequences.make();
+            const QString newText = sequences.makeTemplate();
+            const QString oldText = renderItems(items);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            for (DroppedUserCode &d : dropped)
+                d.file = QStringLiteral("main.c");
+            const QString side = UserCodeSideFileText(dropped);
+            const QStringList named = DroppedRegionNames(dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged) + "\n--- side file\n" + side; };
+            for (int p = 0; p < items.size(); ++p) {
+                if (items.at(p).kind != Item::Line || !isUserLine(items, p))
+                    continue;
+                const QString &line = items.at(p).text;
+                if (merged.contains(line))
+                    continue;
+                bool kept = false;
+                for (const DroppedUserCode &d : dropped)
+                    kept = kept || (d.text.contains(line) && named.contains("main.c: " + d.name));
+                PROPERTY_CHECK(kept && side.contains(line), line.trimmed() + " lost, " + where());
+            }
+            QString again = newText;
+            QList<DroppedUserCode> droppedAgain;
+            MergeUserCode(merged, again, &droppedAgain);
+            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where() + "\n--- merged again\n" + again);
+        }
+    }
+
     void secondMergeChangesNothing()
     {
         PropertyRun run(20240613u, 1200);
@@ -535,8 +736,8 @@ private slots:
                    + "/* add user code end a */\n"
             << region("a", "\n") + region("b", "\n")
             << region("a", "\n") + region("b", "  inner();\n")
-            << QList<D>({{QString(), "a", "\n  first();\n", D::NoEndMarker},
-                         {QString(), "a", "\n  last();\n", D::NoBeginMarker}});
+            << QList<D>({{QString(), "a", "\n  first();\n" + region("b", "  inner();\n") + "  last();\n",
+                          D::MarkersInside}});
         QTest::newRow("an end marker of another name")
             << "/* add user code begin a */\n  mine();\n/* add user code end b */\n" << region("a", "\n")
             << region("a", "\n")

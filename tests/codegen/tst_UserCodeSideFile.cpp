@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Fixtures;
 
 static const auto &region = UserCodeRegion;
@@ -21,7 +23,8 @@ private slots:
         const QList<DroppedUserCode> dropped = {
             {"main.c", "2", "\n  keep_me();\n", DroppedUserCode::NoEndMarker},
             {"main.c", "0", "\n  x = $1; /* \\1 */", DroppedUserCode::NoBeginMarker},
-            {"main.c", "private includes", "\n#include \"board.h\"\n", DroppedUserCode::NoPlace}};
+            {"main.c", "private includes", "\n#include \"board.h\"\n", DroppedUserCode::NoPlace},
+            {"main.c", "x", "\n  a();\n" + region("y", "  b();\n"), DroppedUserCode::MarkersInside}};
         QCOMPARE(UserCodeSideFileText(dropped),
                  QString("/* ---- user code \"2\" (its end marker is missing), as it stood: ---- */\n"
                          "\n  keep_me();\n"
@@ -32,9 +35,13 @@ private slots:
                          "/* ---- user code \"private includes\" (the new file has no region of this name), as it "
                          "stood: ---- */\n"
                          "\n#include \"board.h\"\n"
-                         "/* ---- end of user code \"private includes\" ---- */\n\n"));
+                         "/* ---- end of user code \"private includes\" ---- */\n\n"
+                         "/* ---- user code \"x\" (other user code markers stand inside it), as it stood: ---- */\n"
+                         "\n  a();\n/* add user code begin y */\n  b();\n/* add user code end y */\n"
+                         "/* ---- end of user code \"x\" ---- */\n\n"));
         QCOMPARE(UserCodeSideFilePath("/p/src/main.c"), QString("/p/src/main.c.usercode"));
-        QCOMPARE(DroppedRegionNames(dropped), QStringList({"main.c: 2", "main.c: 0", "main.c: private includes"}));
+        QCOMPARE(DroppedRegionNames(dropped),
+                 QStringList({"main.c: 2", "main.c: 0", "main.c: private includes", "main.c: x"}));
     }
 
     void regenerationKeepsUserCodeByteForByte()
@@ -116,6 +123,61 @@ private slots:
         const DroppedUserCode lost{"main.c", "2", "\n  keep_me();\ngenerated();\n", DroppedUserCode::NoEndMarker};
         QCOMPARE(dropped, QList<DroppedUserCode>({lost}));
         QCOMPARE(ReadText(path + ".usercode"), UserCodeSideFileText({lost}));
+    }
+
+    // Markers the user nested or crossed: the regions inside come back in their places; the region
+    // around them is never carried (what it holds would stand twice) but kept whole in the side
+    // file, under its name. Every line of the old file's regions is in one of the two files, and a
+    // second regeneration changes neither.
+    void markersInsideARegion_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("expected");
+        const QString head = "#include \"main.h\"\n\nint main(void)\n{\n";
+        const QString tail = "  while (1) {\n  }\n}\n";
+        QTest::newRow("two regions inside another")
+            << "nested_main.c" << head + region("x", "\n") + region("y", "  b();\n") + region("z", "  d();\n") + tail;
+        QTest::newRow("crossed regions")
+            << "crossed_main.c"
+            << head + region("x", "\n") + region("y", "  b();\n")
+                   + region("z", "  d();\n/* add user code end x */\n  e();\n") + tail;
+    }
+    void markersInsideARegion()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, expected);
+        const QString old = ReadText(QStringLiteral(FORGE_TEST_DATA_DIR) + "/codegen/usercode/" + fixture);
+        QVERIFY(old.contains("keep_me_c();"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("main.c");
+        QVERIFY(WriteLatin1File(path, old));
+        const QString tmpl = "#include \"main.h\"\n\nint main(void)\n{\n" + region("x", "\n") + region("y", "\n")
+                             + region("z", "\n") + "  while (1) {\n  }\n}\n";
+        QStringList dropped;
+        QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
+        const QString merged = ReadText(path);
+        const QString side = ReadText(path + ".usercode");
+        const int from = side.indexOf("/* ---- user code \"x\" (other user code markers stand inside it), as it stood: "
+                                      "---- */\n");
+        const int to = side.indexOf("/* ---- end of user code \"x\" ---- */\n");
+        const QString underX = from >= 0 && to > from ? side.mid(from, to - from) : QString();
+        const int first = old.indexOf("/* add user code begin");
+        const int last = old.lastIndexOf("/* add user code end");
+        QStringList lines = old.mid(first, last - first).split('\n');
+        const auto notUsers = [](const QString &line) { return line.isEmpty() || line.contains("add user code"); };
+        lines.erase(std::remove_if(lines.begin(), lines.end(), notUsers), lines.end());
+        QCOMPARE(lines.size(), 5);
+        for (const QString &line : qAsConst(lines))
+            QVERIFY2(merged.contains(line + '\n') || side.contains(line + '\n'), qPrintable(line + " lost"));
+        for (const QString &line : qAsConst(lines))
+            QVERIFY2(merged.contains(line + '\n') || underX.contains(line + '\n'), qPrintable(line + " not under x"));
+        QCOMPARE(merged, expected);
+        QCOMPARE(dropped, QStringList("main.c: x"));
+
+        QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
+        QCOMPARE(ReadText(path), expected);
+        QCOMPARE(ReadText(path + ".usercode"), side);
+        QCOMPARE(dropped, QStringList("main.c: x"));
     }
 
     void sideFileKeepsWhatItHeld()

@@ -592,6 +592,65 @@ private slots:
         }
     }
 
+    // A main.c whose markers the user nested, generated again: the regions inside keep their code
+    // in main.c, the rest of what the user wrote there is kept beside it, and the message names the
+    // region and the side file's kind.
+    void nestedMarkersInMainAreKeptBesideIt()
+    {
+        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        FormConfiguration w;
+        QTranslator translator;
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        const auto press = [&] {
+            QTimer answer;
+            answer.setSingleShot(true);
+            connect(&answer, &QTimer::timeout, [&dir] {
+                auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                dialog->ToolchainChoice()->setCurrentText("Makefile");
+                dialog->CopyBox()->setChecked(false);
+                dialog->LocationEdit()->setText(dir.file("work"));
+                dialog->OkButton()->click();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+            answer.start(0);
+            messages.messages.clear();
+            w.m_generateAction->trigger();
+        };
+        press();
+        QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
+        const QString mainC = QFileInfo(w.GetDesignFilePath()).path() + "/project/src/main.c";
+        QString text = QString::fromLatin1(ReadFile(mainC));
+        const QString nested = "  /* add user code begin 1 */\n  a();\n"
+                               "  /* add user code begin 2 */\n  b();\n  /* add user code end 2 */\n"
+                               "  keep_me_c();\n"
+                               "  /* add user code begin 3 */\n  d();\n  /* add user code end 3 */\n"
+                               "  e();\n  /* add user code end 1 */\n";
+        QCOMPARE(text.count("add user code begin 2 */\n\n  /* add user code end 2 */\n"), 1);
+        text.remove("  /* add user code begin 2 */\n\n  /* add user code end 2 */\n");
+        text.remove("    /* add user code begin 3 */\n\n    /* add user code end 3 */\n");
+        text.replace("  /* add user code begin 1 */\n\n  /* add user code end 1 */\n", nested);
+        QVERIFY(text.contains(nested) && text.count("add user code begin") == text.count("add user code end"));
+        QVERIFY(WriteFile(mainC, text.toLatin1()));
+
+        press();
+        QVERIFY2(messages.texts().contains("User code without a place in the new files, kept beside them in "
+                                           "\".usercode\" files:\nmain.c: 1"),
+                 qPrintable(messages.texts().join('\n')));
+        QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
+        const QString regenerated = QString::fromLatin1(ReadFile(mainC));
+        const QString side = QString::fromLatin1(ReadFile(mainC + ".usercode"));
+        QVERIFY(regenerated.contains("  /* add user code begin 2 */\n  b();\n  /* add user code end 2 */\n"));
+        QVERIFY(regenerated.contains("  /* add user code begin 3 */\n  d();\n  /* add user code end 3 */\n"));
+        QVERIFY(side.contains("user code \"1\""));
+        for (const char *line : {"  a();\n", "  keep_me_c();\n", "  e();\n"})
+            QVERIFY2(side.contains(line) && !regenerated.contains(line), line);
+    }
+
     // A series whose chip kind has no generator hands empty lists over.
     void aKindWithoutFamilyHasEmptyLists()
     {
