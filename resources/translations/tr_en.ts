@@ -7135,5 +7135,13 @@ The following condition must be met:
             <source>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</source>
             <translation>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</translation>
         </message>
+        <message>
+            <source>The system clock cannot stay %1 MHz, above its limit of %2 MHz: with the PLL in %3 mode it is %4 MHz.</source>
+            <translation>The system clock cannot stay %1 MHz, above its limit of %2 MHz: with the PLL in %3 mode it is %4 MHz.</translation>
+        </message>
+        <message>
+            <source>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</source>
+            <translation>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</translation>
+        </message>
     </context>
 </TS>

@@ -7129,5 +7129,13 @@ The following condition must be met:
             <source>No value from %1 to %2 keeps the PLL and every clock within its limits; %3 stays %4.</source>
             <translation>%1 到 %2 之间没有能使 PLL 和所有时钟都在限制内的值；%3 保持为 %4。</translation>
         </message>
+        <message>
+            <source>The system clock cannot stay %1 MHz, above its limit of %2 MHz: with the PLL in %3 mode it is %4 MHz.</source>
+            <translation>系统时钟不能保持为超出其限制 %2 MHz 的 %1 MHz：PLL 处于 %3 模式时为 %4 MHz。</translation>
+        </message>
+        <message>
+            <source>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</source>
+            <translation>PLL 处于 %2 模式时无法精确得到 %1 MHz 的系统时钟；现在为 %3 MHz。</translation>
+        </message>
     </context>
 </TS>

@@ -216,7 +216,7 @@ private slots:
     }
 
     // Back to normal mode while the system clock box shows an output beyond the limit: the
-    // typed clock is refused, and the tree is shown as the multiplier makes it.
+    // multiplier is sought for it within the limit, said once with the clock it became.
     void modeSwitchWithRefusedClock()
     {
         Page p;
@@ -232,10 +232,12 @@ private slots:
         QVERIFY2(p.messages.texts().first().contains("The system clock is"), qPrintable(p.messages.texts().first()));
         p.messages.messages.clear();
         p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
-        // The box holds no typed value: it is named as the clock beyond its limit.
-        QCOMPARE(p.messages.texts().first(), QString("The system clock is 250 MHz, above its limit of 150 MHz."));
+        QCOMPARE(p.messages.texts(), QStringList{"The system clock cannot stay 250 MHz, above its limit of 150 MHz: "
+                                                 "with the PLL in normal mode it is 140.000 MHz."});
         const int multiplier = p.Combo("pllmult_ComboBox")->currentIndex() + 2;
+        QCOMPARE(multiplier, 7);
         QCOMPARE(p.page.Model().pllClock, 20.0 * multiplier);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("140.000"));
         QCOMPARE(p.Text("pllclk_Label"), QString::number(20.0 * multiplier, 'f', 3) + "MHz");
     }
 

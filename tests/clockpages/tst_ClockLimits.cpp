@@ -72,6 +72,15 @@ struct Page : RecordedPage<VN48C536EPLL, VN48C536EPLL> {
             names << b.clock;
         return names;
     }
+    // The clocks beyond their limits that refuse the generation (the ADC's only asks).
+    QStringList Refusing()
+    {
+        QStringList names;
+        for (const VN48MCUPLL::LimitBreak &b : page->LimitBreaks())
+            if (!b.askOnly)
+                names << b.clock;
+        return names;
+    }
     // The enabled list boxes of the page.
     QStringList Lists()
     {
@@ -139,6 +148,48 @@ private slots:
                     QVERIFY2(text.contains(name), qPrintable(where + " lacks " + name));
             }
         }
+    }
+
+    // Before generating, clocks beyond their limits are refused in one message that names each of
+    // them, alike on every series: after the list choice that takes the most clocks beyond.
+    void theCheckNamesEveryClockBeyondItsLimit_data() { AddKinds(); }
+    void theCheckNamesEveryClockBeyondItsLimit()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        QString worstList;
+        int worstItem = -1;
+        int most = 0;
+        for (const QString &list : p.Lists()) {
+            CustomComboBox1 *combo = p.Combo(qPrintable(list));
+            for (int item = 0; item < combo->count(); ++item) {
+                p.page->ResetConfig();
+                if (!combo->isEnabled() || item == combo->currentIndex())
+                    continue;
+                combo->setCurrentIndex(item);
+                if (combo->currentIndex() == item && p.Refusing().size() > most) {
+                    most = p.Refusing().size();
+                    worstList = list;
+                    worstItem = item;
+                }
+            }
+        }
+        QVERIFY(most > 0);
+        p.page->ResetConfig();
+        p.Combo(qPrintable(worstList))->setCurrentIndex(worstItem);
+        const QString where = worstList + " item " + QString::number(worstItem) + ": ";
+        p.messages.messages.clear();
+        QVERIFY(!p.page->CheckClockConfig());
+        QVERIFY2(p.messages.messages.size() == 1, qPrintable(where + p.messages.texts().join(" | ")));
+        const QString said = p.messages.texts().first();
+        QVERIFY2(said.startsWith("Clock configuration: a clock is beyond its limit, nothing is generated.\n"),
+                 qPrintable(where + said));
+        // Named as the page shows them once checked (a check may work the tree out again first).
+        const QStringList refusing = p.Refusing();
+        QVERIFY2(!refusing.isEmpty(), qPrintable(where + said));
+        QVERIFY2(said.count('\n') == refusing.size(), qPrintable(where + said + " | " + refusing.join(", ")));
+        for (const QString &clock : refusing)
+            QVERIFY2(said.contains(clock + " is ") && said.contains(NamesALimit), qPrintable(where + said));
     }
 
     // Typed factors that break the PLL's range, answered Yes: the correction leaves every clock

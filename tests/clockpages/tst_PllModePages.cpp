@@ -4,11 +4,17 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C574PLL.h"
+#include "clock/pages/VN48C610PLL.h"
+#include "clock/pages/VN48C611PLL.h"
+#include "clock/pages/VN48C615PLL.h"
 #include "clock/pages/VN48C620PLL.h"
+#include "clock/pages/VN48E033PLL.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "clock/pages/VN48RX574PLL.h"
+#include "output/project/ProjectTables.h"
 #include "widgets/CustomComboBox1.h"
 
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLabel>
@@ -20,6 +26,8 @@
 #include <QTest>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -30,8 +38,30 @@ VN48MCUPLL *MakePage(int kind)
     case CHIP_C574: return new VN48C574PLL;
     case CHIP_RX574: return new VN48RX574PLL;
     case CHIP_C620: return new VN48C620PLL;
+    case CHIP_C610: return new VN48C610PLL;
+    case CHIP_C611: return new VN48C611PLL;
+    case CHIP_C615: return new VN48C615PLL;
+    case CHIP_E033: return new VN48E033PLL;
     }
     return nullptr;
+}
+
+// Every page whose PLL switches between the multiplier and the typed factors.
+const int ModeSwitchKinds[] = {CHIP_C574, CHIP_RX574, CHIP_C610, CHIP_C611, CHIP_C615, CHIP_C620, CHIP_E033};
+
+QString SeriesOf(int kind)
+{
+    int count = 0;
+    const SeriesKind *table = SeriesKindTable(&count);
+    for (int i = 0; i < count; ++i)
+        if (table[i].kind == kind)
+            return table[i].series;
+    return QString();
+}
+
+QString Mhz3(double mhz)
+{
+    return QString::number(mhz, 'f', 3);
 }
 
 // A PLL-mode page of one kind with the message seam recorded.
@@ -59,6 +89,28 @@ struct Page : PageProbe {
 QPointF Place(QWidget *widget)
 {
     return ProxyHolding(widget)->pos();
+}
+
+// The clock the PLL block's widgets give, read off them as the user reads them: the multiplier,
+// or ms, ns and fr, on the page's PLL input.
+double PllFromWidgets(Page &p, double in)
+{
+    if (p.Combo("pllmode_ComboBox")->currentIndex() == 0)
+        return in * p.Combo("pllmult_ComboBox")->currentText().section('*', 1).trimmed().toInt();
+    const int ms = p.Text("pllms_LineEdit").mid(1).toInt();
+    const int ns = p.Text("pllns_LineEdit").mid(1).toInt();
+    const int fr = p.Combo("pllfr_ComboBox")->currentText().section('/', 1).trimmed().toInt();
+    return ms * fr != 0 ? in * ns / (ms * fr) : 0.0;
+}
+
+// What the page shows of its clocks and refuses before generating, to set beside the same
+// design's reopened page.
+QStringList Shown(Page &p)
+{
+    QStringList shown;
+    for (const char *box : {"sclk_LineEdit", "pllclk_Label", "apb1peripheral_LineEdit", "apb2peripheral_LineEdit"})
+        shown << QString(box) + "=" + p.Text(box);
+    return shown;
 }
 
 } // namespace
@@ -240,6 +292,130 @@ private slots:
         QCOMPARE(p.messages.texts(), expected);
     }
 
+    // ---- every page with a PLL mode switch ----
+
+    // The pages below are all that switch their PLL's mode.
+    void everyModeSwitchPageIsListed()
+    {
+        RecordingMessageService messages;
+        int count = 0;
+        const SeriesKind *table = SeriesKindTable(&count);
+        QList<int> switching;
+        for (int i = 0; i < count; ++i) {
+            VN48PLLConfig facade;
+            facade.SetMCU(table[i].kind);
+            if (facade.Page() && facade.Page()->Widget("pllmode_ComboBox") && !switching.contains(table[i].kind))
+                switching << table[i].kind;
+        }
+        std::sort(switching.begin(), switching.end());
+        QList<int> listed(std::begin(ModeSwitchKinds), std::end(ModeSwitchKinds));
+        std::sort(listed.begin(), listed.end());
+        QCOMPARE(switching, listed);
+    }
+
+    void modeSwitchKeepsFactorsAndClocksTogether_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("fromFlexible");
+        QTest::addColumn<QString>("start"); // a typed system clock, or "over": a list choice beyond the limit
+        QTest::addColumn<bool>("kept");     // the system clock stays as it was
+        for (const int kind : ModeSwitchKinds) {
+            const QString series = SeriesOf(kind);
+            for (const bool flexible : {false, true}) {
+                const QString from = series + (flexible ? " flexible " : " normal ");
+                // 48 MHz in both modes; 50 MHz typed in normal mode is 52 MHz, which flexible keeps,
+                // while flexible's 50 MHz has no multiplier.
+                QTest::newRow(qPrintable(from + "48")) << kind << flexible << "48" << true;
+                QTest::newRow(qPrintable(from + "50")) << kind << flexible << "50" << !flexible;
+                QTest::newRow(qPrintable(from + "over its limit")) << kind << flexible << "over" << false;
+            }
+        }
+    }
+    // After a switch of the PLL mode the factors shown give every clock shown, within the PLL's
+    // own ranges; a system clock the new mode cannot keep is said once with what it became; the
+    // saved design reopens with the same clocks and the check before generating says the same.
+    void modeSwitchKeepsFactorsAndClocksTogether()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, fromFlexible);
+        QFETCH(QString, start);
+        QFETCH(bool, kept);
+        Page p(kind);
+        CustomComboBox1 *mode = p.Combo("pllmode_ComboBox");
+        mode->setCurrentIndex(fromFlexible ? 1 : 0);
+        QVERIFY(p.Radio("sclkselectpll_RadioButton")->isChecked());
+        const double limit = p.Model().GetMaxSclk();
+        if (start == "over") {
+            if (fromFlexible) {
+                // At the limit, then half the post-divider: twice the limit on the same VCO.
+                p.Enter("sclk_LineEdit", QString::number(limit));
+                CustomComboBox1 *fr = p.Combo("pllfr_ComboBox");
+                QVERIFY(fr->currentIndex() > 0);
+                fr->setCurrentIndex(fr->currentIndex() - 1);
+            } else {
+                CustomComboBox1 *mult = p.Combo("pllmult_ComboBox");
+                mult->setCurrentIndex(mult->count() - 1);
+            }
+            QVERIFY(p.Model().sclk > limit);
+        } else {
+            p.Enter("sclk_LineEdit", start);
+        }
+        const QString before = p.Text("sclk_LineEdit");
+        QCOMPARE(before, Mhz3(p.Model().sclk));
+        p.messages.messages.clear();
+        mode->setCurrentIndex(fromFlexible ? 0 : 1);
+
+        const double in = p.Model().GetPllInputClock();
+        const double pll = PllFromWidgets(p, in);
+        QCOMPARE(p.Text("pllclk_Label"), Mhz3(pll) + "MHz");
+        QCOMPARE(p.Text("sclk_LineEdit"), Mhz3(pll));
+        QVERIFY2(pll <= limit, qPrintable(Mhz3(pll)));
+        if (!fromFlexible) {
+            const int ms = p.Text("pllms_LineEdit").mid(1).toInt();
+            const int ns = p.Text("pllns_LineEdit").mid(1).toInt();
+            QVERIFY2(in / ms >= 2 && in / ms <= 16, qPrintable(p.Text("pllms_LineEdit")));
+            QVERIFY2(in * ns / ms >= 500 && in * ns / ms <= 1000, qPrintable(p.Text("pllns_LineEdit")));
+        }
+        const QString after = p.Text("sclk_LineEdit");
+        QCOMPARE(after == before, kept);
+        if (kept) {
+            QCOMPARE(p.messages.texts(), QStringList());
+        } else {
+            QCOMPARE(p.messages.messages.size(), 1);
+            QVERIFY(p.messages.messages.first().kind != MessageService::Kind::Question);
+            const QString said = p.messages.texts().first();
+            QVERIFY2(said.contains(after + " MHz") && said.contains(QString::number(before.toDouble()) + " MHz"),
+                     qPrintable(said));
+        }
+
+        QTemporaryDir dir;
+        const QString saved = p.Saved();
+        const int open = saved.indexOf("<ClockConfiguration>") + int(strlen("<ClockConfiguration>"));
+        Page q(kind);
+        q.page->LoadClockConfig(ClockFile(dir, saved.mid(open, saved.lastIndexOf("</ClockConfiguration>") - open)));
+        QCOMPARE(Shown(q), Shown(p));
+        p.messages.messages.clear();
+        QVERIFY2(p.page->CheckClockConfig(), qPrintable(p.messages.texts().join(" | ")));
+        QVERIFY2(q.page->CheckClockConfig(), qPrintable(q.messages.texts().join(" | ")));
+        QCOMPARE(Shown(q), Shown(p));
+        // The clock code the generators write holds the factors the page shows.
+        const QString folder = FamilyFolderName(SeriesOf(kind));
+        QFile file(QStringLiteral(FORGE_SOURCE_DIR) + "/resources/srcode/" + folder + "/" + folder.toLower()
+                   + "_fb_config.c");
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        QString code = QString::fromLatin1(file.readAll());
+        QString reopened = code;
+        QVERIFY(p.Model().GenerateClockConfig(code));
+        QVERIFY(q.Model().GenerateClockConfig(reopened));
+        QCOMPARE(reopened, code);
+        const QString factors = fromFlexible ? QString("crm_pll_config(%1, %2)").arg(p.Model().GetPllSource(),
+                                                                                     p.Model().GetPllMult())
+                                             : QString("crm_pll_config2(%1, %2, %3, %4)")
+                                                   .arg(p.Model().GetPllSource(), p.Model().GetPllNs(),
+                                                        p.Model().GetPllMs(), p.Model().GetPllFr());
+        QVERIFY2(code.contains(factors), qPrintable(factors + "\n" + code));
+    }
+
     // ---- C620 ----
 
     void c620FreshPage()
@@ -341,16 +517,19 @@ private slots:
     void c620Editing()
     {
         Page p(CHIP_C620);
-        // Flexible with a typed 100 MHz: refused, the block already in its flexible places, no search.
+        // Flexible with a typed 100 MHz: refused, the block in its flexible places, its factors
+        // sought for the 96 MHz the tree runs at (the start factors give 48 MHz off the VCO's range).
         p.Edit("sclk_LineEdit")->setText("100");
         p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
         QCOMPARE(p.Said(), QStringList{"sclk input error!"});
         QCOMPARE(Place(p.page->Widget("pllms_LineEdit")), QPointF(450, 350));
         QCOMPARE(Place(p.page->Widget("pllmode_ComboBox")), QPointF(375, 350));
         QCOMPARE(p.Model().pllMode, 1);
-        QCOMPARE(p.Model().pllNs, 96);
-        QCOMPARE(p.Model().pllMs, 1);
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*192"));
+        QCOMPARE(p.Combo("pllfr_ComboBox")->currentText(), QString("  /8"));
         QCOMPARE(p.Model().sclk, 96.0);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("96.000"));
         QVERIFY(!p.LastError());
 
         // Cancel on the pll_ms question keeps pllMs, and box and tree agree on it.

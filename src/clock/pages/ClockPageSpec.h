@@ -591,9 +591,6 @@ struct ClockPageSpec {
     Span<Clause> hick48;
     Span<const char *> pllParts; // enabled only while the PLL is in use
     Span<Layout> layouts;
-    // A layout switch whose typed system clock is refused: true shows the tree as the new layout
-    // computes it; false leaves the tree as it was (only the widgets move).
-    bool refusedSwitchRecomputes = true;
     Span<FactorInput> factors;
     const RegisterText *registerText = nullptr;
     Span<PeripheralClock> peripheralClocks;

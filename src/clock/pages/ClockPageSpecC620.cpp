@@ -177,9 +177,6 @@ const ClockPageSpec &C620Spec()
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
         s.layouts = PllModeLayouts(350, 330, 377, PllCaptions::Suffixed);
-        // The start factors break the VCO range from HICK: a refused clock at the switch to
-        // flexible leaves the tree alone rather than question them.
-        s.refusedSwitchRecomputes = false;
         s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kPllMsQuestion, kPllNsQuestion);
     });
     return spec;

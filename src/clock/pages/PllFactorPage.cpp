@@ -1,5 +1,6 @@
 #include "PllFactorPage.h"
 
+#include "services/MessageService.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QLineEdit>
@@ -161,18 +162,51 @@ void PllFactorPage::PllModeChanged(int index)
     for (const Setting &setting : spec->settings)
         if (setting.intField == &ClockTreeModel::pllMode)
             ApplyLayout(setting.control, model.pllMode);
-    // The typed system clock is sought again with the mode's factors.
-    if (!ReadHextIfPllFromHext())
+    // A design's values, the defaults or a reset: the factors that follow are theirs, and the tree
+    // is worked out once they all stand.
+    if (settingQuietly > 0)
         return;
-    double target = 0;
-    if (ReadSclkInput(target)) {
-        model.sclk = target;
+    // A refused HEXT text shows again the HEXT the tree runs on, which the switch goes on with.
+    ReadHextIfPllFromHext();
+    if (!SclkFromPll()) {
+        // What else takes the PLL keeps the new mode's factors; the tree shows what they give.
         RecomputeForSclkSource();
-    } else if (spec->refusedSwitchRecomputes) {
-        // Refused (the box showed an output beyond the limit): the tree is still shown as the
-        // new mode computes it, not as the mode just left.
-        RecomputeAndShow();
+        return;
     }
+    // The new mode's factors are sought for the system clock the box shows: the one the tree runs
+    // at, or one typed since that the page takes. Never the factors the mode had: they were set for
+    // another clock, and would show a clock they do not give or ask about a PLL range unasked.
+    double wanted = QString::number(model.sclk, 'f', 3).toDouble();
+    const auto *box = PartAs<QLineEdit>("sclk_LineEdit");
+    if (box && box->text() != QString::number(model.sclk, 'f', 3)) {
+        double typed = 0;
+        if (ReadSclkInput(typed))
+            wanted = typed;
+    }
+    const bool kept = SeekSclk(wanted);
+    SyncPllWidgets();
+    UpdateClockDisplay();
+    if (!kept)
+        TellSclkNotKept(wanted, PartAs<CustomComboBox1>("pllmode_ComboBox"));
+}
+
+void PllFactorPage::TellSclkNotKept(double wanted, const CustomComboBox1 *mode)
+{
+    const QString modeName = mode ? mode->currentText().trimmed() : QString();
+    const QString became = QString::number(model.sclk, 'f', 3);
+    const double limit = model.GetMaxSclk();
+    // The search stops at the limit: a clock above it is brought down to what the mode gives within it.
+    const QString text = wanted > limit
+                             ? tr("The system clock cannot stay %1 MHz, above its limit of %2 MHz: with the PLL in "
+                                  "%3 mode it is %4 MHz.")
+                                   .arg(wanted)
+                                   .arg(limit)
+                                   .arg(modeName, became)
+                             : tr("The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.")
+                                   .arg(wanted)
+                                   .arg(modeName, became);
+    MessageService::instance().ask(nullptr, MessageService::Kind::Warning, PageText("Warning"), text,
+                                   {{QMessageBox::Ok, PageText("Ok")}});
 }
 
 void PllFactorPage::FactorReturnPressed(const char *edit)

@@ -56,6 +56,8 @@ private:
     int CorrectionOf(const clockspec::FactorInput &factor, int suggested);
 
     void ForgetAskedBreak();
+    // A mode switch could not keep the system clock wanted: said once, with the clock it became.
+    void TellSclkNotKept(double wanted, const CustomComboBox1 *mode);
 
     // The factor, its value, the PLL's factors and input last asked about without a correction
     // taken; empty once the factors fit.

@@ -575,12 +575,14 @@ bool VN48MCUPLL::RunChecks()
             // and a clock the dividers make below it is the user's choice.
             const bool chosen = typed == QString::number(model.sclk, 'f', 3);
             if (!(sclk >= 4.0 && sclk <= limit) && !(chosen && sclk > 0 && sclk < 4.0)) {
-                // Named as that clock, not as a typed text.
-                if (chosen && sclk > limit)
-                    ShowError(refusal + QLatin1Char('\n')
-                              + LimitBreakText({{tr("The system clock"), sclk, limit, false, false}}));
-                else
+                // Named as that clock, not as a typed text, with every other clock it takes beyond.
+                if (chosen && sclk > limit) {
+                    if (!refuseBreaks())
+                        ShowError(refusal + QLatin1Char('\n')
+                                  + LimitBreakText({{tr("The system clock"), sclk, limit, false, false}}));
+                } else {
                     ShowError(RangeErrorText(message, 4.0, limit, typed));
+                }
                 RestoreTypedBox("sclk_LineEdit");
                 return false;
             }
