@@ -199,9 +199,9 @@ void CAN_Configuration_Diagram::ReciveCanParamValue(uint BS1, uint BS2, double S
                                                     double dataSample, CAN_TYPE CANType)
 {
     // A label the page does not have (the data box on a page without one) is left alone.
-    auto write = [](QLabel *label, const QString &text) {
+    auto write = [this](QLabel *label, const QString &text) {
         if (label)
-            label->setText(text);
+            SetLabelText(label, text);
     };
     switch (CANType) {
     case CAN_TYPE_CLASSIC:
@@ -232,7 +232,7 @@ QString CAN_Configuration_Diagram::UIntToQString(uint iValue)
 void CAN_Configuration_Diagram::ReciveCanBitRate(double nominalKbits, double dataKbits)
 {
     if (bitRateLabel)
-        bitRateLabel->setText(BitRateText(nominalKbits));
+        SetLabelText(bitRateLabel, BitRateText(nominalKbits));
     if (dataBitRateLabel)
-        dataBitRateLabel->setText(BitRateText(dataKbits));
+        SetLabelText(dataBitRateLabel, BitRateText(dataKbits));
 }

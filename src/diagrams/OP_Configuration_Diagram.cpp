@@ -90,10 +90,10 @@ void OP_Configuration_Diagram::ReciveOPModeType(uint mode_Type)
     if (DiagramItems *shown = ModeItems(mode_Type)) {
         SetItemListVisible(*shown, true);
         const QByteArray key = "ModeType" + QByteArray::number(mode_Type) + "_point1";
-        pointLabel->setText(tr(key.constData()));
+        SetLabelText(pointLabel, tr(key.constData()));
         pointLabelProxy->setPos(x, 290);
     } else {
-        pointLabel->setText(QString());
+        SetLabelText(pointLabel, QString());
     }
     modeType = int(mode_Type);
 }
