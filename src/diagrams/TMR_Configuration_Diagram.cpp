@@ -41,7 +41,8 @@ struct FormulaText {
     bool italic;
 };
 // The axis captions, F overflow = TMRx_CLK / ((TMRx_DIV + 1) X (TMRx_PR + 1)) and 1 / F overflow
-// under the period marker; the two "overflow" are subscripts.
+// under the period marker; the two "overflow" are subscripts, set just after their italic F and
+// between the marker's shafts.
 const FormulaText FormulaTexts[] = {
     {"Counter = TMRx_PR", 80, 0, 9, 75, true},
     {"Counter = 0", 0, 140, 9, 75, true},
@@ -50,10 +51,10 @@ const FormulaText FormulaTexts[] = {
     {" X ", 467, 141, 9, 0, false},
     {"(TMRx_PR + 1)", 482, 141, 9, 75, true},
     {"F", 290, 125, 9, 75, true},
-    {"1 / F", 42, 180, 9, 75, true},
+    {"1 / F", 38, 180, 9, 75, true},
     {"=", 350, 127, 11, 75, true},
-    {"overflow", 295, 130, 8, 75, true},
-    {"overflow", 62, 185, 8, 75, true},
+    {"overflow", 299, 130, 8, 75, true},
+    {"overflow", 65, 185, 8, 75, true},
 };
 
 QPen MarkerPen()
