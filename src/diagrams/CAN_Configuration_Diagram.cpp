@@ -1,5 +1,7 @@
 #include "CAN_Configuration_Diagram.h"
 
+#include "pinview/PlainTextItem.h"
+
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineF>
@@ -34,7 +36,7 @@ const CanBitBox NormalBox = {
     {{80, 109}, {227, 109}, {377, 109}},
     {{85, 112}, {232, 112}, {382, 112}},
     135,
-    {{212, 112}, {362, 112}, {72, 112}, {335, 166}},
+    {{210, 112}, {360, 112}, {72, 112}, {335, 166}},
 };
 
 // BSEG1 is measured from the bit's start to the sample point, under the SYNC_SEG dimension.
@@ -43,15 +45,13 @@ const CanBitBox NominalBox = {
     {{41, 69}, {175, 80}, {346, 80}},
     {{85, 35, 6, 122, 151}, {115, 165, 6, 230, 299}, {115, 342, 301, 403, 444}},
     {{80, 90}, {205, 104}, {377, 104}},
-    {{85, 93}, {208, 107}, {382, 107}},
+    {{85, 93}, {210, 107}, {382, 107}},
     145,
-    {{183, 107}, {358, 107}, {70, 94}, {337, 166}},
+    {{183, 107}, {356, 107}, {70, 94}, {337, 166}},
 };
 
 const int DataBoxOffset = 200;
 const QPointF NominalTitleAt(145, 5);
-const int TitleShaftX = 296;
-const int FdTitleShaftX = 305;   // the longer titles of CAN FD
 const char *const SegmentNames[3] = {"SYNC_SEG", "BSEG1", "BSEG2"};
 const QPointF SegmentNameAt[3] = {{32, 40}, {197, 40}, {342, 40}};
 const QColor UnitColor = Qt::blue;
@@ -124,18 +124,18 @@ CAN_Configuration_Diagram::BoxLabels CAN_Configuration_Diagram::CreateBoxLabels(
 
 void CAN_Configuration_Diagram::DrawNormalBitTiming()
 {
-    DrawBitBox(NormalBox, "Normal Bit Timing", NominalTitleAt, TitleShaftX, 0);
+    DrawBitBox(NormalBox, "Normal Bit Timing", NominalTitleAt, 0);
 }
 
 void CAN_Configuration_Diagram::DrawNominalBitTiming()
 {
-    DrawBitBox(NominalBox, "Nominal Bit Timing", NominalTitleAt, TitleShaftX, 0);
+    DrawBitBox(NominalBox, "Nominal Bit Timing", NominalTitleAt, 0);
 }
 
 void CAN_Configuration_Diagram::DrawNominalAndDataBitTiming()
 {
-    DrawBitBox(NominalBox, "Nominal Bit Timing", NominalTitleAt, FdTitleShaftX, 0);
-    DrawBitBox(NominalBox, "Data Bit Timing", QPointF(160, DataBoxOffset + 5), FdTitleShaftX, DataBoxOffset);
+    DrawBitBox(NominalBox, "Nominal Bit Timing", NominalTitleAt, 0);
+    DrawBitBox(NominalBox, "Data Bit Timing", QPointF(160, DataBoxOffset + 5), DataBoxOffset);
 }
 
 void CAN_Configuration_Diagram::AddDimensionArrow(double y, double fromX, double tipX)
@@ -144,8 +144,7 @@ void CAN_Configuration_Diagram::AddDimensionArrow(double y, double fromX, double
     AddShaftArrow(itemList, QLineF(fromX, y, headStart, y), QPointF(tipX, y), 5, DrawingPen(1));
 }
 
-void CAN_Configuration_Diagram::DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int titleShaftX,
-                                           int dy)
+void CAN_Configuration_Diagram::DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int dy)
 {
     const QPen pen = DrawingPen(1);
     const QPointF down(0, dy);
@@ -164,10 +163,11 @@ void CAN_Configuration_Diagram::DrawBitBox(const CanBitBox &box, const char *tit
         AddArrow(itemList, QLineF(-20, box.bottom + dy, -23, box.bottom + dy), 5);
     }
 
-    // The title spans the whole bit.
-    AddText(itemList, QLatin1String(title), titleAt, DiagramFont(13, 75));
+    // The title spans the whole bit; its right shaft starts where the title's box ends, so that
+    // it never runs into the title's last letter.
+    const PlainTextItem *titleText = AddText(itemList, QLatin1String(title), titleAt, DiagramFont(13, 75));
     AddDimensionArrow(18 + dy, 140, 6);
-    AddDimensionArrow(18 + dy, titleShaftX, 444);
+    AddDimensionArrow(18 + dy, std::ceil(titleAt.x() + titleText->boundingRect().width()), 444);
 
     for (int i = 0; i < 3; ++i)
         AddText(itemList, QLatin1String(SegmentNames[i]), SegmentNameAt[i] + down, DiagramFont(13));
@@ -199,9 +199,9 @@ void CAN_Configuration_Diagram::ReciveCanParamValue(uint BS1, uint BS2, double S
                                                     double dataSample, CAN_TYPE CANType)
 {
     // A label the page does not have (the data box on a page without one) is left alone.
-    auto write = [](QLabel *label, const QString &text) {
+    auto write = [this](QLabel *label, const QString &text) {
         if (label)
-            label->setText(text);
+            SetLabelText(label, text);
     };
     switch (CANType) {
     case CAN_TYPE_CLASSIC:
@@ -232,7 +232,7 @@ QString CAN_Configuration_Diagram::UIntToQString(uint iValue)
 void CAN_Configuration_Diagram::ReciveCanBitRate(double nominalKbits, double dataKbits)
 {
     if (bitRateLabel)
-        bitRateLabel->setText(BitRateText(nominalKbits));
+        SetLabelText(bitRateLabel, BitRateText(nominalKbits));
     if (dataBitRateLabel)
-        dataBitRateLabel->setText(BitRateText(dataKbits));
+        SetLabelText(dataBitRateLabel, BitRateText(dataKbits));
 }

@@ -36,8 +36,8 @@ private:
     void DrawNormalBitTiming();
     void DrawNominalBitTiming();
     void DrawNominalAndDataBitTiming();
-    // One bit box moved dy down, under the given title whose right shaft starts at titleShaftX.
-    void DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int titleShaftX, int dy);
+    // One bit box moved dy down, under the given title.
+    void DrawBitBox(const CanBitBox &box, const char *title, QPointF titleAt, int dy);
     // A plain shaft from (fromX, y) that ends in a head at (tipX, y): the shaft stops 3 units
     // short and a 3-unit arrow covers the rest.
     void AddDimensionArrow(double y, double fromX, double tipX);

@@ -81,6 +81,7 @@ QLabel *ConfigurationDiagram::CreateDiagramLabelProxy(QGraphicsProxyWidget *&pro
     proxy = SceneWidgetLayer::Hold(widgetLayer, this, graphicsScene, label);
     proxy->setPos(x, y);
     labels.append({label, proxy});
+    FitLabel(labels.back());
     return label;
 }
 
@@ -99,6 +100,25 @@ QLabel *ConfigurationDiagram::CreateValueLabel(const QString &text, int x, int y
     if (proxy)
         *proxy = made;
     return label;
+}
+
+void ConfigurationDiagram::SetLabelText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    for (const ShownLabel &shown : qAsConst(labels)) {
+        if (shown.label == label)
+            FitLabel(shown);
+    }
+}
+
+void ConfigurationDiagram::FitLabel(const ShownLabel &shown)
+{
+    QWidget *holder = shown.proxy->widget();
+    holder->layout()->invalidate();
+    // The proxy keeps the size hints it read last; dropped, it reads the holder's anew.
+    static_cast<QGraphicsLayoutItem *>(shown.proxy)->updateGeometry();
+    shown.proxy->resize(shown.proxy->effectiveSizeHint(Qt::PreferredSize));
+    holder->layout()->activate();
 }
 
 PlainTextItem *ConfigurationDiagram::AddDiagramText(const QString &text, int x, int y, const QFont &font,

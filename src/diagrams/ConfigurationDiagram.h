@@ -68,6 +68,8 @@ protected:
     // The blue value label every page but the op-amp one uses (Arial, weight 0).
     QLabel *CreateValueLabel(const QString &text, int x, int y, int pointSize,
                              QGraphicsProxyWidget **proxy = nullptr);
+    // A new text for one of the page's labels, its holder sized to it at once (see FitLabel).
+    void SetLabelText(QLabel *label, const QString &text);
     PlainTextItem *AddDiagramText(const QString &text, int x, int y, const QFont &font, const QColor &color);
 
     // The ways a drawing makes its items: each goes into the scene and into list.
@@ -94,6 +96,11 @@ private:
         QLabel *label;
         QGraphicsProxyWidget *proxy;
     };
+    // A holder takes a new size only at a later layout pass, and one never shown (a page the
+    // report draws without showing it) keeps the size of its first text; the scene's rectangle,
+    // which the view scrolls over and the report copies, follows the holders. Sized here, a text
+    // is whole in both as soon as it is set.
+    static void FitLabel(const ShownLabel &shown);
     // A deque, so that the references pages keep stay valid as lists are added.
     std::deque<DiagramItems> itemLists;
     QList<ShownLabel> labels;

@@ -105,10 +105,10 @@ I2C_Configuration_Diagram::I2C_Configuration_Diagram(QWidget *parent)
 
 void I2C_Configuration_Diagram::ReciveI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL)
 {
-    trLabel->setText(NanoSeconds(tr));
-    tfLabel->setText(NanoSeconds(tf));
-    tSuLabel->setText(NanoSeconds(tSu));
-    fSCLLabel->setText(QStringLiteral("1 / (%1 KHz)").arg(fSCL));
+    SetLabelText(trLabel, NanoSeconds(tr));
+    SetLabelText(tfLabel, NanoSeconds(tf));
+    SetLabelText(tSuLabel, NanoSeconds(tSu));
+    SetLabelText(fSCLLabel, QStringLiteral("1 / (%1 KHz)").arg(fSCL));
 }
 
 ArcItem *I2C_Configuration_Diagram::AddArcItem(double x1, double y1, double x2, double y2, double r, QPen pen)

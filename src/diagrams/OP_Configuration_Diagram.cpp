@@ -2,6 +2,7 @@
 
 #include "chipdb/UiLanguage.h"
 #include "pinview/PinGraphicsView.h"
+#include "pinview/PlainTextItem.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPen>
 #include <QPolygonF>
+
+#include <cmath>
 
 // What sets one mode's drawing apart; everything else is the same circuit in every mode. Rows are
 // the y of a pin or wire; the chip boundary's left side, where the pins sit, is x = 110.
@@ -90,10 +93,10 @@ void OP_Configuration_Diagram::ReciveOPModeType(uint mode_Type)
     if (DiagramItems *shown = ModeItems(mode_Type)) {
         SetItemListVisible(*shown, true);
         const QByteArray key = "ModeType" + QByteArray::number(mode_Type) + "_point1";
-        pointLabel->setText(tr(key.constData()));
+        SetLabelText(pointLabel, tr(key.constData()));
         pointLabelProxy->setPos(x, 290);
     } else {
-        pointLabel->setText(QString());
+        SetLabelText(pointLabel, QString());
     }
     modeType = int(mode_Type);
 }
@@ -190,6 +193,14 @@ void OP_Configuration_Diagram::AddPinSymbol(DiagramItems &items, int row)
     AddLine(items, QLineF(113, row - 3, 107, row + 3), wire);
 }
 
+// A pin's name outside the boundary, ending just before the pin marks at x = 107: at a fixed
+// left edge the longer names ran into the marks.
+void OP_Configuration_Diagram::AddPinLabel(DiagramItems &items, const QString &name, int y)
+{
+    PlainTextItem *text = AddText(items, name, QPointF(0, y), DiagramFont(7));
+    text->setX(107 - std::ceil(text->boundingRect().width()));
+}
+
 // Three lines of 20, 14 and 8, 3 apart, the longest across the wire's end; upright ones step left.
 void OP_Configuration_Diagram::AddGround(DiagramItems &items, QPointF end, bool upright)
 {
@@ -222,7 +233,7 @@ void OP_Configuration_Diagram::AddInputPin(DiagramItems &items, const ModePlan &
             AddLine(items, QLineF(70, row, 107, row), wire);
         AddLine(items, QLineF(113, row, plan.inm1Joined ? 187 : 175, row), wire);
         AddPinSymbol(items, row);
-        AddText(items, QStringLiteral("INM1"), QPointF(80, plan.inm1LabelY), font);
+        AddPinLabel(items, QStringLiteral("INM1"), plan.inm1LabelY);
         if (plan.inm1Joined)
             AddLine(items, QLineF(187, row, 187, InverterInputRow), wire);
         return;
@@ -240,7 +251,7 @@ void OP_Configuration_Diagram::AddInputPin(DiagramItems &items, const ModePlan &
     const bool toR2 = plan.inm0Route == ModePlan::Inm0ToR2;
     AddLine(items, QLineF(113, row, toR2 ? 180 : 175, row), wire);
     AddPinSymbol(items, row);
-    AddText(items, QStringLiteral("INM0"), QPointF(80, plan.inm0LabelY), font);
+    AddPinLabel(items, QStringLiteral("INM0"), plan.inm0LabelY);
     if (plan.feedbackNetwork)
         AddGround(items, QPointF(10, row), true);
     if (toR2) {
@@ -272,11 +283,11 @@ void OP_Configuration_Diagram::DrawMode(DiagramItems &items, const ModePlan &pla
         AddLine(items, QLineF(113, inputRows[i], plan.plusMuxX, inputRows[i]), wire);
         AddPinSymbol(items, inputRows[i]);
         if (i == 0)
-            AddText(items, QStringLiteral("INP0"), QPointF(80, 9), font);
+            AddPinLabel(items, QStringLiteral("INP0"), 9);
         else if (i == 1)
-            AddText(items, QStringLiteral("~"), QPointF(93, 19), font);
+            AddPinLabel(items, QStringLiteral("~"), 19);
         else if (i == 3)
-            AddText(items, QStringLiteral("INP3 or DACx_OUT"), QPointF(17, 39), font);
+            AddPinLabel(items, QStringLiteral("INP3 or DACx_OUT"), 39);
     }
     AddLine(items, QLineF(plan.plusMuxX, 19, plan.plusMuxX + 15, 35), wire);
     AddLine(items, QLineF(plan.plusMuxX + 15, 35, 260, 35), wire);
@@ -334,7 +345,7 @@ void OP_Configuration_Diagram::DrawMode(DiagramItems &items, const ModePlan &pla
     AddText(items, QStringLiteral("opamp_out"), QPointF(515, 26), font);
     font.setPointSize(7);
     if (plan.opampOutMarker)
-        AddText(items, QStringLiteral("(1)"), QPointF(568, 20), font);
+        AddText(items, QStringLiteral("(1)"), QPointF(571, 20), font);   // clear of opamp_out's last letter
     AddLine(items, QLineF(515, 49, 557, 49), wire);
     AddArrow(items, QLineF(557, 49, 560, 49), 5);
 
@@ -344,7 +355,7 @@ void OP_Configuration_Diagram::DrawMode(DiagramItems &items, const ModePlan &pla
     if (plan.outerOutWire)
         AddLine(items, QLineF(107, OpOutRow, 70, OpOutRow), wire);
     AddPinSymbol(items, OpOutRow);
-    AddText(items, QStringLiteral("OP_OUT"), QPointF(66, 243), font);
+    AddPinLabel(items, QStringLiteral("OP_OUT"), 243);
 
     if (plan.feedbackNetwork) {
         // R3 from OP_OUT up to R4's wire, and a capacitor across it.

@@ -58,6 +58,7 @@ private:
     void DrawPgaInm0Inm1BiasMode();
     void DrawMode(DiagramItems &items, const ModePlan &plan);
     void AddPinSymbol(DiagramItems &items, int row);
+    void AddPinLabel(DiagramItems &items, const QString &name, int y);
     void AddInputPin(DiagramItems &items, const ModePlan &plan, bool inm1);
     void AddGround(DiagramItems &items, QPointF end, bool upright);
     void AddCapacitorPlates(DiagramItems &items, int left, int right);

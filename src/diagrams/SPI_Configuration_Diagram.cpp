@@ -180,5 +180,5 @@ void SPI_Configuration_Diagram::DrawTIFrame()
     AddCaption(list, "MSB", 195, secondRowY);
     for (int x : {243, 293, 393, 445})
         AddCaption(list, "DATA", x, secondRowY);
-    AddCaption(list, "dummy", 490, secondRowY, 10);
+    AddCaption(list, "dummy", 488, secondRowY, 10);   // clear of its box's right side
 }

@@ -41,7 +41,8 @@ struct FormulaText {
     bool italic;
 };
 // The axis captions, F overflow = TMRx_CLK / ((TMRx_DIV + 1) X (TMRx_PR + 1)) and 1 / F overflow
-// under the period marker; the two "overflow" are subscripts.
+// under the period marker; the two "overflow" are subscripts, set just after their italic F and
+// between the marker's shafts.
 const FormulaText FormulaTexts[] = {
     {"Counter = TMRx_PR", 80, 0, 9, 75, true},
     {"Counter = 0", 0, 140, 9, 75, true},
@@ -50,10 +51,10 @@ const FormulaText FormulaTexts[] = {
     {" X ", 467, 141, 9, 0, false},
     {"(TMRx_PR + 1)", 482, 141, 9, 75, true},
     {"F", 290, 125, 9, 75, true},
-    {"1 / F", 42, 180, 9, 75, true},
+    {"1 / F", 38, 180, 9, 75, true},
     {"=", 350, 127, 11, 75, true},
-    {"overflow", 295, 130, 8, 75, true},
-    {"overflow", 62, 185, 8, 75, true},
+    {"overflow", 299, 130, 8, 75, true},
+    {"overflow", 65, 185, 8, 75, true},
 };
 
 QPen MarkerPen()
@@ -82,19 +83,19 @@ TMR_Configuration_Diagram::TMR_Configuration_Diagram(QWidget *parent)
 void TMR_Configuration_Diagram::ReciveTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction)
 {
     const double clockHz = tmr_clk * 1000 * 1000;
-    divLabel->setText(QString::number(tmr_div));
-    prLabel->setText(QString::number(tmr_pr));
+    SetLabelText(divLabel, QString::number(tmr_div));
+    SetLabelText(prLabel, QString::number(tmr_pr));
     externalClock = tmr_clk == 0.0;
     if (externalClock) {
-        clkLabel->setText(tr("External clock"));
-        overflowLabel->clear();
+        SetLabelText(clkLabel, tr("External clock"));
+        SetLabelText(overflowLabel, QString());
     } else {
         // Whole hertz; a clock beyond 32 bits of them keeps its digits instead of wrapping.
-        clkLabel->setText(QString::number(qulonglong(qMax(clockHz, 0.0))) + QLatin1String("Hz"));
+        SetLabelText(clkLabel, QString::number(qulonglong(qMax(clockHz, 0.0))) + QLatin1String("Hz"));
         // A divider or period of the largest value wraps its count to 0: no finite frequency.
         const double overflow = clockHz / double(quint32(tmr_div + 1)) / double(quint32(tmr_pr + 1));
-        overflowLabel->setText(qIsFinite(overflow) ? QString::number(overflow, 'f', 3) + QLatin1String("Hz")
-                                                   : QString());
+        SetLabelText(overflowLabel,
+                     qIsFinite(overflow) ? QString::number(overflow, 'f', 3) + QLatin1String("Hz") : QString());
     }
     SetItemListVisible(countUpItems, false);
     SetItemListVisible(countDownItems, false);
@@ -106,7 +107,7 @@ void TMR_Configuration_Diagram::ReciveTMRParamValue(double tmr_clk, uint tmr_div
 void TMR_Configuration_Diagram::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange && externalClock)
-        clkLabel->setText(tr("External clock"));
+        SetLabelText(clkLabel, tr("External clock"));
     ConfigurationDiagram::changeEvent(event);
 }
 

@@ -47,16 +47,16 @@ void WDT_Configuration_Diagram::ReciveWDTParamValue(double Clk, uint Window, uin
     // infinite or undefined time it gives, as the parameter panel reports it.
     const double step = double(Prescaler) / (Clk * 1000.0);
     if (windowFuncFlag) {
-        counterLabel->setText(HexText(Counter));
-        windowValueLabel->setText(HexText(Window));
-        endValueLabel->setText(QStringLiteral("0x00"));
+        SetLabelText(counterLabel, HexText(Counter));
+        SetLabelText(windowValueLabel, HexText(Window));
+        SetLabelText(endValueLabel, QStringLiteral("0x00"));
         // Unsigned as the counter is: the panel keeps Window at or below Counter.
-        firstSpanLabel->setText(TimeText(double(uint(Counter - Window)) * step, "ms"));
-        secondSpanLabel->setText(TimeText(double(uint(Window + 1)) * step, "ms"));
-        windowTimeoutLabel->setText(TimeText(double(uint(Counter + 1)) * step, "ms"));
+        SetLabelText(firstSpanLabel, TimeText(double(uint(Counter - Window)) * step, "ms"));
+        SetLabelText(secondSpanLabel, TimeText(double(uint(Window + 1)) * step, "ms"));
+        SetLabelText(windowTimeoutLabel, TimeText(double(uint(Counter + 1)) * step, "ms"));
     } else {
-        normalCounterLabel->setText(HexText(Counter));
-        normalTimeoutLabel->setText(TimeText(step * double(uint(Counter + 1)), "ms"));
+        SetLabelText(normalCounterLabel, HexText(Counter));
+        SetLabelText(normalTimeoutLabel, TimeText(step * double(uint(Counter + 1)), "ms"));
     }
     ShowMode(windowFuncFlag);
 }

@@ -27,10 +27,10 @@ void WWDT_Configuration_Diagram::ReciveWWDTParamValue(double Clk, uint Window, u
     // One counter step in us; a zero clock or prescaler is shown as the infinite or undefined time
     // it gives.
     const double step = double(Prescaler) / Clk;
-    counterLabel->setText(HexText(Counter));
-    windowValueLabel->setText(HexText(Window));
+    SetLabelText(counterLabel, HexText(Counter));
+    SetLabelText(windowValueLabel, HexText(Window));
     // Unsigned as the counter is: the panel keeps the threshold <= Window <= Counter.
-    firstSpanLabel->setText(TimeText(double(uint(Counter - Window)) * step, "us"));
-    secondSpanLabel->setText(TimeText(double(uint(Window - ResetThreshold)) * step, "us"));
-    timeoutLabel->setText(TimeText(double(uint(Counter - ResetThreshold)) * step, "us"));
+    SetLabelText(firstSpanLabel, TimeText(double(uint(Counter - Window)) * step, "us"));
+    SetLabelText(secondSpanLabel, TimeText(double(uint(Window - ResetThreshold)) * step, "us"));
+    SetLabelText(timeoutLabel, TimeText(double(uint(Counter - ResetThreshold)) * step, "us"));
 }

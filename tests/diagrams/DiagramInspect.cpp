@@ -5,6 +5,7 @@
 #include "diagrams/TriangleItem.h"
 #include "pinview/PlainTextItem.h"
 
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
@@ -13,7 +14,11 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
+#include <QPainterPathStroker>
 #include <QPen>
+#include <QtMath>
+
+#include <cmath>
 
 namespace diagramtest {
 namespace {
@@ -114,6 +119,94 @@ QPointF LabelPos(const QLabel *label)
 bool LabelShown(const QLabel *label)
 {
     return label->parentWidget()->graphicsProxyWidget()->isVisible();
+}
+
+namespace {
+// Text items draw their line 4 units in from their box, as a text document does.
+const qreal TextMargin = 4;
+
+QPainterPath Stroke(const QPainterPath &path, qreal width)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(qMax<qreal>(1, width));
+    return stroker.createStroke(path);
+}
+
+// The drawn arc: 60 degrees clockwise from the leftmost point of the circle of the given radius
+// centred half a radius right of and below the middle of the item's box.
+QPainterPath ArcPath(const ArcItem *arc)
+{
+    const QPointF centre = arc->Box().center() + QPointF(arc->Radius() / 2, arc->Radius() / 2);
+    QPainterPath path;
+    for (int degree = 0; degree <= 60; ++degree) {
+        const qreal angle = qDegreesToRadians(180.0 - degree);
+        const QPointF point(centre.x() + arc->Radius() * std::cos(angle), centre.y() - arc->Radius() * std::sin(angle));
+        if (degree == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+}
+
+QList<ShownText> ShownTexts(const QGraphicsScene *scene)
+{
+    QList<ShownText> shown;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+        if (!item->isVisible())
+            continue;
+        if (auto *words = dynamic_cast<const PlainTextItem *>(item)) {
+            if (words->toPlainText().isEmpty())
+                continue;
+            QPainterPath glyphs;
+            glyphs.addText(TextMargin, TextMargin + QFontMetricsF(words->font()).ascent(), words->font(),
+                           words->toPlainText());
+            shown.append({words->toPlainText(), words->mapRectToScene(glyphs.boundingRect()),
+                          words->sceneBoundingRect()});
+        } else if (auto *proxy = dynamic_cast<const QGraphicsProxyWidget *>(item)) {
+            const QLabel *label =
+                proxy->widget() ? proxy->widget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            if (!label || label->text().isEmpty())
+                continue;
+            shown.append({label->text(), QRectF(proxy->scenePos(), QSizeF(label->sizeHint())),
+                          proxy->sceneBoundingRect()});
+        }
+    }
+    return shown;
+}
+
+QList<Mark> SolidMarks(const QGraphicsScene *scene)
+{
+    QList<Mark> marks;
+    for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+        if (!item->isVisible() || item->isWidget() || dynamic_cast<const PlainTextItem *>(item))
+            continue;
+        QPainterPath area;
+        if (auto *arrow = qgraphicsitem_cast<const ArrowLineItem *>(item)) {
+            area = arrow->shape();
+        } else if (auto *line = qgraphicsitem_cast<const QGraphicsLineItem *>(item)) {
+            if (line->pen().style() != Qt::SolidLine)
+                continue;
+            QPainterPath path(line->line().p1());
+            path.lineTo(line->line().p2());
+            area = Stroke(path, line->pen().widthF());
+        } else if (auto *rect = qgraphicsitem_cast<const QGraphicsRectItem *>(item)) {
+            if (rect->pen().style() != Qt::SolidLine)
+                continue;
+            QPainterPath outline;
+            outline.addRect(rect->rect());
+            area = Stroke(outline, rect->pen().widthF());
+        } else if (auto *arc = dynamic_cast<const ArcItem *>(item)) {
+            if (arc->Pen().style() != Qt::SolidLine)
+                continue;
+            area = Stroke(ArcPath(arc), arc->Pen().widthF());
+        } else {
+            area = item->shape();   // filled: symbols, dots, triangles
+        }
+        marks.append({Describe(item), item->mapToScene(area)});
+    }
+    return marks;
 }
 
 } // namespace diagramtest

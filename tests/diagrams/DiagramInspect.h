@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -23,5 +25,24 @@ QStringList DescribeItems(const QList<QGraphicsItem *> &items);
 // Where a value label stands in the scene: the top-left corner of the dialog that carries it.
 QPointF LabelPos(const QLabel *label);
 bool LabelShown(const QLabel *label);
+
+// A text the page shows, in scene coordinates: the box its glyphs need and the place it has. A
+// drawing's text needs the outline of its glyphs and has its item's box; a label needs its size
+// hint and has its holder's box. Labels without text are left out.
+struct ShownText {
+    QString text;
+    QRectF drawn;
+    QRectF place;
+};
+QList<ShownText> ShownTexts(const QGraphicsScene *scene);
+
+// What a shown text must keep clear of: the area every other shown item draws over (strokes of
+// lines, outlines and arcs, filled symbols, arrow heads), each with its Describe line. Dashed and
+// dotted lines are guides that run across the drawing by design and are left out.
+struct Mark {
+    QString item;
+    QPainterPath area;
+};
+QList<Mark> SolidMarks(const QGraphicsScene *scene);
 
 } // namespace diagramtest

@@ -6,6 +6,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace diagramtest;
@@ -58,15 +59,15 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         const QStringList noData = {"none", "none", "none", "none"};
         QTest::newRow("classic") << 0
-                                 << (QStringList{"6@(212,112)", "1@(362,112)", "1@(72,112)", "87.5@(335,166)"} + noData)
+                                 << (QStringList{"6@(210,112)", "1@(360,112)", "1@(72,112)", "87.5@(335,166)"} + noData)
                                  << QStringList{"text 'Normal Bit Timing' at (145,5) 13pt"};
         QTest::newRow("nominal") << 1
-                                 << (QStringList{"123@(183,107)", "456@(358,107)", "1@(70,94)", "87.5@(337,166)"} +
+                                 << (QStringList{"123@(183,107)", "456@(356,107)", "1@(70,94)", "87.5@(337,166)"} +
                                      noData)
                                  << QStringList{"text 'Nominal Bit Timing' at (145,5) 13pt"};
         QTest::newRow("fd") << 2
-                            << QStringList{"123@(183,107)", "456@(358,107)", "1@(70,94)",  "87.5@(337,166)",
-                                           "321@(183,307)", "654@(358,307)", "1@(70,294)", "87.5@(337,366)"}
+                            << QStringList{"123@(183,107)", "456@(356,107)", "1@(70,94)",  "87.5@(337,166)",
+                                           "321@(183,307)", "654@(356,307)", "1@(70,294)", "87.5@(337,366)"}
                             << QStringList{"text 'Nominal Bit Timing' at (145,5) 13pt",
                                            "text 'Data Bit Timing' at (160,205) 13pt"};
         QTest::newRow("unknown") << 5 << (noData + noData) << QStringList();
@@ -135,8 +136,8 @@ private slots:
         QVERIFY(!DescribeDrawing(classic.Scene()).contains("line (480,140)-(-20,140)"));
     }
 
-    // CAN FD draws the nominal box (its right title shaft shortened for the longer title) and
-    // below it the same box moved 200 down under its own title.
+    // CAN FD draws the nominal box and below it the same box moved 200 down under its own title;
+    // each title's right shaft starts where that title ends.
     void dataBoxIsTheNominalBoxMovedDown()
     {
         CAN_Configuration_Diagram nominal(nullptr, CAN_TYPE_NOMINAL);
@@ -144,12 +145,7 @@ private slots:
         const QStringList one = DescribeItems(nominal.itemList);
         const QStringList both = DescribeItems(fd.itemList);
         QCOMPARE(both.size(), 2 * one.size());
-
-        QStringList expected = one;
-        const int shaft = expected.indexOf("line (296,18)-(441,18)");
-        QVERIFY(shaft >= 0);
-        expected[shaft] = "line (305,18)-(441,18)";
-        QCOMPARE(both.mid(0, one.size()), expected);
+        QCOMPARE(both.mid(0, one.size()), one);
 
         QList<QGraphicsItem *> dataItems = fd.itemList.mid(one.size());
         for (QGraphicsItem *item : dataItems)
@@ -158,7 +154,15 @@ private slots:
         const int title = data.indexOf("text 'Data Bit Timing' at (160,5) 13pt");
         QVERIFY(title >= 0);
         data[title] = "text 'Nominal Bit Timing' at (145,5) 13pt";
-        QCOMPARE(data, expected);
+        const QRegularExpression titleShaft("^line \\((\\d+),18\\)-\\(441,18\\)$");
+        const int dataShaft = data.indexOf(titleShaft);
+        const int nominalShaft = one.indexOf(titleShaft);
+        QVERIFY(dataShaft >= 0 && nominalShaft == dataShaft);
+        // The shorter title leaves a longer shaft.
+        QVERIFY(titleShaft.match(data[dataShaft]).captured(1).toInt() <
+                titleShaft.match(one[nominalShaft]).captured(1).toInt());
+        data[dataShaft] = one[nominalShaft];
+        QCOMPARE(data, one);
     }
 
     void values_data()
@@ -226,7 +230,7 @@ private slots:
         page.ReciveCanParamValue(16, 2, 87.5, 0, 0, 0.0, CAN_TYPE_CLASSIC);
         QCOMPARE(DescribeDrawing(page.Scene()), drawing);
         QStringList expected = placed;
-        expected[0] = " 16@(212,112)";
+        expected[0] = " 16@(210,112)";
         QCOMPARE(Placed(page), expected);
     }
 

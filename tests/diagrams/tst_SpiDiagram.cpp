@@ -177,7 +177,7 @@ private slots:
         SPI_Configuration_Diagram page(nullptr);
         const QStringList items = DescribeItems(page.tiFrameItems);
         for (const char *text : {"text 'Option1:' at (110,118) 11pt", "text 'Option2:' at (110,151) 11pt",
-                                 "text 'dummy' at (490,151) 10pt", "text 'MISO/MOSI' at (0,135) 12pt",
+                                 "text 'dummy' at (488,151) 10pt", "text 'MISO/MOSI' at (0,135) 12pt",
                                  "line (215,0)-(215,190) dashed", "arrow (223,15)-(216,15) size 10"})
             QVERIFY2(items.contains(text), text);
         QCOMPARE(items.filter(QRegularExpression("^rect .* 50x25$")).size(), 12);
