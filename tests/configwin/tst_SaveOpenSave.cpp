@@ -7,9 +7,13 @@
 #include "chipdb/UiLanguage.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 
@@ -158,6 +162,98 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
         QCOMPARE(ReadFileBytes(path), first);
+    }
+
+    // The interrupt element as a file may hold it, the design's pages the same: whatever rows it
+    // holds, the interrupts the pages use stay usable, a row it lacks keeps its defaults, and the
+    // design saved, opened and saved again writes the same bytes.
+    void interruptElementOpensAsSaved_data()
+    {
+        QTest::addColumn<QString>("element"); // "" leaves the element out; "all" keeps it as saved
+        QTest::addColumn<bool>("usart1Row");  // the element keeps USART1's row
+        QTest::addColumn<bool>("usart2Row");
+        QTest::newRow("no element") << QString() << false << false;
+        QTest::newRow("an empty element") << "<NVIC/>" << false << false;
+        QTest::newRow("an element of settings, no row") << "<NVIC><ShowType>1</ShowType></NVIC>" << false << false;
+        QTest::newRow("an element of another form")
+            << "<NVIC><Mode><ModeSub name=\"ShowType\" value=\"1\"/></Mode></NVIC>" << false << false;
+        QTest::newRow("rows for some interrupts") << "-USART1_IRQHandler" << false << true;
+        QTest::newRow("all rows") << "all" << true << true;
+    }
+    void interruptElementOpensAsSaved()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, usart1Row);
+        QFETCH(bool, usart2Row);
+        windowsteps::NewDesignWindow made;
+        made.choose("USART1", "Mode", "Asynchronous");
+        made.choose("USART2", "Mode", "Asynchronous");
+        const auto record = [](const FormConfiguration &w, const QString &name) -> NvicInterruptInfo * {
+            for (NvicInterruptInfo *r : w.m_nvicInterrupts)
+                if (r->displayName == name)
+                    return r;
+            return nullptr;
+        };
+        NvicInterruptInfo *usart1 = record(made.w, "USART1_IRQ");
+        NvicInterruptInfo *usart2 = record(made.w, "USART2_IRQ");
+        QVERIFY(usart1 && usart2 && usart1->available && usart2->available);
+        usart1->enabled = usart2->enabled = true;
+        usart1->preemptionPriority = 3;
+        usart2->preemptionPriority = 2;
+        const auto availableRows = [](const FormConfiguration &w) {
+            QStringList rows;
+            for (const NvicInterruptInfo *r : w.m_nvicInterrupts)
+                if (r->available)
+                    rows << r->displayName;
+            return rows;
+        };
+        const QStringList inUse = availableRows(made.w);
+        const QString path = made.dir.file("nvic.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QString text = QString::fromUtf8(ReadFileBytes(path));
+        const QRegularExpression saved("    <NVIC>.*</NVIC>\n", QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(text.contains(saved), qPrintable(text));
+        QVERIFY(text.contains("<USART1_IRQHandler>1;3;0;0;0</USART1_IRQHandler>"));
+        QVERIFY(text.contains("<USART2_IRQHandler>1;2;0;0;0</USART2_IRQHandler>"));
+        if (element.startsWith('-'))
+            text.remove(QRegularExpression("\\s*<" + element.mid(1) + ">[^<]*</" + element.mid(1) + ">"));
+        else if (element != "all")
+            text.replace(saved, element.isEmpty() ? QString() : "    " + element + "\n");
+        QVERIFY(WriteFileBytes(path, text.toUtf8()));
+
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            // The pages' interrupts are usable whatever the element held.
+            QCOMPARE(availableRows(w), inUse);
+            for (const char *name : {"USART1_IRQ", "USART2_IRQ"}) {
+                const NvicInterruptInfo *r = record(w, name);
+                QVERIFY2(r->available && r->enableEditable, name);
+            }
+            // A row kept stands as saved, a row left out at its defaults.
+            QCOMPARE(record(w, "USART1_IRQ")->enabled, usart1Row);
+            QCOMPARE(record(w, "USART1_IRQ")->preemptionPriority, usart1Row ? 3 : 0);
+            QCOMPARE(record(w, "USART2_IRQ")->enabled, usart2Row);
+            QCOMPARE(record(w, "USART2_IRQ")->preemptionPriority, usart2Row ? 2 : 0);
+            QVERIFY(w.WriteDesignFile(path));
+            first = ReadFileBytes(path);
+        }
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QCOMPARE(availableRows(w), inUse);
+        QVERIFY(w.WriteDesignFile(path));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), QString::fromUtf8(first));
+        // And switched on where the user switches it on: the NVIC page's own box.
+        w.GetSelectIPName("NVIC");
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        const int row = w.m_nvicInterrupts.indexOf(record(w, "USART1_IRQ"));
+        QVERIFY(table->EnableCheckBox(row) && table->EnableCheckBox(row)->isEnabled());
+        table->EnableCheckBox(row)->setChecked(!usart1Row);
+        QCOMPARE(record(w, "USART1_IRQ")->enabled, !usart1Row);
     }
 };
 
