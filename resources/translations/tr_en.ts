@@ -1133,6 +1133,10 @@ Continue?</translation>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
         </message>
+        <message>
+            <source>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</source>
+            <translation>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</translation>
+        </message>
     </context>
     <context>
         <name>FormCodeView</name>

@@ -1133,6 +1133,10 @@ Continue?</source>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
         </message>
+        <message>
+            <source>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</source>
+            <translation>%1：“%2”与“引脚与配置”给出的值不符；改用 %3。</translation>
+        </message>
     </context>
     <context>
         <name>FormCodeView</name>

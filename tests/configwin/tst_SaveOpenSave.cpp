@@ -164,6 +164,64 @@ private slots:
         QCOMPARE(ReadFileBytes(path), first);
     }
 
+    // A clock state the pins and peripherals give, edited by hand in the file: the opening names it
+    // with what they give (also after the clock's first reading, made before the peripherals were
+    // restored); saved and opened again, nothing is said.
+    void pinSuppliedClockSettingIsNamedOnOpen_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("C610 ADC") << "VN48C610,VN48C610VCT7,LQFP100" << "ADC1:IN0" << "adcswitch";
+        QTest::newRow("C610 HEXT bypass") << "VN48C610,VN48C610VCT7,LQFP100" << "CRM:HEXT=BYPASS Clock Source"
+                                          << "hextbypass";
+        QTest::newRow("C611 LEXT bypass") << "VN48C611,VN48C611VCT7,LQFP100" << "CRM:LEXT=BYPASS Clock Source"
+                                          << "lextbypass";
+        QTest::newRow("C618 clock output") << "VN48C618,VN48C618VGT7,LQFP100" << "CRM:CLKOUT"
+                                           << "clkoutpinselect";
+    }
+    void pinSuppliedClockSettingIsNamedOnOpen()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, step);
+        QFETCH(QString, key);
+        windowsteps::NewDesignWindow made(chip);
+        QVERIFY2(windowsteps::TakeWrittenStep(made.w, step), qPrintable(step));
+        const QString path = made.dir.file("pins.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = ReadFileBytes(path);
+        const QRegularExpression saved("<" + key + ">([0-9]+)</" + key + ">");
+        const QString given = saved.match(QString::fromUtf8(text)).captured(1);
+        QVERIFY2(!given.isEmpty() && given != "0", text.constData());
+        text.replace(QString("<%1>%2</%1>").arg(key, given).toUtf8(), QString("<%1>0</%1>").arg(key).toUtf8());
+        QVERIFY(WriteFileBytes(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            QVERIFY(w.WriteDesignFile(path));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.messages.size(), 1);
+            const QString line =
+                QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given);
+            QVERIFY2(messages.texts().first().contains(line), qPrintable(messages.texts().first()));
+            first = ReadFileBytes(path);
+        }
+        QVERIFY(first.contains(QString("<%1>%2</%1>").arg(key, given).toUtf8()));
+        messages.messages.clear();
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        QCoreApplication::processEvents();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(ReadFileBytes(path), first);
+    }
+
     // The interrupt element as a file may hold it, the design's pages the same: whatever rows it
     // holds, the interrupts the pages use stay usable, a row it lacks keeps its defaults, and the
     // design saved, opened and saved again writes the same bytes.
