@@ -583,6 +583,10 @@ Please install toolchain to open the project.
             <source>These modes of the design file have their signals on no pin and were left out:</source>
             <translation>These modes of the design file have their signals on no pin and were left out:</translation>
         </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>a parameter entry without a name</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -802,6 +806,10 @@ Continue?</translation>
             <source>%1: "%2" has its signals on no pin; it is left out</source>
             <translation>%1: "%2" has its signals on no pin; it is left out</translation>
         </message>
+        <message>
+            <source>a mode entry without a name (value "%1") is left out</source>
+            <translation>a mode entry without a name (value "%1") is left out</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -880,6 +888,10 @@ Continue?</translation>
         <message>
             <source>%1: the page has no such parameter</source>
             <translation>%1: the page has no such parameter</translation>
+        </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>a parameter entry without a name</translation>
         </message>
     </context>
     <context>

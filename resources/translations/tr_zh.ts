@@ -583,6 +583,10 @@ Please install toolchain to open the project.
             <source>These modes of the design file have their signals on no pin and were left out:</source>
             <translation>设计文件中的以下模式的信号不在任何引脚上，已略去：</translation>
         </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>无名称的参数条目</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -802,6 +806,10 @@ Continue?</source>
             <source>%1: "%2" has its signals on no pin; it is left out</source>
             <translation>%1：“%2”的信号不在任何引脚上；已略去</translation>
         </message>
+        <message>
+            <source>a mode entry without a name (value "%1") is left out</source>
+            <translation>无名称的模式条目（值“%1”）已忽略</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -880,6 +888,10 @@ Continue?</source>
         <message>
             <source>%1: the page has no such parameter</source>
             <translation>%1：该页面没有此参数</translation>
+        </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>无名称的参数条目</translation>
         </message>
     </context>
     <context>

@@ -349,7 +349,8 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         if (!page->ParamPanel())
             continue;
         for (const QString &name : page->ParamPanel()->RejectedSavedValues())
-            defaulted.append(page->GetInstanceName() + QLatin1Char(' ') + name);
+            defaulted.append(page->GetInstanceName() + QLatin1Char(' ')
+                             + (name.trimmed().isEmpty() ? tr("a parameter entry without a name") : name));
     }
     for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
         for (const QString &name : page->TakeReplacedOnOpen())
