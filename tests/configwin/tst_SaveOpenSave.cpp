@@ -5,6 +5,7 @@
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
+#include "design/DMAControllerInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -16,6 +17,11 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -163,6 +169,51 @@ private slots:
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
         QCOMPARE(ReadFileBytes(path), first);
     }
+
+#ifdef Q_OS_LINUX
+    // Every page restores its own element, the DMA pages twice, the clock twice: the file is read
+    // once for all of them (the DMA pages read it themselves, once per pass).
+    void openingReadsTheFileOnce()
+    {
+        windowsteps::NewDesignWindow made;
+        made.choose("USART1", "Mode", "Asynchronous");
+        made.choose("SPI1", "Mode", "Full-Duplex Master");
+        int inUse = 0;
+        for (DMAControllerInfo *controller : made.w.m_dmaControllers)
+            for (DMARequest *request : controller->requests)
+                if (request->Name == "USART1_TX" || request->Name == "SPI1_RX") {
+                    request->state = DMARequest::InUse;
+                    request->channelValue = request->Name == "USART1_TX" ? "DMA1_Channel4" : "DMA1_Channel2";
+                    for (RefParameter &parameter : request->parameters)
+                        if (parameter.Name == "Instance")
+                            parameter.CurrentValue = request->channelValue;
+                    ++inUse;
+                }
+        QCOMPARE(inUse, 2);
+        const QString path = made.dir.file("once.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        const QByteArray text = ReadFileBytes(path);
+        QVERIFY2(text.contains("<DMA>") && text.contains("<NVIC>") && text.contains("<ClockConfiguration>"),
+                 text.constData());
+
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        // Closes watched too: the kernel folds an event into the same one still unread before it.
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE) >= 0);
+        {
+            windowsteps::OpeningWindow opening;
+            QVERIFY(opening.w.OpenDesign(path, false));
+            QCoreApplication::processEvents();
+        }
+        int opens = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+            for (char *at = events; at < events + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(at)->len)
+                opens += (reinterpret_cast<inotify_event *>(at)->mask & IN_OPEN) != 0;
+        close(watch);
+        QCOMPARE(opens, 1);
+    }
+#endif
 
     // A clock state the pins and peripherals give, edited by hand in the file: the opening names it
     // with what they give (also after the clock's first reading, made before the peripherals were
