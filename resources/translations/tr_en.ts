@@ -587,6 +587,10 @@ Please install toolchain to open the project.
             <source>a parameter entry without a name</source>
             <translation>a parameter entry without a name</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>The chip database has no description of the chosen device.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

@@ -587,6 +587,10 @@ Please install toolchain to open the project.
             <source>a parameter entry without a name</source>
             <translation>无名称的参数条目</translation>
         </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>芯片数据库中没有所选器件的描述。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>

@@ -449,6 +449,13 @@ void FormConfiguration::NewProject_Action_Triggered()
     // design stays rather than being torn down for a device that does not exist.
     if (series.isEmpty() || device.isEmpty())
         return;
+    // As on the start page: without the device's description (or with a name that is no file
+    // name of the database) there is nothing to build, and the open design stays.
+    const QString deviceFile = AppPaths::deviceFile(series, device);
+    if (deviceFile.isEmpty() || !QFileInfo::exists(deviceFile)) {
+        InformUser(MessageService::Kind::Error, tr("The chip database has no description of the chosen device."));
+        return;
+    }
     ClearDesign();
     InitDesign(series, device, package, nullptr, 0);
     PINConfig_PushButton_Clicked();
