@@ -595,6 +595,14 @@ Please install toolchain to open the project.
             <source>These modes of the design file have their signals on no pin and were left out:</source>
             <translation>These modes of the design file have their signals on no pin and were left out:</translation>
         </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>a parameter entry without a name</translation>
+        </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>The chip database has no description of the chosen device.</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -814,6 +822,10 @@ Continue?</translation>
             <source>%1: "%2" has its signals on no pin; it is left out</source>
             <translation>%1: "%2" has its signals on no pin; it is left out</translation>
         </message>
+        <message>
+            <source>a mode entry without a name (value "%1") is left out</source>
+            <translation>a mode entry without a name (value "%1") is left out</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -892,6 +904,10 @@ Continue?</translation>
         <message>
             <source>%1: the page has no such parameter</source>
             <translation>%1: the page has no such parameter</translation>
+        </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>a parameter entry without a name</translation>
         </message>
     </context>
     <context>
@@ -1144,6 +1160,10 @@ Continue?</translation>
         <message>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>The clock tree keeps its default settings; it cannot be edited in this version.</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</source>
+            <translation>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</translation>
         </message>
     </context>
     <context>

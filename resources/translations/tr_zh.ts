@@ -595,6 +595,14 @@ Please install toolchain to open the project.
             <source>These modes of the design file have their signals on no pin and were left out:</source>
             <translation>设计文件中的以下模式的信号不在任何引脚上，已略去：</translation>
         </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>无名称的参数条目</translation>
+        </message>
+        <message>
+            <source>The chip database has no description of the chosen device.</source>
+            <translation>芯片数据库中没有所选器件的描述。</translation>
+        </message>
     </context>
     <context>
         <name>PeripheralsConfig</name>
@@ -814,6 +822,10 @@ Continue?</source>
             <source>%1: "%2" has its signals on no pin; it is left out</source>
             <translation>%1：“%2”的信号不在任何引脚上；已略去</translation>
         </message>
+        <message>
+            <source>a mode entry without a name (value "%1") is left out</source>
+            <translation>无名称的模式条目（值“%1”）已忽略</translation>
+        </message>
     </context>
     <context>
         <name>Mid_ModeAndConfiguration</name>
@@ -892,6 +904,10 @@ Continue?</source>
         <message>
             <source>%1: the page has no such parameter</source>
             <translation>%1：该页面没有此参数</translation>
+        </message>
+        <message>
+            <source>a parameter entry without a name</source>
+            <translation>无名称的参数条目</translation>
         </message>
     </context>
     <context>
@@ -1144,6 +1160,10 @@ Continue?</source>
         <message>
             <source>The clock tree keeps its default settings; it cannot be edited in this version.</source>
             <translation>时钟树保持默认设置；此版本尚不能编辑。</translation>
+        </message>
+        <message>
+            <source>%1: "%2" is not what "Pin out &amp; Configuration" gives; %3 is used instead.</source>
+            <translation>%1：“%2”与“引脚与配置”给出的值不符；改用 %3。</translation>
         </message>
     </context>
     <context>

@@ -150,7 +150,7 @@ QString DeviceChooser::PackageName() const { return Package_LineEdit->text(); }
 QString DeviceChooser::HelpPagePath(const QString &serial)
 {
     const char *suffix = UiLanguageFlag == 0 ? "_Info_EN.htm" : "_Info_CH.htm";
-    return AppPaths::seriesDir(serial) + "/" + serial + QLatin1String(suffix);
+    return AppPaths::seriesFile(serial, serial + QLatin1String(suffix));
 }
 
 const SerialInfo *DeviceChooser::serialAt(int line, int serial) const

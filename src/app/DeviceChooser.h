@@ -40,7 +40,8 @@ public:
     QString DeviceName() const;
     QString PackageName() const;
 
-    // <program>/VN48DB/device/<series>/<series>_Info_EN.htm (or _CH by the language flag).
+    // <program>/VN48DB/device/<series>/<series>_Info_EN.htm (or _CH by the language flag); empty
+    // for a series whose name is no plain file name.
     static QString HelpPagePath(const QString &serial);
     // The help page last shown (empty before any).
     QString CurrentHelpPage() const { return m_helpPage; }

@@ -349,7 +349,8 @@ void FormConfiguration::TellWhatDidNotFit(const QString &path, const QString &wr
         if (!page->ParamPanel())
             continue;
         for (const QString &name : page->ParamPanel()->RejectedSavedValues())
-            defaulted.append(page->GetInstanceName() + QLatin1Char(' ') + name);
+            defaulted.append(page->GetInstanceName() + QLatin1Char(' ')
+                             + (name.trimmed().isEmpty() ? tr("a parameter entry without a name") : name));
     }
     for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
         for (const QString &name : page->TakeReplacedOnOpen())
@@ -448,6 +449,13 @@ void FormConfiguration::NewProject_Action_Triggered()
     // design stays rather than being torn down for a device that does not exist.
     if (series.isEmpty() || device.isEmpty())
         return;
+    // As on the start page: without the device's description (or with a name that is no file
+    // name of the database) there is nothing to build, and the open design stays.
+    const QString deviceFile = AppPaths::deviceFile(series, device);
+    if (deviceFile.isEmpty() || !QFileInfo::exists(deviceFile)) {
+        InformUser(MessageService::Kind::Error, tr("The chip database has no description of the chosen device."));
+        return;
+    }
     ClearDesign();
     InitDesign(series, device, package, nullptr, 0);
     PINConfig_PushButton_Clicked();

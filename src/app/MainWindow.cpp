@@ -523,8 +523,8 @@ void MainWindow::NewDesign_PushButton_Clicked()
         return;
     // Without a device, or without its description, the design would have no pins and no pages.
     const QString device = m_chooser->DeviceName();
-    if (device.isEmpty()
-        || !QFileInfo::exists(AppPaths::seriesDir(m_chooser->SerialName()) + "/" + device + ".xml")) {
+    const QString deviceFile = AppPaths::deviceFile(m_chooser->SerialName(), device);
+    if (deviceFile.isEmpty() || !QFileInfo::exists(deviceFile)) {
         MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"),
                                        tr("The chip database has no description of the chosen device."),
                                        {{QMessageBox::Ok, tr("Ok")}});

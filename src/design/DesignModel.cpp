@@ -79,7 +79,8 @@ void DesignModel::InitDeviceRecords(QString series, QString deviceName, QString 
     m_series = series;
     m_mcuName = deviceName;
     m_mcuPackage = package;
-    m_deviceFilePath = AppPaths::programDir() + "/VN48DB/device/" + series + "/" + deviceName + ".xml";
+    // Empty for a name that is no plain file name: nothing outside the database is read.
+    m_deviceFilePath = AppPaths::deviceFile(series, deviceName);
 
     // One read of the device file for all of its records, into its element tree: far cheaper
     // than its document, and the records are the same.

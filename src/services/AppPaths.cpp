@@ -1,5 +1,7 @@
 #include "AppPaths.h"
 
+#include "SafeFileName.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -82,8 +84,24 @@ QString AppPaths::recentDesignsFile() { return UserFile(QStringLiteral("resently
 QString AppPaths::chipDbDir() { return programDir() + "/VN48DB"; }
 QString AppPaths::catalogueFile() { return chipDbDir() + "/MCUList.xml"; }
 QString AppPaths::deviceDir() { return chipDbDir() + "/device"; }
-QString AppPaths::seriesDir(const QString &series) { return deviceDir() + "/" + series; }
-QString AppPaths::peripheralsDir(const QString &series) { return seriesDir(series) + "/Peripherals"; }
+QString AppPaths::seriesDir(const QString &series)
+{
+    return IsSafeFileName(series) ? deviceDir() + "/" + series : QString();
+}
+QString AppPaths::peripheralsDir(const QString &series)
+{
+    const QString dir = seriesDir(series);
+    return dir.isEmpty() ? dir : dir + "/Peripherals";
+}
+QString AppPaths::deviceFile(const QString &series, const QString &device)
+{
+    return IsSafeFileName(device) ? seriesFile(series, device + ".xml") : QString();
+}
+QString AppPaths::seriesFile(const QString &series, const QString &fileName)
+{
+    const QString dir = seriesDir(series);
+    return dir.isEmpty() || !IsSafeFileName(fileName) ? QString() : dir + "/" + fileName;
+}
 QString AppPaths::codeViewDir()
 {
     if (programDirWritable())
@@ -93,3 +111,7 @@ QString AppPaths::codeViewDir()
     return cache + "/CodeView";
 }
 QString AppPaths::projectTemplateDir() { return chipDbDir() + "/projectTemplate"; }
+QString AppPaths::projectTemplateFolder(const QString &series)
+{
+    return IsSafeFileName(series) ? projectTemplateDir() + "/" + series.toUpper() : QString();
+}

@@ -26,8 +26,14 @@ public:
     static QString chipDbDir();           // VN48DB
     static QString catalogueFile();       // VN48DB/MCUList.xml
     static QString deviceDir();           // VN48DB/device
+    // A series or device name from the catalogue or a design file names a folder or file here
+    // only when it is a plain file name ([A-Za-z0-9_.-], no ".."): for any other name these are
+    // empty, so that no path leads out of the database.
     static QString seriesDir(const QString &series);            // VN48DB/device/<series>
     static QString peripheralsDir(const QString &series);       // VN48DB/device/<series>/Peripherals
+    static QString deviceFile(const QString &series, const QString &device);   // <series>/<device>.xml
+    static QString seriesFile(const QString &series, const QString &fileName); // <series>/<fileName>
     static QString codeViewDir();         // VN48DB/CodeView
     static QString projectTemplateDir();  // VN48DB/projectTemplate
+    static QString projectTemplateFolder(const QString &series); // VN48DB/projectTemplate/<SERIES>
 };

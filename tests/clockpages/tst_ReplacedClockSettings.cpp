@@ -3,6 +3,9 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "clock/pages/VN48C512PLL.h"
+#include "clock/pages/VN48C610PLL.h"
+#include "clock/pages/VN48C611PLL.h"
+#include "clock/pages/VN48C618PLL.h"
 #include "clock/pages/VN48C620PLL.h"
 #include "clock/pages/VN48D240PLL.h"
 
@@ -40,6 +43,12 @@ VN48MCUPLL *(*MakerOf(const QString &series))()
         return &MakePage<VN48C512PLL>;
     if (series == "C620")
         return &MakePage<VN48C620PLL>;
+    if (series == "C610")
+        return &MakePage<VN48C610PLL>;
+    if (series == "C611")
+        return &MakePage<VN48C611PLL>;
+    if (series == "C618")
+        return &MakePage<VN48C618PLL>;
     return &MakePage<VN48D240PLL>;
 }
 
@@ -136,6 +145,70 @@ private slots:
         children.append("<apb2div>" + first + "</apb2div>");
         p.page->LoadClockConfig(ClockFile(dir, children));
         QVERIFY(p.page->TakeLoadNotes().isEmpty());
+    }
+
+    // A state the file records but the pins and peripherals give: a value in the file that differs
+    // is named with the one they give, whichever way it differs; saved and opened beside the same
+    // pins, nothing more is said.
+    void pinSuppliedSettingIsNamed_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("pinsOn"); // the pins give the state (else they give none)
+        const QList<QPair<QString, QStringList>> keys = {
+            {"C610", {"hextbypass", "lextbypass", "clkoutpinselect", "adcswitch"}},
+            {"C611", {"hextbypass", "lextbypass", "clkoutpinselect", "adcswitch"}},
+            {"C618", {"clkoutpinselect"}}};
+        for (const auto &series : keys)
+            for (const QString &key : series.second)
+                for (const bool on : {true, false})
+                    QTest::newRow(qPrintable(series.first + ": " + key + (on ? " given" : " not given")))
+                        << series.first << key << on;
+    }
+    void pinSuppliedSettingIsNamed()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, key);
+        QFETCH(bool, pinsOn);
+        QTemporaryDir dir;
+        const auto givePins = [&](VN48MCUPLL &page) {
+            if (!pinsOn)
+                return;
+            if (key == "hextbypass") {
+                page.SetHextBypass(true);
+                page.SetHextEnable(true);
+            } else if (key == "lextbypass") {
+                page.SetLextBypass(true);
+                page.SetLextEnable(true);
+            } else if (key == "clkoutpinselect") {
+                page.SetClockOutPin(1);
+            } else {
+                page.SetADC1Enable(true);
+            }
+        };
+        Page fresh(MakerOf(series));
+        givePins(*fresh.page);
+        const QString given = fresh.Value(key);
+        QCOMPARE(given, pinsOn ? QString("1") : QString("0"));
+        const QString other = pinsOn ? "0" : "1";
+        QString children = fresh.Children();
+        children.replace("<" + key + ">" + given + "</" + key + ">", "<" + key + ">" + other + "</" + key + ">");
+        Page p(MakerOf(series));
+        givePins(*p.page);
+        p.page->LoadClockConfig(ClockFile(dir, children));
+        const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
+        QCOMPARE(notes.size(), 1);
+        QCOMPARE(notes.first().key, key);
+        QCOMPARE(notes.first().text, other);
+        QCOMPARE(notes.first().used, given);
+        QVERIFY(notes.first().fromPins);
+        QCOMPARE(p.Value(key), given);
+        const QString saved = p.Children();
+        Page again(MakerOf(series));
+        givePins(*again.page);
+        again.page->LoadClockConfig(ClockFile(dir, saved));
+        QVERIFY(again.page->TakeLoadNotes().isEmpty());
+        QCOMPARE(again.Children(), saved);
     }
 
     // A design without the element, or with an empty one, keeps the defaults without a word.

@@ -50,6 +50,18 @@ private slots:
             << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/>")
             << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/><ModeSub name=\"Moda\" value=\"Asynchronous\"/>")
             << "USART1 Moda: the page has no such mode";
+        QTest::newRow("a mode entry without a name")
+            << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/>")
+            << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/><ModeSub value=\"Synchronous\"/>")
+            << "USART1 a mode entry without a name (value \"Synchronous\") is left out";
+        QTest::newRow("a mode entry with an empty name")
+            << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/>")
+            << QByteArray("<ModeSub name=\"Mode\" value=\"Asynchronous\"/><ModeSub name=\" \" value=\"\"/>")
+            << "USART1 a mode entry without a name (value \"\") is left out";
+        QTest::newRow("a parameter entry without a name")
+            << QByteArray("<ParametersSub name=\"BaudRate\" value=\"9600\"/>")
+            << QByteArray("<ParametersSub name=\"BaudRate\" value=\"9600\"/><ParametersSub value=\"4\"/>")
+            << "USART1 a parameter entry without a name\n";
         QTest::newRow("a parameter its mode does not bring")
             << QByteArray("<ParametersSub name=\"BaudRate\" value=\"9600\"/>")
             << QByteArray("<ParametersSub name=\"BaudRate\" value=\"9600\"/><ParametersSub name=\"Smartcarddivision\" value=\"4\"/>")

@@ -135,6 +135,38 @@ private slots:
                  raised.section(';', 1, 2));
     }
 
+    // The USB core's interrupt out of use while the device class that claims it stays, at its
+    // default priorities: the file says it is out of use, as the opening grants the class's claim
+    // after the core's page is restored off.
+    void anInterruptOutOfUseBesideAClaimStaysOutOfUse()
+    {
+        SetUiLanguageFlag(0);
+        NewDesignWindow d("VN48C570,VN48C570VET7,LQFP100");
+        const auto sof = [](FormConfiguration &w) {
+            w.GetSelectIPName("USBFS");
+            Page(w, "USBFS")->ModeCheckBox("SOF")->click();
+            LetThePagesSettle(w);
+        };
+        sof(d.w);
+        d.w.GetSelectIPName("USB_DEVICE");
+        QVERIFY(ChooseMode(d.w, "USB_DEVICE", "USB_DEVICE_FS1", "USB_DEVICE_FS1_KEYBOARD"));
+        LetThePagesSettle(d.w);
+        sof(d.w);
+        const QString design = d.dir.file("off.VFBP");
+        const QByteArray off = SavedWithoutLocation(d.w, design);
+        QVERIFY2(off.contains("<USBFS_L_CAN1_RX0_IRQHandler>0;0</USBFS_L_CAN1_RX0_IRQHandler>"), off.constData());
+        OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(design, false));
+        const QByteArray again = SavedWithoutLocation(opening.w, d.dir.file("again.VFBP"));
+        QVERIFY2(again == off, qPrintable(LinesThatDiffer(off, again)));
+        // The core turned on again in both windows: the same design.
+        sof(d.w);
+        sof(opening.w);
+        const QByteArray on = SavedWithoutLocation(d.w, d.dir.file("on.VFBP"));
+        const QByteArray reopenedOn = SavedWithoutLocation(opening.w, d.dir.file("reopened-on.VFBP"));
+        QVERIFY2(reopenedOn == on, qPrintable(LinesThatDiffer(on, reopenedOn)));
+    }
+
     // One signal of a mode placed by hand, the design saved and opened, then the mode's other
     // signal placed: the mode comes on in the opened window as in the first (the opening took the
     // lone signal for one whose mode the user had turned off, and the mode stayed off; a timer's

@@ -75,6 +75,7 @@ private slots:
         text.replace("\"10.1.2.3\"", "\"10.1.2\"");
         text.replace("<ParametersSub name=\"DEVICE_FS1_Product_CDC\"",
                      "<ParametersSub name=\"NO_SUCH_PARAMETER\" value=\"1\"/>\n"
+                     "            <ParametersSub value=\"2\"/>\n"
                      "            <ParametersSub name=\"DEVICE_FS1_Product_CDC\"");
         QVERIFY(WriteFileBytes(path, text));
 
@@ -89,6 +90,7 @@ private slots:
                                              "an underscore."),
                                      QString("USB_DEVICE DEVICE_FS1_Product_CDC"),
                                      QString("USB_DEVICE NO_SUCH_PARAMETER: the page has no such parameter"),
+                                     QString("USB_DEVICE a parameter entry without a name\n"),
                                      QString("LWIP IP_ADDRESS")})
             QVERIFY2(told.contains(named), qPrintable(named + "\nnot in:\n" + told));
         // The defaults stand in their place; the label is left out.

@@ -5,13 +5,23 @@
 
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
+#include "design/DMAControllerInfo.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ParamSettingWidget.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 
 #include <QCoreApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -158,6 +168,201 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
         QCOMPARE(ReadFileBytes(path), first);
+    }
+
+#ifdef Q_OS_LINUX
+    // Every page restores its own element, the DMA pages twice, the clock twice: the file is read
+    // once for all of them (the DMA pages read it themselves, once per pass).
+    void openingReadsTheFileOnce()
+    {
+        windowsteps::NewDesignWindow made;
+        made.choose("USART1", "Mode", "Asynchronous");
+        made.choose("SPI1", "Mode", "Full-Duplex Master");
+        int inUse = 0;
+        for (DMAControllerInfo *controller : made.w.m_dmaControllers)
+            for (DMARequest *request : controller->requests)
+                if (request->Name == "USART1_TX" || request->Name == "SPI1_RX") {
+                    request->state = DMARequest::InUse;
+                    request->channelValue = request->Name == "USART1_TX" ? "DMA1_Channel4" : "DMA1_Channel2";
+                    for (RefParameter &parameter : request->parameters)
+                        if (parameter.Name == "Instance")
+                            parameter.CurrentValue = request->channelValue;
+                    ++inUse;
+                }
+        QCOMPARE(inUse, 2);
+        const QString path = made.dir.file("once.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        const QByteArray text = ReadFileBytes(path);
+        QVERIFY2(text.contains("<DMA>") && text.contains("<NVIC>") && text.contains("<ClockConfiguration>"),
+                 text.constData());
+
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        // Closes watched too: the kernel folds an event into the same one still unread before it.
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE) >= 0);
+        {
+            windowsteps::OpeningWindow opening;
+            QVERIFY(opening.w.OpenDesign(path, false));
+            QCoreApplication::processEvents();
+        }
+        int opens = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;)
+            for (char *at = events; at < events + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(at)->len)
+                opens += (reinterpret_cast<inotify_event *>(at)->mask & IN_OPEN) != 0;
+        close(watch);
+        QCOMPARE(opens, 1);
+    }
+#endif
+
+    // A clock state the pins and peripherals give, edited by hand in the file: the opening names it
+    // with what they give (also after the clock's first reading, made before the peripherals were
+    // restored); saved and opened again, nothing is said.
+    void pinSuppliedClockSettingIsNamedOnOpen_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("C610 ADC") << "VN48C610,VN48C610VCT7,LQFP100" << "ADC1:IN0" << "adcswitch";
+        QTest::newRow("C610 HEXT bypass") << "VN48C610,VN48C610VCT7,LQFP100" << "CRM:HEXT=BYPASS Clock Source"
+                                          << "hextbypass";
+        QTest::newRow("C611 LEXT bypass") << "VN48C611,VN48C611VCT7,LQFP100" << "CRM:LEXT=BYPASS Clock Source"
+                                          << "lextbypass";
+        QTest::newRow("C618 clock output") << "VN48C618,VN48C618VGT7,LQFP100" << "CRM:CLKOUT"
+                                           << "clkoutpinselect";
+    }
+    void pinSuppliedClockSettingIsNamedOnOpen()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, step);
+        QFETCH(QString, key);
+        windowsteps::NewDesignWindow made(chip);
+        QVERIFY2(windowsteps::TakeWrittenStep(made.w, step), qPrintable(step));
+        const QString path = made.dir.file("pins.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QByteArray text = ReadFileBytes(path);
+        const QRegularExpression saved("<" + key + ">([0-9]+)</" + key + ">");
+        const QString given = saved.match(QString::fromUtf8(text)).captured(1);
+        QVERIFY2(!given.isEmpty() && given != "0", text.constData());
+        text.replace(QString("<%1>%2</%1>").arg(key, given).toUtf8(), QString("<%1>0</%1>").arg(key).toUtf8());
+        QVERIFY(WriteFileBytes(path, text));
+
+        RecordingMessageService messages;
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            QVERIFY(w.WriteDesignFile(path));
+            QCoreApplication::processEvents();
+            QCOMPARE(messages.messages.size(), 1);
+            const QString line =
+                QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given);
+            QVERIFY2(messages.texts().first().contains(line), qPrintable(messages.texts().first()));
+            first = ReadFileBytes(path);
+        }
+        QVERIFY(first.contains(QString("<%1>%2</%1>").arg(key, given).toUtf8()));
+        messages.messages.clear();
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        QCoreApplication::processEvents();
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(ReadFileBytes(path), first);
+    }
+
+    // The interrupt element as a file may hold it, the design's pages the same: whatever rows it
+    // holds, the interrupts the pages use stay usable, a row it lacks keeps its defaults, and the
+    // design saved, opened and saved again writes the same bytes.
+    void interruptElementOpensAsSaved_data()
+    {
+        QTest::addColumn<QString>("element"); // "" leaves the element out; "all" keeps it as saved
+        QTest::addColumn<bool>("usart1Row");  // the element keeps USART1's row
+        QTest::addColumn<bool>("usart2Row");
+        QTest::newRow("no element") << QString() << false << false;
+        QTest::newRow("an empty element") << "<NVIC/>" << false << false;
+        QTest::newRow("an element of settings, no row") << "<NVIC><ShowType>1</ShowType></NVIC>" << false << false;
+        QTest::newRow("an element of another form")
+            << "<NVIC><Mode><ModeSub name=\"ShowType\" value=\"1\"/></Mode></NVIC>" << false << false;
+        QTest::newRow("rows for some interrupts") << "-USART1_IRQHandler" << false << true;
+        QTest::newRow("all rows") << "all" << true << true;
+    }
+    void interruptElementOpensAsSaved()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, usart1Row);
+        QFETCH(bool, usart2Row);
+        windowsteps::NewDesignWindow made;
+        made.choose("USART1", "Mode", "Asynchronous");
+        made.choose("USART2", "Mode", "Asynchronous");
+        const auto record = [](const FormConfiguration &w, const QString &name) -> NvicInterruptInfo * {
+            for (NvicInterruptInfo *r : w.m_nvicInterrupts)
+                if (r->displayName == name)
+                    return r;
+            return nullptr;
+        };
+        NvicInterruptInfo *usart1 = record(made.w, "USART1_IRQ");
+        NvicInterruptInfo *usart2 = record(made.w, "USART2_IRQ");
+        QVERIFY(usart1 && usart2 && usart1->available && usart2->available);
+        usart1->enabled = usart2->enabled = true;
+        usart1->preemptionPriority = 3;
+        usart2->preemptionPriority = 2;
+        const auto availableRows = [](const FormConfiguration &w) {
+            QStringList rows;
+            for (const NvicInterruptInfo *r : w.m_nvicInterrupts)
+                if (r->available)
+                    rows << r->displayName;
+            return rows;
+        };
+        const QStringList inUse = availableRows(made.w);
+        const QString path = made.dir.file("nvic.VFBP");
+        QVERIFY(made.w.WriteDesignFile(path));
+        QString text = QString::fromUtf8(ReadFileBytes(path));
+        const QRegularExpression saved("    <NVIC>.*</NVIC>\n", QRegularExpression::DotMatchesEverythingOption);
+        QVERIFY2(text.contains(saved), qPrintable(text));
+        QVERIFY(text.contains("<USART1_IRQHandler>1;3;0;0;0</USART1_IRQHandler>"));
+        QVERIFY(text.contains("<USART2_IRQHandler>1;2;0;0;0</USART2_IRQHandler>"));
+        if (element.startsWith('-'))
+            text.remove(QRegularExpression("\\s*<" + element.mid(1) + ">[^<]*</" + element.mid(1) + ">"));
+        else if (element != "all")
+            text.replace(saved, element.isEmpty() ? QString() : "    " + element + "\n");
+        QVERIFY(WriteFileBytes(path, text.toUtf8()));
+
+        QTranslator translator;
+        QByteArray first;
+        {
+            FormConfiguration w;
+            w.SetTranslator(&translator);
+            QVERIFY(w.OpenDesign(path, false));
+            // The pages' interrupts are usable whatever the element held.
+            QCOMPARE(availableRows(w), inUse);
+            for (const char *name : {"USART1_IRQ", "USART2_IRQ"}) {
+                const NvicInterruptInfo *r = record(w, name);
+                QVERIFY2(r->available && r->enableEditable, name);
+            }
+            // A row kept stands as saved, a row left out at its defaults.
+            QCOMPARE(record(w, "USART1_IRQ")->enabled, usart1Row);
+            QCOMPARE(record(w, "USART1_IRQ")->preemptionPriority, usart1Row ? 3 : 0);
+            QCOMPARE(record(w, "USART2_IRQ")->enabled, usart2Row);
+            QCOMPARE(record(w, "USART2_IRQ")->preemptionPriority, usart2Row ? 2 : 0);
+            QVERIFY(w.WriteDesignFile(path));
+            first = ReadFileBytes(path);
+        }
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QCOMPARE(availableRows(w), inUse);
+        QVERIFY(w.WriteDesignFile(path));
+        QCOMPARE(QString::fromUtf8(ReadFileBytes(path)), QString::fromUtf8(first));
+        // And switched on where the user switches it on: the NVIC page's own box.
+        w.GetSelectIPName("NVIC");
+        NVIC_Settings *table = w.m_nvicPage->GetNVICSettings();
+        const int row = w.m_nvicInterrupts.indexOf(record(w, "USART1_IRQ"));
+        QVERIFY(table->EnableCheckBox(row) && table->EnableCheckBox(row)->isEnabled());
+        table->EnableCheckBox(row)->setChecked(!usart1Row);
+        QCOMPARE(record(w, "USART1_IRQ")->enabled, !usart1Row);
     }
 };
 

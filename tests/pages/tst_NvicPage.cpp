@@ -960,6 +960,31 @@ private slots:
         QVERIFY(timer->enableEditable);
         QCOMPARE(box->isEnabled(), timerConfigured);
     }
+
+    // A page withdraws the tokens of all its choices, also those no grant holds: a row its
+    // configured peripheral made available stays as the user left it (a time base never chosen
+    // switched the timer's interrupt on, and a row it shares with the DAC came on beside the DAC).
+    void withdrawingWhatWasNeverGrantedChangesNoRow()
+    {
+        Page p("VN48C539");
+        const QStringList semaphore{"TimeBase_TMR2_SYSTEM_FORNVIC"};
+        NvicInterruptInfo *timer = p.row("TMR2_GLOBAL_IRQ");
+        p.table()->UpdateIPStatus("TMR2", IP_CONFIGURED);
+        AvailableAt(timer, 0);
+        timer->enableEditable = true;
+        p.table()->ApplySemaphores(semaphore, false);
+        QVERIFY(timer->available && !timer->enabled);
+        QVERIFY(p.table()->GrantedSemaphores().isEmpty());
+        // Granted and withdrawn, it is released as before; a second withdrawal changes nothing.
+        p.table()->ApplySemaphores(semaphore, true);
+        QCOMPARE(p.table()->GrantedSemaphores(), semaphore);
+        QVERIFY(timer->enabled && !timer->enableEditable);
+        p.table()->ApplySemaphores(semaphore, false);
+        QVERIFY(timer->available && timer->enabled && timer->enableEditable);
+        timer->enabled = false;
+        p.table()->ApplySemaphores(semaphore, false);
+        QVERIFY(timer->available && !timer->enabled);
+    }
 };
 
 FORGE_TEST_CLASS(TestNvicPage)

@@ -397,8 +397,13 @@ private slots:
     void systemDescriptions()
     {
         QSet<QString> series;
-        for (const Device &d : AllDevices())
+        QSet<QString> m0plus;
+        for (const Device &d : AllDevices()) {
             series.insert(d.series);
+            if (d.mcu.Core.contains("Cortex-M0+"))
+                m0plus.insert(d.series);
+        }
+        QVERIFY(m0plus.contains("VN48E033"));
         for (const QString &s : series) {
             const QString dir = AppPaths::peripheralsDir(s);
             // NVIC: every interrupt record parses; the priority group chooses the ranges.
@@ -407,8 +412,22 @@ private slots:
             QCOMPARE(irqn.size(), 1);
             QRegExp record("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
             QVERIFY(irqn.first().PossibleValues.size() > 20);
-            for (const PossibleValue &v : irqn.first().PossibleValues)
+            QStringList exceptions;   // the core's own, whose handlers every generator keeps
+            for (const PossibleValue &v : irqn.first().PossibleValues) {
                 QVERIFY2(record.indexIn(v.Value) >= 0, qPrintable(v.Value));
+                if (record.cap(11).toUpper() == "Y")
+                    exceptions << v.Comment;
+            }
+            // The page lists the exceptions of the series' core: a Cortex-M0+ has no memory
+            // management, bus or usage fault and no debug monitor.
+            QStringList expected = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ"};
+            if (!m0plus.contains(s))
+                expected << "MemoryManagement_IRQ" << "BusFault_IRQ" << "UsageFault_IRQ";
+            expected << "SVCall_IRQ";
+            if (!m0plus.contains(s))
+                expected << "DebugMonitor_IRQ";
+            expected << "PendSV_IRQ" << "SysTick_IRQ";
+            QCOMPARE(exceptions, expected);
             const RefParameter group = ChipDatabaseReader::ParseRefParameters("NVIC", "PriorityGroup", nvic);
             QCOMPARE(group.PossibleValues.size(), 5);
             for (const PossibleValue &v : group.PossibleValues) {

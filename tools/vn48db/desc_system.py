@@ -90,6 +90,8 @@ SYSTEM_EXCEPTIONS = [  # display name, IRQ name, handler, flags, description EN,
      "可挂起系统服务"),
     ("SysTick_IRQ", "SysTick_IRQn", "SysTick_Handler", "Y,N:Y,Y:0,Y:0", "System tick timer", "系统滴答定时器"),
 ]
+# The exceptions of the list a Cortex-M0+ core lacks: its NVIC page lists none of them.
+FAULT_EXCEPTIONS = {"MemoryManagement_IRQ", "BusFault_IRQ", "UsageFault_IRQ", "DebugMonitor_IRQ"}
 
 
 
@@ -382,6 +384,8 @@ def nvic(series):
     values = []
     lowest = (1 << bits) - 1
     for name, irq, handler, flags, en, ch in SYSTEM_EXCEPTIONS:
+        if name in FAULT_EXCEPTIONS and not series.has_fault_exceptions:
+            continue
         # PendSV runs at the lowest priority the core has.
         flags = flags.replace("Y:15,", "Y:%d," % lowest)
         values.append(el("PossibleValue", {"Value": "%s,%s,%s,Y" % (irq, flags, handler), "Comment": name,

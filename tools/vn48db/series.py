@@ -65,6 +65,12 @@ class Series:
         """Bits of an interrupt priority the core implements: two on a Cortex-M0+, four otherwise."""
         return 2 if "M0" in self.core else 4
 
+    @property
+    def has_fault_exceptions(self):
+        """The memory management, bus and usage faults and the debug monitor: a Cortex-M0+ has none
+        of them."""
+        return "M0" not in self.core
+
     # ---- instances ----------------------------------------------------------------
 
     def instance_names(self):

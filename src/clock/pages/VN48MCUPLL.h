@@ -195,6 +195,7 @@ public:
         QString message; // set: the whole line the design's opening tells, in the page's language
         bool twice = false; // the file holds the setting twice over, `also` as its second text
         QString also;
+        bool fromPins = false; // a state the pins and peripherals give, not the file
     };
     // The notes of the loads since the last call, each once.
     QList<LoadNote> TakeLoadNotes();

@@ -947,6 +947,27 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
             AddLoadNote(name, text, saved);
         }
     }
+    // A state the file records but the pins and peripherals give (no widget, not read back):
+    // another value in the file is named with the one the pins give.
+    for (const Setting &setting : spec->settings) {
+        if (setting.control
+            || std::any_of(spec->loadOrder.begin(), spec->loadOrder.end(),
+                           [&setting](const char *key) { return qstrcmp(key, setting.key) == 0; }))
+            continue;
+        const QString name = QLatin1String(setting.key);
+        const QString text = values.value(name).trimmed();
+        const QString given = SavedText(setting);
+        if (text.isEmpty() || SameSettingText(text, given))
+            continue;
+        bool known = false;
+        for (const LoadNote &note : qAsConst(loadNotes))
+            known = known || (note.key == name && note.text == text);
+        if (!known) {
+            LoadNote note{name, text, given, QString(), false, QString()};
+            note.fromPins = true;
+            loadNotes.append(note);
+        }
+    }
 }
 
 bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)

@@ -230,7 +230,8 @@ bool GenerateProjectThread::CopyFirmwarePack()
     ProjectModel &m = m_model;
     if (!QFileInfo(FirmwarePath).isDir())
         return Fail(tr("The firmware package folder %1 does not exist.").arg(FirmwarePath));
-    if (m.toolchainFolderName.isEmpty())
+    // No template folder: the series' name is no folder name of the database.
+    if (m.toolchainFolderName.isEmpty() || TemplateFolder.isEmpty())
         return Fail(tr("The toolchain has no project templates."));
     // Checked before anything is written: a device whose flash size has no letter has no
     // linker file in any pack.

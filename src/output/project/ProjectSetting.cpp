@@ -101,7 +101,7 @@ ProjectSetting::ProjectSetting(QString seriesName, QString deviceName, int pid, 
     }
     const bool haveConfig = SettingsFile::Read(QStringLiteral("PackagePath"), PackagePath)
                             || QFileInfo::exists(AppPaths::configFile());
-    TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
+    TemplateFolder = AppPaths::projectTemplateFolder(SeriesName);
 
     setWindowIcon(ForgeResources::AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);

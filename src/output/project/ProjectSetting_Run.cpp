@@ -316,7 +316,7 @@ void ProjectSetting::RunProjectGeneration()
     ToolchainIndex = ToolchainIndexFromName(ToolchainText());
     ProjectName = m_nameText;
     ProjectFolder = ProjectFolderFor(AbsoluteLocation(m_locationText), ProjectName);
-    TemplateFolder = AppPaths::projectTemplateDir() + QLatin1Char('/') + SeriesName.toUpper();
+    TemplateFolder = AppPaths::projectTemplateFolder(SeriesName);
     quint32 size = 0;
     MinHeapSize = ParseHexSize(m_heapText, &size) ? int(size) : 0;
     size = 0;

@@ -1,6 +1,7 @@
 #include "ProjectTables.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "services/SafeFileName.h"
 
 #include <QStringList>
 
@@ -138,7 +139,8 @@ QString FamilyFolderName(QString seriesName)
     for (const Family &f : Families)
         if (seriesName == QLatin1String(f.series))
             return QString::fromLatin1(f.family);
-    return seriesName;
+    // Another series names its own folder, when its name can be one.
+    return IsSafeFileName(seriesName) ? seriesName : QString();
 }
 
 int FlashSizeFromPid(int pid)

@@ -203,7 +203,9 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
         known.insert(parameter.Name);
     for (const DesignNameValue &pair : qAsConst(paramPairs))
-        if (!known.contains(pair.first))
+        if (pair.first.trimmed().isEmpty())
+            m_replacedOnOpen << tr("a parameter entry without a name");
+        else if (!known.contains(pair.first))
             m_replacedOnOpen << tr("%1: the page has no such parameter").arg(pair.first);
     RefreshParamTabParams();
     if (GetName() == QLatin1String("FREERTOS")) {

@@ -214,7 +214,10 @@ void IP_ModeAndConfiguration::NoteModesNotTaken(const ModeEntries &modeEntries)
         bool twice = false;
         for (const auto &first : qAsConst(seen))
             twice = twice || first.first == entry.first;
-        if (twice) {
+        if (entry.first.trimmed().isEmpty()) {
+            // Named as what it is: an empty name would leave the line starting with its colon.
+            line = tr("a mode entry without a name (value \"%1\") is left out").arg(entry.second);
+        } else if (twice) {
             if (!seen.contains(entry))
                 line = tr("%1 stands twice; \"%2\" is left out").arg(entry.first, entry.second);
         } else if (ModeCheckBox(entry.first)) {

@@ -1,11 +1,11 @@
 #include "DMA_Configuration.h"
 
 #include "DMASettingWidget.h"
+#include "chipdb/XmlDocumentFile.h"
 #include "pages/peripheral/ParamValueChecks.h"
 #include "services/MessageService.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -13,7 +13,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 DMA_Configuration::DMA_Configuration(QString chipSeries, QString deviceName, IPListItem ipInfo,
@@ -254,31 +253,19 @@ bool DMA_Configuration::SaveDesign(QXmlStreamWriter *writer)
 bool DMA_Configuration::ReadControllerElement(QString designFilePath, QList<StoredRequest> *stored) const
 {
     stored->clear();
-    QFile file(designFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // The opening's one reading of the file, shared with every other page (both DMA passes among them).
+    QDomDocument doc;
+    if (!LoadXmlDocument(designFilePath, &doc))
         return false;
-    QXmlStreamReader xml(&file);
-    if (!xml.readNextStartElement())
-        return false;
-    while (xml.readNextStartElement()) {
-        if (xml.name() != m_ipInfo.InstanceName) {
-            xml.skipCurrentElement();
-            continue;
-        }
-        while (xml.readNextStartElement()) {
-            StoredRequest request;
-            request.first = xml.name().toString();
-            while (xml.readNextStartElement()) {
-                const QXmlStreamAttributes attributes = xml.attributes();
-                request.second.append({attributes.value(QLatin1String("name")).toString(),
-                                       attributes.value(QLatin1String("value")).toString()});
-                xml.skipCurrentElement();
-            }
-            stored->append(request);
-        }
-        break;
+    const QDomElement controller = FirstChildElementNamed(doc.documentElement(), m_ipInfo.InstanceName);
+    for (QDomElement element = controller.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
+        StoredRequest request;
+        request.first = element.tagName();
+        for (QDomElement entry = element.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement())
+            request.second.append({entry.attribute(QStringLiteral("name")), entry.attribute(QStringLiteral("value"))});
+        stored->append(request);
     }
-    return !xml.hasError();
+    return true;
 }
 
 bool DMA_Configuration::LoadDesign(QString designFilePath)

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 namespace {
 
 const QString PriorityGroupName = QStringLiteral("PriorityGroup");
@@ -239,16 +241,21 @@ bool NVIC_Configuration::SaveNVICConfig(QXmlStreamWriter *writer)
         children.append({m_priorityGroup.Name, m_priorityGroup.CurrentValue});
     if (m_showCombo && m_showCombo->currentIndex() != AllInterrupts)
         children.append({ShowTypeKey, QString::number(m_showCombo->currentIndex())});
+    const QStringList granted = m_table->GrantedSemaphores();
     for (const NvicInterruptInfo *record : qAsConst(m_records)) {
         const bool prioritiesSet =
             record->preemptionPriority != record->preemptionDefault || record->subPriority != record->subDefault;
         if (record->handlerName.isEmpty())
             continue;
         // An interrupt out of use (its peripheral turned off) keeps its priorities for when it is
-        // used again, as the window does: the two-field form, which the opening applies without
-        // making the interrupt available. Its enable and FreeRTOS flags are off while out of use.
+        // used again, as the window does: the two-field form, which tells the opening it is out of
+        // use. Its enable and FreeRTOS flags are off while out of use. A semaphore still granted
+        // on it would bring it back at the opening, so it is written then too.
         if (!record->keepHandler && !record->available) {
-            if (prioritiesSet)
+            const bool held = std::any_of(granted.cbegin(), granted.cend(), [record](const QString &semaphore) {
+                return record->owners.contains(semaphore);
+            });
+            if (prioritiesSet || held)
                 children.append({record->handlerName, QString::number(record->preemptionPriority) + QLatin1Char(';')
                                                           + QString::number(record->subPriority)});
             continue;
@@ -279,16 +286,10 @@ bool NVIC_Configuration::LoadNVICConfig(QString filePath)
 
     for (NvicInterruptInfo *record : qAsConst(m_records)) {
         const QString text = values.value(record->handlerName);
-        if (record->handlerName.isEmpty())
+        // A row the element lacks (an element of settings only, or one a hand cut) tells nothing:
+        // the interrupt stays as the design's pages made it, at its defaults.
+        if (record->handlerName.isEmpty() || text.isEmpty())
             continue;
-        if (text.isEmpty()) {
-            // Such a row is saved whenever it is available: left out of the file's table, it was
-            // not. The opening's own semaphore steps (a time base withdrawn beside a configured
-            // owner) may have made it so. A file without the table tells nothing of it.
-            if (!values.isEmpty() && !record->keepHandler && record->available)
-                record->available = record->enabled = false;
-            continue;
-        }
         const QStringList parts = text.split(QLatin1Char(';'));
         QList<int> numbers;
         for (const QString &part : parts)
@@ -298,7 +299,8 @@ bool NVIC_Configuration::LoadNVICConfig(QString filePath)
             record->preemptionPriority = numbers.at(0);
             record->subPriority = numbers.at(1);
             // Written for an interrupt out of use: one the opening made available (a shared
-            // interrupt's other owner) was not, as for a row left out.
+            // interrupt's other owner, a semaphore granted after its peripheral's page went off)
+            // was not.
             if (!record->keepHandler && record->available)
                 record->available = record->enabled = false;
             break;

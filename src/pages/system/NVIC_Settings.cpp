@@ -1004,6 +1004,15 @@ void NVIC_Settings::UpdateDMAInterrupts(QStringList channelsInUse)
 void NVIC_Settings::ApplySemaphores(QStringList semaphores, bool valid)
 {
     for (const QString &semaphore : qAsConst(semaphores)) {
+        // A page withdraws every token of its choices, those it never granted too: only a grant's
+        // withdrawal releases its rows (an opening's own steps would switch on the time base
+        // timer's interrupt beside a configured DAC).
+        if (valid) {
+            if (!m_grantedSemaphores.contains(semaphore))
+                m_grantedSemaphores.append(semaphore);
+        } else if (!m_grantedSemaphores.removeOne(semaphore)) {
+            continue;
+        }
         for (NvicInterruptInfo *record : qAsConst(m_records)) {
             if (!record->owners.contains(semaphore))
                 continue;

@@ -66,7 +66,10 @@ public:
     void UpdateCRMInterrupts(bool active);
     void ResetToDefaults();
     void UpdateDMAInterrupts(QStringList channelsInUse);
+    // A semaphore withdrawn that no grant holds changes no row.
     void ApplySemaphores(QStringList semaphores, bool valid);
+    // The semaphores granted and not withdrawn since.
+    QStringList GrantedSemaphores() const { return m_grantedSemaphores; }
     void UpdateIPStatus(QString ipName, IPSTATUS status);
 
     // --- state, for the page and the tests ---
@@ -180,6 +183,7 @@ private:
     bool m_tabRowsPending = false;   // the tab's rows differ from m_tabRecords
     int m_showType = 2;
     QStringList m_configuredIPs;
+    QStringList m_grantedSemaphores;
     bool m_freeRtosActive = false;
     int m_freeRtosLimit = 5;
     bool m_lwIpActive = false;
