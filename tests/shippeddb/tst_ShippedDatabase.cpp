@@ -3,8 +3,10 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ChipKind.h"
 #include "chipdb/UiLanguage.h"
+#include "codegen/TemplateFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
@@ -413,11 +415,26 @@ private slots:
             QRegExp record("(\\w+),(.+),(.+):(.+),(.+):(.+),(.+):([0-9]+),(\\w+)(,(\\w+))*");
             QVERIFY(irqn.first().PossibleValues.size() > 20);
             QStringList exceptions;   // the core's own, whose handlers every generator keeps
+            QSet<QString> handlers;
             for (const PossibleValue &v : irqn.first().PossibleValues) {
                 QVERIFY2(record.indexIn(v.Value) >= 0, qPrintable(v.Value));
-                if (record.cap(11).toUpper() == "Y")
+                if (record.cap(11).toUpper() == "Y") {
                     exceptions << v.Comment;
+                    handlers << record.cap(9);
+                }
             }
+            // The family's interrupt source defines the handlers of those exceptions and of no other
+            // (the reset handler is the startup file's).
+            const QString family = GetFamilyName(ChipKindFromSeries(s));
+            QFile intC(":/srcode/" + family + "/" + family.toLower() + "_int.c");
+            QVERIFY2(intC.open(QIODevice::ReadOnly), qPrintable(intC.fileName()));
+            QSet<QString> defined;
+            QRegExp definition("\\nvoid (\\w+_Handler)\\(void\\)\\n");
+            const QString source = QString::fromLatin1(intC.readAll());
+            for (int at = 0; (at = definition.indexIn(source, at)) >= 0; at += definition.matchedLength())
+                defined << definition.cap(1);
+            handlers.remove("Reset_Handler");
+            QCOMPARE(defined, handlers);
             // The page lists the exceptions of the series' core: a Cortex-M0+ has no memory
             // management, bus or usage fault and no debug monitor.
             QStringList expected = {"Reset_IRQ", "NonMaskableInt_IRQ", "HardFault_IRQ"};

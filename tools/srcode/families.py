@@ -462,7 +462,8 @@ def _e033_row():
                clocks=e033.CLOCKS, modules=e033.MODULES, series="VN48E033", timebase=e033.TIMEBASE,
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
-               i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities")
+               i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
+               core="m0plus")
 
 
 # The C610 folder: the multiplexer form over the series' instances (the E033 set without the hardware

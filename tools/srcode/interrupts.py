@@ -68,6 +68,12 @@ _FAULTS = [
 ]
 # After SVC: the debug monitor, which neither loops nor belongs to an RTOS.
 _DEBUG_MONITOR = ("DebugMon_Handler", "DebugMonitor_IRQ")
+# A Cortex-M0+ has neither the three configurable faults nor the debug monitor.
+_M4_ONLY = {"MemManage_Handler", "BusFault_Handler", "UsageFault_Handler", _DEBUG_MONITOR[0]}
+
+
+def _core_handlers(form, handlers):
+    return [h for h in handlers if form.get("core") != "m0plus" or h[0] not in _M4_ONLY]
 
 # The device-only USB core's transfers arrive on its low-priority line.
 _USBFS_HANDLER = "USBFS_L_CAN1_RX0_IRQHandler"
@@ -133,11 +139,12 @@ def int_c(prefix, form):
         # The stack's clock and, under the RTOS, the input task woken from the MAC interrupt.
         text += section("lwip_include", '#include "fb_lwip.h"\n')
         text += section("lwip_sys_include", '#include "ethernetif.h"\n') + "\n"
-    for name, region, loops in _FAULTS:
+    for name, region, loops in _core_handlers(form, _FAULTS):
         text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
     # The chip's SVC and PendSV handlers give way to an RTOS kernel's ("kernel" sections).
     text += section("kernel SVC_Handler", section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ"))) + "\n"
-    text += _handler(*_DEBUG_MONITOR)
+    for name, region in _core_handlers(form, [_DEBUG_MONITOR]):
+        text += _handler(name, region)
     text += "\n" + section("kernel PendSV_Handler",
                            section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ"))) + "\n"
     text += section("FreeRTOS_extern", "extern void xPortSysTickHandler(void);\n") + "\n"
@@ -172,11 +179,12 @@ def int_h(prefix, form):
     # The reset handler lives in the startup file; it is declared with the others so the
     # interrupt writer finds every handler of the chip's list here.
     text += "void Reset_Handler(void);\n"
-    for name, _, _ in _FAULTS:
+    for name, _, _ in _core_handlers(form, _FAULTS):
         text += "void %s(void);\n" % name
     # The kernel's port brings its own SVC and PendSV handlers.
     text += section("kernel SVC_Handler", "void SVC_Handler(void);\n")
-    text += "void DebugMon_Handler(void);\n"
+    for name, _ in _core_handlers(form, [_DEBUG_MONITOR]):
+        text += "void %s(void);\n" % name
     text += section("kernel PendSV_Handler", "void PendSV_Handler(void);\n") + "\n"
     text += "void SysTick_Handler(void);\n"
     for handler, _ in _handlers(form):

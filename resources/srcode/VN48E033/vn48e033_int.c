@@ -43,45 +43,6 @@ void HardFault_Handler(void)
   }
 }
 
-/**
-  * @brief  this function handles MemManage_Handler.
-  */
-void MemManage_Handler(void)
-{
-  /* add user code begin MemoryManagement_IRQ 0 */
-
-  /* add user code end MemoryManagement_IRQ 0 */
-  while(1)
-  {
-  }
-}
-
-/**
-  * @brief  this function handles BusFault_Handler.
-  */
-void BusFault_Handler(void)
-{
-  /* add user code begin BusFault_IRQ 0 */
-
-  /* add user code end BusFault_IRQ 0 */
-  while(1)
-  {
-  }
-}
-
-/**
-  * @brief  this function handles UsageFault_Handler.
-  */
-void UsageFault_Handler(void)
-{
-  /* add user code begin UsageFault_IRQ 0 */
-
-  /* add user code end UsageFault_IRQ 0 */
-  while(1)
-  {
-  }
-}
-
 [#kernel SVC_Handler]
 [#SVC_Handler]
 /**
@@ -96,15 +57,6 @@ void SVC_Handler(void)
 [/#SVC_Handler]
 [/#kernel SVC_Handler]
 
-/**
-  * @brief  this function handles DebugMon_Handler.
-  */
-void DebugMon_Handler(void)
-{
-  /* add user code begin DebugMonitor_IRQ 0 */
-
-  /* add user code end DebugMonitor_IRQ 0 */
-}
 
 [#kernel PendSV_Handler]
 [#PendSV_Handler]

@@ -15,13 +15,9 @@ extern "C" {
 void Reset_Handler(void);
 void NMI_Handler(void);
 void HardFault_Handler(void);
-void MemManage_Handler(void);
-void BusFault_Handler(void);
-void UsageFault_Handler(void);
 [#kernel SVC_Handler]
 void SVC_Handler(void);
 [/#kernel SVC_Handler]
-void DebugMon_Handler(void);
 [#kernel PendSV_Handler]
 void PendSV_Handler(void);
 [/#kernel PendSV_Handler]
