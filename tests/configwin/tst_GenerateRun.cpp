@@ -85,6 +85,27 @@ DMAControllerInfo *Controller(const QString &name)
     return controller;
 }
 
+// Presses "Generate code" and answers the project dialog: a Makefile project in folder, without
+// the pack's files.
+void PressGenerate(FormConfiguration &w, const QString &folder)
+{
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [folder] {
+        auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->ToolchainChoice()->setCurrentText("Makefile");
+        dialog->CopyBox()->setChecked(false);
+        dialog->LocationEdit()->setText(folder);
+        dialog->OkButton()->click();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    answer.start(0);
+    w.m_generateAction->trigger();
+}
+
 } // namespace
 
 // "Generate code" and the code preview in the window: the checks before a run, the family set-up,
@@ -394,21 +415,7 @@ private slots:
         // A file stands where the project's code folder goes.
         QVERIFY(WriteFile(dir.file("work/DEV1_ForgeBoard/project"), "a file"));
         messages.answers.enqueue(QMessageBox::Yes);   // the project folder exists: overwrite
-        QTimer answer;
-        answer.setSingleShot(true);
-        connect(&answer, &QTimer::timeout, [&dir] {
-            auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            dialog->ToolchainChoice()->setCurrentText("Makefile");
-            dialog->CopyBox()->setChecked(false);
-            dialog->LocationEdit()->setText(dir.file("work"));
-            dialog->OkButton()->click();
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        answer.start(0);
-        w.m_generateAction->trigger();
+        PressGenerate(w, dir.file("work"));
         QCOMPARE(messages.texts().last(), QString("Creating \"src\" folder error!"));
         QCOMPARE(messages.messages.last().title, QString("Error"));
         QVERIFY(!QFileInfo::exists(dir.file("work/DEV1_ForgeBoard/DEV1_ForgeBoard.VFBP")));
@@ -604,22 +611,8 @@ private slots:
         QTranslator translator;
         w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         const auto press = [&] {
-            QTimer answer;
-            answer.setSingleShot(true);
-            connect(&answer, &QTimer::timeout, [&dir] {
-                auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
-                if (!dialog)
-                    return;
-                dialog->ToolchainChoice()->setCurrentText("Makefile");
-                dialog->CopyBox()->setChecked(false);
-                dialog->LocationEdit()->setText(dir.file("work"));
-                dialog->OkButton()->click();
-                if (dialog->isVisible())
-                    dialog->reject();
-            });
-            answer.start(0);
             messages.messages.clear();
-            w.m_generateAction->trigger();
+            PressGenerate(w, dir.file("work"));
         };
         press();
         QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));

@@ -25,6 +25,32 @@
 
 namespace {
 
+// A design file edited by hand, opened and saved: the opening says one thing, which holds line;
+// the file saved opens again without a word and saves to the same bytes, which saved receives.
+void NamedOnceThenStable(const QString &path, const QString &line, QByteArray *saved)
+{
+    RecordingMessageService messages;
+    QTranslator translator;
+    {
+        FormConfiguration w;
+        w.SetTranslator(&translator);
+        QVERIFY(w.OpenDesign(path, false));
+        QVERIFY(w.WriteDesignFile(path));
+        QCoreApplication::processEvents();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.texts().first().contains(line), qPrintable(messages.texts().first()));
+        *saved = ReadFileBytes(path);
+    }
+    messages.messages.clear();
+    FormConfiguration w;
+    w.SetTranslator(&translator);
+    QVERIFY(w.OpenDesign(path, false));
+    QVERIFY(w.WriteDesignFile(path));
+    QCoreApplication::processEvents();
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+    QCOMPARE(ReadFileBytes(path), *saved);
+}
+
 } // namespace
 
 // A damaged design, once opened (and its message shown), saves as it then stands: saved, opened
@@ -145,29 +171,11 @@ private slots:
         text.replace("<ahbdiv>1</ahbdiv>", "<ahbdiv>3</ahbdiv>");
         QVERIFY(WriteFileBytes(path, text));
 
-        RecordingMessageService messages;
-        QTranslator translator;
         QByteArray first;
-        {
-            FormConfiguration w;
-            w.SetTranslator(&translator);
-            QVERIFY(w.OpenDesign(path, false));
-            QVERIFY(w.WriteDesignFile(path));
-            QCoreApplication::processEvents();
-            QCOMPARE(messages.messages.size(), 1);
-            QVERIFY2(messages.texts().first().contains("ahbdiv: \"3\" is not a value it can take; 1 is used instead."),
-                     qPrintable(messages.texts().first()));
-            first = ReadFileBytes(path);
-        }
+        NamedOnceThenStable(path, "ahbdiv: \"3\" is not a value it can take; 1 is used instead.", &first);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(first.contains("<ahbdiv>1</ahbdiv>"));
-        messages.messages.clear();
-        FormConfiguration w;
-        w.SetTranslator(&translator);
-        QVERIFY(w.OpenDesign(path, false));
-        QVERIFY(w.WriteDesignFile(path));
-        QCoreApplication::processEvents();
-        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
-        QCOMPARE(ReadFileBytes(path), first);
     }
 
 #ifdef Q_OS_LINUX
@@ -247,30 +255,13 @@ private slots:
         text.replace(QString("<%1>%2</%1>").arg(key, given).toUtf8(), QString("<%1>0</%1>").arg(key).toUtf8());
         QVERIFY(WriteFileBytes(path, text));
 
-        RecordingMessageService messages;
-        QTranslator translator;
         QByteArray first;
-        {
-            FormConfiguration w;
-            w.SetTranslator(&translator);
-            QVERIFY(w.OpenDesign(path, false));
-            QVERIFY(w.WriteDesignFile(path));
-            QCoreApplication::processEvents();
-            QCOMPARE(messages.messages.size(), 1);
-            const QString line =
-                QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given);
-            QVERIFY2(messages.texts().first().contains(line), qPrintable(messages.texts().first()));
-            first = ReadFileBytes(path);
-        }
+        NamedOnceThenStable(
+            path, QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given),
+            &first);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(first.contains(QString("<%1>%2</%1>").arg(key, given).toUtf8()));
-        messages.messages.clear();
-        FormConfiguration w;
-        w.SetTranslator(&translator);
-        QVERIFY(w.OpenDesign(path, false));
-        QVERIFY(w.WriteDesignFile(path));
-        QCoreApplication::processEvents();
-        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
-        QCOMPARE(ReadFileBytes(path), first);
     }
 
     // The interrupt element as a file may hold it, the design's pages the same: whatever rows it
