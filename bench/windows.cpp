@@ -16,7 +16,8 @@
 // program never draws with OpenGL, and the bare program would otherwise load the system's driver
 // with its first window.
 //   bench_windows [--runs N] [scenario ...]
-//   bench_windows --child makebig FOLDER FILE   writes the big design (see MakeBigDesign) to FILE
+//   bench_windows --child makebig FOLDER FILE [DEVICE]   writes the big design (see MakeBigDesign) to FILE,
+//                                               of DEVICE where given
 
 #include "BenchTable.h"
 #include "ChildProcess.h"
@@ -58,12 +59,16 @@ bool NewDesign(ProgramStart &start, const QString &device)
 {
     DeviceChooser *chooser = start.Window().Chooser();
     int index = chooser->Device_ComboBox->findText(device);
-    // Another series: chosen first, as a user would.
-    for (int s = 0; index < 0 && s < chooser->MCUSerial_ComboBox->count(); ++s)
-        if (device.startsWith(chooser->MCUSerial_ComboBox->itemText(s))) {
-            chooser->MCUSerial_ComboBox->setCurrentIndex(s);
-            index = chooser->Device_ComboBox->findText(device);
-        }
+    // Another series, of this product line or another: chosen first, as a user would.
+    for (int l = -1; index < 0 && l < chooser->ProductLine_ComboBox->count(); ++l) {
+        if (l >= 0)
+            chooser->ProductLine_ComboBox->setCurrentIndex(l);
+        for (int s = 0; index < 0 && s < chooser->MCUSerial_ComboBox->count(); ++s)
+            if (device.startsWith(chooser->MCUSerial_ComboBox->itemText(s))) {
+                chooser->MCUSerial_ComboBox->setCurrentIndex(s);
+                index = chooser->Device_ComboBox->findText(device);
+            }
+    }
     if (index < 0)
         return false;
     chooser->Device_ComboBox->setCurrentIndex(index);
@@ -88,20 +93,21 @@ int MakeDesign(ProgramStart &start, const QString &device, const QString &path)
     return design->WriteDesignFile(path) ? 0 : 3;
 }
 
-// The big design of the generation figures as a user makes it in the window: VN48C539VGT7, each
-// peripheral page's modes on (the Ethernet and USB pages first; each page shown, then each
-// selector set to its first choice that the pins still allow, each switch on), FreeRTOS, the USB
-// device CDC class and lwIP; saved to a design file.
-int MakeBigDesign(ProgramStart &start, const QString &path)
+// The big design of the generation figures as a user makes it in the window: VN48C539VGT7 (or
+// another device), each peripheral page's modes on (the Ethernet and USB pages first; each page
+// shown, then each selector set to its first choice that the pins still allow, each switch on),
+// FreeRTOS, the USB device CDC class and lwIP where the device has them; saved to a design file.
+int MakeBigDesign(ProgramStart &start, const QString &path, const QString &device)
 {
-    if (!NewDesign(start, QStringLiteral("VN48C539VGT7")))
+    if (!NewDesign(start, device.isEmpty() ? QStringLiteral("VN48C539VGT7") : device))
         return 2;
     FormConfiguration *design = start.Window().DesignWindow();
     // The peripherals under USB and lwIP first, so that their pins are theirs: the pages after
     // them take what is left.
     QList<IP_ModeAndConfiguration *> pages = design->m_ipPages;
     std::stable_partition(pages.begin(), pages.end(), [](IP_ModeAndConfiguration *page) {
-        return page->GetInstanceName() == QLatin1String("EMAC") || page->GetInstanceName() == QLatin1String("USBFS");
+        return page->GetInstanceName() == QLatin1String("EMAC") || page->GetInstanceName() == QLatin1String("USBFS")
+               || page->GetInstanceName() == QLatin1String("USB_OTGFS1");
     });
     for (IP_ModeAndConfiguration *page : qAsConst(pages)) {
         // Shown first, as a user chooses on it: a hidden page may not know yet which of its
@@ -124,7 +130,8 @@ int MakeBigDesign(ProgramStart &start, const QString &path)
         if (page->GetName() == QLatin1String("USB_DEVICE")) {
             ProComboBox *usbClass = page->GetComboBoxList().value(0);
             if (usbClass)
-                usbClass->setCurrentIndex(usbClass->findText(QStringLiteral("Communication Device Class")));
+                usbClass->setCurrentIndex(
+                    usbClass->findText(QStringLiteral("Communication Device Class"), Qt::MatchStartsWith));
         } else if (page->GetName() == QLatin1String("FREERTOS") || page->GetName() == QLatin1String("LWIP")) {
             for (ProCheckBox *check : page->GetCheckBoxList())
                 check->setChecked(true);
@@ -165,7 +172,7 @@ int RunScenario(ProgramStart &start, const QStringList &arguments)
     if (what == "makedesign")
         return MakeDesign(start, arguments.value(2), arguments.value(3));
     if (what == "makebig")
-        return MakeBigDesign(start, arguments.value(2));
+        return MakeBigDesign(start, arguments.value(2), arguments.value(3));
     if (what == "open" || what == "opensave") {
         const QString path = arguments.value(2);
         if (!bench::RunUntilPainted(IsDesignWindow, [&] { start.Window().OpenDesignFromCommandLine(path); }))

@@ -182,7 +182,12 @@ private slots:
         QCOMPARE(usb.count(), 0);
         p.page.HandleTimeout();
         QCOMPARE(changed.count(), 1);
+        // USB on its 48 MHz moves no clock: only its source is told.
         p.page.SetUSBEnable(true);
+        p.page.HandleTimeout();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(usb.count(), 1);
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(2);
         p.page.HandleTimeout();
         QCOMPARE(changed.count(), 2);
         QCOMPARE(usb.count(), 1);

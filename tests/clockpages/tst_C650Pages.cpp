@@ -271,9 +271,15 @@ private slots:
         // Five changes before the loop turns: the pages hear once.
         p.page->FlushPendingSignals();
         changed.clear();
-        for (int i : {1, 2, 0, 3, 0})
+        for (int i : {1, 2, 0, 3, 1})
             p.Combo("ahbdiv_ComboBox")->setCurrentIndex(i);
         QCOMPARE(changed.size(), 0);
+        QTest::qWait(1);
+        p.page->FlushPendingSignals();
+        QCOMPARE(changed.size(), 1);
+        // Changes that end where they started leave every clock as the pages heard it: nothing.
+        for (int i : {2, 0, 1})
+            p.Combo("ahbdiv_ComboBox")->setCurrentIndex(i);
         QTest::qWait(1);
         p.page->FlushPendingSignals();
         QCOMPARE(changed.size(), 1);

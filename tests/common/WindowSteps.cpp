@@ -662,6 +662,13 @@ bool TakeClockStep(FormConfiguration &window, const char *widget, const QString 
     return true;
 }
 
+QString TakeRandomClockStep(FormConfiguration &window, QRandomGenerator &random)
+{
+    const QString step = ClockStep(window, random);
+    LetThePagesSettle(window);
+    return step;
+}
+
 bool TakeWrittenStep(FormConfiguration &window, const QString &step)
 {
     bool done = false;

@@ -36,6 +36,10 @@ bool TakeWrittenStep(FormConfiguration &window, const QString &step);
 // around it aside), the radio button pressed, or `entry` typed and Enter; then back to the pins
 // and the pages settle. False when the page lacks the widget or the list the entry.
 bool TakeClockStep(FormConfiguration &window, const char *widget, const QString &entry = QString());
+// A choice a hand makes at random on the clock page (a list entry, a radio button, a number typed
+// into a box and Enter), then back to the pins and the pages settle. What was done; empty when the
+// window has no clock page.
+QString TakeRandomClockStep(FormConfiguration &window, QRandomGenerator &random);
 // What the random steps reach: functions (or the reset state) on pins, modes in peripheral pages'
 // selectors and their switches; with Parameters also a value a peripheral page's parameter list
 // offers and a mode or switch of a middleware page; with Edits also values typed into both kinds

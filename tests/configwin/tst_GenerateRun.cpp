@@ -1,6 +1,7 @@
 #include "../project/FixtureDesign.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "clock/pages/VN48PLLConfig.h"
 #include "chipdb/ChipKind.h"
@@ -20,7 +21,10 @@
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "output/project/ProjectSetting.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/middleware/Mid_ParamSettingConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
@@ -35,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +109,37 @@ void PressGenerate(FormConfiguration &w, const QString &folder)
     });
     answer.start(0);
     w.m_generateAction->trigger();
+}
+
+// Every page's parameters, by page.
+QMap<QString, QList<RefParameter>> PageParameters(const FormConfiguration &w)
+{
+    QMap<QString, QList<RefParameter>> parameters;
+    for (IP_ModeAndConfiguration *page : w.m_ipPages)
+        if (page->ParamPanel())
+            parameters.insert(page->GetInstanceName(), page->ParamPanel()->GetParamList());
+    for (Mid_ModeAndConfiguration *page : w.m_midPages)
+        if (page->ParamConfig())
+            parameters.insert(page->GetName(), page->ParamConfig()->GetParamList());
+    return parameters;
+}
+
+// The first parameter that differs, as "PAGE NAME: before -> after".
+QString FirstDifference(const QMap<QString, QList<RefParameter>> &before,
+                        const QMap<QString, QList<RefParameter>> &after)
+{
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        const QList<RefParameter> now = after.value(it.key());
+        for (int i = 0; i < qMax(it->size(), now.size()); ++i)
+            if (i >= it->size() || i >= now.size() || !(it->at(i) == now.at(i)))
+                return it.key() + " " + (i < it->size() ? it->at(i).Name : now.at(i).Name) + ": "
+                       + (i < it->size() ? it->at(i).CurrentValue + " [" + it->at(i).Min + ", " + it->at(i).Max + "]"
+                                         : "none")
+                       + " -> "
+                       + (i < now.size() ? now.at(i).CurrentValue + " [" + now.at(i).Min + ", " + now.at(i).Max + "]"
+                                         : "none");
+    }
+    return before.keys() == after.keys() ? QString() : "pages " + after.keys().join(' ');
 }
 
 } // namespace
@@ -401,6 +437,55 @@ private slots:
         QVERIFY(w.m_clockConfig->isVisible());
         QVERIFY(!messages.texts().contains("Generate code finished!"));
         QCOMPARE(ReadFile(marker), QByteArray("kept"));
+    }
+
+    // A press with nothing changed, on a device whose clock check works the tree out again (and a
+    // device whose check does not): the check finds every clock as the pages heard of it, tells
+    // them nothing, and every page's parameters stay as they were.
+    void aPressWithNothingChangedTellsThePagesNothing_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::newRow("C652") << "VN48C652,VN48C652VGT7,LQFP100";
+        QTest::newRow("D240") << "VN48D240,VN48D240RCT7,LQFP64";
+        QTest::newRow("C539") << "VN48C539,VN48C539VGT7,LQFP100";
+    }
+    void aPressWithNothingChangedTellsThePagesNothing()
+    {
+        QFETCH(QString, chip);
+        windowsteps::NewDesignWindow d(chip);
+        // Pages whose parameters follow the clocks, and the kernel whose tick follows the system clock.
+        for (const char *step : {"USART1:Mode=Asynchronous", "SPI1:Mode=Full-Duplex Master", "I2C1:I2C=I2C",
+                                 "CAN1:Activated", "TMR1:Clock Source=Internal Clock", "ADC1:IN4"})
+            QVERIFY2(windowsteps::TakeWrittenStep(d.w, step), step);
+        for (Mid_ModeAndConfiguration *page : d.w.m_midPages)
+            if (page->GetName() == "FREERTOS")
+                for (ProCheckBox *box : page->GetCheckBoxList())
+                    box->setChecked(true);
+        // As a hand is slower than the clock's tick and the pages' timers.
+        for (int i = 0; i < 2; ++i) {
+            QTest::qWait(VN48MCUPLL::TickMs + 100);
+            windowsteps::LetThePagesSettle(d.w);
+        }
+        const QMap<QString, QList<RefParameter>> before = PageParameters(d.w);
+        QVERIFY(before.value("FREERTOS").size() > 0 && before.value("USART1").size() > 0);
+        QSignalSpy told(d.w.m_clockConfig, &VN48PLLConfig::SendClockChangedSignal);
+        bool dialogShown = false;
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&dialogShown] {
+            if (auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget())) {
+                dialogShown = true;
+                dialog->reject();
+            }
+        });
+        closer.start(0);
+        d.w.m_generateAction->trigger();
+        QVERIFY2(dialogShown, qPrintable(d.messages.texts().join('\n')));
+        QTest::qWait(VN48MCUPLL::TickMs + 100);
+        windowsteps::LetThePagesSettle(d.w);
+        QCOMPARE(told.count(), 0);
+        const QString changed = FirstDifference(before, PageParameters(d.w));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
     }
 
     // A Makefile project whose "src" folder cannot be made stops there: no generation, no saved design.

@@ -316,7 +316,8 @@ public:
 
     bool IsClockChangedPending() const { return clockChangedPending; }
     bool IsUsbSourceChangedPending() const { return usbSourceChangedPending; }
-    // Tells now what waits for the next tick (at most one notification of each kind).
+    // Tells now what waits for the next tick (at most one notification of each kind). A clock
+    // change is told only when a clock the pages can ask for differs from what they were last told.
     void FlushPendingSignals();
 
     // The slots of the widgets the series' tables share, named as their connection rows name
@@ -650,6 +651,10 @@ protected:
     // After a display: a user's change that took a clock beyond its limit is told, once.
     void TellNewLimitBreaks();
     bool clockChangedPending = false;
+    // Every clock the pages can ask the page for (each clock of the tree, each peripheral
+    // selector's), in a fixed order; and those of the last clock change told, none before the first.
+    QVector<double> ToldClocks() const;
+    QVector<double> toldClocks;
     bool usbSourceChangedPending = false;
     bool i2sf5SourceChangedPending = false;
     bool adc1Enabled = false;

@@ -1135,12 +1135,30 @@ void VN48MCUPLL::PublishSoon()
     });
 }
 
+QVector<double> VN48MCUPLL::ToldClocks() const
+{
+    QVector<double> clocks;
+    clocks.reserve(int(ClockValue::PllU) + 1 + int(spec->peripheralClocks.count));
+    for (int value = 0; value <= int(ClockValue::PllU); ++value)
+        clocks << ClockValueOf(ClockValue(value));
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        clocks << GetIPClock(QLatin1String(selector.peripheral));
+    return clocks;
+}
+
 void VN48MCUPLL::FlushPendingSignals()
 {
     // Cleared before emitting: a receiver that changes the tree again is seen at the next tick.
     if (clockChangedPending) {
         clockChangedPending = false;
-        QMetaObject::invokeMethod(this, "SendClockChangedSignal", Qt::DirectConnection);
+        // A display that left every clock as the pages last heard of it (the check before a
+        // generation works the tree out again) tells them nothing: each would check its
+        // parameters against the same clocks.
+        QVector<double> clocks = spec ? ToldClocks() : QVector<double>();
+        if (!spec || clocks != toldClocks) {
+            toldClocks = std::move(clocks);
+            QMetaObject::invokeMethod(this, "SendClockChangedSignal", Qt::DirectConnection);
+        }
     }
     if (usbSourceChangedPending) {
         usbSourceChangedPending = false;

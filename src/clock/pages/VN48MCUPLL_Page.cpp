@@ -159,6 +159,9 @@ void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
     }
     // Checked once every value of the design stands.
     RecomputeAndShow();
+    // A design's clocks are told to its pages, restored meanwhile, even where they are the ones
+    // told before.
+    toldClocks.clear();
     const QuietScope quiet(settingQuietly);
     NoteChangedSettings(values);
 }

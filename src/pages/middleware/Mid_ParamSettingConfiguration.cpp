@@ -390,7 +390,9 @@ double Mid_ParamSettingConfiguration::SystemClockMHz() const
 
 void Mid_ParamSettingConfiguration::ReciveClockChangedSignal()
 {
-    if (m_midName != QLatin1String("FREERTOS"))
+    // The kernel's parameters follow the system clock alone: while it stands where they were
+    // checked against it, they and the lists the pages send each other stay as they are.
+    if (m_midName != QLatin1String("FREERTOS") || SystemClockMHz() == m_checkedSystemClock)
         return;
     UpdateModeChange();
     emit Send_RefreshParamTabParams_Signal();

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 class QTimer;
 class VN48PLLConfig;
@@ -157,6 +158,8 @@ private:
     QList<DesignNameValue> m_modeValueList;
     VN48PLLConfig *m_pllConfig = nullptr;
     std::function<double()> m_sclkSource;
+    // The system clock the kernel's parameters were last checked against (none yet: NaN).
+    double m_checkedSystemClock = std::numeric_limits<double>::quiet_NaN();
     QString m_lastParamName;
     QString m_lastParamValue;
     int m_taskNameMinLength = 1;

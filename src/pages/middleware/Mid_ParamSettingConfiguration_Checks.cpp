@@ -349,8 +349,10 @@ void Mid_ParamSettingConfiguration::CheckFreeRTOSMemoryParams()
         parameter->Max = sram;
         parameter->CurrentValue = sram;
     }
-    if (RefParameter *parameter = FindParam(QStringLiteral("configCPU_CLOCK_HZ")))
-        parameter->CurrentValue = QString::number(qint32(SystemClockMHz() * 1000.0 * 1000.0));
+    if (RefParameter *parameter = FindParam(QStringLiteral("configCPU_CLOCK_HZ"))) {
+        m_checkedSystemClock = SystemClockMHz();
+        parameter->CurrentValue = QString::number(qint32(m_checkedSystemClock * 1000.0 * 1000.0));
+    }
     if (RefParameter *parameter = FindParam(QStringLiteral("TOTAL_HEAP_SIZE")))
         BoundHeapByRam(*parameter, GetMcuSramSizeValue());
 

@@ -329,8 +329,7 @@ void IP_ModeAndConfiguration::SetClockConfig(VN48PLLConfig *clockConfig)
         return;
     if (m_paramPanel) {
         m_paramPanel->clockConfig = clockConfig;
-        connect(clockConfig, &VN48PLLConfig::SendClockChangedSignal, m_paramPanel,
-                &ParamSettingWidget::ReciveClockChangedSignal);
+        connect(clockConfig, &VN48PLLConfig::SendClockChangedSignal, m_paramPanel, &ParamSettingWidget::ClockChanged);
     }
     if (PeripheralFamilyTables::FollowsUSBClockSource(m_series, m_item.Name))
         connect(clockConfig, &VN48PLLConfig::SendUSBClockSourceChangeSignal, this,

@@ -4,6 +4,8 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "services/MessageService.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
 
@@ -26,6 +28,52 @@ private:
 
 } // namespace
 
+// The clocks given to the rules, each reading kept.
+class ParamRules::ClockReadings : public RuleClocks
+{
+public:
+    explicit ClockReadings(const RuleClocks &source) : source(source) {}
+    double GetIPClock(QString ipName) const override
+    {
+        const double value = source.GetIPClock(ipName);
+        const auto read = ipClocks.constFind(ipName);
+        if (read == ipClocks.constEnd())
+            ipClocks.insert(ipName, value);
+        else if (read.value() != value)
+            varied = true;
+        return value;
+    }
+    double GetAPB2Clock() const override
+    {
+        const double value = source.GetAPB2Clock();
+        varied = varied || (apb2Read && apb2 != value);
+        apb2 = value;
+        apb2Read = true;
+        return value;
+    }
+    void Forget()
+    {
+        ipClocks.clear();
+        apb2Read = varied = false;
+    }
+    bool Hold() const
+    {
+        if (varied || (apb2Read && source.GetAPB2Clock() != apb2))
+            return false;
+        for (auto it = ipClocks.constBegin(); it != ipClocks.constEnd(); ++it)
+            if (source.GetIPClock(it.key()) != it.value())
+                return false;
+        return true;
+    }
+
+private:
+    const RuleClocks &source;
+    mutable QHash<QString, double> ipClocks;
+    mutable double apb2 = 0.0;
+    mutable bool apb2Read = false;
+    mutable bool varied = false;
+};
+
 quint32 TruncateToUInt(double value)
 {
     if (!(value > 0.0))
@@ -37,18 +85,29 @@ quint32 TruncateToUInt(double value)
 
 ParamRules::ParamRules(QString series, QString instanceName, QList<RefParameter> &parameters,
                        const RuleClocks &clocks, QObject *parent)
-    : QObject(parent), seriesName(series), ipName(instanceName), refParameterList(parameters), clocks(clocks)
+    : QObject(parent), seriesName(series), ipName(instanceName), refParameterList(parameters),
+      readings(new ClockReadings(clocks)), clocks(*readings)
 {
 }
 
 ParamRules::ParamRules(QString series, QString instanceName, QList<RefParameter> &parameters,
                        VN48PLLConfig *const *clockFacade, QObject *parent)
     : QObject(parent), seriesName(series), ipName(instanceName), refParameterList(parameters),
-      ownClocks(new FacadeClocks(clockFacade)), clocks(*ownClocks)
+      ownClocks(new FacadeClocks(clockFacade)), readings(new ClockReadings(*ownClocks)), clocks(*readings)
 {
 }
 
 ParamRules::~ParamRules() = default;
+
+void ParamRules::ForgetClockReadings()
+{
+    readings->Forget();
+}
+
+bool ParamRules::ClockReadingsHold() const
+{
+    return readings->Hold();
+}
 
 RefParameter ParamRules::GetRefParameterByName(QString name) const
 {

@@ -57,6 +57,13 @@ public:
                VN48PLLConfig *const *clockFacade, QObject *parent = nullptr);
     ~ParamRules() override;
 
+    // ---- clocks read ----
+    // Every clock the rules read since the last ForgetClockReadings, as it was answered: true while
+    // each still gives what it gave (and none gave two values), so that nothing they worked out
+    // from the clocks would change.
+    void ForgetClockReadings();
+    bool ClockReadingsHold() const;
+
     // ---- dispatch ----
     // The rules of the series' family table for the instance, in table order.
     void UpdateParamRules();
@@ -214,7 +221,9 @@ protected:
     QList<RefParameter> &refParameterList;
 
 private:
+    class ClockReadings;
     std::unique_ptr<RuleClocks> ownClocks;  // the facade's, in the panel's form
+    std::unique_ptr<ClockReadings> readings; // the clocks given, as the rules read them
 
 protected:
     const RuleClocks &clocks;

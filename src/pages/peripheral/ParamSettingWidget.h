@@ -142,7 +142,11 @@ public slots:
     void CancelSemaphore(QStringList semaphores);
     void CancelSemaphore(QString semaphore);
     void HandleTimeout();
+    // The page refreshed as the clocks it follows ask, whatever moved.
     void ReciveClockChangedSignal();
+    // The clock's notice: the same, but a page whose rules read no clock at its last refresh
+    // that has moved since is left as it stands.
+    void ClockChanged();
     void UpdateModeChange();
 
 private:
@@ -151,6 +155,8 @@ private:
     void EmitEmptiedList();
     void EmitParamList();
 
+    // The body of RefreshParameters.
+    void RefreshParameterList();
     void ApplyAbstractMode();
     void ApplyModeSelection(QString baseMode, QString modeName);
     void TakeMode(const RefModeInfo &mode);
@@ -193,6 +199,10 @@ private:
     bool resetValues = false;
     bool canSearchPending = true;
     bool clockRefreshPending = false;
+    // The RefreshParameters runs under way; and whether one ran to its end since the rules'
+    // clock readings were forgotten, with no restore begun or ended since.
+    int refreshDepth = 0;
+    bool clockReadingsWhole = false;
     // Set while a clock change refreshes the page: its rows are renewed where they changed.
     bool keepSameRows = false;
     QStringList rejectedSavedValues;

@@ -3,6 +3,7 @@
 #include "ParamSettingWidget.h"
 
 #include "ParamPanelTables.h"
+#include "ParamRules.h"
 #include "ParamValueChecks.h"
 
 #include "chipdb/ChipDatabaseReader.h"
@@ -120,6 +121,13 @@ void ParamSettingWidget::ReciveClockChangedSignal()
         RefreshParams(true);
     keepSameRows = false;
     rowsEnabled = true;
+}
+
+void ParamSettingWidget::ClockChanged()
+{
+    if (clockReadingsWhole && refreshDepth == 0 && rules && rules->ClockReadingsHold())
+        return;
+    ReciveClockChangedSignal();
 }
 
 void ParamSettingWidget::ApplyPendingClockChange()

@@ -4,6 +4,7 @@
 
 #include "ConditionExpression.h"
 #include "ParamPanelTables.h"
+#include "ParamRules.h"
 
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/ValueHelpers.h"
@@ -116,6 +117,19 @@ bool ParamSettingWidget::AllModeSelectionsEmpty() const
 }
 
 void ParamSettingWidget::RefreshParameters()
+{
+    // The clocks this pass's rules read are what the page's values follow (a pass started
+    // inside it adds its own).
+    if (refreshDepth++ == 0) {
+        Rules().ForgetClockReadings();
+        clockReadingsWhole = false;
+    }
+    RefreshParameterList();
+    if (--refreshDepth == 0)
+        clockReadingsWhole = true;
+}
+
+void ParamSettingWidget::RefreshParameterList()
 {
     QList<QPair<QString, int>> kinds;
     for (const RefParameter &param : qAsConst(refParameterList)) {

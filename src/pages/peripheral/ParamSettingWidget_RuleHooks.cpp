@@ -47,6 +47,10 @@ void ParamSettingWidget::SetRestoring(bool on)
     // The clock's later notices may come after the restore; its values all stand by its end.
     if (restoring && !on && rules)
         rules->SettleCANBitRate();
+    // What the restore's passes worked out from the clocks, they worked out as a restore does:
+    // the next notice rechecks the page whatever moved.
+    if (restoring != on)
+        clockReadingsWhole = false;
     restoring = on;
 }
 
