@@ -338,6 +338,8 @@ private:
     void PlaceAreaInTabOrder(QWidget *area, QWidget *lastBefore);
     void FillTabs(bool followIndex);
     void InsertTabSet(int set);
+    // The pages and texts of a set's tabs, in order.
+    QList<QPair<QWidget *, QString>> TabsOfSet(int set) const;
     void RetranslateTabs();
     QString DMATabText(int dmaIndex) const;
 
