@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The first showing of each page as the first click of a new window, straight after New: each
-# page in a program of its own, the pages in turn for RUNS rounds, then per page the median of its
-# first paints (the page's own) with the smallest and largest, beside the bare window's toggle.
+# The first showing of each page as the first click of a new window, straight after New (and the
+# first pin choice): each in a program of its own, in turn for RUNS rounds, then per page the
+# median of its work and of its first paints (the page's own) with the smallest and largest, and
+# of when it settled.
 #   bench/firstshow.sh [--runs N] [--device NAME] [--idle-first]
 # On X11 (GL off as in the other scenarios):
 #   Xvfb :21 -screen 0 1400x900x24 -noreset & DISPLAY=:21 bench/firstshow.sh --device VN48C652VGT7
@@ -16,7 +17,7 @@ while [ $# -gt 0 ]; do
 done
 cmake --build "$BUILD_DIR" --target bench_interaction -j "$JOBS"
 pages=("clock page" "diagram page (CAN1)" "diagram page (I2C1)" "diagram page (SPI" "diagram page (TMR1)"
-       "code view, first press")
+       "code view, first press" "pin choice")
 results="$(mktemp)"
 trap 'rm -f "$results"' EXIT
 for ((r = 0; r < runs; r++)); do
@@ -37,11 +38,13 @@ rows = {}
 for line in open(sys.argv[1]):
     title = line[:24].rstrip()
     figures = [f for f in line[24:].split() if f not in ("ms",)]
-    rows.setdefault(title, []).append((float(figures[1]), float(figures[2])))
-print("%-24s %12s %16s %12s" % ("first showing", "first paint", "spread", "settled"))
+    rows.setdefault(title, []).append((float(figures[0]), float(figures[1]), float(figures[2])))
+print("%-24s %12s %16s %12s %16s %12s" % ("first showing", "work", "spread", "first paint", "spread", "settled"))
 for title, runs in rows.items():
-    first = [r[0] for r in runs]
-    settled = [r[1] for r in runs]
-    print("%-24s %9.1f ms %6.1f-%6.1f ms %9.1f ms  (%d runs)" % (
-        title, statistics.median(first), min(first), max(first), statistics.median(settled), len(runs)))
+    work = [r[0] for r in runs]
+    first = [r[1] for r in runs]
+    settled = [r[2] for r in runs]
+    print("%-24s %9.1f ms %6.1f-%6.1f ms %9.1f ms %6.1f-%6.1f ms %9.1f ms  (%d runs)" % (
+        title, statistics.median(work), min(work), max(work), statistics.median(first), min(first), max(first),
+        statistics.median(settled), len(runs)))
 PY

@@ -1,8 +1,8 @@
 // Edits on a new 100-pin design window, each repeated: a pin chosen by hand (a GPIO output, and a
-// peripheral's signal on PA9), a peripheral mode toggled, an ADC input toggled, a PLL multiplier
-// changed, a switch between two peripheral pages and the code view opened (generated the first
-// time, the same run shown again after; and after a pin change each time, so that each press
-// generates). Before them, the first showing of each kind of
+// peripheral's signal on PA9), a peripheral mode toggled, an ADC input toggled (alone, and another
+// while the first is on), a PLL multiplier changed, a switch between two peripheral pages and the
+// code view opened (generated the first time, the same run shown again after; and after a pin
+// change each time, so that each press generates). Before them, the first showing of each kind of
 // page on the new design, once each: the clock page, the GPIO, NVIC and DMA pages, a peripheral page
 // and the code view's first press. Per edit:
 //   work         the edit's own call, until it returns (a pin choice headless is this figure)
@@ -467,6 +467,20 @@ int main(int argc, char **argv)
                                                 : nullptr)
                  action->trigger();
          }},
+        // Another input toggled while the first is on: the page's parameter list and options are
+        // refreshed beside a mode in use (last, so that the edits above see the page as always).
+        {"ADC toggle (IN3, IN0 on)",
+         [w] {
+             w->PINConfig_PushButton_Clicked();
+             w->GetSelectIPName(QStringLiteral("ADC1"));
+             IP_ModeAndConfiguration *adc = Page(w, "ADC1");
+             if (!adc || !adc->ModeCheckBox(QStringLiteral("IN0")) || !adc->ModeCheckBox(QStringLiteral("IN3")))
+                 return false;
+             adc->ModeCheckBox(QStringLiteral("IN3"))->setChecked(false);
+             adc->ModeCheckBox(QStringLiteral("IN0"))->setChecked(true);
+             return true;
+         },
+         [w](int i) { Page(w, "ADC1")->ModeCheckBox(QStringLiteral("IN3"))->setChecked(i % 2 == 0); }},
     };
 
     std::printf("Platform: %s; New of %s; %d repetitions of each edit, in turn with the bare window's toggle; first "
@@ -514,7 +528,8 @@ int main(int argc, char **argv)
             if (e.before)
                 Measure(w, [&e, i] { e.before(i); });
             const Outcome o = Measure(w, [&e, i] { e.edit(i); });
-            const Outcome b = Measure(&bare.window, [&bare, i] { bare.check->setChecked(i % 2 == 0); });
+            // Toggled, not set: an edit's runs may end where the next edit's would set it.
+            const Outcome b = Measure(&bare.window, [&bare] { bare.check->toggle(); });
             work << o.workMs;
             first << o.firstPaintMs;
             settled << o.settledMs;

@@ -106,7 +106,9 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
                           && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions,
                                                                  &newlyByHand);
     // A page a change concerns owes the refresh it was told of, not only New's: it is no longer
-    // left to the idle time. Without an earlier state to compare, none is.
+    // left to the idle time, unless it left the change to that check. Without an earlier state to
+    // compare, none is.
+    const QSet<QString> queued = m_settleQueued;
     if (compared) {
         for (const QString &page : qAsConst(touched))
             m_settleQueued.remove(page);
@@ -139,9 +141,10 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
         if (narrowed && !concerned && page->HasPendingUpdate() && m_settleQueued.contains(page->GetInstanceName())
             && !withHandSignals.contains(page->GetInstanceName()))
             continue;
-        if (narrowed)
-            page->FollowPinChange(m_devicePinInfo, changedFunctions);
-        else if (page->GetInstanceName() != sendIPName)
+        if (narrowed) {
+            if (!page->FollowPinChange(m_devicePinInfo, changedFunctions) && queued.contains(page->GetInstanceName()))
+                m_settleQueued.insert(page->GetInstanceName());
+        } else if (page->GetInstanceName() != sendIPName)
             page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
     }
     if (m_gpioPage)

@@ -78,20 +78,29 @@ private slots:
     // A choice on PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches the pages naming its signals alone,
     // and they show what the whole broadcast shows: straight after New (the pages the idle time
     // is still to check are left to it), after an earlier choice, or once the idle time has
-    // checked every page's selectors against the pins. Once the idle time is over, every page
-    // shows what the whole broadcast shows.
+    // checked every page's selectors against the pins. A page whose selectors are not made yet
+    // and which holds none of its signals on a pin can only take new looks from the pins: it is
+    // left to the idle time too, which makes and checks them. Once the idle time is over, every
+    // page shows what the whole broadcast shows.
     void aPinChoiceReachesThePagesNamingItsSignalsOnly_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("function");
-        QTest::newRow("first, straight after New") << "" << "USART1_TX";
-        QTest::newRow("after an earlier choice") << "choice" << "GPIO_Output";
-        QTest::newRow("first, after idle time") << "idle" << "USART1_TX";
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("leftToIdleTime");
+        QTest::newRow("first, straight after New")
+            << "" << "USART1_TX" << QStringList{"USART1"} << QStringList{"TMR1", "I2C3"};
+        QTest::newRow("after an earlier choice")
+            << "choice" << "GPIO_Output" << QStringList() << QStringList{"USART1", "TMR1", "I2C3"};
+        QTest::newRow("first, after idle time")
+            << "idle" << "USART1_TX" << QStringList{"USART1", "TMR1", "I2C3"} << QStringList();
     }
     void aPinChoiceReachesThePagesNamingItsSignalsOnly()
     {
         QFETCH(QString, before);
         QFETCH(QString, function);
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, leftToIdleTime);
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
         if (before == "idle")
@@ -104,13 +113,39 @@ private slots:
             refreshes.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
         }
         QVERIFY(ChooseOnPin(w, "PA9", function));
-        for (const char *name : {"USART1", "TMR1", "I2C3"})
-            QVERIFY2(d.page(name)->AvailabilityRefreshes() > refreshes.value(name), name);
+        for (const QString &name : checked)
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() > refreshes.value(name), qPrintable(name));
+        for (const QString &name : leftToIdleTime) {
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() == refreshes.value(name), qPrintable(name));
+            QVERIFY2(!d.page(name)->AreModeSelectorsBuilt() && d.page(name)->HasPendingUpdate(), qPrintable(name));
+        }
         for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
             QVERIFY2(d.page(name)->AvailabilityRefreshes() == refreshes.value(name), name);
-        QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+        // The whole broadcast pays what every page owes: asked first, it would leave the idle
+        // time nothing to do.
+        if (leftToIdleTime.isEmpty())
+            QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
         w.m_idleSteps->RunAll();
+        for (const QString &name : leftToIdleTime)
+            QVERIFY2(d.page(name)->AreModeSelectorsBuilt() && !d.page(name)->SelectorsUnsettled()
+                         && !d.page(name)->HasPendingUpdate(),
+                     qPrintable(name));
         QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+    }
+
+    // Asked about its options before the idle time's check, a page a choice left to it makes its
+    // selectors marked as the choice would have marked them: an option the pins refuse is not
+    // chosen meanwhile (SPI3's modes, whose clock pin the debug port's trace output holds).
+    void aPageLeftToTheIdleTimeMarksItsOptionsWhenAsked()
+    {
+        windowsteps::NewDesignWindow d("VN48C512", "VN48C512CCT7", "LQFP48");
+        QVERIFY(ChooseOnPin(d.w, "PA4", "I2S3_WS"));
+        IP_ModeAndConfiguration *spi = d.page("SPI3");
+        QVERIFY(!spi->AreModeSelectorsBuilt() && spi->HasPendingUpdate());
+        const QString asked = Looks(spi);
+        spi->ReciveAllConfigedSignals(d.w.m_devicePinInfo, true, QString());
+        QCOMPARE(asked, Looks(spi));
+        QVERIFY(asked.contains("Conflict with:"));
     }
 
     void everyPageShowsWhatTheWholeBroadcastWouldShow()

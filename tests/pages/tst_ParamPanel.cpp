@@ -1,4 +1,5 @@
 #include "ParamListDump.h"
+#include "PropertyRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -490,6 +491,86 @@ private slots:
             QCOMPARE(status.last().at(1).value<IPPARAMSTATUS>(), rebuilt.GetParamStatus());
         }
         QVERIFY(ParamListDump(&renewed).contains("group Basic red 0 folded 0"));
+    }
+
+    // Any other refresh keeps the rows a build would make the same: modes chosen and taken off
+    // beside others (rows and groups coming and going), values edited and groups folded show what
+    // a list built anew at every step shows, and a row whose entry stayed is the same widget.
+    // Seeded roads; FORGE_PROPERTY_SEED replays one, the failure names its seed and steps.
+    void aRefreshKeepsTheRowsABuildMakesTheSame()
+    {
+        PropertyRun run(0x152b, 60);
+        for (int road = 0; road < run.cases(); ++road) {
+            ParamSettingWidget renewed("VN48C536E", "DEMO", Demo());
+            ParamSettingWidget rebuilt("VN48C536E", "DEMO", Demo());
+            QStringList steps;
+            for (int step = 0; step < 10; ++step) {
+                QMap<QString, QPointer<OneParamWidget>> before;
+                QMap<QString, RefParameter> entries;
+                for (OneParamWidget *row : renewed.ParamRows()) {
+                    const QString name = row->GetRefParameter().Name;
+                    before.insert(name, row);
+                    entries.insert(name, renewed.GetRefParameterByName(name));
+                }
+                std::function<void(ParamSettingWidget *)> take;
+                bool refreshes = true;
+                switch (run.below(5)) {
+                case 0:
+                case 1: {
+                    const QString mode = run.pick({"", "Fast", "Slow"});
+                    steps << "Mode " + mode;
+                    take = [mode](ParamSettingWidget *p) { p->SetModeValue("Mode", mode); };
+                    break;
+                }
+                case 2: {
+                    const QString extra = run.pick({"", "Extra"});
+                    steps << "Extra " + extra;
+                    take = [extra](ParamSettingWidget *p) { p->SetModeValue("Extra", extra); };
+                    break;
+                }
+                case 3: {
+                    const QString speed = run.pick({"100", "300", "600", "2000"});
+                    const QString role = run.pick({"HOST", "DEVICE", "HUB"});
+                    const bool isSpeed = run.chance(50);
+                    steps << (isSpeed ? "Speed " + speed : "Role " + role);
+                    take = [=](ParamSettingWidget *p) {
+                        if (isSpeed)
+                            p->ParamModefySlot("Speed", speed, VALUE_DECIMAL, true, false);
+                        else
+                            p->ParamModefySlot("Role", role, VALUE_NOT_INTEGER, true, true);
+                        p->HandleTimeout();
+                    };
+                    break;
+                }
+                default: {
+                    const QString group = run.pick({"Basic", "Advanced"});
+                    const bool folded = run.chance(50);
+                    steps << QString("%1 folded %2").arg(group).arg(folded);
+                    take = [=](ParamSettingWidget *p) { p->List()->SetGroupFolded(group, folded); };
+                    refreshes = false;
+                    break;
+                }
+                }
+                // The list built anew: its rows go before the refresh.
+                if (refreshes)
+                    rebuilt.List()->ClearRows();
+                take(&renewed);
+                take(&rebuilt);
+                const QString at = run.where(road, steps.join(", "));
+                PROPERTY_CHECK(ParamListDump(&renewed) == ParamListDump(&rebuilt),
+                               at + "\n" + ParamListDump(&renewed).join('\n') + "\n--- rebuilt:\n"
+                                   + ParamListDump(&rebuilt).join('\n'));
+                PROPERTY_CHECK(Headers(renewed) == Headers(rebuilt), at);
+                PROPERTY_CHECK(renewed.GetParamStatus() == rebuilt.GetParamStatus(), at);
+                for (OneParamWidget *row : renewed.ParamRows()) {
+                    const QString name = row->GetRefParameter().Name;
+                    // A list's entries have conditions on the values here: it follows them.
+                    if (entries.contains(name) && entries.value(name) == renewed.GetRefParameterByName(name)
+                        && row->GetRefParameter().Type != "list")
+                        PROPERTY_CHECK(before.value(name) == row, at + ": " + name + " made anew");
+                }
+            }
+        }
     }
 
     void savedValueOfAnUnknownNameStopsAfterTenPasses()

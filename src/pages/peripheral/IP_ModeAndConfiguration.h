@@ -270,8 +270,10 @@ public slots:
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
     // A pin chosen by hand that changed only pins offering these functions: what
     // ReciveAllConfigedSignals(pinModel, true, "") does, with only the selectors that name one
-    // of them checked again. A page owing a refresh takes the whole one instead.
-    void FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals);
+    // of them checked again. A page owing a refresh takes the whole one instead. False when the
+    // page owes its next check or showing the refresh instead (the pins can only give its
+    // selectors new looks).
+    bool FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals);
     void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
     void ResetConfigurationClickedSlot();
     void ReciveGPIOSettingChangeSignals(QString instanceName, QString signalName);
@@ -338,6 +340,8 @@ private:
     void PlaceAreaInTabOrder(QWidget *area, QWidget *lastBefore);
     void FillTabs(bool followIndex);
     void InsertTabSet(int set);
+    // The pages and texts of a set's tabs, in order.
+    QList<QPair<QWidget *, QString>> TabsOfSet(int set) const;
     void RetranslateTabs();
     QString DMATabText(int dmaIndex) const;
 
@@ -483,6 +487,9 @@ private:
     QList<ProCheckBox *> m_checkBoxes;
     bool m_hasSelectors = false;     // the description has modes to show
     bool m_selectorsBuilt = false;
+    // A pin change left to the selectors' making: made, they are checked against the pins at once
+    // (their marks tell which options can be chosen).
+    bool m_pinChecksOwed = false;
     QStringList m_modesNotTaken; // by the last load, until the window names them
     bool m_activatedByOpening = false;
     struct HeldGrant {

@@ -364,20 +364,28 @@ TabParts PartsOf(TabSet set)
 }
 } // namespace
 
-void IP_ModeAndConfiguration::InsertTabSet(int set)
+QList<QPair<QWidget *, QString>> IP_ModeAndConfiguration::TabsOfSet(int set) const
 {
     const TabParts parts = PartsOf(TabSet(set));
-    int position = 0;
+    QList<QPair<QWidget *, QString>> tabs;
     if (parts.p)
-        m_tabWidget->insertTab(position++, m_paramPanel, tr("Parameters Settings"));
+        tabs.append({m_paramPanel, tr("Parameters Settings")});
     if (parts.g)
-        m_tabWidget->insertTab(position++, m_gpioSettings, tr("GPIO Settings"));
+        tabs.append({m_gpioSettings, tr("GPIO Settings")});
     if (parts.n)
-        m_tabWidget->insertTab(position++, m_nvicSettings, tr("NVIC Settings"));
+        tabs.append({m_nvicSettings, tr("NVIC Settings")});
     if (parts.d) {
         for (int i = 0; i < m_dmaPanels.size(); ++i)
-            m_tabWidget->insertTab(position + i, m_dmaPanels.at(i), DMATabText(i));
+            tabs.append({m_dmaPanels.at(i), DMATabText(i)});
     }
+    return tabs;
+}
+
+void IP_ModeAndConfiguration::InsertTabSet(int set)
+{
+    const QList<QPair<QWidget *, QString>> tabs = TabsOfSet(set);
+    for (int i = 0; i < tabs.size(); ++i)
+        m_tabWidget->insertTab(i, tabs.at(i).first, tabs.at(i).second);
 }
 
 // The tabs of m_filledTabSet, with the parameters tab's icon. Following the index, the current
@@ -396,13 +404,24 @@ void IP_ModeAndConfiguration::FillTabs(bool followIndex)
         }
         return;
     }
-    m_tabWidget->clear();
-    if (filled)
-        InsertTabSet(m_filledTabSet);
-    if (m_tabWidget->tabText(0) == tr("Parameters Settings"))
+    // The tabs it holds stay where they are the set's: made again at every mode change, each
+    // button took its style anew and the page shown was hidden and shown again.
+    using Tabs = QList<QPair<QWidget *, QString>>;
+    const Tabs tabs = filled ? TabsOfSet(m_filledTabSet) : Tabs();
+    bool kept = m_tabWidget->count() == tabs.size();
+    for (int i = 0; kept && i < tabs.size(); ++i)
+        kept = m_tabWidget->widget(i) == tabs.at(i).first && m_tabWidget->tabText(i) == tabs.at(i).second;
+    if (!kept) {
+        m_tabWidget->clear();
+        if (filled)
+            InsertTabSet(m_filledTabSet);
+    }
+    if (m_tabWidget->tabText(0) == tr("Parameters Settings") && m_tabWidget->tabIcon(0).isNull() == m_paramTabInvalid)
         m_tabWidget->setTabIcon(0, m_paramTabInvalid ? QIcon(DangerIcon) : QIcon());
     if (m_currentTabIndex < m_tabWidget->count())
         m_tabWidget->setCurrentIndex(m_currentTabIndex);
+    else if (kept)
+        m_tabWidget->setCurrentIndex(0);   // as the tabs made anew begin
     if (followIndex)
         m_currentTabIndex = m_tabWidget->currentIndex();
 }

@@ -119,19 +119,30 @@ void IP_ModeAndConfiguration::ForgetDeclinesThePinsCannotChoose()
     }
 }
 
-void IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
+bool IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
 {
+    // Selectors not made yet hold no choice: where the pins can only give them new looks, they
+    // are checked when made (by the idle time, the showing or the first question about them),
+    // and the page owes its refresh. The first pin choice after New made and checked every
+    // concerned page's selectors, most of its work.
+    if (pinModel && !m_selectorsBuilt && m_hasSelectors && !m_restoring && PinsChangeOnlyLooks(pinModel)) {
+        m_pinModel = pinModel;
+        m_pinChecksOwed = true;
+        m_pendingUpdate = true;
+        return false;
+    }
     if (m_pendingUpdate || m_selectorsUnsettled || !pinModel) {
         ReciveAllConfigedSignals(pinModel, true, QString());
-        return;
+        return true;
     }
     m_pinModel = pinModel;
     if (m_restoring && PinsChangeOnlyLooks(pinModel)) {
         RefreshSignalAvailability(pinModel);
         m_pendingUpdate = true;
-        return;
+        return false;
     }
     FollowPins(pinModel, true, QString(), &changedSignals);
+    return true;
 }
 
 QVector<bool> IP_ModeAndConfiguration::SelectorsTouched(const QSet<QString> &functions) const
@@ -482,7 +493,8 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
     // A label typed in the pin view moves no signal.
     if (sendIPName != QLatin1String("UserLabel")) {
         if (!changedSignals) {
-            EnsureModeSelectors();   // built now, they are checked by this pass
+            m_pinChecksOwed = false;   // paid by this pass
+            EnsureModeSelectors();     // built now, they are checked by this pass
             m_selectorsUnsettled = false;
         }
         RefreshSignalAvailability(pinModel);

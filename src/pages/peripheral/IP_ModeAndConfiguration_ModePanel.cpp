@@ -76,6 +76,13 @@ void IP_ModeAndConfiguration::EnsureModeSelectors() const
                 box->CancelSemaphore(grant.semaphores);
         }
     }
+    // Marked as the pin change left to them would have marked them: an option the pins refuse
+    // is not chosen meanwhile. All off, no mark moves them.
+    if (std::exchange(self->m_pinChecksOwed, false) && m_pinModel) {
+        self->RefreshSignalAvailability(m_pinModel);
+        self->RefreshComboItemAvailability(m_pinModel, nullptr);
+        self->RefreshCheckBoxAvailability(m_pinModel, nullptr);
+    }
 }
 
 const QList<ProComboBox *> &IP_ModeAndConfiguration::Combos() const

@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QVector>
 
 #include <utility>
 
@@ -164,12 +166,7 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
 {
     ClearRows();
     const QStringList groups = RowGroups(params);
-    for (const QString &name : groupFoldStates.keys())
-        if (!groups.contains(name))
-            groupFoldStates.remove(name);
-    for (const QString &group : qAsConst(groups))
-        if (!groupFoldStates.contains(group))
-            groupFoldStates.insert(group, defaultFolded);
+    KeepFoldStatesOf(groups);
     bool ok = true;
     for (const QString &group : qAsConst(groups)) {
         AddGroupItem(group);
@@ -181,6 +178,16 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
     builtValueTexts = valueTexts;
     builtSemaphores = semaphores;
     return ok;
+}
+
+void ParamGroupList::KeepFoldStatesOf(const QStringList &groups)
+{
+    for (const QString &name : groupFoldStates.keys())
+        if (!groups.contains(name))
+            groupFoldStates.remove(name);
+    for (const QString &group : groups)
+        if (!groupFoldStates.contains(group))
+            groupFoldStates.insert(group, defaultFolded);
 }
 
 QList<const RefParameter *> ParamGroupList::RowEntries(const QList<RefParameter> &params)
@@ -226,28 +233,23 @@ bool ParamGroupList::SameRows(const QList<const RefParameter *> &shown, const QL
     return true;
 }
 
-bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
-                                      const QStringList &semaphores, bool onlyAsBuilt)
+bool ParamGroupList::RowStands(int i, const RefParameter &param, bool sameValues, bool onlyAsBuilt) const
 {
-    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
+    // Kept as it was built only: not edited since (a value typed there while the modes stood),
+    // nor telling anything as it was built, which a row kept would not tell again.
+    return builtRows.at(i).param == param && (sameValues || !FollowsValues(param))
+           && (!onlyAsBuilt || (!builtRows.at(i).reported && paramRowList.at(i)->GetRefParameter() == param));
+}
+
+bool ParamGroupList::MarkGroupsValid()
+{
     QMap<QListWidgetItem *, bool> groupValid;
-    for (int i = 0; i < paramRowList.size(); ++i) {
-        const RefParameter &param = *shown.at(i);
-        // Set aside, a row is shown again only as it was built: not edited since (a value typed
-        // there while the modes stood), nor telling anything as it was built.
-        if (!(builtRows.at(i).param == param) || (!sameValues && FollowsValues(param))
-            || (onlyAsBuilt
-                && (builtRows.at(i).reported || !(paramRowList.at(i)->GetRefParameter() == param)))) {
-            QListWidgetItem *item = builtRows.at(i).item;
-            disconnect(paramRowList.at(i), nullptr, this, nullptr);
-            bool valid = true, reported = false;
-            paramRowList[i] = MakeRow(param, item, valueTexts, semaphores, &valid, &reported);
-            builtRows[i] = {param, valid, item, reported};
-        }
-        QListWidgetItem *header = groupOfItem.value(builtRows.at(i).item);
-        groupValid[header] = groupValid.value(header, true) && builtRows.at(i).valid;
-    }
     bool ok = true;
+    for (const BuiltRow &row : qAsConst(builtRows)) {
+        QListWidgetItem *header = groupOfItem.value(row.item);
+        groupValid[header] = groupValid.value(header, true) && row.valid;
+        ok = ok && row.valid;
+    }
     for (auto it = groupValid.cbegin(); it != groupValid.cend(); ++it) {
         if (!it.key())
             continue;
@@ -256,10 +258,138 @@ bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, 
         else
             it.key()->setForeground(QColor(255, 0, 0, 255));
     }
-    for (const BuiltRow &row : qAsConst(builtRows))
-        ok = ok && row.valid;
+    return ok;
+}
+
+bool ParamGroupList::RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
+                                      const QStringList &semaphores, bool onlyAsBuilt)
+{
+    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
+    for (int i = 0; i < paramRowList.size(); ++i) {
+        const RefParameter &param = *shown.at(i);
+        if (!RowStands(i, param, sameValues, onlyAsBuilt)) {
+            QListWidgetItem *item = builtRows.at(i).item;
+            disconnect(paramRowList.at(i), nullptr, this, nullptr);
+            bool valid = true, reported = false;
+            paramRowList[i] = MakeRow(param, item, valueTexts, semaphores, &valid, &reported);
+            builtRows[i] = {param, valid, item, reported};
+        }
+    }
     builtValueTexts = valueTexts;
     builtSemaphores = semaphores;
+    return MarkGroupsValid();
+}
+
+bool ParamGroupList::RenewRows(const QList<RefParameter> &params, const QStringList &valueTexts,
+                               const QStringList &semaphores)
+{
+    if (builtRows.isEmpty() || !asideRows.isEmpty())
+        return BuildGroups(params, valueTexts, semaphores);
+    // A row built may report a value replaced, which changes the caller's entries: these stay.
+    const QList<RefParameter> entries = params;
+    const QStringList groups = RowGroups(entries);
+    KeepFoldStatesOf(groups);
+    // What the list is to hold, item by item: each group's header (no entry), then its rows.
+    struct Wanted {
+        QString group;
+        const RefParameter *param;
+    };
+    QVector<Wanted> wanted;
+    for (const QString &group : groups) {
+        wanted.append({group, nullptr});
+        for (const RefParameter &param : entries)
+            if (param.Visible && param.DisplayGroup == group)
+                wanted.append({group, &param});
+    }
+    // What it holds, item by item: a header's text and no row, or a row's group and its index.
+    QHash<QListWidgetItem *, int> rowOfItem;
+    for (int i = 0; i < builtRows.size(); ++i)
+        rowOfItem.insert(builtRows.at(i).item, i);
+    const int held = count();
+    const auto same = [&](int h, const Wanted &w) {
+        const int row = rowOfItem.value(item(h), -1);
+        if (row < 0)
+            return !w.param && item(h)->text() == w.group;
+        return w.param && builtRows.at(row).param.Name == w.param->Name
+               && builtRows.at(row).param.DisplayGroup == w.group;
+    };
+    // The longest run of items kept in order (the lists are a few hundred items at most).
+    const int n = wanted.size();
+    QVector<int> longest((held + 1) * (n + 1), 0);
+    const auto at = [n](int h, int w) { return h * (n + 1) + w; };
+    for (int h = held - 1; h >= 0; --h)
+        for (int w = n - 1; w >= 0; --w)
+            longest[at(h, w)] = same(h, wanted.at(w)) ? longest[at(h + 1, w + 1)] + 1
+                                                       : qMax(longest[at(h + 1, w)], longest[at(h, w + 1)]);
+    QVector<QListWidgetItem *> keptFor(n, nullptr);
+    QList<QListWidgetItem *> gone;
+    for (int h = 0, w = 0; h < held;) {
+        if (w < n && same(h, wanted.at(w))) {
+            keptFor[w++] = item(h++);
+        } else if (w < n && longest[at(h, w + 1)] >= longest[at(h + 1, w)]) {
+            ++w;
+        } else {
+            gone.append(item(h++));
+        }
+    }
+
+    // As a build leaves it: nothing selected, the last header the item last found.
+    setCurrentItem(nullptr);
+    const QList<BuiltRow> before = std::exchange(builtRows, {});
+    const QList<OneParamWidget *> rowsBefore = std::exchange(paramRowList, {});
+    for (QListWidgetItem *entry : qAsConst(gone)) {
+        const int row = rowOfItem.value(entry, -1);
+        if (row >= 0)
+            disconnect(rowsBefore.at(row), nullptr, this, nullptr);
+        groupOfItem.remove(entry);
+        headerFolded.remove(entry);
+        delete entry;   // its row goes with it
+    }
+    const bool sameValues = valueTexts == builtValueTexts && semaphores == builtSemaphores;
+    QListWidgetItem *header = nullptr;
+    lastItem = nullptr;
+    for (int w = 0; w < n; ++w) {
+        const Wanted &want = wanted.at(w);
+        QListWidgetItem *entry = keptFor.at(w);
+        if (!want.param) {
+            const bool folded = IsGroupFolded(want.group);
+            if (!entry) {
+                entry = new QListWidgetItem(QIcon(QLatin1String(folded ? FoldedIcon : ExpandedIcon)), want.group);
+                entry->setSizeHint(rowSizeHint);
+                insertItem(w, entry);
+                groupOfItem.insert(entry, entry);
+                headerFolded.insert(entry, folded);
+            } else if (headerFolded.value(entry) != folded) {
+                SetHeaderFolded(entry, folded);
+            }
+            header = entry;
+            lastItem = header;
+            continue;
+        }
+        const int row = entry ? rowOfItem.value(entry) : -1;
+        if (entry) {
+            paramRowList.append(rowsBefore.at(row));
+            builtRows.append(before.at(row));
+            if (RowStands(builtRows.size() - 1, *want.param, sameValues, true))
+                continue;
+            disconnect(paramRowList.last(), nullptr, this, nullptr);
+            paramRowList.removeLast();
+            builtRows.removeLast();
+        } else {
+            entry = new QListWidgetItem;
+            entry->setSizeHint(rowSizeHint);
+            insertItem(w, entry);
+            groupOfItem.insert(entry, header);
+            entry->setHidden(headerFolded.value(header, false));
+        }
+        bool valid = true, reported = false;
+        paramRowList.append(MakeRow(*want.param, entry, valueTexts, semaphores, &valid, &reported));
+        builtRows.append({*want.param, valid, entry, reported});
+    }
+    builtValueTexts = valueTexts;
+    builtSemaphores = semaphores;
+    const bool ok = MarkGroupsValid();
+    verticalScrollBar()->setValue(scrollPosition);
     return ok;
 }
 

@@ -35,6 +35,11 @@ public:
     // changed, where the rows would stand otherwise; `ok` as BuildGroups returns.
     bool RenewChangedRows(const QList<RefParameter> &params, const QStringList &valueTexts,
                           const QStringList &semaphores, bool *ok);
+    // BuildGroups that keeps what a build would make the same: the headers and rows of the entries
+    // that stay, in their order, are kept where their rows are as built (as RestoreRowsAside keeps
+    // them), the others are made anew in place; the headers and rows of entries gone are removed.
+    // A mode turned on beside others changes a few entries of a long list, if any.
+    bool RenewRows(const QList<RefParameter> &params, const QStringList &valueTexts, const QStringList &semaphores);
     // Rows and headers go; the fold states stay.
     void ClearRows();
     // The list shows nothing, its rows and headers kept hidden for the next build: a mode turned
@@ -118,6 +123,13 @@ private:
     // reported (RestoreRowsAside).
     bool RenewRowsInPlace(const QList<const RefParameter *> &shown, const QStringList &valueTexts,
                           const QStringList &semaphores, bool onlyAsBuilt);
+    // Whether row i, built before, is what a build for the entry makes now; with onlyAsBuilt also not
+    // edited since nor telling anything while it was built.
+    bool RowStands(int i, const RefParameter &param, bool sameValues, bool onlyAsBuilt) const;
+    // The headers' red after the rows; false when some row is not valid.
+    bool MarkGroupsValid();
+    // The group fold states of a build of these groups: kept for them, the others dropped.
+    void KeepFoldStatesOf(const QStringList &groups);
     // The entries that get rows, in the rows' order (by group, as the groups first appear).
     static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);
     void SetHeaderFolded(QListWidgetItem *header, bool folded);

@@ -105,7 +105,8 @@ void ParamSettingWidget::BuildParamRows()
 {
     // Rows set aside when the modes went come back where the entries are theirs; a clock change's
     // refresh renews the rows that changed, in place (a rebuild of a shown page repainted every
-    // row and dropped its editors' focus).
+    // row and dropped its editors' focus). Any other refresh keeps the rows a build would make
+    // the same: a mode turned on beside another restyled every row of the list.
     bool valid = true;
     if (list && !refParameterList.isEmpty()
         && ((list->HasRowsAside() && list->RestoreRowsAside(refParameterList, ParamValueList, SemaphoreList, &valid))
@@ -114,11 +115,13 @@ void ParamSettingWidget::BuildParamRows()
         emit SendIPParamStatus(ipName, paramStatus);
         return;
     }
-    ClearParamRows();
     // An empty list keeps the fold states for the groups that come back.
-    if (refParameterList.isEmpty())
+    if (refParameterList.isEmpty()) {
+        ClearParamRows();
         return;
-    valid = list ? list->BuildGroups(refParameterList, ParamValueList, SemaphoreList) : ReviewRows();
+    }
+    paramStatus = PARAM_VALID;
+    valid = list ? list->RenewRows(refParameterList, ParamValueList, SemaphoreList) : ReviewRows();
     if (!valid)
         paramStatus = PARAM_INVALID;
     emit SendIPParamStatus(ipName, paramStatus);
