@@ -470,6 +470,13 @@ void VN48MCUPLL::SetLineEditTextColor(QWidget *widget, QColor color)
         return;
     QPalette palette;
     palette.setBrush(QPalette::All, QPalette::Text, QBrush(color, Qt::SolidPattern));
+    // A refresh recolours every field: one that has this colour already is left alone.
+    const QPalette &now = widget->palette();
+    if (widget->testAttribute(Qt::WA_SetPalette) && now.resolve() == palette.resolve()
+        && now.brush(QPalette::Active, QPalette::Text) == palette.brush(QPalette::Active, QPalette::Text)
+        && now.brush(QPalette::Inactive, QPalette::Text) == palette.brush(QPalette::Inactive, QPalette::Text)
+        && now.brush(QPalette::Disabled, QPalette::Text) == palette.brush(QPalette::Disabled, QPalette::Text))
+        return;
     widget->setPalette(palette);
 }
 
