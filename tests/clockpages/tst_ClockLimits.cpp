@@ -103,6 +103,20 @@ struct Page : RecordedPage<VN48C536EPLL, VN48C536EPLL> {
 // "limit of 144 MHz": a message names the limit it speaks of.
 const QRegularExpression NamesALimit("limit of [0-9.]+ MHz");
 
+// Every other choice of every enabled list, each made by step(list, combo, item) from the page reset.
+template <class Step>
+void EachListChoice(Page &p, Step step)
+{
+    for (const QString &list : p.Lists()) {
+        CustomComboBox1 *combo = p.Combo(qPrintable(list));
+        for (int item = 0; item < combo->count() && !QTest::currentTestFailed(); ++item) {
+            p.page->ResetConfig();
+            if (combo->isEnabled() && item != combo->currentIndex())
+                step(list, combo, item);
+        }
+    }
+}
+
 } // namespace
 
 // Every clock page: a list choice, a typed value or an automatic correction never leaves a clock
@@ -119,35 +133,29 @@ private slots:
     {
         QFETCH(int, kind);
         Page p(kind);
-        for (const QString &list : p.Lists()) {
-            CustomComboBox1 *combo = p.Combo(qPrintable(list));
-            for (int item = 0; item < combo->count(); ++item) {
-                p.page->ResetConfig();
-                if (!combo->isEnabled() || item == combo->currentIndex())
-                    continue;
-                const QStringList before = p.Broken();
-                p.messages.messages.clear();
-                combo->setCurrentIndex(item);
-                QStringList fresh;
-                for (const QString &name : p.Broken())
-                    if (!before.contains(name))
-                        fresh << name;
-                // The red figures that raise the page's error are the clocks it names.
-                QVERIFY2(p.LastError() == !p.Broken().isEmpty(), qPrintable(list + " " + QString::number(item)));
-                const bool refused = combo->currentIndex() != item;
-                const QString where = list + " item " + QString::number(item) + " (" + combo->itemText(item) + "): "
-                                      + p.messages.texts().join(" | ");
-                if (fresh.isEmpty() && !refused) {
-                    QVERIFY2(p.messages.messages.isEmpty(), qPrintable(where));
-                    continue;
-                }
-                QVERIFY2(p.messages.messages.size() == 1, qPrintable(where));
-                const QString text = p.messages.texts().first();
-                QVERIFY2(text.contains(NamesALimit), qPrintable(where));
-                for (const QString &name : fresh)
-                    QVERIFY2(text.contains(name), qPrintable(where + " lacks " + name));
+        EachListChoice(p, [&](const QString &list, CustomComboBox1 *combo, int item) {
+            const QStringList before = p.Broken();
+            p.messages.messages.clear();
+            combo->setCurrentIndex(item);
+            QStringList fresh;
+            for (const QString &name : p.Broken())
+                if (!before.contains(name))
+                    fresh << name;
+            // The red figures that raise the page's error are the clocks it names.
+            QVERIFY2(p.LastError() == !p.Broken().isEmpty(), qPrintable(list + " " + QString::number(item)));
+            const bool refused = combo->currentIndex() != item;
+            const QString where = list + " item " + QString::number(item) + " (" + combo->itemText(item) + "): "
+                                  + p.messages.texts().join(" | ");
+            if (fresh.isEmpty() && !refused) {
+                QVERIFY2(p.messages.messages.isEmpty(), qPrintable(where));
+                return;
             }
-        }
+            QVERIFY2(p.messages.messages.size() == 1, qPrintable(where));
+            const QString text = p.messages.texts().first();
+            QVERIFY2(text.contains(NamesALimit), qPrintable(where));
+            for (const QString &name : fresh)
+                QVERIFY2(text.contains(name), qPrintable(where + " lacks " + name));
+        });
     }
 
     // Before generating, clocks beyond their limits are refused in one message that names each of
@@ -160,20 +168,14 @@ private slots:
         QString worstList;
         int worstItem = -1;
         int most = 0;
-        for (const QString &list : p.Lists()) {
-            CustomComboBox1 *combo = p.Combo(qPrintable(list));
-            for (int item = 0; item < combo->count(); ++item) {
-                p.page->ResetConfig();
-                if (!combo->isEnabled() || item == combo->currentIndex())
-                    continue;
-                combo->setCurrentIndex(item);
-                if (combo->currentIndex() == item && p.Refusing().size() > most) {
-                    most = p.Refusing().size();
-                    worstList = list;
-                    worstItem = item;
-                }
+        EachListChoice(p, [&](const QString &list, CustomComboBox1 *combo, int item) {
+            combo->setCurrentIndex(item);
+            if (combo->currentIndex() == item && p.Refusing().size() > most) {
+                most = p.Refusing().size();
+                worstList = list;
+                worstItem = item;
             }
-        }
+        });
         QVERIFY(most > 0);
         p.page->ResetConfig();
         p.Combo(qPrintable(worstList))->setCurrentIndex(worstItem);
