@@ -69,13 +69,9 @@ void FormConfiguration::PrepareHiddenPages()
     if (!isVisible())
         m_idleSteps->HoldUntilPainted(this);
     // The clock page, the one a new design's first click most often shows (and whose values the
-    // code view's first press needs): made, then its drawing's widgets placed, a slice at a time
-    // (at its first tick otherwise).
-    m_idleSteps->Add([this] {
-        if (m_clockConfig)
-            m_clockConfig->PrepareInSlices();
-        return false;
-    });
+    // code view's first press needs): made a slice at a time (at its first tick otherwise), its
+    // drawing's widgets placed later.
+    m_idleSteps->Add([this] { return m_clockConfig && m_clockConfig->MakePageInSlice(); });
     // The font of the pin marks the first peripheral page selected shows (a file read and parsed).
     m_idleSteps->Add([] {
         ChipView::PrepareQueryMarkFont();

@@ -641,6 +641,90 @@ private slots:
         QCOMPARE(Shown(byQuery.Page()), Shown(atOnce.Page()));
     }
 
+    // A page made in idle time, a row of its widgets at a time, with the pins' and peripherals'
+    // states told midway, is the page made at once: what it saves and shows and what it tells the
+    // window, which hears nothing of it until it is made. A query midway makes the rest at once;
+    // a language changed midway makes it in the new language.
+    void pageMadeInSlicesIsThePageMadeAtOnce()
+    {
+        RecordingMessageService messages;
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        const auto relay = [](VN48PLLConfig &facade) {
+            facade.SetHextState(true, false);
+            facade.SetClockOutPin(1);
+            facade.SetADC1Enable(true);
+            facade.SetUSBEnable(true);
+            facade.SetFreeRTOSEnable(true);
+        };
+        const auto heard = [](const QList<QSignalSpy *> &spies) {
+            QStringList counts;
+            for (const QSignalSpy *spy : spies)
+                counts << QString::number(spy->count());
+            return counts.join(' ');
+        };
+        int count = 0;
+        const SeriesKind *kinds = SeriesKindTable(&count);
+        int pages = 0;
+        for (int i = 0; i < count; ++i)
+            for (const char *how : {"slices", "query", "language"}) {
+                const QString name = QString("%1 by %2").arg(kinds[i].series, how);
+                const bool language = qstrcmp(how, "language") == 0;
+                VN48PLLConfig atOnce, inSlices;
+                atOnce.SetMCU(kinds[i].kind);
+                if (!atOnce.HasPage())
+                    break;
+                inSlices.SetMCU(kinds[i].kind);
+                QList<QSignalSpy *> atOnceHeard, inSlicesHeard;
+                for (VN48PLLConfig *facade : {&atOnce, &inSlices})
+                    for (const char *signal : {SIGNAL(SendClockChangedSignal()), SIGNAL(SendClockHaveErrorSignal(bool)),
+                                               SIGNAL(SendUSBClockSourceChangeSignal())})
+                        (facade == &atOnce ? atOnceHeard : inSlicesHeard) << new QSignalSpy(facade, signal);
+                QVERIFY2(inSlices.MakePageInSlice(0), qPrintable(name));
+                VN48MCUPLL *begun = inSlices.findChild<VN48MCUPLL *>();
+                QVERIFY2(begun && !begun->IsBuilt() && begun->WidgetNames().isEmpty(), qPrintable(name));
+                // Some rows made, then the states told, then the rest.
+                for (int slice = 0; slice < 10; ++slice)
+                    QVERIFY2(inSlices.MakePageInSlice(0), qPrintable(name));
+                relay(inSlices);
+                QVERIFY2(inSlices.MakePageInSlice(0), qPrintable(name));
+                QVERIFY2(!begun->IsBuilt() && !begun->WidgetNames().isEmpty(), qPrintable(name));
+                if (language) {
+                    SetUiLanguageFlag(1);
+                    QCoreApplication::installTranslator(&chinese);
+                    inSlices.RetranslateUi();
+                }
+                QCOMPARE(heard(inSlicesHeard), QString("0 0 0"));
+                if (qstrcmp(how, "query") == 0) {
+                    QVERIFY2(inSlices.Page() == begun && begun->IsBuilt(), qPrintable(name));
+                } else {
+                    while (inSlices.MakePageInSlice(0)) {
+                    }
+                    QVERIFY2(inSlices.findChild<VN48MCUPLL *>() && inSlices.Page()->IsBuilt(), qPrintable(name));
+                }
+                relay(atOnce);
+                QVERIFY(atOnce.Page());
+                QCOMPARE(inSlices.findChildren<VN48MCUPLL *>().size(), 1);
+                QVERIFY2(!inSlices.MakePageInSlice(0), qPrintable(name));
+                QCOMPARE(heard(inSlicesHeard), heard(atOnceHeard));
+                QCOMPARE(Saved(inSlices), Saved(atOnce));
+                QCOMPARE(Shown(inSlices.Page()), Shown(atOnce.Page()));
+                QCOMPARE(inSlices.GetSclk(), atOnce.GetSclk());
+                // What a page class adds once its page is built (C516's USB clock caption).
+                if (kinds[i].kind == CHIP_C516)
+                    QCOMPARE(inSlices.Page()->W<QLabel>("hicktousb_Caption")->text(), QString("hick to usbfs"));
+                qDeleteAll(atOnceHeard);
+                qDeleteAll(inSlicesHeard);
+                if (language) {
+                    QCoreApplication::removeTranslator(&chinese);
+                    SetUiLanguageFlag(0);
+                }
+                pages += 1;
+            }
+        QCOMPARE(pages, 3 * 23);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
+    }
+
     // The same design whether the clock view was shown before the changes, after them or never:
     // the saved element, the clock code, the peripheral clocks, the notifications and what the
     // page shows once seen.

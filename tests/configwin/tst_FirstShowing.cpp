@@ -154,8 +154,9 @@ private slots:
         QCOMPARE(later.Shown(page), first);
     }
 
-    // Shown while the window prepares it in idle time (made, a few of its drawing's widgets placed),
-    // the clock page shows what it shows when first shown at once or once prepared.
+    // Shown while the window prepares it in idle time (begun, a few of its widgets made; made, a
+    // few of its drawing's widgets placed), the clock page shows what it shows when first shown at
+    // once or once prepared.
     void clockPageMidwayThroughItsPreparation()
     {
         C652Window atOnce;
@@ -165,8 +166,14 @@ private slots:
         QVERIFY(first.size() > 50);
         QVERIFY(atOnce.w.m_clockConfig->Page()->WidgetsPlaced());
 
+        C652Window begun;
+        QVERIFY(begun.w.m_clockConfig->MakePageInSlice(0));   // the page begun
+        QVERIFY(begun.w.m_clockConfig->MakePageInSlice(0));   // a row of its widgets
+        begun.w.ClockConfig_PushButton_Clicked();
+        QCOMPARE(FirstLook(begun.w.m_clockConfig->Page()), first);
+
         C652Window midway;
-        QVERIFY(midway.w.m_clockConfig->PrepareInSlices());   // the page made
+        QVERIFY(midway.w.m_clockConfig->PrepareInSlices());   // the page begun, made when asked for
         QVERIFY(!midway.w.m_clockConfig->Page()->WidgetsPlaced());
         midway.w.m_clockConfig->PrepareInSlices();           // a slice of its widgets
         midway.w.ClockConfig_PushButton_Clicked();

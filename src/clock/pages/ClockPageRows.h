@@ -6,6 +6,8 @@
 #include "ClockPageSpec.h"
 #include "ClockPageStyles.h"
 
+#include <algorithm>
+#include <cstring>
 #include <deque>
 #include <initializer_list>
 #include <mutex>
@@ -199,30 +201,33 @@ Span<T> Kept(std::vector<T> rows)
 template <typename T>
 Span<T> Patched(Span<T> base, Span<const char *> without, Span<T> own)
 {
+    // Each key made once: the tables run to hundreds of rows, and a key per comparison made the
+    // first page of a series cost as much as its widgets.
     std::vector<T> rows;
+    std::vector<std::string> keys;
     for (const T &row : base) {
-        const std::string key = KeyOf(row);
+        std::string key = KeyOf(row);
         bool left = false;
         for (const char *name : without) {
-            const std::string lacking = name;
-            left = left || key == lacking
-                || (!lacking.empty() && lacking.back() == '*' && key.compare(0, lacking.size() - 1, lacking, 0,
-                                                                              lacking.size() - 1) == 0);
+            const size_t length = std::strlen(name);
+            left = left || key == name
+                || (length > 0 && name[length - 1] == '*' && key.compare(0, length - 1, name, length - 1) == 0);
         }
-        if (!left)
+        if (!left) {
             rows.push_back(row);
+            keys.push_back(std::move(key));
+        }
     }
     int at = -1;
     for (const T &row : own) {
-        int found = -1;
-        for (int i = 0; i < int(rows.size()) && found < 0; ++i)
-            if (KeyOf(rows[i]) == KeyOf(row))
-                found = i;
-        if (found >= 0) {
-            rows[found] = row;
-            at = found;
+        std::string key = KeyOf(row);
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        if (found != keys.end()) {
+            at = int(found - keys.begin());
+            rows[at] = row;
         } else {
             rows.insert(rows.begin() + (++at), row);
+            keys.insert(keys.begin() + at, std::move(key));
         }
     }
     return Kept(std::move(rows));
@@ -309,7 +314,7 @@ inline Span<WidgetRow> Patched(Span<WidgetRow> base, Span<const char *> without,
     auto *placed = const_cast<WidgetRow *>(rows.data);
     for (const Place &place : places)
         for (int i = 0; i < rows.count; ++i)
-            if (KeyOf(placed[i]) == place.name) {
+            if (std::strcmp(placed[i].name, place.name) == 0) {
                 placed[i].x = place.x;
                 placed[i].y = place.y;
             }

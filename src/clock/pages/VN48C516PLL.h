@@ -9,4 +9,7 @@ class VN48C516PLL : public VN48C512PLL
     Q_OBJECT
 public:
     explicit VN48C516PLL(QWidget *parent = nullptr);
+
+protected:
+    void Built() override;
 };

@@ -201,6 +201,21 @@ public:
     QList<LoadNote> TakeLoadNotes();
 
     // ---- the page's tables ----
+    // While one lives, a page made builds its widgets only when BuildInSlice asks: an idle step
+    // that makes the page holds a click up for a slice, not for the whole drawing.
+    class BuildLater
+    {
+    public:
+        BuildLater() { ++buildLater; }
+        ~BuildLater() { --buildLater; }
+        BuildLater(const BuildLater &) = delete;
+        BuildLater &operator=(const BuildLater &) = delete;
+    };
+    // Builds the widgets of a page made under a BuildLater for up to the budget (all when
+    // negative), then the rest of its making; true once the page is built.
+    bool BuildInSlice(qint64 budgetNs);
+    bool IsBuilt() const { return !buildPending; }
+
     // The widget of that objectName, null when the page has none. The page's widgets are put
     // on its drawing first, as when it is shown: a caller sees them where the user would.
     QWidget *Widget(const char *name) const
@@ -433,8 +448,11 @@ protected:
 
     // ---- the rules of the clock pages; a page class's slots run them ----
     // Builds, sets the defaults, connects and starts the tick; the page class calls it from its
-    // constructor, once its slots exist.
+    // constructor, once its slots exist. A page made while a BuildLater lives only begins: its
+    // maker builds the rest with BuildInSlice.
     void Construct();
+    // What a page class does once its page is built.
+    virtual void Built() {}
     void InitDefaults();
     // The setters every page with these tables offers; a page class makes them its contract.
     void SetAdcEnable(int index, bool enable);
@@ -688,6 +706,12 @@ private:
     // The row being built gets a style sheet of its own: its label or line edit goes on the styled shelf.
     bool nextStyled = false;
     bool building = false;
+    // Made under a BuildLater: the rows from nextRow on and the rest of Construct are still to come.
+    bool buildPending = false;
+    int nextRow = 0;
+    static int buildLater;
+    // The rest of Construct once the widgets stand.
+    void FinishConstruct();
     bool idlePlacing = false;
     static constexpr qint64 IdleSliceNs = 8'000'000;
     // Places waiting widgets for up to the budget (all when negative); true once all are placed.

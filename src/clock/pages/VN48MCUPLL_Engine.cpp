@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPoint>
@@ -128,19 +129,41 @@ QPoint VN48MCUPLL::PlaceOf(const char *name, int x, int y) const
     return at;
 }
 
+int VN48MCUPLL::buildLater = 0;
+
 void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
 {
     spec = &pageSpec;
-    // The widgets wait off the page until it is first shown (PlaceWidgets).
-    building = true;
+    nextRow = 0;
     // Before the widgets: set afterwards, the sheet would polish every one of them again.
     setStyleSheet(QLatin1String(clockstyle::ToolTip));
-    for (const WidgetRow &row : pageSpec.widgets) {
-        if (pageSpec.Lacks(row.name))
+    buildPending = true;
+    if (buildLater == 0)
+        BuildInSlice(-1);
+}
+
+bool VN48MCUPLL::BuildInSlice(qint64 budgetNs)
+{
+    if (!buildPending)
+        return true;
+    QElapsedTimer clock;
+    clock.start();
+    // The widgets wait off the page until it is first shown (PlaceWidgets).
+    building = true;
+    const Span<WidgetRow> &rows = spec->widgets;
+    const auto spent = [&clock, budgetNs] { return budgetNs >= 0 && clock.nsecsElapsed() > budgetNs; };
+    // A row at least in every slice.
+    bool began = false;
+    while (nextRow < rows.count) {
+        if (began && spent())
+            break;
+        began = true;
+        const WidgetRow &row = rows.data[nextRow++];
+        if (spec->Lacks(row.name))
             continue;
         const QPoint at = PlaceOf(row.name, row.x, row.y);
         WidgetRow placed = row;
-        for (const Move &move : pageSpec.moves)
+        for (const Move &move : spec->moves)
             if (move.z >= 0 && qstrcmp(move.name, row.name) == 0)
                 placed.z = move.z;
         nextStyled = row.style != nullptr;
@@ -149,9 +172,13 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
         widget->setObjectName(QLatin1String(row.name));
         widgets.insert(widget->objectName(), widget);
     }
+    building = false;
+    // The rest of the making is a slice of its own when this one is spent.
+    if (nextRow < rows.count || (began && spent()))
+        return false;
     // The bus lists hold no state but whether they are open: they are made with the drawing.
-    popupsWaiting = pageSpec.popups.count > 0;
-    for (const RadioGroup &group : pageSpec.radioGroups) {
+    popupsWaiting = spec->popups.count > 0;
+    for (const RadioGroup &group : spec->radioGroups) {
         auto *buttons = new QButtonGroup(this);
         buttons->setExclusive(true);
         for (const char *name : group.buttons)
@@ -159,7 +186,9 @@ void VN48MCUPLL::BuildWidgets(const ClockPageSpec &pageSpec)
                 buttons->addButton(radio);
         groups.insert(QLatin1String(group.name), buttons);
     }
-    building = false;
+    buildPending = false;
+    FinishConstruct();
+    return true;
 }
 
 void VN48MCUPLL::BuildPopups()

@@ -83,6 +83,10 @@ QString Mhz(double value)
 void VN48MCUPLL::Construct()
 {
     BuildWidgets(*spec);
+}
+
+void VN48MCUPLL::FinishConstruct()
+{
     // The boxes every page of the group builds beside its tables.
     if (auto *wdt = PartAs<QLineEdit>("towdt_LineEdit")) {
         wdt->setText(QStringLiteral("40"));
@@ -103,6 +107,7 @@ void VN48MCUPLL::Construct()
     clockChangedPending = false;
     usbSourceChangedPending = false;
     StartDebounceTimer();
+    Built();
 }
 
 void VN48MCUPLL::InitDefaults()

@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QToolBar>
@@ -244,7 +245,11 @@ void VN48PLLConfig::MakePendingPage()
     pagePending = false;
     QList<HeldRelay> held;
     held.swap(heldRelays);
-    CreatePage(chipKind);
+    // Begun in idle time, its widgets are finished; otherwise it is made whole now.
+    if (page && !page->IsBuilt())
+        BuildBegunPage(-1);
+    else
+        CreatePage(chipKind);
     ZoomReset();
     const QPointer<VN48MCUPLL> made = CurrentPage();
     if (made) {
@@ -272,13 +277,35 @@ void VN48PLLConfig::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+bool VN48PLLConfig::MakePageInSlice(qint64 budgetNs)
+{
+    if (!pagePending || isVisible())
+        return false;
+    if (!page) {
+        const VN48MCUPLL::BuildLater later;
+        AddPage(chipKind);
+        return page != nullptr;
+    }
+    if (!BuildBegunPage(budgetNs))
+        return true;
+    MakePendingPage();
+    return false;
+}
+
+bool VN48PLLConfig::BuildBegunPage(qint64 budgetNs)
+{
+    // Heard by nobody, as a page's own making inside its constructor is.
+    const QSignalBlocker quiet(page);
+    return page->BuildInSlice(budgetNs);
+}
+
 bool VN48PLLConfig::PrepareInSlices()
 {
     if (isVisible())
         return false;
     if (pagePending) {
-        MakePendingPage();
-        return CurrentPage() != nullptr;
+        MakePageInSlice();
+        return true;
     }
     VN48MCUPLL *current = CurrentPage();
     return current && current->PlaceWidgetsInSlice();
@@ -317,6 +344,11 @@ void VN48PLLConfig::SetMCU(int kind)
 void VN48PLLConfig::CreatePage(int kind)
 {
     DeletePage();
+    AddPage(kind);
+}
+
+void VN48PLLConfig::AddPage(int kind)
+{
     if (const KindPage *row = PageKindOf(kind)) {
         page = row->make(this);
         mainLayout->addWidget(page);
@@ -343,6 +375,11 @@ void VN48PLLConfig::DeletePage()
     heldRelays.clear();
     // A design opened anew names its unusable settings again.
     shownNotes.clear();
+    RemovePage();
+}
+
+void VN48PLLConfig::RemovePage()
+{
     if (!page)
         return;
     disconnect(page, nullptr, this, nullptr);
@@ -492,7 +529,8 @@ void VN48PLLConfig::RetranslateUi()
     zoomOutAction->setText(tr("Zoom out"));
     zoomResetAction->setText(tr("Zoom Reset"));
     configResetAction->setText(tr("Reset Configuration"));
-    // A page still to be made is made in the language of its time.
+    // A page still to be made is made in the language of its time (one begun has built only
+    // widgets whose texts no language changes).
     if (VN48MCUPLL *current = pagePending ? nullptr : CurrentPage())
         current->RetranslateUi();
 }

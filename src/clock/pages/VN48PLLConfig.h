@@ -24,6 +24,9 @@ class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
+    // A slice of a page's making in idle time: a click waits for one at most.
+    static constexpr qint64 BuildSliceNs = 2'000'000;
+
     explicit VN48PLLConfig(QWidget *parent = nullptr);
     ~VN48PLLConfig() override;
 
@@ -32,9 +35,13 @@ public:
     // or the tick at which it tells the pages its defaults; a new design is shown first. Relays
     // from the pins and peripherals wait for it meanwhile.
     void SetMCU(int chipKind);
-    // A step of the page's preparation for its first showing, for idle time: the page made (as a
-    // query makes it), then its drawing's widgets placed a slice at a time. True while there is
-    // more; nothing once the page is shown.
+    // A step of the page's making, for idle time: its widgets built for up to the budget (a row
+    // at least), then the page made as a query makes it. True while there is more; nothing once
+    // made or shown.
+    bool MakePageInSlice(qint64 budgetNs = BuildSliceNs);
+    // A step of the page's preparation for its first showing, for idle time: the page made (as
+    // above), then its drawing's widgets placed a slice at a time. True while there is more;
+    // nothing once the page is shown.
     bool PrepareInSlices();
     void CreatePage(int chipKind);
     void DeletePage();
@@ -173,6 +180,11 @@ private:
     };
     void CreateToolBar();
     void PutToolBarLast();
+    // The page of the kind added below the tool bar's place; RemovePage takes it away.
+    void AddPage(int kind);
+    void RemovePage();
+    // A slice of a page made under a BuildLater (all of it when negative); true once built.
+    bool BuildBegunPage(qint64 budgetNs);
 
     QVBoxLayout *mainLayout = nullptr;
     QGroupBox *toolBarBox = nullptr;
@@ -184,6 +196,7 @@ private:
     QAction *zoomResetAction = nullptr;
     QAction *configResetAction = nullptr;
     VN48MCUPLL *page = nullptr;
+    // The page is still to be made; when page is set meanwhile, it is being built in slices.
     bool pagePending = false;
     QList<HeldRelay> heldRelays; // for the page still to be made
     QList<VN48MCUPLL::LoadNote> loadNotes;  // waiting for the message
