@@ -443,6 +443,22 @@ private:
     // The selectors (combo boxes, then check boxes) by the pin functions their options depend on:
     // their signals and the other signals of the groups that hold them. Made once the selectors are.
     mutable QHash<QString, QVector<int>> m_selectorsBySignal;
+    // While one option's signals are checked against the pins: what CanGroupPlaceSignal works out
+    // for a set of candidate groups (indexes into m_signalGroups), for that option's call.
+    struct GroupPlacing {
+        bool made = false;
+        QList<ModeSignal> used;
+        QHash<QString, QString> byHand;
+        QHash<QString, bool> fits;   // by the comparator output coupled in, "" for none
+    };
+    struct GroupPlacings {
+        const QList<ModeSignal> *modeSignals;
+        const QList<ModeSignal> *releasedSignals;
+        const DevicePinInfo *device;
+        QHash<QVector<int>, GroupPlacing> byGroups;
+        QHash<int, bool> groupsInUse;
+    };
+    mutable GroupPlacings *m_groupPlacings = nullptr;
     mutable bool m_selectorIndexBuilt = false;
     mutable bool m_selectorsUnsettled = true;
     // Marks the selectors unsettled when the change that holds it ends (its own full check of the

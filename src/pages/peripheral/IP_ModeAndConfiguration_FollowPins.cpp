@@ -9,6 +9,8 @@
 #include "design/DevicePinInfo.h"
 #include "pages/system/GPIOSettingWidget.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 // The pin number a clock output reports for the pin text: the first listed pin it contains.
@@ -340,6 +342,8 @@ bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionS
                                                 const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const
 {
     const DevicePinInfo::QueryRun questions(device);
+    GroupPlacings placings{&optionSignals, &heldSignals, device, {}};
+    const QScopedValueRollback<GroupPlacings *> memo(m_groupPlacings, &placings);
     for (const ModeSignal &signal : optionSignals) {
         const ModeSignal *record = nullptr;
         for (const ModeSignal &reference : m_refSignals) {

@@ -228,57 +228,89 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
                                                   const QList<ModeSignal> &releasedSignals,
                                                   DevicePinInfo *device) const
 {
-    const QList<PinSignalGroup> candidates = GetSignalGroupsOf(signal);
+    QVector<int> candidates;
+    for (int g = 0; g < m_signalGroups.size(); ++g)
+        for (const GroupSignal &groupSignal : m_signalGroups.at(g).SignalList)
+            if (groupSignal.SignalName == signal) {
+                candidates << g;
+                break;
+            }
     if (candidates.isEmpty())
         return true;
     if (!device)
         return false;
 
-    QList<ModeSignal> used = GetSelectedModeSignals();
-    for (const ModeSignal &released : releasedSignals) {
-        const int index = IndexByName(used, released.Name);
-        if (index >= 0)
-            used.removeAt(index);
-    }
-    // A signal of the page the user put on a group's pin by hand goes along with the group the
-    // placement takes, as the modes' own signals do: a group that cannot take it is no choice.
-    // On a group that gives it the pin it stands on, it stays, unless the mode asks for it in
-    // its own IO mode.
-    QHash<QString, QString> byHand;
-    for (const PinSignalGroup &group : candidates) {
-        for (const GroupSignal &groupSignal : group.SignalList) {
-            if (IndexByName(used, groupSignal.SignalName) >= 0)
-                continue;
-            const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
-            if (!pin)
-                continue;
-            for (const PinFunctionInfo &function : pin->FunctionList) {
-                if (function.Func == groupSignal.SignalName && (function.State == 1 || function.State == 3)) {
-                    // Following the pins gives it the page's own IO mode (a mode's withdrawal
-                    // may have cleared it on the pin).
-                    QString ioMode = function.IOMode;
-                    for (const ModeSignal &reference : m_refSignals)
-                        if (reference.Name == function.Func)
-                            ioMode = reference.IOMode;
-                    used.append({true, function.Func, ioMode, false});
-                    byHand.insert(function.Func, pin->PinName);
-                    break;
+    // The signals in use with the groups' hand-placed ones depend on the groups alone: an option's
+    // signals mostly share their groups, and are checked against the same pins.
+    GroupPlacing *placing = nullptr;
+    GroupPlacing own;
+    const bool memo = m_groupPlacings && m_groupPlacings->modeSignals == &modeSignals
+        && m_groupPlacings->releasedSignals == &releasedSignals && m_groupPlacings->device == device;
+    if (memo)
+        placing = &m_groupPlacings->byGroups[candidates];
+    else
+        placing = &own;
+    if (!placing->made) {
+        placing->made = true;
+        QList<ModeSignal> &used = placing->used;
+        used = GetSelectedModeSignals();
+        for (const ModeSignal &released : releasedSignals) {
+            const int index = IndexByName(used, released.Name);
+            if (index >= 0)
+                used.removeAt(index);
+        }
+        // A signal of the page the user put on a group's pin by hand goes along with the group
+        // the placement takes, as the modes' own signals do: a group that cannot take it is no
+        // choice. On a group that gives it the pin it stands on, it stays, unless the mode asks
+        // for it in its own IO mode.
+        for (int g : qAsConst(candidates)) {
+            for (const GroupSignal &groupSignal : m_signalGroups.at(g).SignalList) {
+                if (IndexByName(used, groupSignal.SignalName) >= 0)
+                    continue;
+                const MCUPinsBaseInfo *pin = FirstActivePin(device, groupSignal.PinName);
+                if (!pin)
+                    continue;
+                for (const PinFunctionInfo &function : pin->FunctionList) {
+                    if (function.Func == groupSignal.SignalName && (function.State == 1 || function.State == 3)) {
+                        // Following the pins gives it the page's own IO mode (a mode's withdrawal
+                        // may have cleared it on the pin).
+                        QString ioMode = function.IOMode;
+                        for (const ModeSignal &reference : m_refSignals)
+                            if (reference.Name == function.Func)
+                                ioMode = reference.IOMode;
+                        used.append({true, function.Func, ioMode, false});
+                        placing->byHand.insert(function.Func, pin->PinName);
+                        break;
+                    }
                 }
             }
         }
     }
+    QList<ModeSignal> used = placing->used;
+    QString coupled;
     if (PeripheralFamilyTables::CouplesComparatorOutputs(m_series)) {
         for (const auto &pair : {qMakePair(QStringLiteral("CMP1_OUT"), QStringLiteral("CMP2_OUT")),
                                  qMakePair(QStringLiteral("CMP2_OUT"), QStringLiteral("CMP1_OUT"))}) {
-            if (signal == pair.first && IsSignalInUse(device, pair.second))
+            if (signal == pair.first && IsSignalInUse(device, pair.second)) {
                 used.append({true, pair.second, QStringLiteral("MuxOutputPushPull"), false});
+                coupled = pair.second;
+            }
         }
     }
 
     if (!signal.contains(QLatin1String("EMAC")) && !signal.contains(QLatin1String("CMP1"))
         && !signal.contains(QLatin1String("CMP2"))) {
-        for (const PinSignalGroup &group : candidates) {
-            if (!IsGroupInUse(group, device))
+        const auto inUse = [&](int g) {
+            if (!memo)
+                return IsGroupInUse(m_signalGroups.at(g), device);
+            const auto known = m_groupPlacings->groupsInUse.constFind(g);
+            if (known != m_groupPlacings->groupsInUse.constEnd())
+                return known.value();
+            return *m_groupPlacings->groupsInUse.insert(g, IsGroupInUse(m_signalGroups.at(g), device));
+        };
+        for (int g : qAsConst(candidates)) {
+            const PinSignalGroup &group = m_signalGroups.at(g);
+            if (!inUse(g))
                 continue;
             QString pinName;
             for (const GroupSignal &groupSignal : group.SignalList) {
@@ -299,6 +331,9 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
         }
     }
 
+    const auto known = placing->fits.constFind(coupled);
+    if (known != placing->fits.constEnd())
+        return known.value();
     for (const ModeSignal &modeSignal : modeSignals) {
         const int index = IndexByName(used, modeSignal.Name);
         if (index >= 0)
@@ -307,12 +342,13 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
             used.append(modeSignal);
     }
 
-    for (const PinSignalGroup &group : candidates) {
+    bool placed = false;
+    for (int g : qAsConst(candidates)) {
         bool fits = true;
-        for (const GroupSignal &groupSignal : group.SignalList) {
+        for (const GroupSignal &groupSignal : m_signalGroups.at(g).SignalList) {
             const int index = IndexByName(used, groupSignal.SignalName);
-            const auto hand = byHand.constFind(groupSignal.SignalName);
-            if (hand != byHand.constEnd() && IsSameSignal(groupSignal.PinName, hand.value())
+            const auto hand = placing->byHand.constFind(groupSignal.SignalName);
+            if (hand != placing->byHand.constEnd() && IsSameSignal(groupSignal.PinName, hand.value())
                 && IndexByName(modeSignals, groupSignal.SignalName) < 0) {
                 fits = true;
             } else if (index >= 0) {
@@ -324,8 +360,11 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
             if (!fits)
                 break;
         }
-        if (fits)
-            return true;
+        if (fits) {
+            placed = true;
+            break;
+        }
     }
-    return false;
+    placing->fits.insert(coupled, placed);
+    return placed;
 }
