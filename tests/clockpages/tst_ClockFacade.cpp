@@ -680,7 +680,10 @@ private slots:
                     for (const char *signal : {SIGNAL(SendClockChangedSignal()), SIGNAL(SendClockHaveErrorSignal(bool)),
                                                SIGNAL(SendUSBClockSourceChangeSignal())})
                         (facade == &atOnce ? atOnceHeard : inSlicesHeard) << new QSignalSpy(facade, signal);
+                // The series' tables first, the first time they are needed; then the page begun.
                 QVERIFY2(inSlices.MakePageInSlice(0), qPrintable(name));
+                if (!inSlices.findChild<VN48MCUPLL *>())
+                    QVERIFY2(inSlices.MakePageInSlice(0), qPrintable(name));
                 VN48MCUPLL *begun = inSlices.findChild<VN48MCUPLL *>();
                 QVERIFY2(begun && !begun->IsBuilt() && begun->WidgetNames().isEmpty(), qPrintable(name));
                 // Some rows made, then the states told, then the rest.

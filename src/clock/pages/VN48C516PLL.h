@@ -9,6 +9,7 @@ class VN48C516PLL : public VN48C512PLL
     Q_OBJECT
 public:
     explicit VN48C516PLL(QWidget *parent = nullptr);
+    static const clockspec::ClockPageSpec &Tables() { return clockspec::C516Spec(); }
 
 protected:
     void Built() override;

@@ -233,7 +233,10 @@ public:
     // The same in slices of idle time, so that a first showing later finds them placed (on X11
     // each embedded widget asks the display server for a window of its own).
     void PlaceWidgetsInIdleTime();
-    // One slice of that, for a caller's own idle steps; true while widgets wait.
+    // A slice of the page's work in idle time (its widgets built, then placed): a click waits for
+    // one at most.
+    static constexpr qint64 IdleSliceNs = 2'000'000;
+    // One slice of the placing, for a caller's own idle steps; true while widgets wait.
     bool PlaceWidgetsInSlice() { return !PlaceWaitingWidgets(IdleSliceNs); }
     // False while the tables' widgets wait, unplaced, for the page to be shown.
     bool WidgetsPlaced() const { return pending.isEmpty() && !popupsWaiting; }
@@ -713,7 +716,6 @@ private:
     // The rest of Construct once the widgets stand.
     void FinishConstruct();
     bool idlePlacing = false;
-    static constexpr qint64 IdleSliceNs = 8'000'000;
     // Places waiting widgets for up to the budget (all when negative); true once all are placed.
     // Without popupsNow the bus lists wait for the drawing's first paint.
     bool PlaceWaitingWidgets(qint64 budgetNs, bool popupsNow = true);
@@ -725,8 +727,9 @@ private:
 };
 
 // A series' page class as one row: its class (for its name and its texts' context), its group's
-// base, its chip kind and its tables. The constructor builds the page once the class is its own; a
-// sister page builds on the same class through the (kind, tables, parent) constructor it inherits.
+// base, its chip kind and its tables (Tables, made once for the program's life). The constructor
+// builds the page once the class is its own; a sister page builds on the same class through the
+// (kind, tables, parent) constructor it inherits.
 #define CLOCK_PAGE_CLASS(Class, Base, kind, tables)                                                    \
 public:                                                                                                 \
     explicit Class(QWidget *parent = nullptr)                                                           \
@@ -734,4 +737,5 @@ public:                                                                         
     {                                                                                                   \
         Construct();                                                                                    \
     }                                                                                                   \
+    static const clockspec::ClockPageSpec &Tables() { return clockspec::tables(); }                     \
     using Base::Base;

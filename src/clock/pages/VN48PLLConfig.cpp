@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QTimer>
@@ -43,12 +44,13 @@
 
 namespace {
 
-// The kinds that have a clock page, with the series name a design file gives them and the
-// page class.
+// The kinds that have a clock page, with the series name a design file gives them, the page
+// class and its tables.
 struct KindPage {
     ChipKind kind;
     const char *series;
     VN48MCUPLL *(*make)(QWidget *parent);
+    const clockspec::ClockPageSpec &(*tables)();
 };
 
 template <class Page>
@@ -57,19 +59,25 @@ VN48MCUPLL *Make(QWidget *parent)
     return new Page(parent);
 }
 
+template <class Page>
+constexpr KindPage Row(ChipKind kind, const char *series)
+{
+    return {kind, series, &Make<Page>, &Page::Tables};
+}
+
 const KindPage kPageKinds[] = {
-    {CHIP_C610, "VN48C610", &Make<VN48C610PLL>},   {CHIP_C618, "VN48C618", &Make<VN48C618PLL>},
-    {CHIP_V618, "VN48V618", &Make<VN48V618PLL>},   {CHIP_C536E, "VN48C536E", &Make<VN48C536EPLL>},
-    {CHIP_V536E, "VN48V536E", &Make<VN48V536EPLL>}, {CHIP_C539, "VN48C539", &Make<VN48C539PLL>},
-    {CHIP_C570, "VN48C570", &Make<VN48C570PLL>},   {CHIP_C574, "VN48C574", &Make<VN48C574PLL>},
-    {CHIP_RX574, "VN48RX574", &Make<VN48RX574PLL>}, {CHIP_C516, "VN48C516", &Make<VN48C516PLL>},
-    {CHIP_C512, "VN48C512", &Make<VN48C512PLL>},   {CHIP_C697, "VN48C697", &Make<VN48C697PLL>},
-    {CHIP_C620, "VN48C620", &Make<VN48C620PLL>},   {CHIP_C650, "VN48C650", &Make<VN48C650PLL>},
-    {CHIP_C652, "VN48C652", &Make<VN48C652PLL>},   {CHIP_E033, "VN48E033", &Make<VN48E033PLL>},
-    {CHIP_D240, "VN48D240", &Make<VN48D240PLL>},   {CHIP_D244, "VN48D244", &Make<VN48D244PLL>},
-    {CHIP_C680, "VN48C680", &Make<VN48C680PLL>},   {CHIP_C681, "VN48C681", &Make<VN48C681PLL>},
-    {CHIP_C683, "VN48C683", &Make<VN48C683PLL>},   {CHIP_C611, "VN48C611", &Make<VN48C611PLL>},
-    {CHIP_C615, "VN48C615", &Make<VN48C615PLL>},
+    Row<VN48C610PLL>(CHIP_C610, "VN48C610"), Row<VN48C618PLL>(CHIP_C618, "VN48C618"),
+    Row<VN48V618PLL>(CHIP_V618, "VN48V618"), Row<VN48C536EPLL>(CHIP_C536E, "VN48C536E"),
+    Row<VN48V536EPLL>(CHIP_V536E, "VN48V536E"), Row<VN48C539PLL>(CHIP_C539, "VN48C539"),
+    Row<VN48C570PLL>(CHIP_C570, "VN48C570"), Row<VN48C574PLL>(CHIP_C574, "VN48C574"),
+    Row<VN48RX574PLL>(CHIP_RX574, "VN48RX574"), Row<VN48C516PLL>(CHIP_C516, "VN48C516"),
+    Row<VN48C512PLL>(CHIP_C512, "VN48C512"), Row<VN48C697PLL>(CHIP_C697, "VN48C697"),
+    Row<VN48C620PLL>(CHIP_C620, "VN48C620"), Row<VN48C650PLL>(CHIP_C650, "VN48C650"),
+    Row<VN48C652PLL>(CHIP_C652, "VN48C652"), Row<VN48E033PLL>(CHIP_E033, "VN48E033"),
+    Row<VN48D240PLL>(CHIP_D240, "VN48D240"), Row<VN48D244PLL>(CHIP_D244, "VN48D244"),
+    Row<VN48C680PLL>(CHIP_C680, "VN48C680"), Row<VN48C681PLL>(CHIP_C681, "VN48C681"),
+    Row<VN48C683PLL>(CHIP_C683, "VN48C683"), Row<VN48C611PLL>(CHIP_C611, "VN48C611"),
+    Row<VN48C615PLL>(CHIP_C615, "VN48C615"),
 };
 
 const KindPage *PageKindOf(int kind)
@@ -282,6 +290,13 @@ bool VN48PLLConfig::MakePageInSlice(qint64 budgetNs)
     if (!pagePending || isVisible())
         return false;
     if (!page) {
+        // The series' tables first, made once for the program's life: a slice of their own.
+        static QSet<int> tablesMade;
+        if (!tablesMade.contains(chipKind)) {
+            tablesMade.insert(chipKind);
+            PageKindOf(chipKind)->tables();
+            return true;
+        }
         const VN48MCUPLL::BuildLater later;
         AddPage(chipKind);
         return page != nullptr;

@@ -24,9 +24,6 @@ class VN48PLLConfig : public QWidget, public DesignPage
 {
     Q_OBJECT
 public:
-    // A slice of a page's making in idle time: a click waits for one at most.
-    static constexpr qint64 BuildSliceNs = 2'000'000;
-
     explicit VN48PLLConfig(QWidget *parent = nullptr);
     ~VN48PLLConfig() override;
 
@@ -38,7 +35,7 @@ public:
     // A step of the page's making, for idle time: its widgets built for up to the budget (a row
     // at least), then the page made as a query makes it. True while there is more; nothing once
     // made or shown.
-    bool MakePageInSlice(qint64 budgetNs = BuildSliceNs);
+    bool MakePageInSlice(qint64 budgetNs = VN48MCUPLL::IdleSliceNs);
     // A step of the page's preparation for its first showing, for idle time: the page made (as
     // above), then its drawing's widgets placed a slice at a time. True while there is more;
     // nothing once the page is shown.
