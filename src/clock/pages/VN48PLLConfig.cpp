@@ -390,11 +390,6 @@ void VN48PLLConfig::DeletePage()
     heldRelays.clear();
     // A design opened anew names its unusable settings again.
     shownNotes.clear();
-    RemovePage();
-}
-
-void VN48PLLConfig::RemovePage()
-{
     if (!page)
         return;
     disconnect(page, nullptr, this, nullptr);

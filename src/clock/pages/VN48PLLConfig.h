@@ -177,9 +177,8 @@ private:
     };
     void CreateToolBar();
     void PutToolBarLast();
-    // The page of the kind added below the tool bar's place; RemovePage takes it away.
+    // The page of the kind added above the tool bar, the held relays and notes kept.
     void AddPage(int kind);
-    void RemovePage();
     // A slice of a page made under a BuildLater (all of it when negative); true once built.
     bool BuildBegunPage(qint64 budgetNs);
 

@@ -349,7 +349,8 @@ private:
     void SendOscillatorFlags(ProComboBox *box);
     void PublishTimeBaseSemaphores();
     QList<ModeSignal> GetSelectedModeSignals() const;
-    QList<PinSignalGroup> GetSignalGroupsOf(const QString &signal) const;
+    // The groups (indexes into m_signalGroups) that hold the signal.
+    QVector<int> SignalGroupsOf(const QString &signal) const;
     bool IsSignalInUse(DevicePinInfo *device, const QString &signal) const;
     bool IsGroupInUse(const PinSignalGroup &group, DevicePinInfo *device) const;
     bool IsGroupPinHeldByTimer(const GroupSignal &groupSignal, DevicePinInfo *device) const;

@@ -180,13 +180,13 @@ QList<ModeSignal> IP_ModeAndConfiguration::GetSelectedModeSignals() const
     return used;
 }
 
-QList<PinSignalGroup> IP_ModeAndConfiguration::GetSignalGroupsOf(const QString &signal) const
+QVector<int> IP_ModeAndConfiguration::SignalGroupsOf(const QString &signal) const
 {
-    QList<PinSignalGroup> groups;
-    for (const PinSignalGroup &group : m_signalGroups) {
-        for (const GroupSignal &groupSignal : group.SignalList) {
+    QVector<int> groups;
+    for (int g = 0; g < m_signalGroups.size(); ++g) {
+        for (const GroupSignal &groupSignal : m_signalGroups.at(g).SignalList) {
             if (groupSignal.SignalName == signal) {
-                groups.append(group);
+                groups.append(g);
                 break;
             }
         }
@@ -228,13 +228,7 @@ bool IP_ModeAndConfiguration::CanGroupPlaceSignal(const QString &signal, const Q
                                                   const QList<ModeSignal> &releasedSignals,
                                                   DevicePinInfo *device) const
 {
-    QVector<int> candidates;
-    for (int g = 0; g < m_signalGroups.size(); ++g)
-        for (const GroupSignal &groupSignal : m_signalGroups.at(g).SignalList)
-            if (groupSignal.SignalName == signal) {
-                candidates << g;
-                break;
-            }
+    const QVector<int> candidates = SignalGroupsOf(signal);
     if (candidates.isEmpty())
         return true;
     if (!device)
