@@ -762,6 +762,73 @@ private slots:
         // A setting left uncompared is neither taken nor listed.
         QVERIFY2(failed.isEmpty(), qPrintable(device + ": settings not compared, the run failed:\n  " + failed.join("\n  ")));
     }
+
+    // The clock page's USB divider, one row per family whose page offers one: with the USB clock
+    // taken from the PLL, another divider changes the generated code, and the code names it (the
+    // M/N/FP/FU series divide by the PLL's U output).
+    void theUsbDividerReachesTheCode_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("pllU");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<QString>("call");
+        const QString div = "crm_usb_clock_div_set(CRM_USB_DIV_2_5);";
+        const QString fu = "crm_pllu_div_set(CRM_PLL_FU_16);";
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("V536E") << "VN48V536E" << "VN48V536EVET7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C574") << "VN48C574" << "VN48C574RCT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("RX574") << "VN48RX574" << "VN48RX574VET7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C618") << "VN48C618" << "VN48C618VGT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("V618") << "VN48V618" << "VN48V618RCT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C620") << "VN48C620" << "VN48C620VCT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << false << 3.0 << 2.5 << div;
+        QTest::newRow("C512") << "VN48C512" << "VN48C512VET7" << true << 18.0 << 16.0 << fu;
+        QTest::newRow("C697") << "VN48C697" << "VN48C697VGT7" << true << 18.0 << 16.0 << fu;
+        QTest::newRow("C683") << "VN48C683" << "VN48C683VGT7" << true << 18.0 << 16.0 << fu;
+    }
+    void theUsbDividerReachesTheCode()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(bool, pllU);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(QString, call);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        design.AllOn();
+        if (IpPageRecord *rtos = design.MidPage("FREERTOS"))
+            rtos->Enabled = false;
+        const auto runWith = [&](double divider) {
+            ClockTreeModel tree = design.clock->Model();
+            tree.usbEnabled = true;
+            tree.hickToUsb = 0;
+            if (pllU)
+                tree.pllFu = int(divider);
+            else
+                tree.usbDiv = divider;
+            tree.UpdateClockTree();
+            design.clock = std::make_unique<ClockView>(tree);
+            QString failure;
+            const QMap<QString, QByteArray> files = Generate(design, &failure);
+            if (files.isEmpty())
+                qWarning().noquote() << failure;
+            return files;
+        };
+        const QMap<QString, QByteArray> was = runWith(before);
+        const QMap<QString, QByteArray> now = runWith(after);
+        QVERIFY(!was.isEmpty() && !now.isEmpty());
+        QStringList naming;
+        for (auto it = now.constBegin(); it != now.constEnd(); ++it)
+            if (it.value().contains(call.toLatin1()))
+                naming << it.key();
+        QVERIFY2(!naming.isEmpty(), qPrintable(device + ": no file calls " + call));
+        for (const QString &file : qAsConst(naming))
+            QVERIFY2(was.value(file) != now.value(file), qPrintable(file));
+    }
 };
 
 FORGE_TEST_CLASS(TestEverySettingReachesCode)

@@ -90,20 +90,23 @@ struct Lists {
 };
 
 // The generator of a design for a toolchain, with one source and header per peripheral group
-// when split.
-std::unique_ptr<GenerateCode_All> GeneratorOf(const ShippedDesigns::Design &d, int toolchain, bool split)
+// when split; a compiler of 0 (AC5) or 1 (AC6) is Keil's choice.
+std::unique_ptr<GenerateCode_All> GeneratorOf(const ShippedDesigns::Design &d, int toolchain, bool split,
+                                              int compiler = -1)
 {
     std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(d.kind));
     d.Fill(*generator);
     generator->SetIDEType(toolchain);
+    if (compiler >= 0)
+        generator->SetARMCompilerType(compiler);
     generator->SetAddNecessaryFileFlag(true);
     generator->SetCodeSplitIP(split);
     return generator;
 }
 
-Lists ListsOf(const ShippedDesigns::Design &d, int toolchain, bool split)
+Lists ListsOf(const ShippedDesigns::Design &d, int toolchain, bool split, int compiler = -1)
 {
-    const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
+    const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split, compiler);
     Lists l;
     l.usedDrivers = generator->GetUsedDriverFileList();
     l.allDrivers = generator->GetDriverFileList();
@@ -484,6 +487,54 @@ private slots:
         sameAs(changed, StatesBelow(project, false), QStringLiteral("file pairs again"));
     }
 
+    // A Keil MDK 5 project with the kernel compiles the port of the chip's core through
+    // include_port.c: for each of Keil's two compilers the port.c it includes is the one of the
+    // port folder the project lists for that compiler, that folder is the core's, and the project
+    // holds the file.
+    void theKeilProjectCompilesTheCoresPort_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("compiler");
+        QTest::addColumn<QString>("core");
+        const QList<QPair<QString, QString>> devices = {{"VN48E033RBT7", "ARM_CM0"},  {"VN48C620VCT7", "ARM_CM3"},
+                                                        {"VN48C574RCT7", "ARM_CM3"},  {"VN48RX574VET7", "ARM_CM3"},
+                                                        {"VN48C610VCT7", "ARM_CM3"},  {"VN48C512VET7", "ARM_CM4F"}};
+        for (const auto &device : devices)
+            for (int compiler : {0, 1})
+                QTest::newRow(qPrintable(device.first + (compiler ? " AC6" : " AC5")))
+                    << device.first << compiler << device.second;
+    }
+    void theKeilProjectCompilesTheCoresPort()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, compiler);
+        QFETCH(QString, core);
+        const Family f = DeviceRow(device);
+        ShippedDesigns::Design d;
+        QVERIFY(MakeFullDesign(d, f.series, f.device, true));
+        QVERIFY(d.MidPage("FREERTOS") && d.MidPage("FREERTOS")->Enabled);
+        QTemporaryDir dir;
+        const QString project = dir.filePath("Port");
+        writeAndGenerate(d, f, ToolchainMdk5, false, project, compiler);
+        if (QTest::currentTestFailed())
+            return;
+        const QString tc = IdeProjectCheck::ToolchainDir(project, ToolchainMdk5);
+        const IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(ToolchainMdk5, tc, "Port");
+        const QString folder = project + "/middlewares/freertos/source/portable/" + (compiler ? "GCC/" : "rvds/") + core;
+        QVERIFY2(referenced.folders.contains(folder), qPrintable(referenced.folders.join('\n')));
+        QVERIFY(referenced.files.contains(project + "/project/src/include_port.c"));
+        // The first include is the one of the newer compiler, the second the older one's.
+        QStringList includes;
+        static const QRegularExpression include(QStringLiteral("#include \"([^\"]+)\""));
+        for (QRegularExpressionMatchIterator m = include.globalMatch(ReadText(project + "/project/src/include_port.c"));
+             m.hasNext();)
+            includes << m.next().captured(1);
+        QCOMPARE(includes.size(), 2);
+        const QString port = QDir::cleanPath(project + "/project/src/" + includes.at(compiler ? 0 : 1));
+        QCOMPARE(port, folder + "/port.c");
+        QVERIFY2(QFileInfo(port).isFile(), qPrintable(port));
+    }
+
     // The C68x design: a labelled output, USART1, a PWM channel of TMR3, ADC1 read by DMA, CAN1
     // with filter 0 (its data phase on the CAN FD chips), the serial-wire debug port and TMR6 as
     // time base, in one configuration source or split by peripheral group.
@@ -656,9 +707,10 @@ private:
 
     // Writes the project of the design on the family's test pack and generates its code as
     // "Generate code" does.
-    void writeAndGenerate(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project)
+    void writeAndGenerate(ShippedDesigns::Design &d, const Family &f, int toolchain, bool split, const QString &project,
+                          int compiler = -1)
     {
-        const Lists l = ListsOf(d, toolchain, split);
+        const Lists l = ListsOf(d, toolchain, split, compiler);
         const QString pack = PackOf(f.packFamily);
         QVERIFY(!pack.isEmpty());
         const QPair<int, int> memory = MemoryOf(f.series, f.device);
@@ -674,6 +726,8 @@ private:
                                      0x2000, 0x1000, true, false);
         writer->FlashSize = flashKb * 1024;
         writer->SramSize = memory.second * 1024;
+        if (compiler >= 0)
+            writer->ArmCompilerChoice = compiler;
         writer->SetUsedDriverModules(l.usedDrivers);
         writer->SetAllDriverModules(l.allDrivers);
         writer->SetCopyFileRecords(l.copyRecords);
@@ -694,7 +748,7 @@ private:
             const QString target = project + "/project/src/" + file;
             QVERIFY(QFileInfo::exists(target) || WriteText(target, QString::fromLatin1(templ.readAll())));
         }
-        const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split);
+        const std::unique_ptr<GenerateCode_All> generator = GeneratorOf(d, toolchain, split, compiler);
         generator->SetPackFiles(ProjectFileOps::ListedPackFiles(pack, l.copyRecords));
         QVERIFY2(generator->Generate(project + "/project"),
                  qPrintable(generator->Failure().file + ": " + generator->Failure().step));

@@ -194,7 +194,8 @@ def _c574_row(series, lacks):
     modules = [m for m in C574_MODULES if not (m == "SDIO" and "SDIO1" in lacks)]
     return dict(C570_FORM, timebase="c574", timers=C574_TIMERS, serial=serial, adcs=["ADC1"], acc=False,
                 adc_several=True, adc_remap_timer="tmr1", adc_combine=False,
-                clock="mode", usb="otg_fs1", otg_fs1_handler="USBFS_L_CAN1_RX0_IRQHandler", clocks=clocks,
+                clock="mode", usb="otg_fs1", usb_clock_div=True, otg_fs1_handler="USBFS_L_CAN1_RX0_IRQHandler",
+                clocks=clocks,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
                 cmps=["CMP1", "CMP2"],
                 sections={
@@ -518,6 +519,12 @@ APB_MAX = {
 }
 for _folder, _limits in APB_MAX.items():
     FOLDERS[_folder]["apb_max"] = _limits
+
+# The kernel port folder of each folder's core, as include_port.c names it for the MDK toolchain.
+RTOS_CORE = {"VN48C574": "ARM_CM3", "VN48C610": "ARM_CM3", "VN48C620": "ARM_CM3", "VN48RX574": "ARM_CM3",
+             "VN48E033": "ARM_CM0"}
+for _folder in FOLDERS:
+    FOLDERS[_folder]["rtos_core"] = RTOS_CORE.get(_folder, "ARM_CM4F")
 
 # The firmware library header every template includes.
 FIRMWARE_HEADER = "vn48_firmware.h"

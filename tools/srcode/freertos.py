@@ -377,7 +377,8 @@ def app_h(prefix, form):
     return text
 
 
-def include_port_c(prefix, form, core="ARM_CM4F"):
+def include_port_c(prefix, form):
+    core = form["rtos_core"]
     text = _head("include_port.c", "the kernel's port for the two ARM compilers of the MDK toolchain")
     port = "../../middlewares/freertos/source/portable/%s/" + core + "/port.c"
     text += "#if defined(__ARMCC_VERSION) && (__ARMCC_VERSION > 6000000)\n"

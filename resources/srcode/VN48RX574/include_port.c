@@ -8,7 +8,7 @@
 /* add user code end Header */
 
 #if defined(__ARMCC_VERSION) && (__ARMCC_VERSION > 6000000)
-#include "../../middlewares/freertos/source/portable/GCC/ARM_CM4F/port.c"
+#include "../../middlewares/freertos/source/portable/GCC/ARM_CM3/port.c"
 #elif defined(__ARMCC_VERSION)
-#include "../../middlewares/freertos/source/portable/rvds/ARM_CM4F/port.c"
+#include "../../middlewares/freertos/source/portable/rvds/ARM_CM3/port.c"
 #endif

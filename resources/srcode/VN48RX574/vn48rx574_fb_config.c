@@ -3949,6 +3949,9 @@ void fb_usb_otgfs1_init(void)
 
   /* select the usb clock source */
   crm_usb_clock_source_select(CRM_USB_CLOCK_SOURCE_HICK);
+[#usb_clock_div]
+  crm_usb_clock_div_set(CRM_USB_DIV_3);
+[/#usb_clock_div]
 
 [#interrupt]
   /* configure the usb wake-up exint line */

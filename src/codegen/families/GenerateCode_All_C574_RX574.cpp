@@ -99,7 +99,9 @@ Steps C574Steps()
 {
     Steps s = RemapFormSteps();
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::WakeupPin1WithPwr002);
-    s["GenerateUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1Function);
+    // The OTG core's clock from the PLL passes the page's USB divider.
+    s["GenerateUsbOtgFs1Function"] =
+        Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
     s["KeepErtcFunction"] = KeepAny("ertc");
