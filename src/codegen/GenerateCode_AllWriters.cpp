@@ -957,10 +957,8 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
     rtos.SetCountingSemaphores(rows(GenerateCode_FREERTOS::CountingSemaphores));
     rtos.SetKeepUserCode(m_keepUserCode);
     rtos.SetCodeSplitIP(m_codeSplitIP);
-    // The project's toolchain and compiler, as the include-path queries take them, so that the files
-    // written and the project's lists agree.
-    rtos.SetIDEType(m_ideType);
-    rtos.SetARMCompilerType(m_armCompilerType);
+    // No toolchain or compiler here: the files it writes do not depend on them, only the include-path
+    // queries do, and they set both themselves.
     rtos.SetTemplateRoot(m_templateRoot);
     const bool ok = rtos.Generate(incDir, srcDir);
     m_droppedUserCode += rtos.DroppedCode();
