@@ -37,13 +37,12 @@ const QStringList &systemExceptions()
 const QString kPeripheralHandlerSection = QStringLiteral("\\[#(\\w+_IRQHandler)\\] *\\n");
 
 // What a section of the interrupt files becomes when no pass settled it: the outcome of a design
-// without the page that owns it. Without an RTOS the chip's own SVC and PendSV handlers (and the
-// "kernel" sections around them) stay and
+// without the page that owns it. Without an RTOS the chip's own SVC and PendSV handlers stay and
 // SysTick calls no kernel tick; time-base, system include and middleware blocks go.
 LeftoverChoice interruptFileLeftover(const QString &tag)
 {
     LeftoverChoice choice;
-    if (tag == QLatin1String("SVC_Handler") || tag.startsWith(QLatin1String("kernel "))) {
+    if (tag == QLatin1String("SVC_Handler")) {
         choice.keep = true;
     } else if (tag == QLatin1String("PendSV_Handler")) {
         choice.keep = true;

@@ -5,6 +5,7 @@
 #include "ShippedRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "text/UserCodeMerge.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -112,6 +113,77 @@ private slots:
         QCOMPARE(after.keys(), before.keys());
         for (auto it = before.constBegin(); it != before.constEnd(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
+    }
+
+    // A project the user wrote code into: a helper after main(), variables and prototypes before it,
+    // a line after the generated calls of USART1_IRQHandler, and a line in every other region of
+    // main.c and the interrupt source. Generated again, every line stands in its region and no code
+    // goes to a side file.
+    void userCodeOfMainAndInterruptsStaysInItsRegions_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536ECBT7" << "vn48c536e_539";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240CBT7" << "vn48d240_244";
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7" << "vn48c570";
+    }
+    void userCodeOfMainAndInterruptsStaysInItsRegions()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, prefix);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const auto design = [](Design &d) { d.AllOn(); };
+        const auto run = [&]() { return ShippedRun::Generate(out.path(), series, device, design); };
+        QVERIFY(run().ok);
+
+        // The user's lines, by file and region; the named ones as a user writes them.
+        QMap<QString, QMap<QString, QString>> written;
+        const QMap<QString, QString> named = {
+            {"private variables", "static volatile uint32_t ticks_seen = 0;\n"},
+            {"function prototypes", "static uint32_t helper_twice(uint32_t value);\n"},
+            {"4", "static uint32_t helper_twice(uint32_t value)\n{\n  return 2 * value;\n}\n"},
+            {"USART1_IRQ 1", "  ticks_seen = helper_twice(ticks_seen);\n"},
+        };
+        for (const QString &file : {QString("src/main.c"), "src/" + prefix + "_int.c"}) {
+            QString text;
+            QVERIFY(ReadLatin1File(out.filePath(file), &text));
+            const QStringList names = UserCodeRegionNames(text);
+            for (const QString &name : {"private variables", "4"})
+                QVERIFY2(!file.endsWith("main.c") || names.contains(name), qPrintable(file + ": " + name));
+            QVERIFY2(file.endsWith("main.c") || names.contains("USART1_IRQ 1"), qPrintable(file));
+            for (const QString &name : names) {
+                const QString code = named.value(name, "/* mine in " + name + " */\n");
+                const QString begin = "/* add user code begin " + name + " */\n";
+                const int at = text.indexOf(begin);
+                QVERIFY(at >= 0);
+                text.insert(at + begin.size(), code);
+                written[file][name] = code;
+            }
+            QVERIFY(WriteLatin1File(out.filePath(file), text));
+        }
+
+        QVERIFY(run().ok);
+        for (auto file = written.constBegin(); file != written.constEnd(); ++file) {
+            QString text;
+            QVERIFY(ReadLatin1File(out.filePath(file.key()), &text));
+            QVERIFY2(!QFile::exists(UserCodeSideFilePath(out.filePath(file.key()))), qPrintable(file.key()));
+            for (auto region = file.value().constBegin(); region != file.value().constEnd(); ++region) {
+                const QString begin = "/* add user code begin " + region.key() + " */\n";
+                const QString end = "/* add user code end " + region.key() + " */";
+                const int from = text.indexOf(begin);
+                QVERIFY2(from >= 0, qPrintable(file.key() + ": " + region.key()));
+                const int to = text.indexOf(end, from);
+                const QString inside = text.mid(from + begin.size(), to - from - begin.size());
+                QVERIFY2(inside.startsWith(region.value()), qPrintable(file.key() + ": " + region.key() + ": " + inside));
+            }
+        }
+        // The helper after main() follows main's closing brace; the handler's line its generated calls.
+        QString main;
+        QVERIFY(ReadLatin1File(out.filePath("src/main.c"), &main));
+        QVERIFY(main.indexOf("static uint32_t helper_twice(uint32_t value)\n{") > main.indexOf("int main(void)"));
     }
 
     void oneSettingWritesOnlyTheFilesItChanges()

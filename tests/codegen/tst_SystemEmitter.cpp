@@ -81,7 +81,7 @@ private slots:
         QVERIFY(!QFile::exists(run.src + "/fb_system.c") && !QFile::exists(run.inc + "/fb_system.h"));
         const QString main = run.Main();
         QVERIFY(!main.contains("fb_system.h") && !main.contains("fb_timebase_init") && !main.contains("systick_interrupt"));
-        QVERIFY(main.contains("#include \"vn48c536e_539_fb_config.h\"\n\n/* add user code begin private includes */"));
+        QVERIFY(main.contains("[/#lwip_app_include]\n[#freertos_include]\n"));
         QVERIFY(!run.Int().contains("fb_system") && !run.Int().contains("fb_timebase_handler"));
 
         GenerateCode_SYSTEM off(CHIP_C536E, "SYSTEM");
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(run.Run(values, ClockView::DefaultOf(CHIP_C512)));
         const QString main = run.Main();
         QVERIFY(main.contains("  /* config systick interrupt */\n  systick_interrupt_config(100);\n"));
-        QVERIFY(main.contains("#include \"fb_system.h\"\n\n/* add user code begin private includes */"));
+        QVERIFY(main.contains("#include \"fb_system.h\"\n[#freertos_include]\n"));
         // Time base "NONE": no time-base call, no time-base code.
         QVERIFY(!main.contains("fb_timebase_init"));
         QVERIFY(!run.SystemC().contains("fb_timebase") && !run.SystemH().contains("fb_delay_ms"));

@@ -2,13 +2,64 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "codegen/TemplateFiles.h"
+#include "text/UserCodeMerge.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+
+namespace {
+
+QString ShippedFile(const QString &folder, const QString &file)
+{
+    QFile f(QString(FORGE_SOURCE_DIR) + "/resources/srcode/" + folder + "/" + file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+QStringList TemplateFolders()
+{
+    return QDir(QString(FORGE_SOURCE_DIR) + "/resources/srcode").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The top-level section tags of a text in order (nested sections left out).
+QStringList TopLevelTags(const QString &text)
+{
+    QStringList tags;
+    int depth = 0;
+    const QRegularExpression open(QStringLiteral("^\\[#(.+?)\\] *$")), close(QStringLiteral("^\\[/#.+?\\] *$"));
+    for (const QString &line : text.split('\n')) {
+        const QRegularExpressionMatch m = open.match(line);
+        if (m.hasMatch()) {
+            if (depth++ == 0)
+                tags << m.captured(1);
+        } else if (close.match(line).hasMatch()) {
+            --depth;
+        }
+    }
+    return tags;
+}
+
+// The lines of a C function's body "void <name>(void)\n{ ... \n}" without the section tag lines.
+QStringList BodyLines(const QString &text, const QString &function)
+{
+    const int from = text.indexOf("void " + function + "(void)\n{\n");
+    if (from < 0)
+        return {};
+    const int start = text.indexOf('\n', text.indexOf('{', from)) + 1;
+    const int end = text.indexOf("\n}\n", start);
+    QStringList lines;
+    for (const QString &line : text.mid(start, end - start).split('\n'))
+        if (!line.trimmed().isEmpty() && !line.startsWith("[#") && !line.startsWith("[/#"))
+            lines << line.trimmed();
+    return lines;
+}
+
+} // namespace
 
 // The templates under resources/srcode are written by tools/gen_srcode.py from one source per
 // section and file; a hand edit of a generated file, or a source change without a new run, shows
@@ -115,6 +166,174 @@ print("ok")
         // The four folders of the first generators carry the section in both files.
         QVERIFY(headers >= 4);
         QCOMPARE(mains, headers);
+    }
+
+    // Every folder's main.c, interrupt source and header give the user the same places: main.c its
+    // regions before main(), in main(), in the loop and after it; each interrupt handler a region at
+    // its start and one after the generated calls; the header its prototypes between its regions;
+    // usb_app.c each region once.
+    void everyFolderOffersTheUserRegions_data()
+    {
+        QTest::addColumn<QString>("folder");
+        const QStringList folders = TemplateFolders();
+        QCOMPARE(folders.size(), 16);
+        for (const QString &folder : folders)
+            QTest::newRow(qPrintable(folder)) << folder;
+    }
+    void everyFolderOffersTheUserRegions()
+    {
+        QFETCH(QString, folder);
+        const QString prefix = folder.toLower();
+        const QString main = ShippedFile(folder, "main.c");
+        QCOMPARE(UserCodeRegionNames(main),
+                 QStringList({"Header", "private includes", "private typedef", "private define", "private macro",
+                              "private variables", "function prototypes", "0", "1", "2", "3", "4"}));
+        // Every include before the user's, "0" before main(), "1" opening it, "2" before the loop,
+        // "3" in it and "4" after main().
+        QVERIFY(main.lastIndexOf("#include") < main.indexOf("/* add user code begin private includes */"));
+        QVERIFY(main.contains("/* add user code end 0 */\n\n/**\n  * @brief main function."));
+        QVERIFY(main.contains("int main(void)\n{\n  /* add user code begin 1 */\n"));
+        QVERIFY(main.contains("  /* add user code end 2 */\n\n  while(1)\n  {\n"));
+        QVERIFY(main.contains("    /* add user code end 3 */\n  }\n}\n\n/* add user code begin 4 */\n"));
+        QVERIFY(main.endsWith("/* add user code end 4 */\n"));
+        // The init calls stand before "2"; after it come only the middlewares' loop tasks.
+        const int afterTwo = main.indexOf("/* add user code end 2 */");
+        for (const QString &tag : TopLevelTags(main.mid(afterTwo)))
+            QVERIFY2(tag.endsWith("_task"), qPrintable(tag));
+
+        // The interrupt source: each handler's regions "<irq> 0" first and "<irq> 1" last, each name once.
+        const QString source = ShippedFile(folder, prefix + "_int.c");
+        const QStringList names = UserCodeRegionNames(source);
+        QCOMPARE(names.size(), QSet<QString>(names.begin(), names.end()).size());
+        const QRegularExpression handler(QStringLiteral("\\nvoid (\\w+_(?:Handler|IRQHandler))\\(void\\)\\n\\{"));
+        int handlers = 0;
+        for (auto it = handler.globalMatch(source); it.hasNext(); ++handlers) {
+            const QString name = it.next().captured(1);
+            const QStringList body = BodyLines(source, name);
+            QVERIFY2(body.size() >= 4, qPrintable(name));
+            const QString region = body.at(0).section("begin ", 1).section(" 0 */", 0, 0);
+            QVERIFY2(body.at(0) == "/* add user code begin " + region + " 0 */" && !region.isEmpty(), qPrintable(name));
+            QCOMPARE(body.at(1), "/* add user code end " + region + " 0 */");
+            // After the "1" region only the loop of a fault handler closes.
+            const int last = body.lastIndexOf("/* add user code end " + region + " 1 */");
+            QVERIFY2(last > 1, qPrintable(name + ": no region " + region + " 1"));
+            QCOMPARE(body.at(last - 1), "/* add user code begin " + region + " 1 */");
+            QVERIFY2(last == body.size() - 1 || (last == body.size() - 2 && body.last() == "}"), qPrintable(name));
+            // Nothing generated between the regions but the handler's own calls.
+            for (int i = 2; i < last - 1; ++i)
+                QVERIFY2(!body.at(i).startsWith("/* add user code"), qPrintable(name + ": " + body.at(i)));
+        }
+        QVERIFY(handlers > 10);
+        QVERIFY(source.contains("[#SVC_Handler]\n/**\n  * @brief  this function handles SVC_Handler.\n"));
+        QVERIFY(source.contains("[#PendSV_Handler]\n/**\n  * @brief  this function handles PendSV_Handler.\n"));
+        QVERIFY(names.contains("SVCall_IRQ 1") && names.contains("PendSV_IRQ 1"));
+        QVERIFY(!source.contains("kernel "));
+
+        // The header: every prototype between its two regions; SVC and PendSV in their sections.
+        const QString header = ShippedFile(folder, prefix + "_int.h");
+        QCOMPARE(UserCodeRegionNames(header), QStringList({"private includes", "exported functions"}));
+        const int first = header.indexOf("/* add user code end private includes */");
+        const int lastRegion = header.indexOf("/* add user code begin exported functions */");
+        QVERIFY(header.indexOf("void ") > first && header.lastIndexOf("(void);") < lastRegion);
+        QVERIFY(header.contains("[#SVC_Handler]\nvoid SVC_Handler(void);\n[/#SVC_Handler]\n"));
+        QVERIFY(header.contains("[#PendSV_Handler]\nvoid PendSV_Handler(void);\n[/#PendSV_Handler]\n"));
+
+        const QString usbApp = ShippedFile(folder, "usb_app.c");
+        const QStringList usbNames = UserCodeRegionNames(usbApp);
+        QCOMPARE(usbNames.size(), QSet<QString>(usbNames.begin(), usbNames.end()).size());
+        if (!usbApp.isEmpty()) {
+            QCOMPARE(usbNames.mid(0, 8), QStringList({"Header", "private includes", "private typedef", "private define",
+                                                     "private macro", "private variables", "function prototypes", "0"}));
+            QCOMPARE(usbNames.last(), QString("1"));
+        }
+    }
+
+    // The init calls of main() and its include sections stand in the order the families give them;
+    // a chip without a USB core has no USB blocks.
+    void mainCallsStandInTheFamilysOrder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("tags");
+        const QStringList d240 = QStringList({"split_ip_include", "fb_system_include", "freertos_include",
+                                              "config periph clock", "scfg function", "clkout function",
+                                              "pwc function", "systick_interrupt", "config nvic", "config timebase",
+                                              "gpio function", "adc_common function", "adc1 function",
+                                              "adc2 function"})
+                                 + QStringList({"dma1_channel1_init", "dma1_channel2_init", "dma1_channel3_init",
+                                                "dma1_channel4_init", "dma1_channel5_init", "dma1_channel6_init",
+                                                "dma1_channel7_init", "usart1 function", "usart2 function",
+                                                "can1 function", "dac function", "spi1 function", "spi2 function",
+                                                "i2s2 function", "i2s1 function", "i2c1 function", "i2c2 function",
+                                                "crc function", "wdt function", "wwdt function", "ertc function",
+                                                "cmp1 function", "cmp2 function", "op1 function", "op2 function",
+                                                "op3 function", "op4 function", "exint function", "tmr1 function",
+                                                "tmr3 function", "tmr4 function", "tmr6 function", "tmr7 function",
+                                                "tmr9 function", "tmr10 function", "tmr11 function",
+                                                "irtmr function", "freertos_app_init"});
+        QTest::newRow("D240/D244") << "VN48D240_244" << d240;
+        const QStringList c610 = QStringList({"split_ip_include", "fb_system_include", "freertos_include",
+                                              "config periph clock", "scfg function", "clkout function",
+                                              "pwc function", "systick_interrupt", "config nvic", "config timebase",
+                                              "gpio function", "adc1 function", "dma1_channel1_init",
+                                              "dma1_channel2_init", "dma1_channel3_init", "dma1_channel4_init",
+                                              "dma1_channel5_init", "usart1 function", "usart2 function"})
+                                 + QStringList({"spi1 function", "spi2 function", "i2s1 function", "i2s2 function",
+                                                "i2c1 function", "i2c2 function", "crc function", "wdt function",
+                                                "wwdt function", "ertc function", "cmp1 function", "exint function",
+                                                "tmr1 function", "tmr3 function", "tmr6 function", "tmr14 function",
+                                                "tmr15 function", "tmr16 function", "tmr17 function",
+                                                "irtmr function", "freertos_app_init"});
+        QTest::newRow("C610") << "VN48C610" << c610;
+    }
+    void mainCallsStandInTheFamilysOrder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, tags);
+        QCOMPARE(TopLevelTags(ShippedFile(folder, "main.c")), tags);
+    }
+
+    // The C68x and E033 main(): the relative order of the groups their tables give, and no USB
+    // blocks where the chip has no USB core.
+    void mainCallGroupsInOrder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("C68x") << "VN48C68x"
+                              << QStringList({"split_ip_include", "usb_app_include", "fb_system_include",
+                                              "freertos_include", "lwip_app_include", "config periph clock",
+                                              "scfg function", "pwc function", "clkout function",
+                                              "systick_interrupt", "config timebase", "config nvic", "gpio function",
+                                              "adc_common function", "dma1_channel1_init", "xmc_gpio function",
+                                              "usart1 function", "acc function", "usb_otgfs1 function",
+                                              "can1 function", "dac function", "spi1 function", "qspi1 function",
+                                              "i2s1 function", "i2sf5 function", "i2c1 function", "crc function",
+                                              "wdt function", "wwdt function", "ertc function", "exint function",
+                                              "sdio1 function", "tmr1 function", "irtmr function", "aes function",
+                                              "trng function", "emac function", "usb_app_init", "lwip_app_init",
+                                              "freertos_app_init", "usb_app_task", "lwip_app_task"});
+        QTest::newRow("E033") << "VN48E033"
+                              << QStringList({"split_ip_include", "fb_system_include", "freertos_include",
+                                              "config periph clock", "scfg function", "pwc function",
+                                              "config nvic", "gpio function", "adc1 function", "hwdiv function",
+                                              "dma1_channel1_init", "usart1 function", "usart4 function",
+                                              "can1 function", "spi1 function", "i2s1 function", "i2c1 function",
+                                              "crc function", "wdt function", "wwdt function", "ertc function",
+                                              "exint function", "tmr1 function", "tmr17 function",
+                                              "irtmr function", "freertos_app_init"});
+    }
+    void mainCallGroupsInOrder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, order);
+        const QStringList tags = TopLevelTags(ShippedFile(folder, "main.c"));
+        int at = -1;
+        for (const QString &tag : order) {
+            const int i = tags.indexOf(tag);
+            QVERIFY2(i > at, qPrintable(tag));
+            at = i;
+        }
+        for (const char *without : {"VN48D240_244", "VN48C610", "VN48E033", "VN48C611_615"})
+            QVERIFY2(!ShippedFile(without, "main.c").contains("usb_app"), without);
     }
 
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()

@@ -94,12 +94,9 @@ C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc
                "pwc", "can2"]
 C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
-# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]"), and
-# its main.c (the C574/RX574's too, made from this form) holds every include section ahead of the
-# user's includes.
+# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]").
 C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"], pwr_002=True,
                  dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
-                 main_includes_first=True,
                  system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
                  sections={
                      # "dac" writes the ACC section of a form without a DAC.
@@ -271,6 +268,22 @@ C68X_ORDER = {
                  "gpio function"] + _C68X_BLOCKS + _C68X_DMA,
     "config_h": ["emac define", "config periph clock", "clkout function", "config nvic", "gpio function"]
                 + _C68X_BLOCKS + _C68X_DMA,
+    # The init calls of main(): clocks, system blocks, GPIO, the converters, DMA, the memory
+    # controller, the serial ports and the other peripherals, the MAC, then the middlewares.
+    "main_c": ["config periph clock", "scfg function", "pwc function", "clkout function", "systick_interrupt",
+               "config timebase", "config nvic", "gpio function", "adc_common function", "adc1 function",
+               "adc2 function"] + ["dma%d_channel%d_init" % (d, c) for d in (1, 2) for c in range(1, 8)]
+              + ["xmc_gpio function"] + ["xmc_bank1_nor_sram%d function" % n for n in range(1, 5)]
+              + ["xmc_sdram_bank1 function", "xmc_sdram_bank2 function"]
+              + ["usart%d function" % n for n in range(1, 9)]
+              + ["acc function", "usb_otgfs1 function"] + ["can%d function" % n for n in (1, 2, 3)]
+              + ["dac function"] + ["spi%d function" % n for n in range(1, 5)] + ["qspi1 function"]
+              + ["i2s%d function" % n for n in range(1, 5)] + ["i2sf5 function"]
+              + ["i2c%d function" % n for n in (1, 2, 3)]
+              + ["crc function", "wdt function", "wwdt function", "ertc function", "exint function", "sdio1 function"]
+              + ["tmr%d function" % n for n in range(1, 15)]
+              + ["irtmr function", "aes function", "trng function", "emac function", "usb_app_init", "lwip_app_init",
+                 "freertos_app_init"],
 }
 
 
@@ -402,6 +415,39 @@ D240_SECTIONS = {
                "dac", "timers", "middleware"],
 }
 
+# The init calls of the D240/D244 main(): clocks and system blocks, GPIO, the converters, DMA, the
+# serial ports, CAN and DAC, the buses, the watchdogs, ERTC, the analog blocks, EXINT, the timers.
+D240_MAIN_ORDER = (["config periph clock", "scfg function", "clkout function", "pwc function", "systick_interrupt",
+                    "config nvic", "config timebase", "gpio function", "adc_common function", "adc1 function",
+                    "adc2 function"] + ["dma1_channel%d_init" % c for c in range(1, 8)]
+                   + ["usart1 function", "usart2 function", "can1 function", "dac function", "spi1 function",
+                      "spi2 function", "i2s2 function", "i2s1 function", "i2c1 function", "i2c2 function",
+                      "crc function", "wdt function", "wwdt function", "ertc function", "cmp1 function",
+                      "cmp2 function"] + ["op%d function" % n for n in range(1, 5)]
+                   + ["exint function"] + ["%s function" % i.lower() for i, _ in D240_TIMERS]
+                   + ["irtmr function", "freertos_app_init"])
+
+# The C610 main() as the D240/D244 one over the C610's instances.
+C610_MAIN_ORDER = (["config periph clock", "scfg function", "clkout function", "pwc function", "systick_interrupt",
+                    "config nvic", "config timebase", "gpio function", "adc1 function"]
+                   + ["dma1_channel%d_init" % c for c in range(1, 6)]
+                   + ["usart1 function", "usart2 function", "spi1 function", "spi2 function", "i2s1 function",
+                      "i2s2 function", "i2c1 function", "i2c2 function", "crc function", "wdt function",
+                      "wwdt function", "ertc function", "cmp1 function", "exint function"]
+                   + ["tmr%d function" % n for n in (1, 3, 6, 14, 15, 16, 17)] + ["irtmr function", "freertos_app_init"])
+
+# The E033 main() in the same pattern: its peripheral blocks in the order scfg, pwc, adc1, hwdiv, the
+# serial ports, CAN, the buses, CRC, the watchdogs, ERTC, EXINT, the timers and IRTMR.
+E033_MAIN_ORDER = (["config periph clock", "scfg function", "clkout function", "pwc function", "systick_interrupt",
+                    "config nvic", "config timebase", "gpio function", "adc1 function", "hwdiv function"]
+                   + ["dma1_channel%d_init" % c for c in range(1, 6)]
+                   + ["usart%d function" % n for n in range(1, 5)]
+                   + ["can1 function", "spi1 function", "spi2 function", "i2s1 function", "i2s2 function",
+                      "i2c1 function", "i2c2 function", "crc function", "wdt function", "wwdt function",
+                      "ertc function", "exint function"]
+                   + ["tmr%d function" % n for n in (1, 3, 6, 14, 15, 16, 17)] + ["irtmr function", "freertos_app_init"])
+
+
 # The C611/C615, C618/V618 and C620 folders: the multiplexer form over each family's instances, its
 # clock group, clocks, modules and interrupts (c61x.py); the C611/C615 has the comparator and the
 # debug block with the SWO pin, the other two one OTG core, and the C618/V618 the DAC and the XMC
@@ -464,7 +510,7 @@ def _e033_row():
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
-               core="m0plus")
+               core="m0plus", order={"main_c": E033_MAIN_ORDER})
 
 
 # The C610 folder: the multiplexer form over the series' instances (the E033 set without the hardware
@@ -484,7 +530,8 @@ def _c610_row():
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
                adc_form="part_line", usart_form="c610", cmp_function="cmp", cmp_form="blanking",
-               ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed")
+               ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed",
+               order={"main_c": C610_MAIN_ORDER})
 
 
 # One row per template folder (the family name of the chip kinds).
@@ -493,7 +540,7 @@ FOLDERS = {
     "VN48C697": row(C512_FORM),
     "VN48C536E_539": row(C536E_FORM),
     "VN48V536E": row(C536E_FORM),
-    "VN48C68x": row(_c68x_form(), order=C68X_ORDER),
+    "VN48C68x": row(_c68x_form(), order=C68X_ORDER, main_lwip_include_last=True),
     "VN48C570": row(C570_FORM),
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
@@ -503,7 +550,7 @@ FOLDERS = {
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
                         can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF"),
-                        ertc_pins="out1", scfg="remaps"),
+                        ertc_pins="out1", scfg="remaps", order={"main_c": D240_MAIN_ORDER}),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
     "VN48C610": _c610_row(),

@@ -160,24 +160,25 @@ def config_h(prefix, form):
     return text
 
 
+# The user's places before main(), in file order after every include.
+MAIN_PRIVATE_REGIONS = ["private includes", "private typedef", "private define", "private macro",
+                        "private variables", "function prototypes", "0"]
+
+
 def main_c(prefix, form):
     text = _header_comment("main.c", "main program")
     text += _includes_comment() + '#include "%s_fb_config.h"\n' % prefix
-    if form.get("main_includes_first"):
-        # Every include section ahead of the user's includes: split headers, USB, system, kernel.
-        text += sysconfig.main_split_include()
-        text += middleware.main_c_includes(form, before_kernel=system.main_include_section())
-        text += user_region("private includes") + "\n"
-    else:
-        text += system.main_include()
-        text += user_region("private includes") + "\n"
-        text += middleware.main_c_includes(form)
-        text += sysconfig.main_split_include() + "\n"
+    # The split headers straight after the configuration header, then USB, system and kernel; every
+    # include section ahead of the user's regions.
+    text += sysconfig.main_split_include()
+    text += middleware.main_c_includes(form, before_kernel=system.main_include_section())
+    text += "".join(user_region(name) + "\n" for name in MAIN_PRIVATE_REGIONS)
     text += "/**\n  * @brief main function.\n  * @param  none\n  * @retval none\n  */\nint main(void)\n{\n"
     text += user_region("1", "  ") + "\n"
     text += _sections("main_c", prefix, form)
     text += user_region("2", "  ") + "\n"
-    text += "  while(1)\n  {\n" + middleware.main_c_task(form) + user_region("3", "    ") + "  }\n}\n"
+    text += "  while(1)\n  {\n" + middleware.main_c_task(form) + user_region("3", "    ") + "  }\n}\n\n"
+    text += user_region("4")
     return text
 
 

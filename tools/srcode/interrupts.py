@@ -113,11 +113,17 @@ def _handlers(form):
     return [(h, timebase.get(h)) for h in handlers]
 
 
-def _handler(name, region, inner=""):
+def _handler(name, region, inner="", loops=False):
+    """A handler: the user's region "<region> 0", the generated calls, then "<region> 1" (inside the
+    endless loop of a fault handler)."""
     text = "/**\n  * @brief  this function handles %s.\n  */\n" % name.replace("_IRQHandler", " handler")
     text += "void %s(void)\n{\n" % name
     text += user_region("%s 0" % region, "  ")
     text += inner
+    if loops:
+        text += "  while(1)\n  {\n" + user_region("%s 1" % region, "    ") + "  }\n"
+    else:
+        text += user_region("%s 1" % region, "  ")
     text += "}\n"
     return text
 
@@ -140,13 +146,12 @@ def int_c(prefix, form):
         text += section("lwip_include", '#include "fb_lwip.h"\n')
         text += section("lwip_sys_include", '#include "ethernetif.h"\n') + "\n"
     for name, region, loops in _core_handlers(form, _FAULTS):
-        text += _handler(name, region, "  while(1)\n  {\n  }\n" if loops else "") + "\n"
-    # The chip's SVC and PendSV handlers give way to an RTOS kernel's ("kernel" sections).
-    text += section("kernel SVC_Handler", section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ"))) + "\n"
+        text += _handler(name, region, loops=loops) + "\n"
+    # The chip's SVC and PendSV handlers give way to an RTOS kernel's.
+    text += section("SVC_Handler", _handler("SVC_Handler", "SVCall_IRQ")) + "\n"
     for name, region in _core_handlers(form, [_DEBUG_MONITOR]):
         text += _handler(name, region)
-    text += "\n" + section("kernel PendSV_Handler",
-                           section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ"))) + "\n"
+    text += "\n" + section("PendSV_Handler", _handler("PendSV_Handler", "PendSV_IRQ")) + "\n"
     text += section("FreeRTOS_extern", "extern void xPortSysTickHandler(void);\n") + "\n"
     text += _handler("SysTick_Handler", "SysTick_IRQ",
                      section("TimeBase_SysTick_Handler", _TIMEBASE_CALL)
@@ -176,19 +181,22 @@ def int_h(prefix, form):
             "  **************************************************************************\n  */\n\n") % prefix
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
+    text += user_region("private includes") + "\n"
+    text += "/* exported functions ------------------------------------------------------- */\n"
     # The reset handler lives in the startup file; it is declared with the others so the
     # interrupt writer finds every handler of the chip's list here.
     text += "void Reset_Handler(void);\n"
     for name, _, _ in _core_handlers(form, _FAULTS):
         text += "void %s(void);\n" % name
     # The kernel's port brings its own SVC and PendSV handlers.
-    text += section("kernel SVC_Handler", "void SVC_Handler(void);\n")
+    text += section("SVC_Handler", "void SVC_Handler(void);\n")
     for name, _ in _core_handlers(form, [_DEBUG_MONITOR]):
         text += "void %s(void);\n" % name
-    text += section("kernel PendSV_Handler", "void PendSV_Handler(void);\n") + "\n"
+    text += section("PendSV_Handler", "void PendSV_Handler(void);\n") + "\n"
     text += "void SysTick_Handler(void);\n"
     for handler, _ in _handlers(form):
         text += "void %s(void);\n" % handler
+    text += "\n" + user_region("exported functions")
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 

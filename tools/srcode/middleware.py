@@ -44,6 +44,11 @@ def _source(name, brief, header, body):
     return text
 
 
+def _app_source(name, brief, header, body):
+    """A USB application source: its body holds every user region itself, each name once."""
+    return _source_head(name, brief) + '#include "%s"\n\n' % header + body
+
+
 
 # The device-only full-speed core: one device class at a time, chosen by the USB_DEVICE page.
 _USBFS_CLASSES = [
@@ -95,9 +100,12 @@ def _usbfs_app_c():
                         '#include "usbd_core.h"\n#include "usbd_int.h"\n#include "%s_class.h"\n#include "%s_desc.h"\n'
                         % (stem, stem))
     text += '#include "usb_conf.h"\n\n'
-    text += user_region("private includes") + "\n"
+    for name in ("private includes", "private typedef", "private define", "private macro"):
+        text += user_region(name) + "\n"
     text += section("core_struct_fs1", "/* usbfs device core */\nusbd_core_type usbfs_core_dev;\n") + "\n"
     text += section("fs1_device_buffer", "/* application data buffer */\nuint8_t usb_buffer[256];\n") + "\n"
+    for name in ("private variables", "function prototypes", "0"):
+        text += user_region(name) + "\n"
     text += "/**\n  * @brief  start the usb application.\n  */\nvoid fb_usb_app_init(void)\n{\n"
     text += user_region("usb_app_init 0", "  ")
     for word, stem, _, _ in _USBFS_CLASSES:
@@ -117,7 +125,8 @@ def _usbfs_app_c():
                     "/**\n  * @brief  usbfs interrupt: hand it to the device stack.\n  */\n"
                     "void fb_usbfs_irq_handler(void)\n{\n"
                     + section("device_irq_handler", "  usbd_irq_handler(&usbfs_core_dev);\n")
-                    + "}\n")
+                    + "}\n") + "\n"
+    text += user_region("1")
     return text
 
 
@@ -175,7 +184,7 @@ def _usbfs_files():
     return {
         "usb_conf.h": _header("usb_conf.h", "usb device stack configuration", _USBFS_CONF_H),
         "usb_app.h": _header("usb_app.h", "usb application", _USBFS_APP_H),
-        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _usbfs_app_c()),
+        "usb_app.c": _app_source("usb_app.c", "usb application", "usb_app.h", _usbfs_app_c()),
         "msc_diskio.h": _header("msc_diskio.h", "storage of the mass storage class", _MSC_DISKIO_H),
         "msc_diskio.c": _source("msc_diskio.c", "storage of the mass storage class", "msc_diskio.h", _MSC_DISKIO_C),
     }
@@ -439,7 +448,7 @@ static usb_sts_type usbh_user_application(void)
 
 def otg_fs1_fixture():
     """usb_app.c and usb_app.h of the one-core form, for the tests until its families come."""
-    return {"usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c("", OTG_FS1_CORES)),
+    return {"usb_app.c": _app_source("usb_app.c", "usb application", "usb_app.h", _otg_app_c("", OTG_FS1_CORES)),
             "usb_app.h": _header("usb_app.h", "usb application", _OTG_APP_H.split("[#hs_irq_handler]")[0])}
 
 
@@ -447,7 +456,7 @@ def _otg_files(prefix):
     return {
         "usb_conf.h": _header("usb_conf.h", "usb stack configuration of the otg cores", _otg_conf_h(prefix)),
         "usb_app.h": _header("usb_app.h", "usb application", _OTG_APP_H),
-        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix)),
+        "usb_app.c": _app_source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix)),
         "usbh_user.h": _header("usbh_user.h", "user hooks of the usb host classes", _USBH_USER_H, "usbh_core.h"),
         "usbh_user.c": _source("usbh_user.c", "user hooks of the usb host classes", "usbh_user.h", _USBH_USER_C),
         "msc_diskio.h": _header("msc_diskio.h", "storage of the mass storage class", _MSC_DISKIO_H),
@@ -462,24 +471,31 @@ def _otg_fs1_fs2_files(prefix):
     files.update({
         "usb_conf.h": _header("usb_conf.h", "usb stack configuration of the otg ports", _otg_conf_h(prefix, True)),
         "usb_app.h": _header("usb_app.h", "usb application", app_h),
-        "usb_app.c": _source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix, OTG_FS1_FS2_CORES)),
+        "usb_app.c": _app_source("usb_app.c", "usb application", "usb_app.h", _otg_app_c(prefix, OTG_FS1_FS2_CORES)),
     })
     return files
 
 
+def _has_usb(form):
+    """The folder's chips have a USB core, so main.c has the USB application's blocks."""
+    return bool(form["serial"]["usbfs"] or form["serial"]["usb_otg"])
+
+
 def main_c_includes(form, before_kernel=""):
-    """Includes of the middleware headers in main.c; before_kernel goes ahead of the kernel's."""
-    text = section("usb_app_include", '#include "usb_app.h"\n')
-    if has_lwip(form):
-        text += section("lwip_app_include", '#include "fb_lwip.h"\n')
-    text += before_kernel
+    """Includes of the middleware headers in main.c; before_kernel goes ahead of the kernel's (and
+    of lwIP's, in a folder whose main.c includes the kernel before lwIP)."""
+    text = section("usb_app_include", '#include "usb_app.h"\n') if _has_usb(form) else ""
+    lwip = section("lwip_app_include", '#include "fb_lwip.h"\n') if has_lwip(form) else ""
+    if form.get("main_lwip_include_last"):
+        return text + before_kernel + section("freertos_include", '#include "freertos_app.h"\n') + lwip + "\n"
+    text += lwip + before_kernel
     # Last, so that the blank line after it stays when the kernel is not used.
     text += section("freertos_include", '#include "freertos_app.h"\n')
     return text + "\n"
 
 
 def main_c_init(form):
-    text = block("usb_app_init", "  /* usb app init */\n  fb_usb_app_init();\n")
+    text = block("usb_app_init", "  /* usb app init */\n  fb_usb_app_init();\n") if _has_usb(form) else ""
     if has_lwip(form):
         text += block("lwip_app_init", "  /* init lwip function. */\n  fb_lwip_init();\n")
     text += block("freertos_app_init", "  /* init freertos function. */\n  fb_freertos_init();\n")
@@ -487,7 +503,7 @@ def main_c_init(form):
 
 
 def main_c_task(form):
-    text = section("usb_app_task", "    /* usb app task */\n    fb_usb_app_task();\n")
+    text = section("usb_app_task", "    /* usb app task */\n    fb_usb_app_task();\n") if _has_usb(form) else ""
     if has_lwip(form):
         text += section("lwip_app_task", "    /* lwip app task */\n    fb_lwip_app();\n")
     return text

@@ -330,11 +330,6 @@ def main_include_section():
     return section("fb_system_include", '#include "fb_system.h"\n')
 
 
-def main_include():
-    """The include of fb_system.h in main.c, after the configuration header."""
-    return main_include_section() + "\n"
-
-
 def main_c(form):
     text = block("config timebase", "  /* config timebase */\n  fb_timebase_init();\n")
     text += block("systick_interrupt", "  /* config systick interrupt */\n  systick_interrupt_config(1000);\n")

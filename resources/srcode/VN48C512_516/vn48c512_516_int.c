@@ -32,6 +32,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -44,6 +47,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -57,6 +63,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -70,6 +79,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -83,10 +95,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -96,9 +110,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -108,9 +124,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -120,9 +138,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -149,6 +169,9 @@ void SysTick_Handler(void)
   }
 #endif
 [/#FreeRTOS_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -160,6 +183,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -172,6 +198,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -184,6 +213,9 @@ void ERTC_TAMP_STAMP_IRQHandler(void)
   /* add user code begin ERTC_TAMP_STAMP_IRQ 0 */
 
   /* add user code end ERTC_TAMP_STAMP_IRQ 0 */
+  /* add user code begin ERTC_TAMP_STAMP_IRQ 1 */
+
+  /* add user code end ERTC_TAMP_STAMP_IRQ 1 */
 }
 [/#ERTC_TAMP_STAMP_IRQHandler]
 
@@ -196,6 +228,9 @@ void ERTC_WKUP_IRQHandler(void)
   /* add user code begin ERTC_WKUP_IRQ 0 */
 
   /* add user code end ERTC_WKUP_IRQ 0 */
+  /* add user code begin ERTC_WKUP_IRQ 1 */
+
+  /* add user code end ERTC_WKUP_IRQ 1 */
 }
 [/#ERTC_WKUP_IRQHandler]
 
@@ -208,6 +243,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -220,6 +258,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -232,6 +273,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -244,6 +288,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -256,6 +303,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -268,6 +318,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -280,6 +333,9 @@ void ADC1_IRQHandler(void)
   /* add user code begin ADC1_IRQ 0 */
 
   /* add user code end ADC1_IRQ 0 */
+  /* add user code begin ADC1_IRQ 1 */
+
+  /* add user code end ADC1_IRQ 1 */
 }
 [/#ADC1_IRQHandler]
 
@@ -292,6 +348,9 @@ void CAN1_TX_IRQHandler(void)
   /* add user code begin CAN1_TX_IRQ 0 */
 
   /* add user code end CAN1_TX_IRQ 0 */
+  /* add user code begin CAN1_TX_IRQ 1 */
+
+  /* add user code end CAN1_TX_IRQ 1 */
 }
 [/#CAN1_TX_IRQHandler]
 
@@ -304,6 +363,9 @@ void CAN1_RX0_IRQHandler(void)
   /* add user code begin CAN1_RX0_IRQ 0 */
 
   /* add user code end CAN1_RX0_IRQ 0 */
+  /* add user code begin CAN1_RX0_IRQ 1 */
+
+  /* add user code end CAN1_RX0_IRQ 1 */
 }
 [/#CAN1_RX0_IRQHandler]
 
@@ -316,6 +378,9 @@ void CAN1_RX1_IRQHandler(void)
   /* add user code begin CAN1_RX1_IRQ 0 */
 
   /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_RX1_IRQ 1 */
+
+  /* add user code end CAN1_RX1_IRQ 1 */
 }
 [/#CAN1_RX1_IRQHandler]
 
@@ -328,6 +393,9 @@ void CAN1_SE_IRQHandler(void)
   /* add user code begin CAN1_SE_IRQ 0 */
 
   /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_SE_IRQ 1 */
+
+  /* add user code end CAN1_SE_IRQ 1 */
 }
 [/#CAN1_SE_IRQHandler]
 
@@ -340,6 +408,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -355,6 +426,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
 [#TimeBase_TMR9_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR9_Handler]
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -370,6 +444,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_TMR10_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_TMR10_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -385,6 +462,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
 [#TimeBase_TMR11_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR11_Handler]
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -397,6 +477,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -412,6 +495,9 @@ void TMR2_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR2_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR2_Handler]
+  /* add user code begin TMR2_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR2_GLOBAL_IRQ 1 */
 }
 [/#TMR2_GLOBAL_IRQHandler]
 
@@ -427,6 +513,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -442,6 +531,9 @@ void TMR4_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR4_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR4_Handler]
+  /* add user code begin TMR4_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR4_GLOBAL_IRQ 1 */
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
@@ -454,6 +546,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -466,6 +561,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -478,6 +576,9 @@ void I2C2_EVT_IRQHandler(void)
   /* add user code begin I2C2_EVT_IRQ 0 */
 
   /* add user code end I2C2_EVT_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 1 */
+
+  /* add user code end I2C2_EVT_IRQ 1 */
 }
 [/#I2C2_EVT_IRQHandler]
 
@@ -490,6 +591,9 @@ void I2C2_ERR_IRQHandler(void)
   /* add user code begin I2C2_ERR_IRQ 0 */
 
   /* add user code end I2C2_ERR_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 1 */
+
+  /* add user code end I2C2_ERR_IRQ 1 */
 }
 [/#I2C2_ERR_IRQHandler]
 
@@ -502,6 +606,9 @@ void SPI1_IRQHandler(void)
   /* add user code begin SPI1_IRQ 0 */
 
   /* add user code end SPI1_IRQ 0 */
+  /* add user code begin SPI1_IRQ 1 */
+
+  /* add user code end SPI1_IRQ 1 */
 }
 [/#SPI1_IRQHandler]
 
@@ -514,6 +621,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -526,6 +636,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -538,6 +651,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -550,6 +666,9 @@ void USART3_IRQHandler(void)
   /* add user code begin USART3_IRQ 0 */
 
   /* add user code end USART3_IRQ 0 */
+  /* add user code begin USART3_IRQ 1 */
+
+  /* add user code end USART3_IRQ 1 */
 }
 [/#USART3_IRQHandler]
 
@@ -562,6 +681,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -574,6 +696,9 @@ void ERTCAlarm_IRQHandler(void)
   /* add user code begin ERTCAlarm_IRQ 0 */
 
   /* add user code end ERTCAlarm_IRQ 0 */
+  /* add user code begin ERTCAlarm_IRQ 1 */
+
+  /* add user code end ERTCAlarm_IRQ 1 */
 }
 [/#ERTCAlarm_IRQHandler]
 
@@ -586,6 +711,9 @@ void OTGFS1_WKUP_IRQHandler(void)
   /* add user code begin OTGFS1_WKUP_IRQ 0 */
 
   /* add user code end OTGFS1_WKUP_IRQ 0 */
+  /* add user code begin OTGFS1_WKUP_IRQ 1 */
+
+  /* add user code end OTGFS1_WKUP_IRQ 1 */
 }
 [/#OTGFS1_WKUP_IRQHandler]
 
@@ -601,6 +729,9 @@ void TMR13_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR13_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR13_Handler]
+  /* add user code begin TMR13_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR13_GLOBAL_IRQ 1 */
 }
 [/#TMR13_GLOBAL_IRQHandler]
 
@@ -616,6 +747,9 @@ void TMR14_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR14_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR14_Handler]
+  /* add user code begin TMR14_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR14_GLOBAL_IRQ 1 */
 }
 [/#TMR14_GLOBAL_IRQHandler]
 
@@ -628,6 +762,9 @@ void SPI3_IRQHandler(void)
   /* add user code begin SPI3_IRQ 0 */
 
   /* add user code end SPI3_IRQ 0 */
+  /* add user code begin SPI3_IRQ 1 */
+
+  /* add user code end SPI3_IRQ 1 */
 }
 [/#SPI3_IRQHandler]
 
@@ -640,6 +777,9 @@ void USART4_IRQHandler(void)
   /* add user code begin USART4_IRQ 0 */
 
   /* add user code end USART4_IRQ 0 */
+  /* add user code begin USART4_IRQ 1 */
+
+  /* add user code end USART4_IRQ 1 */
 }
 [/#USART4_IRQHandler]
 
@@ -652,6 +792,9 @@ void USART5_IRQHandler(void)
   /* add user code begin USART5_IRQ 0 */
 
   /* add user code end USART5_IRQ 0 */
+  /* add user code begin USART5_IRQ 1 */
+
+  /* add user code end USART5_IRQ 1 */
 }
 [/#USART5_IRQHandler]
 
@@ -667,6 +810,9 @@ void TMR6_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR6_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR6_Handler]
+  /* add user code begin TMR6_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR6_GLOBAL_IRQ 1 */
 }
 [/#TMR6_GLOBAL_IRQHandler]
 
@@ -682,6 +828,9 @@ void TMR7_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR7_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR7_Handler]
+  /* add user code begin TMR7_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR7_GLOBAL_IRQ 1 */
 }
 [/#TMR7_GLOBAL_IRQHandler]
 
@@ -697,6 +846,9 @@ void OTGFS1_IRQHandler(void)
 [#fs1_irq_handler]
   fb_otgfs1_irq_handler();
 [/#fs1_irq_handler]
+  /* add user code begin OTGFS1_IRQ 1 */
+
+  /* add user code end OTGFS1_IRQ 1 */
 }
 [/#OTGFS1_IRQHandler]
 
@@ -709,6 +861,9 @@ void USART6_IRQHandler(void)
   /* add user code begin USART6_IRQ 0 */
 
   /* add user code end USART6_IRQ 0 */
+  /* add user code begin USART6_IRQ 1 */
+
+  /* add user code end USART6_IRQ 1 */
 }
 [/#USART6_IRQHandler]
 
@@ -721,6 +876,9 @@ void I2C3_EVT_IRQHandler(void)
   /* add user code begin I2C3_EVT_IRQ 0 */
 
   /* add user code end I2C3_EVT_IRQ 0 */
+  /* add user code begin I2C3_EVT_IRQ 1 */
+
+  /* add user code end I2C3_EVT_IRQ 1 */
 }
 [/#I2C3_EVT_IRQHandler]
 
@@ -733,6 +891,9 @@ void I2C3_ERR_IRQHandler(void)
   /* add user code begin I2C3_ERR_IRQ 0 */
 
   /* add user code end I2C3_ERR_IRQ 0 */
+  /* add user code begin I2C3_ERR_IRQ 1 */
+
+  /* add user code end I2C3_ERR_IRQ 1 */
 }
 [/#I2C3_ERR_IRQHandler]
 
@@ -745,6 +906,9 @@ void OTGHS_WKUP_IRQHandler(void)
   /* add user code begin OTGHS_WKUP_IRQ 0 */
 
   /* add user code end OTGHS_WKUP_IRQ 0 */
+  /* add user code begin OTGHS_WKUP_IRQ 1 */
+
+  /* add user code end OTGHS_WKUP_IRQ 1 */
 }
 [/#OTGHS_WKUP_IRQHandler]
 
@@ -760,6 +924,9 @@ void OTGHS_IRQHandler(void)
 [#hs_irq_handler]
   fb_otghs_irq_handler();
 [/#hs_irq_handler]
+  /* add user code begin OTGHS_IRQ 1 */
+
+  /* add user code end OTGHS_IRQ 1 */
 }
 [/#OTGHS_IRQHandler]
 
@@ -772,6 +939,9 @@ void UART7_IRQHandler(void)
   /* add user code begin UART7_IRQ 0 */
 
   /* add user code end UART7_IRQ 0 */
+  /* add user code begin UART7_IRQ 1 */
+
+  /* add user code end UART7_IRQ 1 */
 }
 [/#UART7_IRQHandler]
 
@@ -784,6 +954,9 @@ void UART8_IRQHandler(void)
   /* add user code begin UART8_IRQ 0 */
 
   /* add user code end UART8_IRQ 0 */
+  /* add user code begin UART8_IRQ 1 */
+
+  /* add user code end UART8_IRQ 1 */
 }
 [/#UART8_IRQHandler]
 
@@ -796,6 +969,9 @@ void QSPI1_IRQHandler(void)
   /* add user code begin QSPI1_IRQ 0 */
 
   /* add user code end QSPI1_IRQ 0 */
+  /* add user code begin QSPI1_IRQ 1 */
+
+  /* add user code end QSPI1_IRQ 1 */
 }
 [/#QSPI1_IRQHandler]
 
@@ -808,6 +984,9 @@ void I2SF5_IRQHandler(void)
   /* add user code begin I2SF5_IRQ 0 */
 
   /* add user code end I2SF5_IRQ 0 */
+  /* add user code begin I2SF5_IRQ 1 */
+
+  /* add user code end I2SF5_IRQ 1 */
 }
 [/#I2SF5_IRQHandler]
 
@@ -820,6 +999,9 @@ void ACC_IRQHandler(void)
   /* add user code begin ACC_IRQ 0 */
 
   /* add user code end ACC_IRQ 0 */
+  /* add user code begin ACC_IRQ 1 */
+
+  /* add user code end ACC_IRQ 1 */
 }
 [/#ACC_IRQHandler]
 
@@ -832,6 +1014,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -844,6 +1029,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -856,6 +1044,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -868,6 +1059,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -880,6 +1074,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 
@@ -892,6 +1089,9 @@ void DMA1_Channel6_IRQHandler(void)
   /* add user code begin DMA1_Channel6_IRQ 0 */
 
   /* add user code end DMA1_Channel6_IRQ 0 */
+  /* add user code begin DMA1_Channel6_IRQ 1 */
+
+  /* add user code end DMA1_Channel6_IRQ 1 */
 }
 [/#DMA1_Channel6_IRQHandler]
 
@@ -904,6 +1104,9 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code begin DMA1_Channel7_IRQ 0 */
 
   /* add user code end DMA1_Channel7_IRQ 0 */
+  /* add user code begin DMA1_Channel7_IRQ 1 */
+
+  /* add user code end DMA1_Channel7_IRQ 1 */
 }
 [/#DMA1_Channel7_IRQHandler]
 
@@ -916,6 +1119,9 @@ void DMA2_Channel1_IRQHandler(void)
   /* add user code begin DMA2_Channel1_IRQ 0 */
 
   /* add user code end DMA2_Channel1_IRQ 0 */
+  /* add user code begin DMA2_Channel1_IRQ 1 */
+
+  /* add user code end DMA2_Channel1_IRQ 1 */
 }
 [/#DMA2_Channel1_IRQHandler]
 
@@ -928,6 +1134,9 @@ void DMA2_Channel2_IRQHandler(void)
   /* add user code begin DMA2_Channel2_IRQ 0 */
 
   /* add user code end DMA2_Channel2_IRQ 0 */
+  /* add user code begin DMA2_Channel2_IRQ 1 */
+
+  /* add user code end DMA2_Channel2_IRQ 1 */
 }
 [/#DMA2_Channel2_IRQHandler]
 
@@ -940,6 +1149,9 @@ void DMA2_Channel3_IRQHandler(void)
   /* add user code begin DMA2_Channel3_IRQ 0 */
 
   /* add user code end DMA2_Channel3_IRQ 0 */
+  /* add user code begin DMA2_Channel3_IRQ 1 */
+
+  /* add user code end DMA2_Channel3_IRQ 1 */
 }
 [/#DMA2_Channel3_IRQHandler]
 
@@ -952,6 +1164,9 @@ void DMA2_Channel4_IRQHandler(void)
   /* add user code begin DMA2_Channel4_IRQ 0 */
 
   /* add user code end DMA2_Channel4_IRQ 0 */
+  /* add user code begin DMA2_Channel4_IRQ 1 */
+
+  /* add user code end DMA2_Channel4_IRQ 1 */
 }
 [/#DMA2_Channel4_IRQHandler]
 
@@ -964,6 +1179,9 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code begin DMA2_Channel5_IRQ 0 */
 
   /* add user code end DMA2_Channel5_IRQ 0 */
+  /* add user code begin DMA2_Channel5_IRQ 1 */
+
+  /* add user code end DMA2_Channel5_IRQ 1 */
 }
 [/#DMA2_Channel5_IRQHandler]
 

@@ -9,10 +9,6 @@
 
 #include "usb_app.h"
 
-/* add user code begin private includes */
-
-/* add user code end private includes */
-
 [#device_cdc_include]
 #include "usbd_core.h"
 #include "usbd_int.h"
@@ -61,6 +57,18 @@
 
 /* add user code end private includes */
 
+/* add user code begin private typedef */
+
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
 [#core_struct_fs1]
 /* usbfs device core */
 usbd_core_type usbfs_core_dev;
@@ -70,6 +78,18 @@ usbd_core_type usbfs_core_dev;
 /* application data buffer */
 uint8_t usb_buffer[256];
 [/#fs1_device_buffer]
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
 
 /**
   * @brief  start the usb application.
@@ -172,6 +192,6 @@ void fb_usbfs_irq_handler(void)
 }
 [/#fs1_irq_handler]
 
-/* add user code begin 0 */
+/* add user code begin 1 */
 
-/* add user code end 0 */
+/* add user code end 1 */

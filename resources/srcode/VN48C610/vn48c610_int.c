@@ -28,6 +28,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -40,6 +43,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -53,6 +59,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -66,6 +75,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -79,10 +91,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -92,9 +106,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -104,9 +120,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -116,9 +134,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -145,6 +165,9 @@ void SysTick_Handler(void)
   }
 #endif
 [/#FreeRTOS_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -156,6 +179,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -168,6 +194,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -180,6 +209,9 @@ void ERTC_TAMP_STAMP_IRQHandler(void)
   /* add user code begin ERTC_TAMP_STAMP_IRQ 0 */
 
   /* add user code end ERTC_TAMP_STAMP_IRQ 0 */
+  /* add user code begin ERTC_TAMP_STAMP_IRQ 1 */
+
+  /* add user code end ERTC_TAMP_STAMP_IRQ 1 */
 }
 [/#ERTC_TAMP_STAMP_IRQHandler]
 
@@ -192,6 +224,9 @@ void ERTC_WKUP_IRQHandler(void)
   /* add user code begin ERTC_WKUP_IRQ 0 */
 
   /* add user code end ERTC_WKUP_IRQ 0 */
+  /* add user code begin ERTC_WKUP_IRQ 1 */
+
+  /* add user code end ERTC_WKUP_IRQ 1 */
 }
 [/#ERTC_WKUP_IRQHandler]
 
@@ -204,6 +239,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -216,6 +254,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -228,6 +269,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -240,6 +284,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -252,6 +299,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -264,6 +314,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -276,6 +329,9 @@ void ADC1_IRQHandler(void)
   /* add user code begin ADC1_IRQ 0 */
 
   /* add user code end ADC1_IRQ 0 */
+  /* add user code begin ADC1_IRQ 1 */
+
+  /* add user code end ADC1_IRQ 1 */
 }
 [/#ADC1_IRQHandler]
 
@@ -288,6 +344,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -300,6 +359,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
   /* add user code begin TMR1_BRK_TMR9_IRQ 0 */
 
   /* add user code end TMR1_BRK_TMR9_IRQ 0 */
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -315,6 +377,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -327,6 +392,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
   /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 0 */
 
   /* add user code end TMR1_TRG_HALL_TMR11_IRQ 0 */
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -339,6 +407,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -354,6 +425,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -366,6 +440,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -378,6 +455,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -390,6 +470,9 @@ void I2C2_EVT_IRQHandler(void)
   /* add user code begin I2C2_EVT_IRQ 0 */
 
   /* add user code end I2C2_EVT_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 1 */
+
+  /* add user code end I2C2_EVT_IRQ 1 */
 }
 [/#I2C2_EVT_IRQHandler]
 
@@ -402,6 +485,9 @@ void I2C2_ERR_IRQHandler(void)
   /* add user code begin I2C2_ERR_IRQ 0 */
 
   /* add user code end I2C2_ERR_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 1 */
+
+  /* add user code end I2C2_ERR_IRQ 1 */
 }
 [/#I2C2_ERR_IRQHandler]
 
@@ -414,6 +500,9 @@ void SPI1_IRQHandler(void)
   /* add user code begin SPI1_IRQ 0 */
 
   /* add user code end SPI1_IRQ 0 */
+  /* add user code begin SPI1_IRQ 1 */
+
+  /* add user code end SPI1_IRQ 1 */
 }
 [/#SPI1_IRQHandler]
 
@@ -426,6 +515,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -438,6 +530,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -450,6 +545,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -462,6 +560,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -474,6 +575,9 @@ void ERTCAlarm_IRQHandler(void)
   /* add user code begin ERTCAlarm_IRQ 0 */
 
   /* add user code end ERTCAlarm_IRQ 0 */
+  /* add user code begin ERTCAlarm_IRQ 1 */
+
+  /* add user code end ERTCAlarm_IRQ 1 */
 }
 [/#ERTCAlarm_IRQHandler]
 
@@ -489,6 +593,9 @@ void TMR14_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR14_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR14_Handler]
+  /* add user code begin TMR14_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR14_GLOBAL_IRQ 1 */
 }
 [/#TMR14_GLOBAL_IRQHandler]
 
@@ -504,6 +611,9 @@ void TMR6_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR6_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR6_Handler]
+  /* add user code begin TMR6_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR6_GLOBAL_IRQ 1 */
 }
 [/#TMR6_GLOBAL_IRQHandler]
 
@@ -519,6 +629,9 @@ void TMR15_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR15_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR15_Handler]
+  /* add user code begin TMR15_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR15_GLOBAL_IRQ 1 */
 }
 [/#TMR15_GLOBAL_IRQHandler]
 
@@ -534,6 +647,9 @@ void TMR16_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR16_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR16_Handler]
+  /* add user code begin TMR16_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR16_GLOBAL_IRQ 1 */
 }
 [/#TMR16_GLOBAL_IRQHandler]
 
@@ -549,6 +665,9 @@ void TMR17_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR17_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR17_Handler]
+  /* add user code begin TMR17_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR17_GLOBAL_IRQ 1 */
 }
 [/#TMR17_GLOBAL_IRQHandler]
 
@@ -561,6 +680,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -573,6 +695,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -585,6 +710,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -597,6 +725,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -609,6 +740,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 

@@ -9,24 +9,43 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c611_615_fb_config.h"
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
 [#fb_system_include]
 #include "fb_system.h"
 [/#fb_system_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
 
 /* add user code begin private includes */
 
 /* add user code end private includes */
 
-[#usb_app_include]
-#include "usb_app.h"
-[/#usb_app_include]
-[#freertos_include]
-#include "freertos_app.h"
-[/#freertos_include]
+/* add user code begin private typedef */
 
-[#split_ip_include]
-//add split_ip_include
-[/#split_ip_include]
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
 
 /**
   * @brief main function.
@@ -328,11 +347,6 @@ int main(void)
   fb_tmr17_init();
 [/#tmr17 function]
 
-[#usb_app_init]
-  /* usb app init */
-  fb_usb_app_init();
-[/#usb_app_init]
-
 [#freertos_app_init]
   /* init freertos function. */
   fb_freertos_init();
@@ -344,12 +358,12 @@ int main(void)
 
   while(1)
   {
-[#usb_app_task]
-    /* usb app task */
-    fb_usb_app_task();
-[/#usb_app_task]
     /* add user code begin 3 */
 
     /* add user code end 3 */
   }
 }
+
+/* add user code begin 4 */
+
+/* add user code end 4 */

@@ -9,24 +9,46 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c618_fb_config.h"
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
 [#fb_system_include]
 #include "fb_system.h"
 [/#fb_system_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
 
 /* add user code begin private includes */
 
 /* add user code end private includes */
 
-[#usb_app_include]
-#include "usb_app.h"
-[/#usb_app_include]
-[#freertos_include]
-#include "freertos_app.h"
-[/#freertos_include]
+/* add user code begin private typedef */
 
-[#split_ip_include]
-//add split_ip_include
-[/#split_ip_include]
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
 
 /**
   * @brief main function.
@@ -487,3 +509,7 @@ int main(void)
     /* add user code end 3 */
   }
 }
+
+/* add user code begin 4 */
+
+/* add user code end 4 */

@@ -39,6 +39,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -51,6 +54,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -64,6 +70,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -77,6 +86,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -90,10 +102,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -103,9 +117,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -115,9 +131,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -127,9 +145,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -159,6 +179,9 @@ void SysTick_Handler(void)
 [#Lwip_SysTick_Handler]
   fb_time_user_handler();
 [/#Lwip_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -170,6 +193,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -182,6 +208,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -194,6 +223,9 @@ void ERTC_TAMP_STAMP_IRQHandler(void)
   /* add user code begin ERTC_TAMP_STAMP_IRQ 0 */
 
   /* add user code end ERTC_TAMP_STAMP_IRQ 0 */
+  /* add user code begin ERTC_TAMP_STAMP_IRQ 1 */
+
+  /* add user code end ERTC_TAMP_STAMP_IRQ 1 */
 }
 [/#ERTC_TAMP_STAMP_IRQHandler]
 
@@ -206,6 +238,9 @@ void ERTC_WKUP_IRQHandler(void)
   /* add user code begin ERTC_WKUP_IRQ 0 */
 
   /* add user code end ERTC_WKUP_IRQ 0 */
+  /* add user code begin ERTC_WKUP_IRQ 1 */
+
+  /* add user code end ERTC_WKUP_IRQ 1 */
 }
 [/#ERTC_WKUP_IRQHandler]
 
@@ -218,6 +253,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -230,6 +268,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -242,6 +283,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -254,6 +298,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -266,6 +313,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -278,6 +328,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -290,6 +343,9 @@ void EDMA_Stream1_IRQHandler(void)
   /* add user code begin EDMA_Stream1_IRQ 0 */
 
   /* add user code end EDMA_Stream1_IRQ 0 */
+  /* add user code begin EDMA_Stream1_IRQ 1 */
+
+  /* add user code end EDMA_Stream1_IRQ 1 */
 }
 [/#EDMA_Stream1_IRQHandler]
 
@@ -302,6 +358,9 @@ void EDMA_Stream2_IRQHandler(void)
   /* add user code begin EDMA_Stream2_IRQ 0 */
 
   /* add user code end EDMA_Stream2_IRQ 0 */
+  /* add user code begin EDMA_Stream2_IRQ 1 */
+
+  /* add user code end EDMA_Stream2_IRQ 1 */
 }
 [/#EDMA_Stream2_IRQHandler]
 
@@ -314,6 +373,9 @@ void EDMA_Stream3_IRQHandler(void)
   /* add user code begin EDMA_Stream3_IRQ 0 */
 
   /* add user code end EDMA_Stream3_IRQ 0 */
+  /* add user code begin EDMA_Stream3_IRQ 1 */
+
+  /* add user code end EDMA_Stream3_IRQ 1 */
 }
 [/#EDMA_Stream3_IRQHandler]
 
@@ -326,6 +388,9 @@ void EDMA_Stream4_IRQHandler(void)
   /* add user code begin EDMA_Stream4_IRQ 0 */
 
   /* add user code end EDMA_Stream4_IRQ 0 */
+  /* add user code begin EDMA_Stream4_IRQ 1 */
+
+  /* add user code end EDMA_Stream4_IRQ 1 */
 }
 [/#EDMA_Stream4_IRQHandler]
 
@@ -338,6 +403,9 @@ void EDMA_Stream5_IRQHandler(void)
   /* add user code begin EDMA_Stream5_IRQ 0 */
 
   /* add user code end EDMA_Stream5_IRQ 0 */
+  /* add user code begin EDMA_Stream5_IRQ 1 */
+
+  /* add user code end EDMA_Stream5_IRQ 1 */
 }
 [/#EDMA_Stream5_IRQHandler]
 
@@ -350,6 +418,9 @@ void EDMA_Stream6_IRQHandler(void)
   /* add user code begin EDMA_Stream6_IRQ 0 */
 
   /* add user code end EDMA_Stream6_IRQ 0 */
+  /* add user code begin EDMA_Stream6_IRQ 1 */
+
+  /* add user code end EDMA_Stream6_IRQ 1 */
 }
 [/#EDMA_Stream6_IRQHandler]
 
@@ -362,6 +433,9 @@ void EDMA_Stream7_IRQHandler(void)
   /* add user code begin EDMA_Stream7_IRQ 0 */
 
   /* add user code end EDMA_Stream7_IRQ 0 */
+  /* add user code begin EDMA_Stream7_IRQ 1 */
+
+  /* add user code end EDMA_Stream7_IRQ 1 */
 }
 [/#EDMA_Stream7_IRQHandler]
 
@@ -374,6 +448,9 @@ void ADC1_2_3_IRQHandler(void)
   /* add user code begin ADC1_2_3_IRQ 0 */
 
   /* add user code end ADC1_2_3_IRQ 0 */
+  /* add user code begin ADC1_2_3_IRQ 1 */
+
+  /* add user code end ADC1_2_3_IRQ 1 */
 }
 [/#ADC1_2_3_IRQHandler]
 
@@ -386,6 +463,9 @@ void CAN1_TX_IRQHandler(void)
   /* add user code begin CAN1_TX_IRQ 0 */
 
   /* add user code end CAN1_TX_IRQ 0 */
+  /* add user code begin CAN1_TX_IRQ 1 */
+
+  /* add user code end CAN1_TX_IRQ 1 */
 }
 [/#CAN1_TX_IRQHandler]
 
@@ -398,6 +478,9 @@ void CAN1_RX0_IRQHandler(void)
   /* add user code begin CAN1_RX0_IRQ 0 */
 
   /* add user code end CAN1_RX0_IRQ 0 */
+  /* add user code begin CAN1_RX0_IRQ 1 */
+
+  /* add user code end CAN1_RX0_IRQ 1 */
 }
 [/#CAN1_RX0_IRQHandler]
 
@@ -410,6 +493,9 @@ void CAN1_RX1_IRQHandler(void)
   /* add user code begin CAN1_RX1_IRQ 0 */
 
   /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_RX1_IRQ 1 */
+
+  /* add user code end CAN1_RX1_IRQ 1 */
 }
 [/#CAN1_RX1_IRQHandler]
 
@@ -422,6 +508,9 @@ void CAN1_SE_IRQHandler(void)
   /* add user code begin CAN1_SE_IRQ 0 */
 
   /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_SE_IRQ 1 */
+
+  /* add user code end CAN1_SE_IRQ 1 */
 }
 [/#CAN1_SE_IRQHandler]
 
@@ -434,6 +523,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -449,6 +541,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
 [#TimeBase_TMR9_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR9_Handler]
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -464,6 +559,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_TMR10_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_TMR10_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -479,6 +577,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
 [#TimeBase_TMR11_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR11_Handler]
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -491,6 +592,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -506,6 +610,9 @@ void TMR2_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR2_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR2_Handler]
+  /* add user code begin TMR2_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR2_GLOBAL_IRQ 1 */
 }
 [/#TMR2_GLOBAL_IRQHandler]
 
@@ -521,6 +628,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -536,6 +646,9 @@ void TMR4_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR4_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR4_Handler]
+  /* add user code begin TMR4_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR4_GLOBAL_IRQ 1 */
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
@@ -548,6 +661,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -560,6 +676,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -572,6 +691,9 @@ void I2C2_EVT_IRQHandler(void)
   /* add user code begin I2C2_EVT_IRQ 0 */
 
   /* add user code end I2C2_EVT_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 1 */
+
+  /* add user code end I2C2_EVT_IRQ 1 */
 }
 [/#I2C2_EVT_IRQHandler]
 
@@ -584,6 +706,9 @@ void I2C2_ERR_IRQHandler(void)
   /* add user code begin I2C2_ERR_IRQ 0 */
 
   /* add user code end I2C2_ERR_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 1 */
+
+  /* add user code end I2C2_ERR_IRQ 1 */
 }
 [/#I2C2_ERR_IRQHandler]
 
@@ -596,6 +721,9 @@ void SPI1_IRQHandler(void)
   /* add user code begin SPI1_IRQ 0 */
 
   /* add user code end SPI1_IRQ 0 */
+  /* add user code begin SPI1_IRQ 1 */
+
+  /* add user code end SPI1_IRQ 1 */
 }
 [/#SPI1_IRQHandler]
 
@@ -608,6 +736,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -620,6 +751,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -632,6 +766,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -644,6 +781,9 @@ void USART3_IRQHandler(void)
   /* add user code begin USART3_IRQ 0 */
 
   /* add user code end USART3_IRQ 0 */
+  /* add user code begin USART3_IRQ 1 */
+
+  /* add user code end USART3_IRQ 1 */
 }
 [/#USART3_IRQHandler]
 
@@ -656,6 +796,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -668,6 +811,9 @@ void ERTCAlarm_IRQHandler(void)
   /* add user code begin ERTCAlarm_IRQ 0 */
 
   /* add user code end ERTCAlarm_IRQ 0 */
+  /* add user code begin ERTCAlarm_IRQ 1 */
+
+  /* add user code end ERTCAlarm_IRQ 1 */
 }
 [/#ERTCAlarm_IRQHandler]
 
@@ -680,6 +826,9 @@ void OTGFS1_WKUP_IRQHandler(void)
   /* add user code begin OTGFS1_WKUP_IRQ 0 */
 
   /* add user code end OTGFS1_WKUP_IRQ 0 */
+  /* add user code begin OTGFS1_WKUP_IRQ 1 */
+
+  /* add user code end OTGFS1_WKUP_IRQ 1 */
 }
 [/#OTGFS1_WKUP_IRQHandler]
 
@@ -695,6 +844,9 @@ void TMR8_BRK_TMR12_IRQHandler(void)
 [#TimeBase_TMR12_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR12_Handler]
+  /* add user code begin TMR8_BRK_TMR12_IRQ 1 */
+
+  /* add user code end TMR8_BRK_TMR12_IRQ 1 */
 }
 [/#TMR8_BRK_TMR12_IRQHandler]
 
@@ -710,6 +862,9 @@ void TMR8_OVF_TMR13_IRQHandler(void)
 [#TimeBase_TMR8_TMR13_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR8_TMR13_Handler]
+  /* add user code begin TMR8_OVF_TMR13_IRQ 1 */
+
+  /* add user code end TMR8_OVF_TMR13_IRQ 1 */
 }
 [/#TMR8_OVF_TMR13_IRQHandler]
 
@@ -725,6 +880,9 @@ void TMR8_TRG_HALL_TMR14_IRQHandler(void)
 [#TimeBase_TMR14_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR14_Handler]
+  /* add user code begin TMR8_TRG_HALL_TMR14_IRQ 1 */
+
+  /* add user code end TMR8_TRG_HALL_TMR14_IRQ 1 */
 }
 [/#TMR8_TRG_HALL_TMR14_IRQHandler]
 
@@ -737,6 +895,9 @@ void TMR8_CH_IRQHandler(void)
   /* add user code begin TMR8_CH_IRQ 0 */
 
   /* add user code end TMR8_CH_IRQ 0 */
+  /* add user code begin TMR8_CH_IRQ 1 */
+
+  /* add user code end TMR8_CH_IRQ 1 */
 }
 [/#TMR8_CH_IRQHandler]
 
@@ -749,6 +910,9 @@ void EDMA_Stream8_IRQHandler(void)
   /* add user code begin EDMA_Stream8_IRQ 0 */
 
   /* add user code end EDMA_Stream8_IRQ 0 */
+  /* add user code begin EDMA_Stream8_IRQ 1 */
+
+  /* add user code end EDMA_Stream8_IRQ 1 */
 }
 [/#EDMA_Stream8_IRQHandler]
 
@@ -761,6 +925,9 @@ void XMC_IRQHandler(void)
   /* add user code begin XMC_IRQ 0 */
 
   /* add user code end XMC_IRQ 0 */
+  /* add user code begin XMC_IRQ 1 */
+
+  /* add user code end XMC_IRQ 1 */
 }
 [/#XMC_IRQHandler]
 
@@ -773,6 +940,9 @@ void SDIO1_IRQHandler(void)
   /* add user code begin SDIO1_IRQ 0 */
 
   /* add user code end SDIO1_IRQ 0 */
+  /* add user code begin SDIO1_IRQ 1 */
+
+  /* add user code end SDIO1_IRQ 1 */
 }
 [/#SDIO1_IRQHandler]
 
@@ -788,6 +958,9 @@ void TMR5_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR5_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR5_Handler]
+  /* add user code begin TMR5_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR5_GLOBAL_IRQ 1 */
 }
 [/#TMR5_GLOBAL_IRQHandler]
 
@@ -800,6 +973,9 @@ void SPI3_IRQHandler(void)
   /* add user code begin SPI3_IRQ 0 */
 
   /* add user code end SPI3_IRQ 0 */
+  /* add user code begin SPI3_IRQ 1 */
+
+  /* add user code end SPI3_IRQ 1 */
 }
 [/#SPI3_IRQHandler]
 
@@ -812,6 +988,9 @@ void UART4_IRQHandler(void)
   /* add user code begin UART4_IRQ 0 */
 
   /* add user code end UART4_IRQ 0 */
+  /* add user code begin UART4_IRQ 1 */
+
+  /* add user code end UART4_IRQ 1 */
 }
 [/#UART4_IRQHandler]
 
@@ -824,6 +1003,9 @@ void UART5_IRQHandler(void)
   /* add user code begin UART5_IRQ 0 */
 
   /* add user code end UART5_IRQ 0 */
+  /* add user code begin UART5_IRQ 1 */
+
+  /* add user code end UART5_IRQ 1 */
 }
 [/#UART5_IRQHandler]
 
@@ -839,6 +1021,9 @@ void TMR6_DAC_IRQHandler(void)
 [#TimeBase_TMR6_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR6_Handler]
+  /* add user code begin TMR6_DAC_IRQ 1 */
+
+  /* add user code end TMR6_DAC_IRQ 1 */
 }
 [/#TMR6_DAC_IRQHandler]
 
@@ -854,6 +1039,9 @@ void TMR7_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR7_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR7_Handler]
+  /* add user code begin TMR7_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR7_GLOBAL_IRQ 1 */
 }
 [/#TMR7_GLOBAL_IRQHandler]
 
@@ -869,6 +1057,9 @@ void EMAC_IRQHandler(void)
 [#lwip_sys_callback]
   eth_rxpkt_callback();
 [/#lwip_sys_callback]
+  /* add user code begin EMAC_IRQ 1 */
+
+  /* add user code end EMAC_IRQ 1 */
 }
 [/#EMAC_IRQHandler]
 
@@ -881,6 +1072,9 @@ void EMAC_WKUP_IRQHandler(void)
   /* add user code begin EMAC_WKUP_IRQ 0 */
 
   /* add user code end EMAC_WKUP_IRQ 0 */
+  /* add user code begin EMAC_WKUP_IRQ 1 */
+
+  /* add user code end EMAC_WKUP_IRQ 1 */
 }
 [/#EMAC_WKUP_IRQHandler]
 
@@ -893,6 +1087,9 @@ void CAN2_TX_IRQHandler(void)
   /* add user code begin CAN2_TX_IRQ 0 */
 
   /* add user code end CAN2_TX_IRQ 0 */
+  /* add user code begin CAN2_TX_IRQ 1 */
+
+  /* add user code end CAN2_TX_IRQ 1 */
 }
 [/#CAN2_TX_IRQHandler]
 
@@ -905,6 +1102,9 @@ void CAN2_RX0_IRQHandler(void)
   /* add user code begin CAN2_RX0_IRQ 0 */
 
   /* add user code end CAN2_RX0_IRQ 0 */
+  /* add user code begin CAN2_RX0_IRQ 1 */
+
+  /* add user code end CAN2_RX0_IRQ 1 */
 }
 [/#CAN2_RX0_IRQHandler]
 
@@ -917,6 +1117,9 @@ void CAN2_RX1_IRQHandler(void)
   /* add user code begin CAN2_RX1_IRQ 0 */
 
   /* add user code end CAN2_RX1_IRQ 0 */
+  /* add user code begin CAN2_RX1_IRQ 1 */
+
+  /* add user code end CAN2_RX1_IRQ 1 */
 }
 [/#CAN2_RX1_IRQHandler]
 
@@ -929,6 +1132,9 @@ void CAN2_SE_IRQHandler(void)
   /* add user code begin CAN2_SE_IRQ 0 */
 
   /* add user code end CAN2_SE_IRQ 0 */
+  /* add user code begin CAN2_SE_IRQ 1 */
+
+  /* add user code end CAN2_SE_IRQ 1 */
 }
 [/#CAN2_SE_IRQHandler]
 
@@ -944,6 +1150,9 @@ void OTGFS1_IRQHandler(void)
 [#fs1_irq_handler]
   fb_otgfs1_irq_handler();
 [/#fs1_irq_handler]
+  /* add user code begin OTGFS1_IRQ 1 */
+
+  /* add user code end OTGFS1_IRQ 1 */
 }
 [/#OTGFS1_IRQHandler]
 
@@ -956,6 +1165,9 @@ void USART6_IRQHandler(void)
   /* add user code begin USART6_IRQ 0 */
 
   /* add user code end USART6_IRQ 0 */
+  /* add user code begin USART6_IRQ 1 */
+
+  /* add user code end USART6_IRQ 1 */
 }
 [/#USART6_IRQHandler]
 
@@ -968,6 +1180,9 @@ void I2C3_EVT_IRQHandler(void)
   /* add user code begin I2C3_EVT_IRQ 0 */
 
   /* add user code end I2C3_EVT_IRQ 0 */
+  /* add user code begin I2C3_EVT_IRQ 1 */
+
+  /* add user code end I2C3_EVT_IRQ 1 */
 }
 [/#I2C3_EVT_IRQHandler]
 
@@ -980,6 +1195,9 @@ void I2C3_ERR_IRQHandler(void)
   /* add user code begin I2C3_ERR_IRQ 0 */
 
   /* add user code end I2C3_ERR_IRQ 0 */
+  /* add user code begin I2C3_ERR_IRQ 1 */
+
+  /* add user code end I2C3_ERR_IRQ 1 */
 }
 [/#I2C3_ERR_IRQHandler]
 
@@ -992,6 +1210,9 @@ void OTGFS2_WKUP_IRQHandler(void)
   /* add user code begin OTGFS2_WKUP_IRQ 0 */
 
   /* add user code end OTGFS2_WKUP_IRQ 0 */
+  /* add user code begin OTGFS2_WKUP_IRQ 1 */
+
+  /* add user code end OTGFS2_WKUP_IRQ 1 */
 }
 [/#OTGFS2_WKUP_IRQHandler]
 
@@ -1007,6 +1228,9 @@ void OTGFS2_IRQHandler(void)
 [#fs2_irq_handler]
   fb_otgfs2_irq_handler();
 [/#fs2_irq_handler]
+  /* add user code begin OTGFS2_IRQ 1 */
+
+  /* add user code end OTGFS2_IRQ 1 */
 }
 [/#OTGFS2_IRQHandler]
 
@@ -1019,6 +1243,9 @@ void DVP_IRQHandler(void)
   /* add user code begin DVP_IRQ 0 */
 
   /* add user code end DVP_IRQ 0 */
+  /* add user code begin DVP_IRQ 1 */
+
+  /* add user code end DVP_IRQ 1 */
 }
 [/#DVP_IRQHandler]
 
@@ -1031,6 +1258,9 @@ void UART7_IRQHandler(void)
   /* add user code begin UART7_IRQ 0 */
 
   /* add user code end UART7_IRQ 0 */
+  /* add user code begin UART7_IRQ 1 */
+
+  /* add user code end UART7_IRQ 1 */
 }
 [/#UART7_IRQHandler]
 
@@ -1043,6 +1273,9 @@ void UART8_IRQHandler(void)
   /* add user code begin UART8_IRQ 0 */
 
   /* add user code end UART8_IRQ 0 */
+  /* add user code begin UART8_IRQ 1 */
+
+  /* add user code end UART8_IRQ 1 */
 }
 [/#UART8_IRQHandler]
 
@@ -1055,6 +1288,9 @@ void SPI4_IRQHandler(void)
   /* add user code begin SPI4_IRQ 0 */
 
   /* add user code end SPI4_IRQ 0 */
+  /* add user code begin SPI4_IRQ 1 */
+
+  /* add user code end SPI4_IRQ 1 */
 }
 [/#SPI4_IRQHandler]
 
@@ -1067,6 +1303,9 @@ void QSPI2_IRQHandler(void)
   /* add user code begin QSPI2_IRQ 0 */
 
   /* add user code end QSPI2_IRQ 0 */
+  /* add user code begin QSPI2_IRQ 1 */
+
+  /* add user code end QSPI2_IRQ 1 */
 }
 [/#QSPI2_IRQHandler]
 
@@ -1079,6 +1318,9 @@ void QSPI1_IRQHandler(void)
   /* add user code begin QSPI1_IRQ 0 */
 
   /* add user code end QSPI1_IRQ 0 */
+  /* add user code begin QSPI1_IRQ 1 */
+
+  /* add user code end QSPI1_IRQ 1 */
 }
 [/#QSPI1_IRQHandler]
 
@@ -1091,6 +1333,9 @@ void ACC_IRQHandler(void)
   /* add user code begin ACC_IRQ 0 */
 
   /* add user code end ACC_IRQ 0 */
+  /* add user code begin ACC_IRQ 1 */
+
+  /* add user code end ACC_IRQ 1 */
 }
 [/#ACC_IRQHandler]
 
@@ -1103,6 +1348,9 @@ void SDIO2_IRQHandler(void)
   /* add user code begin SDIO2_IRQ 0 */
 
   /* add user code end SDIO2_IRQ 0 */
+  /* add user code begin SDIO2_IRQ 1 */
+
+  /* add user code end SDIO2_IRQ 1 */
 }
 [/#SDIO2_IRQHandler]
 
@@ -1115,6 +1363,9 @@ void TMR20_BRK_IRQHandler(void)
   /* add user code begin TMR20_BRK_IRQ 0 */
 
   /* add user code end TMR20_BRK_IRQ 0 */
+  /* add user code begin TMR20_BRK_IRQ 1 */
+
+  /* add user code end TMR20_BRK_IRQ 1 */
 }
 [/#TMR20_BRK_IRQHandler]
 
@@ -1130,6 +1381,9 @@ void TMR20_OVF_IRQHandler(void)
 [#TimeBase_TMR20_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR20_Handler]
+  /* add user code begin TMR20_OVF_IRQ 1 */
+
+  /* add user code end TMR20_OVF_IRQ 1 */
 }
 [/#TMR20_OVF_IRQHandler]
 
@@ -1142,6 +1396,9 @@ void TMR20_TRG_HALL_IRQHandler(void)
   /* add user code begin TMR20_TRG_HALL_IRQ 0 */
 
   /* add user code end TMR20_TRG_HALL_IRQ 0 */
+  /* add user code begin TMR20_TRG_HALL_IRQ 1 */
+
+  /* add user code end TMR20_TRG_HALL_IRQ 1 */
 }
 [/#TMR20_TRG_HALL_IRQHandler]
 
@@ -1154,6 +1411,9 @@ void TMR20_CH_IRQHandler(void)
   /* add user code begin TMR20_CH_IRQ 0 */
 
   /* add user code end TMR20_CH_IRQ 0 */
+  /* add user code begin TMR20_CH_IRQ 1 */
+
+  /* add user code end TMR20_CH_IRQ 1 */
 }
 [/#TMR20_CH_IRQHandler]
 
@@ -1166,6 +1426,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -1178,6 +1441,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -1190,6 +1456,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -1202,6 +1471,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -1214,6 +1486,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 
@@ -1226,6 +1501,9 @@ void DMA1_Channel6_IRQHandler(void)
   /* add user code begin DMA1_Channel6_IRQ 0 */
 
   /* add user code end DMA1_Channel6_IRQ 0 */
+  /* add user code begin DMA1_Channel6_IRQ 1 */
+
+  /* add user code end DMA1_Channel6_IRQ 1 */
 }
 [/#DMA1_Channel6_IRQHandler]
 
@@ -1238,6 +1516,9 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code begin DMA1_Channel7_IRQ 0 */
 
   /* add user code end DMA1_Channel7_IRQ 0 */
+  /* add user code begin DMA1_Channel7_IRQ 1 */
+
+  /* add user code end DMA1_Channel7_IRQ 1 */
 }
 [/#DMA1_Channel7_IRQHandler]
 
@@ -1250,6 +1531,9 @@ void DMA2_Channel1_IRQHandler(void)
   /* add user code begin DMA2_Channel1_IRQ 0 */
 
   /* add user code end DMA2_Channel1_IRQ 0 */
+  /* add user code begin DMA2_Channel1_IRQ 1 */
+
+  /* add user code end DMA2_Channel1_IRQ 1 */
 }
 [/#DMA2_Channel1_IRQHandler]
 
@@ -1262,6 +1546,9 @@ void DMA2_Channel2_IRQHandler(void)
   /* add user code begin DMA2_Channel2_IRQ 0 */
 
   /* add user code end DMA2_Channel2_IRQ 0 */
+  /* add user code begin DMA2_Channel2_IRQ 1 */
+
+  /* add user code end DMA2_Channel2_IRQ 1 */
 }
 [/#DMA2_Channel2_IRQHandler]
 
@@ -1274,6 +1561,9 @@ void DMA2_Channel3_IRQHandler(void)
   /* add user code begin DMA2_Channel3_IRQ 0 */
 
   /* add user code end DMA2_Channel3_IRQ 0 */
+  /* add user code begin DMA2_Channel3_IRQ 1 */
+
+  /* add user code end DMA2_Channel3_IRQ 1 */
 }
 [/#DMA2_Channel3_IRQHandler]
 
@@ -1286,6 +1576,9 @@ void DMA2_Channel4_IRQHandler(void)
   /* add user code begin DMA2_Channel4_IRQ 0 */
 
   /* add user code end DMA2_Channel4_IRQ 0 */
+  /* add user code begin DMA2_Channel4_IRQ 1 */
+
+  /* add user code end DMA2_Channel4_IRQ 1 */
 }
 [/#DMA2_Channel4_IRQHandler]
 
@@ -1298,6 +1591,9 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code begin DMA2_Channel5_IRQ 0 */
 
   /* add user code end DMA2_Channel5_IRQ 0 */
+  /* add user code begin DMA2_Channel5_IRQ 1 */
+
+  /* add user code end DMA2_Channel5_IRQ 1 */
 }
 [/#DMA2_Channel5_IRQHandler]
 
@@ -1310,6 +1606,9 @@ void DMA2_Channel6_IRQHandler(void)
   /* add user code begin DMA2_Channel6_IRQ 0 */
 
   /* add user code end DMA2_Channel6_IRQ 0 */
+  /* add user code begin DMA2_Channel6_IRQ 1 */
+
+  /* add user code end DMA2_Channel6_IRQ 1 */
 }
 [/#DMA2_Channel6_IRQHandler]
 
@@ -1322,6 +1621,9 @@ void DMA2_Channel7_IRQHandler(void)
   /* add user code begin DMA2_Channel7_IRQ 0 */
 
   /* add user code end DMA2_Channel7_IRQ 0 */
+  /* add user code begin DMA2_Channel7_IRQ 1 */
+
+  /* add user code end DMA2_Channel7_IRQ 1 */
 }
 [/#DMA2_Channel7_IRQHandler]
 

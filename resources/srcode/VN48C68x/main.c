@@ -9,27 +9,49 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48c68x_fb_config.h"
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
+[#usb_app_include]
+#include "usb_app.h"
+[/#usb_app_include]
 [#fb_system_include]
 #include "fb_system.h"
 [/#fb_system_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
+[#lwip_app_include]
+#include "fb_lwip.h"
+[/#lwip_app_include]
 
 /* add user code begin private includes */
 
 /* add user code end private includes */
 
-[#usb_app_include]
-#include "usb_app.h"
-[/#usb_app_include]
-[#lwip_app_include]
-#include "fb_lwip.h"
-[/#lwip_app_include]
-[#freertos_include]
-#include "freertos_app.h"
-[/#freertos_include]
+/* add user code begin private typedef */
 
-[#split_ip_include]
-//add split_ip_include
-[/#split_ip_include]
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
 
 /**
   * @brief main function.
@@ -50,70 +72,35 @@ int main(void)
   fb_periph_clock_config();
 [/#config periph clock]
 
-[#config nvic]
-  /* nvic config. */
-  fb_nvic_config();
-[/#config nvic]
-
-[#clkout function]
-  /* clock output config. */
-  fb_clkout_init();
-[/#clkout function]
-
-[#config timebase]
-  /* config timebase */
-  fb_timebase_init();
-[/#config timebase]
-
-[#systick_interrupt]
-  /* config systick interrupt */
-  systick_interrupt_config(1000);
-[/#systick_interrupt]
-
-[#wdt function]
-  /* init wdt function. */
-  fb_wdt_init();
-[/#wdt function]
-
-[#wwdt function]
-  /* init wwdt function. */
-  fb_wwdt_init();
-[/#wwdt function]
-
-[#crc function]
-  /* init crc function. */
-  fb_crc_init();
-[/#crc function]
-
-[#irtmr function]
-  /* init irtmr function. */
-  fb_irtmr_init();
-[/#irtmr function]
-
-[#exint function]
-  /* init exint function. */
-  fb_exint_config();
-[/#exint function]
+[#scfg function]
+  /* init scfg function. */
+  fb_scfg_init();
+[/#scfg function]
 
 [#pwc function]
   /* init pwc function. */
   fb_pwc_init();
 [/#pwc function]
 
-[#scfg function]
-  /* init scfg function. */
-  fb_scfg_init();
-[/#scfg function]
+[#clkout function]
+  /* clock output config. */
+  fb_clkout_init();
+[/#clkout function]
 
-[#ertc function]
-  /* init ertc function. */
-  fb_ertc_init();
-[/#ertc function]
+[#systick_interrupt]
+  /* config systick interrupt */
+  systick_interrupt_config(1000);
+[/#systick_interrupt]
 
-[#emac function]
-  /* init emac function. */
-  fb_emac_init();
-[/#emac function]
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
+
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
 
 [#gpio function]
   /* init gpio function. */
@@ -360,6 +347,36 @@ int main(void)
   fb_usart8_init();
 [/#usart8 function]
 
+[#acc function]
+  /* init acc function. */
+  fb_acc_init();
+[/#acc function]
+
+[#usb_otgfs1 function]
+  /* init usb_otgfs1 function. */
+  fb_usb_otgfs1_init();
+[/#usb_otgfs1 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#can2 function]
+  /* init can2 function. */
+  fb_can2_init();
+[/#can2 function]
+
+[#can3 function]
+  /* init can3 function. */
+  fb_can3_init();
+[/#can3 function]
+
+[#dac function]
+  /* init dac function. */
+  fb_dac_init();
+[/#dac function]
+
 [#spi1 function]
   /* init spi1 function. */
   fb_spi1_init();
@@ -379,6 +396,11 @@ int main(void)
   /* init spi4 function. */
   fb_spi4_init();
 [/#spi4 function]
+
+[#qspi1 function]
+  /* init qspi1 function. */
+  fb_qspi1_init();
+[/#qspi1 function]
 
 [#i2s1 function]
   /* init i2s1 function. */
@@ -405,11 +427,6 @@ int main(void)
   fb_i2sf5_init();
 [/#i2sf5 function]
 
-[#qspi1 function]
-  /* init qspi1 function. */
-  fb_qspi1_init();
-[/#qspi1 function]
-
 [#i2c1 function]
   /* init i2c1 function. */
   fb_i2c1_init();
@@ -425,40 +442,35 @@ int main(void)
   fb_i2c3_init();
 [/#i2c3 function]
 
-[#can1 function]
-  /* init can1 function. */
-  fb_can1_init();
-[/#can1 function]
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
 
-[#can2 function]
-  /* init can2 function. */
-  fb_can2_init();
-[/#can2 function]
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
 
-[#can3 function]
-  /* init can3 function. */
-  fb_can3_init();
-[/#can3 function]
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
 
-[#usb_otgfs1 function]
-  /* init usb_otgfs1 function. */
-  fb_usb_otgfs1_init();
-[/#usb_otgfs1 function]
+[#ertc function]
+  /* init ertc function. */
+  fb_ertc_init();
+[/#ertc function]
+
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
 
 [#sdio1 function]
   /* init sdio1 function. */
   fb_sdio1_init();
 [/#sdio1 function]
-
-[#dac function]
-  /* init dac function. */
-  fb_dac_init();
-[/#dac function]
-
-[#acc function]
-  /* init acc function. */
-  fb_acc_init();
-[/#acc function]
 
 [#tmr1 function]
   /* init tmr1 function. */
@@ -530,6 +542,11 @@ int main(void)
   fb_tmr14_init();
 [/#tmr14 function]
 
+[#irtmr function]
+  /* init irtmr function. */
+  fb_irtmr_init();
+[/#irtmr function]
+
 [#aes function]
   /* init aes function. */
   fb_aes_init();
@@ -539,6 +556,11 @@ int main(void)
   /* init trng function. */
   fb_trng_init();
 [/#trng function]
+
+[#emac function]
+  /* init emac function. */
+  fb_emac_init();
+[/#emac function]
 
 [#usb_app_init]
   /* usb app init */
@@ -574,3 +596,7 @@ int main(void)
     /* add user code end 3 */
   }
 }
+
+/* add user code begin 4 */
+
+/* add user code end 4 */

@@ -12,19 +12,24 @@
 extern "C" {
 #endif
 
+/* add user code begin private includes */
+
+/* add user code end private includes */
+
+/* exported functions ------------------------------------------------------- */
 void Reset_Handler(void);
 void NMI_Handler(void);
 void HardFault_Handler(void);
 void MemManage_Handler(void);
 void BusFault_Handler(void);
 void UsageFault_Handler(void);
-[#kernel SVC_Handler]
+[#SVC_Handler]
 void SVC_Handler(void);
-[/#kernel SVC_Handler]
+[/#SVC_Handler]
 void DebugMon_Handler(void);
-[#kernel PendSV_Handler]
+[#PendSV_Handler]
 void PendSV_Handler(void);
-[/#kernel PendSV_Handler]
+[/#PendSV_Handler]
 
 void SysTick_Handler(void);
 void WWDT_IRQHandler(void);
@@ -92,6 +97,10 @@ void DMA2_Channel2_IRQHandler(void);
 void DMA2_Channel3_IRQHandler(void);
 void DMA2_Channel4_IRQHandler(void);
 void DMA2_Channel5_IRQHandler(void);
+
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

@@ -9,24 +9,43 @@
 
 /* includes ------------------------------------------------------------------*/
 #include "vn48d240_244_fb_config.h"
+[#split_ip_include]
+//add split_ip_include
+[/#split_ip_include]
 [#fb_system_include]
 #include "fb_system.h"
 [/#fb_system_include]
+[#freertos_include]
+#include "freertos_app.h"
+[/#freertos_include]
 
 /* add user code begin private includes */
 
 /* add user code end private includes */
 
-[#usb_app_include]
-#include "usb_app.h"
-[/#usb_app_include]
-[#freertos_include]
-#include "freertos_app.h"
-[/#freertos_include]
+/* add user code begin private typedef */
 
-[#split_ip_include]
-//add split_ip_include
-[/#split_ip_include]
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
 
 /**
   * @brief main function.
@@ -47,70 +66,55 @@ int main(void)
   fb_periph_clock_config();
 [/#config periph clock]
 
-[#config nvic]
-  /* nvic config. */
-  fb_nvic_config();
-[/#config nvic]
+[#scfg function]
+  /* init scfg function. */
+  fb_scfg_init();
+[/#scfg function]
 
 [#clkout function]
   /* clock output config. */
   fb_clkout_init();
 [/#clkout function]
 
-[#config timebase]
-  /* config timebase */
-  fb_timebase_init();
-[/#config timebase]
+[#pwc function]
+  /* init pwc function. */
+  fb_pwc_init();
+[/#pwc function]
 
 [#systick_interrupt]
   /* config systick interrupt */
   systick_interrupt_config(1000);
 [/#systick_interrupt]
 
-[#wdt function]
-  /* init wdt function. */
-  fb_wdt_init();
-[/#wdt function]
+[#config nvic]
+  /* nvic config. */
+  fb_nvic_config();
+[/#config nvic]
 
-[#wwdt function]
-  /* init wwdt function. */
-  fb_wwdt_init();
-[/#wwdt function]
-
-[#crc function]
-  /* init crc function. */
-  fb_crc_init();
-[/#crc function]
-
-[#irtmr function]
-  /* init irtmr function. */
-  fb_irtmr_init();
-[/#irtmr function]
-
-[#exint function]
-  /* init exint function. */
-  fb_exint_config();
-[/#exint function]
-
-[#pwc function]
-  /* init pwc function. */
-  fb_pwc_init();
-[/#pwc function]
-
-[#scfg function]
-  /* init scfg function. */
-  fb_scfg_init();
-[/#scfg function]
-
-[#ertc function]
-  /* init ertc function. */
-  fb_ertc_init();
-[/#ertc function]
+[#config timebase]
+  /* config timebase */
+  fb_timebase_init();
+[/#config timebase]
 
 [#gpio function]
   /* init gpio function. */
   fb_gpio_config();
 [/#gpio function]
+
+[#adc_common function]
+  /* init adc_common function. */
+  fb_adc_common_init();
+[/#adc_common function]
+
+[#adc1 function]
+  /* init adc1 function. */
+  fb_adc1_init();
+[/#adc1 function]
+
+[#adc2 function]
+  /* init adc2 function. */
+  fb_adc2_init();
+[/#adc2 function]
 
 [#dma1_channel1_init]
   /* init dma1 channel1 */
@@ -175,51 +179,6 @@ int main(void)
   dma_channel_enable(DMA1_CHANNEL7, TRUE);
 [/#dma1_channel7_init]
 
-[#adc1 function]
-  /* init adc1 function. */
-  fb_adc1_init();
-[/#adc1 function]
-
-[#adc2 function]
-  /* init adc2 function. */
-  fb_adc2_init();
-[/#adc2 function]
-
-[#adc_common function]
-  /* init adc_common function. */
-  fb_adc_common_init();
-[/#adc_common function]
-
-[#cmp1 function]
-  /* init cmp1 function. */
-  fb_cmp1_init();
-[/#cmp1 function]
-
-[#cmp2 function]
-  /* init cmp2 function. */
-  fb_cmp2_init();
-[/#cmp2 function]
-
-[#op1 function]
-  /* init op1 function. */
-  fb_op1_init();
-[/#op1 function]
-
-[#op2 function]
-  /* init op2 function. */
-  fb_op2_init();
-[/#op2 function]
-
-[#op3 function]
-  /* init op3 function. */
-  fb_op3_init();
-[/#op3 function]
-
-[#op4 function]
-  /* init op4 function. */
-  fb_op4_init();
-[/#op4 function]
-
 [#usart1 function]
 [#uart_printf]
   /* usart1 already supports printf. */
@@ -235,6 +194,16 @@ int main(void)
   /* init usart2 function. */
   fb_usart2_init();
 [/#usart2 function]
+
+[#can1 function]
+  /* init can1 function. */
+  fb_can1_init();
+[/#can1 function]
+
+[#dac function]
+  /* init dac function. */
+  fb_dac_init();
+[/#dac function]
 
 [#spi1 function]
   /* init spi1 function. */
@@ -266,15 +235,60 @@ int main(void)
   fb_i2c2_init();
 [/#i2c2 function]
 
-[#can1 function]
-  /* init can1 function. */
-  fb_can1_init();
-[/#can1 function]
+[#crc function]
+  /* init crc function. */
+  fb_crc_init();
+[/#crc function]
 
-[#dac function]
-  /* init dac function. */
-  fb_dac_init();
-[/#dac function]
+[#wdt function]
+  /* init wdt function. */
+  fb_wdt_init();
+[/#wdt function]
+
+[#wwdt function]
+  /* init wwdt function. */
+  fb_wwdt_init();
+[/#wwdt function]
+
+[#ertc function]
+  /* init ertc function. */
+  fb_ertc_init();
+[/#ertc function]
+
+[#cmp1 function]
+  /* init cmp1 function. */
+  fb_cmp1_init();
+[/#cmp1 function]
+
+[#cmp2 function]
+  /* init cmp2 function. */
+  fb_cmp2_init();
+[/#cmp2 function]
+
+[#op1 function]
+  /* init op1 function. */
+  fb_op1_init();
+[/#op1 function]
+
+[#op2 function]
+  /* init op2 function. */
+  fb_op2_init();
+[/#op2 function]
+
+[#op3 function]
+  /* init op3 function. */
+  fb_op3_init();
+[/#op3 function]
+
+[#op4 function]
+  /* init op4 function. */
+  fb_op4_init();
+[/#op4 function]
+
+[#exint function]
+  /* init exint function. */
+  fb_exint_config();
+[/#exint function]
 
 [#tmr1 function]
   /* init tmr1 function. */
@@ -316,10 +330,10 @@ int main(void)
   fb_tmr11_init();
 [/#tmr11 function]
 
-[#usb_app_init]
-  /* usb app init */
-  fb_usb_app_init();
-[/#usb_app_init]
+[#irtmr function]
+  /* init irtmr function. */
+  fb_irtmr_init();
+[/#irtmr function]
 
 [#freertos_app_init]
   /* init freertos function. */
@@ -332,12 +346,12 @@ int main(void)
 
   while(1)
   {
-[#usb_app_task]
-    /* usb app task */
-    fb_usb_app_task();
-[/#usb_app_task]
     /* add user code begin 3 */
 
     /* add user code end 3 */
   }
 }
+
+/* add user code begin 4 */
+
+/* add user code end 4 */

@@ -28,6 +28,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -40,6 +43,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -53,6 +59,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -66,6 +75,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -79,10 +91,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -92,9 +106,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -104,9 +120,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -116,9 +134,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -145,6 +165,9 @@ void SysTick_Handler(void)
   }
 #endif
 [/#FreeRTOS_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -156,6 +179,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -168,6 +194,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -180,6 +209,9 @@ void ERTC_TAMP_STAMP_IRQHandler(void)
   /* add user code begin ERTC_TAMP_STAMP_IRQ 0 */
 
   /* add user code end ERTC_TAMP_STAMP_IRQ 0 */
+  /* add user code begin ERTC_TAMP_STAMP_IRQ 1 */
+
+  /* add user code end ERTC_TAMP_STAMP_IRQ 1 */
 }
 [/#ERTC_TAMP_STAMP_IRQHandler]
 
@@ -192,6 +224,9 @@ void ERTC_WKUP_IRQHandler(void)
   /* add user code begin ERTC_WKUP_IRQ 0 */
 
   /* add user code end ERTC_WKUP_IRQ 0 */
+  /* add user code begin ERTC_WKUP_IRQ 1 */
+
+  /* add user code end ERTC_WKUP_IRQ 1 */
 }
 [/#ERTC_WKUP_IRQHandler]
 
@@ -204,6 +239,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -216,6 +254,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -228,6 +269,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -240,6 +284,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -252,6 +299,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -264,6 +314,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -276,6 +329,9 @@ void ADC1_IRQHandler(void)
   /* add user code begin ADC1_IRQ 0 */
 
   /* add user code end ADC1_IRQ 0 */
+  /* add user code begin ADC1_IRQ 1 */
+
+  /* add user code end ADC1_IRQ 1 */
 }
 [/#ADC1_IRQHandler]
 
@@ -288,6 +344,9 @@ void CAN1_TX_IRQHandler(void)
   /* add user code begin CAN1_TX_IRQ 0 */
 
   /* add user code end CAN1_TX_IRQ 0 */
+  /* add user code begin CAN1_TX_IRQ 1 */
+
+  /* add user code end CAN1_TX_IRQ 1 */
 }
 [/#CAN1_TX_IRQHandler]
 
@@ -300,6 +359,9 @@ void CAN1_RX0_IRQHandler(void)
   /* add user code begin CAN1_RX0_IRQ 0 */
 
   /* add user code end CAN1_RX0_IRQ 0 */
+  /* add user code begin CAN1_RX0_IRQ 1 */
+
+  /* add user code end CAN1_RX0_IRQ 1 */
 }
 [/#CAN1_RX0_IRQHandler]
 
@@ -312,6 +374,9 @@ void CAN1_RX1_IRQHandler(void)
   /* add user code begin CAN1_RX1_IRQ 0 */
 
   /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_RX1_IRQ 1 */
+
+  /* add user code end CAN1_RX1_IRQ 1 */
 }
 [/#CAN1_RX1_IRQHandler]
 
@@ -324,6 +389,9 @@ void CAN1_SE_IRQHandler(void)
   /* add user code begin CAN1_SE_IRQ 0 */
 
   /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_SE_IRQ 1 */
+
+  /* add user code end CAN1_SE_IRQ 1 */
 }
 [/#CAN1_SE_IRQHandler]
 
@@ -336,6 +404,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -351,6 +422,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
 [#TimeBase_TMR9_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR9_Handler]
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -366,6 +440,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_TMR10_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_TMR10_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -381,6 +458,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
 [#TimeBase_TMR11_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR11_Handler]
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -393,6 +473,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -408,6 +491,9 @@ void TMR2_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR2_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR2_Handler]
+  /* add user code begin TMR2_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR2_GLOBAL_IRQ 1 */
 }
 [/#TMR2_GLOBAL_IRQHandler]
 
@@ -423,6 +509,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -438,6 +527,9 @@ void TMR4_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR4_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR4_Handler]
+  /* add user code begin TMR4_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR4_GLOBAL_IRQ 1 */
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
@@ -450,6 +542,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -462,6 +557,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -474,6 +572,9 @@ void I2C2_EVT_IRQHandler(void)
   /* add user code begin I2C2_EVT_IRQ 0 */
 
   /* add user code end I2C2_EVT_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 1 */
+
+  /* add user code end I2C2_EVT_IRQ 1 */
 }
 [/#I2C2_EVT_IRQHandler]
 
@@ -486,6 +587,9 @@ void I2C2_ERR_IRQHandler(void)
   /* add user code begin I2C2_ERR_IRQ 0 */
 
   /* add user code end I2C2_ERR_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 1 */
+
+  /* add user code end I2C2_ERR_IRQ 1 */
 }
 [/#I2C2_ERR_IRQHandler]
 
@@ -498,6 +602,9 @@ void SPI1_IRQHandler(void)
   /* add user code begin SPI1_IRQ 0 */
 
   /* add user code end SPI1_IRQ 0 */
+  /* add user code begin SPI1_IRQ 1 */
+
+  /* add user code end SPI1_IRQ 1 */
 }
 [/#SPI1_IRQHandler]
 
@@ -510,6 +617,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -522,6 +632,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -534,6 +647,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -546,6 +662,9 @@ void USART3_IRQHandler(void)
   /* add user code begin USART3_IRQ 0 */
 
   /* add user code end USART3_IRQ 0 */
+  /* add user code begin USART3_IRQ 1 */
+
+  /* add user code end USART3_IRQ 1 */
 }
 [/#USART3_IRQHandler]
 
@@ -558,6 +677,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -570,6 +692,9 @@ void ERTCAlarm_IRQHandler(void)
   /* add user code begin ERTCAlarm_IRQ 0 */
 
   /* add user code end ERTCAlarm_IRQ 0 */
+  /* add user code begin ERTCAlarm_IRQ 1 */
+
+  /* add user code end ERTCAlarm_IRQ 1 */
 }
 [/#ERTCAlarm_IRQHandler]
 
@@ -582,6 +707,9 @@ void OTGFS1_WKUP_IRQHandler(void)
   /* add user code begin OTGFS1_WKUP_IRQ 0 */
 
   /* add user code end OTGFS1_WKUP_IRQ 0 */
+  /* add user code begin OTGFS1_WKUP_IRQ 1 */
+
+  /* add user code end OTGFS1_WKUP_IRQ 1 */
 }
 [/#OTGFS1_WKUP_IRQHandler]
 
@@ -597,6 +725,9 @@ void TMR13_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR13_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR13_Handler]
+  /* add user code begin TMR13_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR13_GLOBAL_IRQ 1 */
 }
 [/#TMR13_GLOBAL_IRQHandler]
 
@@ -612,6 +743,9 @@ void TMR14_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR14_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR14_Handler]
+  /* add user code begin TMR14_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR14_GLOBAL_IRQ 1 */
 }
 [/#TMR14_GLOBAL_IRQHandler]
 
@@ -624,6 +758,9 @@ void SPI3_IRQHandler(void)
   /* add user code begin SPI3_IRQ 0 */
 
   /* add user code end SPI3_IRQ 0 */
+  /* add user code begin SPI3_IRQ 1 */
+
+  /* add user code end SPI3_IRQ 1 */
 }
 [/#SPI3_IRQHandler]
 
@@ -636,6 +773,9 @@ void USART4_IRQHandler(void)
   /* add user code begin USART4_IRQ 0 */
 
   /* add user code end USART4_IRQ 0 */
+  /* add user code begin USART4_IRQ 1 */
+
+  /* add user code end USART4_IRQ 1 */
 }
 [/#USART4_IRQHandler]
 
@@ -648,6 +788,9 @@ void USART5_IRQHandler(void)
   /* add user code begin USART5_IRQ 0 */
 
   /* add user code end USART5_IRQ 0 */
+  /* add user code begin USART5_IRQ 1 */
+
+  /* add user code end USART5_IRQ 1 */
 }
 [/#USART5_IRQHandler]
 
@@ -663,6 +806,9 @@ void TMR6_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR6_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR6_Handler]
+  /* add user code begin TMR6_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR6_GLOBAL_IRQ 1 */
 }
 [/#TMR6_GLOBAL_IRQHandler]
 
@@ -678,6 +824,9 @@ void TMR7_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR7_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR7_Handler]
+  /* add user code begin TMR7_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR7_GLOBAL_IRQ 1 */
 }
 [/#TMR7_GLOBAL_IRQHandler]
 
@@ -690,6 +839,9 @@ void OTGFS1_IRQHandler(void)
   /* add user code begin OTGFS1_IRQ 0 */
 
   /* add user code end OTGFS1_IRQ 0 */
+  /* add user code begin OTGFS1_IRQ 1 */
+
+  /* add user code end OTGFS1_IRQ 1 */
 }
 [/#OTGFS1_IRQHandler]
 
@@ -702,6 +854,9 @@ void USART6_IRQHandler(void)
   /* add user code begin USART6_IRQ 0 */
 
   /* add user code end USART6_IRQ 0 */
+  /* add user code begin USART6_IRQ 1 */
+
+  /* add user code end USART6_IRQ 1 */
 }
 [/#USART6_IRQHandler]
 
@@ -714,6 +869,9 @@ void I2C3_EVT_IRQHandler(void)
   /* add user code begin I2C3_EVT_IRQ 0 */
 
   /* add user code end I2C3_EVT_IRQ 0 */
+  /* add user code begin I2C3_EVT_IRQ 1 */
+
+  /* add user code end I2C3_EVT_IRQ 1 */
 }
 [/#I2C3_EVT_IRQHandler]
 
@@ -726,6 +884,9 @@ void I2C3_ERR_IRQHandler(void)
   /* add user code begin I2C3_ERR_IRQ 0 */
 
   /* add user code end I2C3_ERR_IRQ 0 */
+  /* add user code begin I2C3_ERR_IRQ 1 */
+
+  /* add user code end I2C3_ERR_IRQ 1 */
 }
 [/#I2C3_ERR_IRQHandler]
 
@@ -738,6 +899,9 @@ void OTGHS_WKUP_IRQHandler(void)
   /* add user code begin OTGHS_WKUP_IRQ 0 */
 
   /* add user code end OTGHS_WKUP_IRQ 0 */
+  /* add user code begin OTGHS_WKUP_IRQ 1 */
+
+  /* add user code end OTGHS_WKUP_IRQ 1 */
 }
 [/#OTGHS_WKUP_IRQHandler]
 
@@ -750,6 +914,9 @@ void OTGHS_IRQHandler(void)
   /* add user code begin OTGHS_IRQ 0 */
 
   /* add user code end OTGHS_IRQ 0 */
+  /* add user code begin OTGHS_IRQ 1 */
+
+  /* add user code end OTGHS_IRQ 1 */
 }
 [/#OTGHS_IRQHandler]
 
@@ -762,6 +929,9 @@ void UART7_IRQHandler(void)
   /* add user code begin UART7_IRQ 0 */
 
   /* add user code end UART7_IRQ 0 */
+  /* add user code begin UART7_IRQ 1 */
+
+  /* add user code end UART7_IRQ 1 */
 }
 [/#UART7_IRQHandler]
 
@@ -774,6 +944,9 @@ void UART8_IRQHandler(void)
   /* add user code begin UART8_IRQ 0 */
 
   /* add user code end UART8_IRQ 0 */
+  /* add user code begin UART8_IRQ 1 */
+
+  /* add user code end UART8_IRQ 1 */
 }
 [/#UART8_IRQHandler]
 
@@ -786,6 +959,9 @@ void QSPI1_IRQHandler(void)
   /* add user code begin QSPI1_IRQ 0 */
 
   /* add user code end QSPI1_IRQ 0 */
+  /* add user code begin QSPI1_IRQ 1 */
+
+  /* add user code end QSPI1_IRQ 1 */
 }
 [/#QSPI1_IRQHandler]
 
@@ -798,6 +974,9 @@ void I2SF5_IRQHandler(void)
   /* add user code begin I2SF5_IRQ 0 */
 
   /* add user code end I2SF5_IRQ 0 */
+  /* add user code begin I2SF5_IRQ 1 */
+
+  /* add user code end I2SF5_IRQ 1 */
 }
 [/#I2SF5_IRQHandler]
 
@@ -810,6 +989,9 @@ void ACC_IRQHandler(void)
   /* add user code begin ACC_IRQ 0 */
 
   /* add user code end ACC_IRQ 0 */
+  /* add user code begin ACC_IRQ 1 */
+
+  /* add user code end ACC_IRQ 1 */
 }
 [/#ACC_IRQHandler]
 
@@ -822,6 +1004,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -834,6 +1019,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -846,6 +1034,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -858,6 +1049,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -870,6 +1064,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 
@@ -882,6 +1079,9 @@ void DMA1_Channel6_IRQHandler(void)
   /* add user code begin DMA1_Channel6_IRQ 0 */
 
   /* add user code end DMA1_Channel6_IRQ 0 */
+  /* add user code begin DMA1_Channel6_IRQ 1 */
+
+  /* add user code end DMA1_Channel6_IRQ 1 */
 }
 [/#DMA1_Channel6_IRQHandler]
 
@@ -894,6 +1094,9 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code begin DMA1_Channel7_IRQ 0 */
 
   /* add user code end DMA1_Channel7_IRQ 0 */
+  /* add user code begin DMA1_Channel7_IRQ 1 */
+
+  /* add user code end DMA1_Channel7_IRQ 1 */
 }
 [/#DMA1_Channel7_IRQHandler]
 
@@ -906,6 +1109,9 @@ void DMA2_Channel1_IRQHandler(void)
   /* add user code begin DMA2_Channel1_IRQ 0 */
 
   /* add user code end DMA2_Channel1_IRQ 0 */
+  /* add user code begin DMA2_Channel1_IRQ 1 */
+
+  /* add user code end DMA2_Channel1_IRQ 1 */
 }
 [/#DMA2_Channel1_IRQHandler]
 
@@ -918,6 +1124,9 @@ void DMA2_Channel2_IRQHandler(void)
   /* add user code begin DMA2_Channel2_IRQ 0 */
 
   /* add user code end DMA2_Channel2_IRQ 0 */
+  /* add user code begin DMA2_Channel2_IRQ 1 */
+
+  /* add user code end DMA2_Channel2_IRQ 1 */
 }
 [/#DMA2_Channel2_IRQHandler]
 
@@ -930,6 +1139,9 @@ void DMA2_Channel3_IRQHandler(void)
   /* add user code begin DMA2_Channel3_IRQ 0 */
 
   /* add user code end DMA2_Channel3_IRQ 0 */
+  /* add user code begin DMA2_Channel3_IRQ 1 */
+
+  /* add user code end DMA2_Channel3_IRQ 1 */
 }
 [/#DMA2_Channel3_IRQHandler]
 
@@ -942,6 +1154,9 @@ void DMA2_Channel4_IRQHandler(void)
   /* add user code begin DMA2_Channel4_IRQ 0 */
 
   /* add user code end DMA2_Channel4_IRQ 0 */
+  /* add user code begin DMA2_Channel4_IRQ 1 */
+
+  /* add user code end DMA2_Channel4_IRQ 1 */
 }
 [/#DMA2_Channel4_IRQHandler]
 
@@ -954,6 +1169,9 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code begin DMA2_Channel5_IRQ 0 */
 
   /* add user code end DMA2_Channel5_IRQ 0 */
+  /* add user code begin DMA2_Channel5_IRQ 1 */
+
+  /* add user code end DMA2_Channel5_IRQ 1 */
 }
 [/#DMA2_Channel5_IRQHandler]
 

@@ -26,6 +26,30 @@
 
 /* add user code end private includes */
 
+/* add user code begin private typedef */
+
+/* add user code end private typedef */
+
+/* add user code begin private define */
+
+/* add user code end private define */
+
+/* add user code begin private macro */
+
+/* add user code end private macro */
+
+/* add user code begin private variables */
+
+/* add user code end private variables */
+
+/* add user code begin function prototypes */
+
+/* add user code end function prototypes */
+
+/* add user code begin 0 */
+
+/* add user code end 0 */
+
 /**
   * @brief main function.
   * @param  none
@@ -363,3 +387,7 @@ int main(void)
     /* add user code end 3 */
   }
 }
+
+/* add user code begin 4 */
+
+/* add user code end 4 */

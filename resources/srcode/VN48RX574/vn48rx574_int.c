@@ -32,6 +32,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -44,6 +47,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -57,6 +63,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -70,6 +79,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -83,10 +95,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -96,9 +110,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -108,9 +124,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -120,9 +138,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -149,6 +169,9 @@ void SysTick_Handler(void)
   }
 #endif
 [/#FreeRTOS_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -160,6 +183,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -172,6 +198,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -184,6 +213,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -196,6 +228,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -208,6 +243,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -220,6 +258,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -232,6 +273,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -244,6 +288,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -256,6 +303,9 @@ void ADC1_2_IRQHandler(void)
   /* add user code begin ADC1_2_IRQ 0 */
 
   /* add user code end ADC1_2_IRQ 0 */
+  /* add user code begin ADC1_2_IRQ 1 */
+
+  /* add user code end ADC1_2_IRQ 1 */
 }
 [/#ADC1_2_IRQHandler]
 
@@ -268,6 +318,9 @@ void USBFS_H_CAN1_TX_IRQHandler(void)
   /* add user code begin USBFS_H_CAN1_TX_IRQ 0 */
 
   /* add user code end USBFS_H_CAN1_TX_IRQ 0 */
+  /* add user code begin USBFS_H_CAN1_TX_IRQ 1 */
+
+  /* add user code end USBFS_H_CAN1_TX_IRQ 1 */
 }
 [/#USBFS_H_CAN1_TX_IRQHandler]
 
@@ -283,6 +336,9 @@ void USBFS_L_CAN1_RX0_IRQHandler(void)
 [#fs1_irq_handler]
   fb_otgfs1_irq_handler();
 [/#fs1_irq_handler]
+  /* add user code begin USBFS_L_CAN1_RX0_IRQ 1 */
+
+  /* add user code end USBFS_L_CAN1_RX0_IRQ 1 */
 }
 [/#USBFS_L_CAN1_RX0_IRQHandler]
 
@@ -295,6 +351,9 @@ void CAN1_RX1_IRQHandler(void)
   /* add user code begin CAN1_RX1_IRQ 0 */
 
   /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_RX1_IRQ 1 */
+
+  /* add user code end CAN1_RX1_IRQ 1 */
 }
 [/#CAN1_RX1_IRQHandler]
 
@@ -307,6 +366,9 @@ void CAN1_SE_IRQHandler(void)
   /* add user code begin CAN1_SE_IRQ 0 */
 
   /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_SE_IRQ 1 */
+
+  /* add user code end CAN1_SE_IRQ 1 */
 }
 [/#CAN1_SE_IRQHandler]
 
@@ -319,6 +381,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -334,6 +399,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
 [#TimeBase_TMR9_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR9_Handler]
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -349,6 +417,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_TMR10_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_TMR10_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -364,6 +435,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
 [#TimeBase_TMR11_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR11_Handler]
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -376,6 +450,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -391,6 +468,9 @@ void TMR2_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR2_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR2_Handler]
+  /* add user code begin TMR2_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR2_GLOBAL_IRQ 1 */
 }
 [/#TMR2_GLOBAL_IRQHandler]
 
@@ -406,6 +486,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -421,6 +504,9 @@ void TMR4_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR4_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR4_Handler]
+  /* add user code begin TMR4_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR4_GLOBAL_IRQ 1 */
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
@@ -433,6 +519,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -445,6 +534,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -457,6 +549,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -469,6 +564,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -481,6 +579,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -493,6 +594,9 @@ void USART3_IRQHandler(void)
   /* add user code begin USART3_IRQ 0 */
 
   /* add user code end USART3_IRQ 0 */
+  /* add user code begin USART3_IRQ 1 */
+
+  /* add user code end USART3_IRQ 1 */
 }
 [/#USART3_IRQHandler]
 
@@ -505,6 +609,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -520,6 +627,9 @@ void TMR5_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR5_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR5_Handler]
+  /* add user code begin TMR5_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR5_GLOBAL_IRQ 1 */
 }
 [/#TMR5_GLOBAL_IRQHandler]
 
@@ -532,6 +642,9 @@ void UART5_IRQHandler(void)
   /* add user code begin UART5_IRQ 0 */
 
   /* add user code end UART5_IRQ 0 */
+  /* add user code begin UART5_IRQ 1 */
+
+  /* add user code end UART5_IRQ 1 */
 }
 [/#UART5_IRQHandler]
 
@@ -544,6 +657,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -556,6 +672,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -568,6 +687,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -580,6 +702,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -592,6 +717,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 
@@ -604,6 +732,9 @@ void DMA1_Channel6_IRQHandler(void)
   /* add user code begin DMA1_Channel6_IRQ 0 */
 
   /* add user code end DMA1_Channel6_IRQ 0 */
+  /* add user code begin DMA1_Channel6_IRQ 1 */
+
+  /* add user code end DMA1_Channel6_IRQ 1 */
 }
 [/#DMA1_Channel6_IRQHandler]
 
@@ -616,6 +747,9 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code begin DMA1_Channel7_IRQ 0 */
 
   /* add user code end DMA1_Channel7_IRQ 0 */
+  /* add user code begin DMA1_Channel7_IRQ 1 */
+
+  /* add user code end DMA1_Channel7_IRQ 1 */
 }
 [/#DMA1_Channel7_IRQHandler]
 
@@ -628,6 +762,9 @@ void DMA2_Channel1_IRQHandler(void)
   /* add user code begin DMA2_Channel1_IRQ 0 */
 
   /* add user code end DMA2_Channel1_IRQ 0 */
+  /* add user code begin DMA2_Channel1_IRQ 1 */
+
+  /* add user code end DMA2_Channel1_IRQ 1 */
 }
 [/#DMA2_Channel1_IRQHandler]
 
@@ -640,6 +777,9 @@ void DMA2_Channel2_IRQHandler(void)
   /* add user code begin DMA2_Channel2_IRQ 0 */
 
   /* add user code end DMA2_Channel2_IRQ 0 */
+  /* add user code begin DMA2_Channel2_IRQ 1 */
+
+  /* add user code end DMA2_Channel2_IRQ 1 */
 }
 [/#DMA2_Channel2_IRQHandler]
 
@@ -652,6 +792,9 @@ void DMA2_Channel3_IRQHandler(void)
   /* add user code begin DMA2_Channel3_IRQ 0 */
 
   /* add user code end DMA2_Channel3_IRQ 0 */
+  /* add user code begin DMA2_Channel3_IRQ 1 */
+
+  /* add user code end DMA2_Channel3_IRQ 1 */
 }
 [/#DMA2_Channel3_IRQHandler]
 
@@ -664,6 +807,9 @@ void DMA2_Channel4_IRQHandler(void)
   /* add user code begin DMA2_Channel4_IRQ 0 */
 
   /* add user code end DMA2_Channel4_IRQ 0 */
+  /* add user code begin DMA2_Channel4_IRQ 1 */
+
+  /* add user code end DMA2_Channel4_IRQ 1 */
 }
 [/#DMA2_Channel4_IRQHandler]
 
@@ -676,6 +822,9 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code begin DMA2_Channel5_IRQ 0 */
 
   /* add user code end DMA2_Channel5_IRQ 0 */
+  /* add user code begin DMA2_Channel5_IRQ 1 */
+
+  /* add user code end DMA2_Channel5_IRQ 1 */
 }
 [/#DMA2_Channel5_IRQHandler]
 

@@ -39,6 +39,9 @@ void NMI_Handler(void)
   /* add user code begin NonMaskableInt_IRQ 0 */
 
   /* add user code end NonMaskableInt_IRQ 0 */
+  /* add user code begin NonMaskableInt_IRQ 1 */
+
+  /* add user code end NonMaskableInt_IRQ 1 */
 }
 
 /**
@@ -51,6 +54,9 @@ void HardFault_Handler(void)
   /* add user code end HardFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin HardFault_IRQ 1 */
+
+    /* add user code end HardFault_IRQ 1 */
   }
 }
 
@@ -64,6 +70,9 @@ void MemManage_Handler(void)
   /* add user code end MemoryManagement_IRQ 0 */
   while(1)
   {
+    /* add user code begin MemoryManagement_IRQ 1 */
+
+    /* add user code end MemoryManagement_IRQ 1 */
   }
 }
 
@@ -77,6 +86,9 @@ void BusFault_Handler(void)
   /* add user code end BusFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin BusFault_IRQ 1 */
+
+    /* add user code end BusFault_IRQ 1 */
   }
 }
 
@@ -90,10 +102,12 @@ void UsageFault_Handler(void)
   /* add user code end UsageFault_IRQ 0 */
   while(1)
   {
+    /* add user code begin UsageFault_IRQ 1 */
+
+    /* add user code end UsageFault_IRQ 1 */
   }
 }
 
-[#kernel SVC_Handler]
 [#SVC_Handler]
 /**
   * @brief  this function handles SVC_Handler.
@@ -103,9 +117,11 @@ void SVC_Handler(void)
   /* add user code begin SVCall_IRQ 0 */
 
   /* add user code end SVCall_IRQ 0 */
+  /* add user code begin SVCall_IRQ 1 */
+
+  /* add user code end SVCall_IRQ 1 */
 }
 [/#SVC_Handler]
-[/#kernel SVC_Handler]
 
 /**
   * @brief  this function handles DebugMon_Handler.
@@ -115,9 +131,11 @@ void DebugMon_Handler(void)
   /* add user code begin DebugMonitor_IRQ 0 */
 
   /* add user code end DebugMonitor_IRQ 0 */
+  /* add user code begin DebugMonitor_IRQ 1 */
+
+  /* add user code end DebugMonitor_IRQ 1 */
 }
 
-[#kernel PendSV_Handler]
 [#PendSV_Handler]
 /**
   * @brief  this function handles PendSV_Handler.
@@ -127,9 +145,11 @@ void PendSV_Handler(void)
   /* add user code begin PendSV_IRQ 0 */
 
   /* add user code end PendSV_IRQ 0 */
+  /* add user code begin PendSV_IRQ 1 */
+
+  /* add user code end PendSV_IRQ 1 */
 }
 [/#PendSV_Handler]
-[/#kernel PendSV_Handler]
 
 [#FreeRTOS_extern]
 extern void xPortSysTickHandler(void);
@@ -159,6 +179,9 @@ void SysTick_Handler(void)
 [#Lwip_SysTick_Handler]
   fb_time_user_handler();
 [/#Lwip_SysTick_Handler]
+  /* add user code begin SysTick_IRQ 1 */
+
+  /* add user code end SysTick_IRQ 1 */
 }
 
 [#WWDT_IRQHandler]
@@ -170,6 +193,9 @@ void WWDT_IRQHandler(void)
   /* add user code begin WWDT_IRQ 0 */
 
   /* add user code end WWDT_IRQ 0 */
+  /* add user code begin WWDT_IRQ 1 */
+
+  /* add user code end WWDT_IRQ 1 */
 }
 [/#WWDT_IRQHandler]
 
@@ -182,6 +208,9 @@ void PVM_IRQHandler(void)
   /* add user code begin PVM_IRQ 0 */
 
   /* add user code end PVM_IRQ 0 */
+  /* add user code begin PVM_IRQ 1 */
+
+  /* add user code end PVM_IRQ 1 */
 }
 [/#PVM_IRQHandler]
 
@@ -194,6 +223,9 @@ void TAMPER_IRQHandler(void)
   /* add user code begin TAMPER_IRQ 0 */
 
   /* add user code end TAMPER_IRQ 0 */
+  /* add user code begin TAMPER_IRQ 1 */
+
+  /* add user code end TAMPER_IRQ 1 */
 }
 [/#TAMPER_IRQHandler]
 
@@ -206,6 +238,9 @@ void RTC_IRQHandler(void)
   /* add user code begin RTC_IRQ 0 */
 
   /* add user code end RTC_IRQ 0 */
+  /* add user code begin RTC_IRQ 1 */
+
+  /* add user code end RTC_IRQ 1 */
 }
 [/#RTC_IRQHandler]
 
@@ -218,6 +253,9 @@ void CRM_IRQHandler(void)
   /* add user code begin CRM_IRQ 0 */
 
   /* add user code end CRM_IRQ 0 */
+  /* add user code begin CRM_IRQ 1 */
+
+  /* add user code end CRM_IRQ 1 */
 }
 [/#CRM_IRQHandler]
 
@@ -230,6 +268,9 @@ void EXINT0_IRQHandler(void)
   /* add user code begin EXINT0_IRQ 0 */
 
   /* add user code end EXINT0_IRQ 0 */
+  /* add user code begin EXINT0_IRQ 1 */
+
+  /* add user code end EXINT0_IRQ 1 */
 }
 [/#EXINT0_IRQHandler]
 
@@ -242,6 +283,9 @@ void EXINT1_IRQHandler(void)
   /* add user code begin EXINT1_IRQ 0 */
 
   /* add user code end EXINT1_IRQ 0 */
+  /* add user code begin EXINT1_IRQ 1 */
+
+  /* add user code end EXINT1_IRQ 1 */
 }
 [/#EXINT1_IRQHandler]
 
@@ -254,6 +298,9 @@ void EXINT2_IRQHandler(void)
   /* add user code begin EXINT2_IRQ 0 */
 
   /* add user code end EXINT2_IRQ 0 */
+  /* add user code begin EXINT2_IRQ 1 */
+
+  /* add user code end EXINT2_IRQ 1 */
 }
 [/#EXINT2_IRQHandler]
 
@@ -266,6 +313,9 @@ void EXINT3_IRQHandler(void)
   /* add user code begin EXINT3_IRQ 0 */
 
   /* add user code end EXINT3_IRQ 0 */
+  /* add user code begin EXINT3_IRQ 1 */
+
+  /* add user code end EXINT3_IRQ 1 */
 }
 [/#EXINT3_IRQHandler]
 
@@ -278,6 +328,9 @@ void EXINT4_IRQHandler(void)
   /* add user code begin EXINT4_IRQ 0 */
 
   /* add user code end EXINT4_IRQ 0 */
+  /* add user code begin EXINT4_IRQ 1 */
+
+  /* add user code end EXINT4_IRQ 1 */
 }
 [/#EXINT4_IRQHandler]
 
@@ -290,6 +343,9 @@ void ADC1_2_IRQHandler(void)
   /* add user code begin ADC1_2_IRQ 0 */
 
   /* add user code end ADC1_2_IRQ 0 */
+  /* add user code begin ADC1_2_IRQ 1 */
+
+  /* add user code end ADC1_2_IRQ 1 */
 }
 [/#ADC1_2_IRQHandler]
 
@@ -302,6 +358,9 @@ void USBFS_H_CAN1_TX_IRQHandler(void)
   /* add user code begin USBFS_H_CAN1_TX_IRQ 0 */
 
   /* add user code end USBFS_H_CAN1_TX_IRQ 0 */
+  /* add user code begin USBFS_H_CAN1_TX_IRQ 1 */
+
+  /* add user code end USBFS_H_CAN1_TX_IRQ 1 */
 }
 [/#USBFS_H_CAN1_TX_IRQHandler]
 
@@ -317,6 +376,9 @@ void USBFS_L_CAN1_RX0_IRQHandler(void)
 [#fs1_irq_handler]
   fb_usbfs_irq_handler();
 [/#fs1_irq_handler]
+  /* add user code begin USBFS_L_CAN1_RX0_IRQ 1 */
+
+  /* add user code end USBFS_L_CAN1_RX0_IRQ 1 */
 }
 [/#USBFS_L_CAN1_RX0_IRQHandler]
 
@@ -329,6 +391,9 @@ void CAN1_RX1_IRQHandler(void)
   /* add user code begin CAN1_RX1_IRQ 0 */
 
   /* add user code end CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_RX1_IRQ 1 */
+
+  /* add user code end CAN1_RX1_IRQ 1 */
 }
 [/#CAN1_RX1_IRQHandler]
 
@@ -341,6 +406,9 @@ void CAN1_SE_IRQHandler(void)
   /* add user code begin CAN1_SE_IRQ 0 */
 
   /* add user code end CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_SE_IRQ 1 */
+
+  /* add user code end CAN1_SE_IRQ 1 */
 }
 [/#CAN1_SE_IRQHandler]
 
@@ -353,6 +421,9 @@ void EXINT9_5_IRQHandler(void)
   /* add user code begin EXINT9_5_IRQ 0 */
 
   /* add user code end EXINT9_5_IRQ 0 */
+  /* add user code begin EXINT9_5_IRQ 1 */
+
+  /* add user code end EXINT9_5_IRQ 1 */
 }
 [/#EXINT9_5_IRQHandler]
 
@@ -368,6 +439,9 @@ void TMR1_BRK_TMR9_IRQHandler(void)
 [#TimeBase_TMR9_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR9_Handler]
+  /* add user code begin TMR1_BRK_TMR9_IRQ 1 */
+
+  /* add user code end TMR1_BRK_TMR9_IRQ 1 */
 }
 [/#TMR1_BRK_TMR9_IRQHandler]
 
@@ -383,6 +457,9 @@ void TMR1_OVF_TMR10_IRQHandler(void)
 [#TimeBase_TMR1_TMR10_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR1_TMR10_Handler]
+  /* add user code begin TMR1_OVF_TMR10_IRQ 1 */
+
+  /* add user code end TMR1_OVF_TMR10_IRQ 1 */
 }
 [/#TMR1_OVF_TMR10_IRQHandler]
 
@@ -398,6 +475,9 @@ void TMR1_TRG_HALL_TMR11_IRQHandler(void)
 [#TimeBase_TMR11_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR11_Handler]
+  /* add user code begin TMR1_TRG_HALL_TMR11_IRQ 1 */
+
+  /* add user code end TMR1_TRG_HALL_TMR11_IRQ 1 */
 }
 [/#TMR1_TRG_HALL_TMR11_IRQHandler]
 
@@ -410,6 +490,9 @@ void TMR1_CH_IRQHandler(void)
   /* add user code begin TMR1_CH_IRQ 0 */
 
   /* add user code end TMR1_CH_IRQ 0 */
+  /* add user code begin TMR1_CH_IRQ 1 */
+
+  /* add user code end TMR1_CH_IRQ 1 */
 }
 [/#TMR1_CH_IRQHandler]
 
@@ -425,6 +508,9 @@ void TMR2_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR2_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR2_Handler]
+  /* add user code begin TMR2_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR2_GLOBAL_IRQ 1 */
 }
 [/#TMR2_GLOBAL_IRQHandler]
 
@@ -440,6 +526,9 @@ void TMR3_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR3_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR3_Handler]
+  /* add user code begin TMR3_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR3_GLOBAL_IRQ 1 */
 }
 [/#TMR3_GLOBAL_IRQHandler]
 
@@ -455,6 +544,9 @@ void TMR4_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR4_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR4_Handler]
+  /* add user code begin TMR4_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR4_GLOBAL_IRQ 1 */
 }
 [/#TMR4_GLOBAL_IRQHandler]
 
@@ -467,6 +559,9 @@ void I2C1_EVT_IRQHandler(void)
   /* add user code begin I2C1_EVT_IRQ 0 */
 
   /* add user code end I2C1_EVT_IRQ 0 */
+  /* add user code begin I2C1_EVT_IRQ 1 */
+
+  /* add user code end I2C1_EVT_IRQ 1 */
 }
 [/#I2C1_EVT_IRQHandler]
 
@@ -479,6 +574,9 @@ void I2C1_ERR_IRQHandler(void)
   /* add user code begin I2C1_ERR_IRQ 0 */
 
   /* add user code end I2C1_ERR_IRQ 0 */
+  /* add user code begin I2C1_ERR_IRQ 1 */
+
+  /* add user code end I2C1_ERR_IRQ 1 */
 }
 [/#I2C1_ERR_IRQHandler]
 
@@ -491,6 +589,9 @@ void I2C2_EVT_IRQHandler(void)
   /* add user code begin I2C2_EVT_IRQ 0 */
 
   /* add user code end I2C2_EVT_IRQ 0 */
+  /* add user code begin I2C2_EVT_IRQ 1 */
+
+  /* add user code end I2C2_EVT_IRQ 1 */
 }
 [/#I2C2_EVT_IRQHandler]
 
@@ -503,6 +604,9 @@ void I2C2_ERR_IRQHandler(void)
   /* add user code begin I2C2_ERR_IRQ 0 */
 
   /* add user code end I2C2_ERR_IRQ 0 */
+  /* add user code begin I2C2_ERR_IRQ 1 */
+
+  /* add user code end I2C2_ERR_IRQ 1 */
 }
 [/#I2C2_ERR_IRQHandler]
 
@@ -515,6 +619,9 @@ void SPI1_IRQHandler(void)
   /* add user code begin SPI1_IRQ 0 */
 
   /* add user code end SPI1_IRQ 0 */
+  /* add user code begin SPI1_IRQ 1 */
+
+  /* add user code end SPI1_IRQ 1 */
 }
 [/#SPI1_IRQHandler]
 
@@ -527,6 +634,9 @@ void SPI2_IRQHandler(void)
   /* add user code begin SPI2_IRQ 0 */
 
   /* add user code end SPI2_IRQ 0 */
+  /* add user code begin SPI2_IRQ 1 */
+
+  /* add user code end SPI2_IRQ 1 */
 }
 [/#SPI2_IRQHandler]
 
@@ -539,6 +649,9 @@ void USART1_IRQHandler(void)
   /* add user code begin USART1_IRQ 0 */
 
   /* add user code end USART1_IRQ 0 */
+  /* add user code begin USART1_IRQ 1 */
+
+  /* add user code end USART1_IRQ 1 */
 }
 [/#USART1_IRQHandler]
 
@@ -551,6 +664,9 @@ void USART2_IRQHandler(void)
   /* add user code begin USART2_IRQ 0 */
 
   /* add user code end USART2_IRQ 0 */
+  /* add user code begin USART2_IRQ 1 */
+
+  /* add user code end USART2_IRQ 1 */
 }
 [/#USART2_IRQHandler]
 
@@ -563,6 +679,9 @@ void USART3_IRQHandler(void)
   /* add user code begin USART3_IRQ 0 */
 
   /* add user code end USART3_IRQ 0 */
+  /* add user code begin USART3_IRQ 1 */
+
+  /* add user code end USART3_IRQ 1 */
 }
 [/#USART3_IRQHandler]
 
@@ -575,6 +694,9 @@ void EXINT15_10_IRQHandler(void)
   /* add user code begin EXINT15_10_IRQ 0 */
 
   /* add user code end EXINT15_10_IRQ 0 */
+  /* add user code begin EXINT15_10_IRQ 1 */
+
+  /* add user code end EXINT15_10_IRQ 1 */
 }
 [/#EXINT15_10_IRQHandler]
 
@@ -587,6 +709,9 @@ void RTCAlarm_IRQHandler(void)
   /* add user code begin RTCAlarm_IRQ 0 */
 
   /* add user code end RTCAlarm_IRQ 0 */
+  /* add user code begin RTCAlarm_IRQ 1 */
+
+  /* add user code end RTCAlarm_IRQ 1 */
 }
 [/#RTCAlarm_IRQHandler]
 
@@ -599,6 +724,9 @@ void USBFSWakeUp_IRQHandler(void)
   /* add user code begin USBFSWakeUp_IRQ 0 */
 
   /* add user code end USBFSWakeUp_IRQ 0 */
+  /* add user code begin USBFSWakeUp_IRQ 1 */
+
+  /* add user code end USBFSWakeUp_IRQ 1 */
 }
 [/#USBFSWakeUp_IRQHandler]
 
@@ -614,6 +742,9 @@ void TMR8_BRK_TMR12_IRQHandler(void)
 [#TimeBase_TMR12_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR12_Handler]
+  /* add user code begin TMR8_BRK_TMR12_IRQ 1 */
+
+  /* add user code end TMR8_BRK_TMR12_IRQ 1 */
 }
 [/#TMR8_BRK_TMR12_IRQHandler]
 
@@ -629,6 +760,9 @@ void TMR8_OVF_TMR13_IRQHandler(void)
 [#TimeBase_TMR8_TMR13_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR8_TMR13_Handler]
+  /* add user code begin TMR8_OVF_TMR13_IRQ 1 */
+
+  /* add user code end TMR8_OVF_TMR13_IRQ 1 */
 }
 [/#TMR8_OVF_TMR13_IRQHandler]
 
@@ -644,6 +778,9 @@ void TMR8_TRG_HALL_TMR14_IRQHandler(void)
 [#TimeBase_TMR14_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR14_Handler]
+  /* add user code begin TMR8_TRG_HALL_TMR14_IRQ 1 */
+
+  /* add user code end TMR8_TRG_HALL_TMR14_IRQ 1 */
 }
 [/#TMR8_TRG_HALL_TMR14_IRQHandler]
 
@@ -656,6 +793,9 @@ void TMR8_CH_IRQHandler(void)
   /* add user code begin TMR8_CH_IRQ 0 */
 
   /* add user code end TMR8_CH_IRQ 0 */
+  /* add user code begin TMR8_CH_IRQ 1 */
+
+  /* add user code end TMR8_CH_IRQ 1 */
 }
 [/#TMR8_CH_IRQHandler]
 
@@ -668,6 +808,9 @@ void ADC3_IRQHandler(void)
   /* add user code begin ADC3_IRQ 0 */
 
   /* add user code end ADC3_IRQ 0 */
+  /* add user code begin ADC3_IRQ 1 */
+
+  /* add user code end ADC3_IRQ 1 */
 }
 [/#ADC3_IRQHandler]
 
@@ -680,6 +823,9 @@ void XMC_IRQHandler(void)
   /* add user code begin XMC_IRQ 0 */
 
   /* add user code end XMC_IRQ 0 */
+  /* add user code begin XMC_IRQ 1 */
+
+  /* add user code end XMC_IRQ 1 */
 }
 [/#XMC_IRQHandler]
 
@@ -692,6 +838,9 @@ void SDIO1_IRQHandler(void)
   /* add user code begin SDIO1_IRQ 0 */
 
   /* add user code end SDIO1_IRQ 0 */
+  /* add user code begin SDIO1_IRQ 1 */
+
+  /* add user code end SDIO1_IRQ 1 */
 }
 [/#SDIO1_IRQHandler]
 
@@ -707,6 +856,9 @@ void TMR5_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR5_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR5_Handler]
+  /* add user code begin TMR5_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR5_GLOBAL_IRQ 1 */
 }
 [/#TMR5_GLOBAL_IRQHandler]
 
@@ -719,6 +871,9 @@ void SPI3_IRQHandler(void)
   /* add user code begin SPI3_IRQ 0 */
 
   /* add user code end SPI3_IRQ 0 */
+  /* add user code begin SPI3_IRQ 1 */
+
+  /* add user code end SPI3_IRQ 1 */
 }
 [/#SPI3_IRQHandler]
 
@@ -731,6 +886,9 @@ void UART4_IRQHandler(void)
   /* add user code begin UART4_IRQ 0 */
 
   /* add user code end UART4_IRQ 0 */
+  /* add user code begin UART4_IRQ 1 */
+
+  /* add user code end UART4_IRQ 1 */
 }
 [/#UART4_IRQHandler]
 
@@ -743,6 +901,9 @@ void UART5_IRQHandler(void)
   /* add user code begin UART5_IRQ 0 */
 
   /* add user code end UART5_IRQ 0 */
+  /* add user code begin UART5_IRQ 1 */
+
+  /* add user code end UART5_IRQ 1 */
 }
 [/#UART5_IRQHandler]
 
@@ -758,6 +919,9 @@ void TMR6_DAC_IRQHandler(void)
 [#TimeBase_TMR6_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR6_Handler]
+  /* add user code begin TMR6_DAC_IRQ 1 */
+
+  /* add user code end TMR6_DAC_IRQ 1 */
 }
 [/#TMR6_DAC_IRQHandler]
 
@@ -773,6 +937,9 @@ void TMR7_GLOBAL_IRQHandler(void)
 [#TimeBase_TMR7_Handler]
   fb_timebase_handler();
 [/#TimeBase_TMR7_Handler]
+  /* add user code begin TMR7_GLOBAL_IRQ 1 */
+
+  /* add user code end TMR7_GLOBAL_IRQ 1 */
 }
 [/#TMR7_GLOBAL_IRQHandler]
 
@@ -788,6 +955,9 @@ void EMAC_IRQHandler(void)
 [#lwip_sys_callback]
   eth_rxpkt_callback();
 [/#lwip_sys_callback]
+  /* add user code begin EMAC_IRQ 1 */
+
+  /* add user code end EMAC_IRQ 1 */
 }
 [/#EMAC_IRQHandler]
 
@@ -800,6 +970,9 @@ void EMAC_WKUP_IRQHandler(void)
   /* add user code begin EMAC_WKUP_IRQ 0 */
 
   /* add user code end EMAC_WKUP_IRQ 0 */
+  /* add user code begin EMAC_WKUP_IRQ 1 */
+
+  /* add user code end EMAC_WKUP_IRQ 1 */
 }
 [/#EMAC_WKUP_IRQHandler]
 
@@ -812,6 +985,9 @@ void CAN2_TX_IRQHandler(void)
   /* add user code begin CAN2_TX_IRQ 0 */
 
   /* add user code end CAN2_TX_IRQ 0 */
+  /* add user code begin CAN2_TX_IRQ 1 */
+
+  /* add user code end CAN2_TX_IRQ 1 */
 }
 [/#CAN2_TX_IRQHandler]
 
@@ -824,6 +1000,9 @@ void CAN2_RX0_IRQHandler(void)
   /* add user code begin CAN2_RX0_IRQ 0 */
 
   /* add user code end CAN2_RX0_IRQ 0 */
+  /* add user code begin CAN2_RX0_IRQ 1 */
+
+  /* add user code end CAN2_RX0_IRQ 1 */
 }
 [/#CAN2_RX0_IRQHandler]
 
@@ -836,6 +1015,9 @@ void CAN2_RX1_IRQHandler(void)
   /* add user code begin CAN2_RX1_IRQ 0 */
 
   /* add user code end CAN2_RX1_IRQ 0 */
+  /* add user code begin CAN2_RX1_IRQ 1 */
+
+  /* add user code end CAN2_RX1_IRQ 1 */
 }
 [/#CAN2_RX1_IRQHandler]
 
@@ -848,6 +1030,9 @@ void CAN2_SE_IRQHandler(void)
   /* add user code begin CAN2_SE_IRQ 0 */
 
   /* add user code end CAN2_SE_IRQ 0 */
+  /* add user code begin CAN2_SE_IRQ 1 */
+
+  /* add user code end CAN2_SE_IRQ 1 */
 }
 [/#CAN2_SE_IRQHandler]
 
@@ -860,6 +1045,9 @@ void SPI4_IRQHandler(void)
   /* add user code begin SPI4_IRQ 0 */
 
   /* add user code end SPI4_IRQ 0 */
+  /* add user code begin SPI4_IRQ 1 */
+
+  /* add user code end SPI4_IRQ 1 */
 }
 [/#SPI4_IRQHandler]
 
@@ -872,6 +1060,9 @@ void USART6_IRQHandler(void)
   /* add user code begin USART6_IRQ 0 */
 
   /* add user code end USART6_IRQ 0 */
+  /* add user code begin USART6_IRQ 1 */
+
+  /* add user code end USART6_IRQ 1 */
 }
 [/#USART6_IRQHandler]
 
@@ -884,6 +1075,9 @@ void UART7_IRQHandler(void)
   /* add user code begin UART7_IRQ 0 */
 
   /* add user code end UART7_IRQ 0 */
+  /* add user code begin UART7_IRQ 1 */
+
+  /* add user code end UART7_IRQ 1 */
 }
 [/#UART7_IRQHandler]
 
@@ -896,6 +1090,9 @@ void UART8_IRQHandler(void)
   /* add user code begin UART8_IRQ 0 */
 
   /* add user code end UART8_IRQ 0 */
+  /* add user code begin UART8_IRQ 1 */
+
+  /* add user code end UART8_IRQ 1 */
 }
 [/#UART8_IRQHandler]
 
@@ -908,6 +1105,9 @@ void I2C3_EVT_IRQHandler(void)
   /* add user code begin I2C3_EVT_IRQ 0 */
 
   /* add user code end I2C3_EVT_IRQ 0 */
+  /* add user code begin I2C3_EVT_IRQ 1 */
+
+  /* add user code end I2C3_EVT_IRQ 1 */
 }
 [/#I2C3_EVT_IRQHandler]
 
@@ -920,6 +1120,9 @@ void I2C3_ERR_IRQHandler(void)
   /* add user code begin I2C3_ERR_IRQ 0 */
 
   /* add user code end I2C3_ERR_IRQ 0 */
+  /* add user code begin I2C3_ERR_IRQ 1 */
+
+  /* add user code end I2C3_ERR_IRQ 1 */
 }
 [/#I2C3_ERR_IRQHandler]
 
@@ -932,6 +1135,9 @@ void SDIO2_IRQHandler(void)
   /* add user code begin SDIO2_IRQ 0 */
 
   /* add user code end SDIO2_IRQ 0 */
+  /* add user code begin SDIO2_IRQ 1 */
+
+  /* add user code end SDIO2_IRQ 1 */
 }
 [/#SDIO2_IRQHandler]
 
@@ -944,6 +1150,9 @@ void ACC_IRQHandler(void)
   /* add user code begin ACC_IRQ 0 */
 
   /* add user code end ACC_IRQ 0 */
+  /* add user code begin ACC_IRQ 1 */
+
+  /* add user code end ACC_IRQ 1 */
 }
 [/#ACC_IRQHandler]
 
@@ -956,6 +1165,9 @@ void SPIM_IRQHandler(void)
   /* add user code begin SPIM_IRQ 0 */
 
   /* add user code end SPIM_IRQ 0 */
+  /* add user code begin SPIM_IRQ 1 */
+
+  /* add user code end SPIM_IRQ 1 */
 }
 [/#SPIM_IRQHandler]
 
@@ -968,6 +1180,9 @@ void DMA1_Channel1_IRQHandler(void)
   /* add user code begin DMA1_Channel1_IRQ 0 */
 
   /* add user code end DMA1_Channel1_IRQ 0 */
+  /* add user code begin DMA1_Channel1_IRQ 1 */
+
+  /* add user code end DMA1_Channel1_IRQ 1 */
 }
 [/#DMA1_Channel1_IRQHandler]
 
@@ -980,6 +1195,9 @@ void DMA1_Channel2_IRQHandler(void)
   /* add user code begin DMA1_Channel2_IRQ 0 */
 
   /* add user code end DMA1_Channel2_IRQ 0 */
+  /* add user code begin DMA1_Channel2_IRQ 1 */
+
+  /* add user code end DMA1_Channel2_IRQ 1 */
 }
 [/#DMA1_Channel2_IRQHandler]
 
@@ -992,6 +1210,9 @@ void DMA1_Channel3_IRQHandler(void)
   /* add user code begin DMA1_Channel3_IRQ 0 */
 
   /* add user code end DMA1_Channel3_IRQ 0 */
+  /* add user code begin DMA1_Channel3_IRQ 1 */
+
+  /* add user code end DMA1_Channel3_IRQ 1 */
 }
 [/#DMA1_Channel3_IRQHandler]
 
@@ -1004,6 +1225,9 @@ void DMA1_Channel4_IRQHandler(void)
   /* add user code begin DMA1_Channel4_IRQ 0 */
 
   /* add user code end DMA1_Channel4_IRQ 0 */
+  /* add user code begin DMA1_Channel4_IRQ 1 */
+
+  /* add user code end DMA1_Channel4_IRQ 1 */
 }
 [/#DMA1_Channel4_IRQHandler]
 
@@ -1016,6 +1240,9 @@ void DMA1_Channel5_IRQHandler(void)
   /* add user code begin DMA1_Channel5_IRQ 0 */
 
   /* add user code end DMA1_Channel5_IRQ 0 */
+  /* add user code begin DMA1_Channel5_IRQ 1 */
+
+  /* add user code end DMA1_Channel5_IRQ 1 */
 }
 [/#DMA1_Channel5_IRQHandler]
 
@@ -1028,6 +1255,9 @@ void DMA1_Channel6_IRQHandler(void)
   /* add user code begin DMA1_Channel6_IRQ 0 */
 
   /* add user code end DMA1_Channel6_IRQ 0 */
+  /* add user code begin DMA1_Channel6_IRQ 1 */
+
+  /* add user code end DMA1_Channel6_IRQ 1 */
 }
 [/#DMA1_Channel6_IRQHandler]
 
@@ -1040,6 +1270,9 @@ void DMA1_Channel7_IRQHandler(void)
   /* add user code begin DMA1_Channel7_IRQ 0 */
 
   /* add user code end DMA1_Channel7_IRQ 0 */
+  /* add user code begin DMA1_Channel7_IRQ 1 */
+
+  /* add user code end DMA1_Channel7_IRQ 1 */
 }
 [/#DMA1_Channel7_IRQHandler]
 
@@ -1052,6 +1285,9 @@ void DMA2_Channel1_IRQHandler(void)
   /* add user code begin DMA2_Channel1_IRQ 0 */
 
   /* add user code end DMA2_Channel1_IRQ 0 */
+  /* add user code begin DMA2_Channel1_IRQ 1 */
+
+  /* add user code end DMA2_Channel1_IRQ 1 */
 }
 [/#DMA2_Channel1_IRQHandler]
 
@@ -1064,6 +1300,9 @@ void DMA2_Channel2_IRQHandler(void)
   /* add user code begin DMA2_Channel2_IRQ 0 */
 
   /* add user code end DMA2_Channel2_IRQ 0 */
+  /* add user code begin DMA2_Channel2_IRQ 1 */
+
+  /* add user code end DMA2_Channel2_IRQ 1 */
 }
 [/#DMA2_Channel2_IRQHandler]
 
@@ -1076,6 +1315,9 @@ void DMA2_Channel3_IRQHandler(void)
   /* add user code begin DMA2_Channel3_IRQ 0 */
 
   /* add user code end DMA2_Channel3_IRQ 0 */
+  /* add user code begin DMA2_Channel3_IRQ 1 */
+
+  /* add user code end DMA2_Channel3_IRQ 1 */
 }
 [/#DMA2_Channel3_IRQHandler]
 
@@ -1088,6 +1330,9 @@ void DMA2_Channel4_IRQHandler(void)
   /* add user code begin DMA2_Channel4_IRQ 0 */
 
   /* add user code end DMA2_Channel4_IRQ 0 */
+  /* add user code begin DMA2_Channel4_IRQ 1 */
+
+  /* add user code end DMA2_Channel4_IRQ 1 */
 }
 [/#DMA2_Channel4_IRQHandler]
 
@@ -1100,6 +1345,9 @@ void DMA2_Channel5_IRQHandler(void)
   /* add user code begin DMA2_Channel5_IRQ 0 */
 
   /* add user code end DMA2_Channel5_IRQ 0 */
+  /* add user code begin DMA2_Channel5_IRQ 1 */
+
+  /* add user code end DMA2_Channel5_IRQ 1 */
 }
 [/#DMA2_Channel5_IRQHandler]
 

@@ -9,10 +9,6 @@
 
 #include "usb_app.h"
 
-/* add user code begin private includes */
-
-/* add user code end private includes */
-
 #include "usb_conf.h"
 #include "usb_core.h"
 #include "fb_system.h"
@@ -273,7 +269,3 @@ void usb_delay_us(uint32_t us)
 /* add user code begin 1 */
 
 /* add user code end 1 */
-
-/* add user code begin 0 */
-
-/* add user code end 0 */

@@ -80,8 +80,8 @@ namespace {
 const QList<SectionRule> &intCRules()
 {
     static const QList<SectionRule> rules = {{"freertos_include", true, true, ""},
-                                             {"kernel SVC_Handler", true, false, ""},
-                                             {"kernel PendSV_Handler", false, false, "\n"},
+                                             {"SVC_Handler", true, false, ""},
+                                             {"PendSV_Handler", false, false, "\n"},
                                              {"FreeRTOS_extern", false, true, "\n"},
                                              {"FreeRTOS_SysTick_Handler", false, true, "\n"}};
     return rules;
@@ -95,7 +95,7 @@ bool GenerateCode_FREERTOS::EmitIntCSections(QString &text) const
 
 bool GenerateCode_FREERTOS::EmitIntHSections(QString &text) const
 {
-    return settle(text, m_enabled, {{"kernel SVC_Handler", true, false, ""}, {"kernel PendSV_Handler", false, false, "\n"}});
+    return settle(text, m_enabled, {{"SVC_Handler", true, false, ""}, {"PendSV_Handler", false, false, "\n"}});
 }
 
 bool GenerateCode_FREERTOS::UpdateMainC(QString srcDir)
