@@ -222,10 +222,8 @@ void DeviceChooser::ProductLine_ComboBox_IndexChanged(int index)
         return;
     }
     MCUSerial_ComboBox->setCurrentIndex(-1);
-    {
-        const QSignalBlocker blockDevices(Device_ComboBox);
-        Device_ComboBox->clear();
-    }
+    // The device list only loses its current item; its slot ignores the index -1.
+    Device_ComboBox->setCurrentIndex(-1);
     clearDeviceData();
 }
 

@@ -461,12 +461,9 @@ void MainWindow::Language_ComboBox_IndexChanged(int index)
 {
     if (UiLanguageFlag == index)
         return;
-    if (!InterfaceLanguage::Switch(m_translator, index)) {
-        // Without an installed translator nothing changes; the choice shows the language in effect.
-        const QSignalBlocker block(m_languageCombo);
-        m_languageCombo->setCurrentIndex(UiLanguageFlag);
+    // Without an installed translator the interface, the flag and the settings keep their language.
+    if (!InterfaceLanguage::Switch(m_translator, index))
         return;
-    }
     RetranslateUi();
     if (m_designWindow)
         m_designWindow->RetranslateUi();

@@ -544,10 +544,9 @@ bool GenerateCode_All::WriteRtcFiles(QString srcDir, QString incDir)
 {
     const IpPageRecord *rtc = FindPage(QStringLiteral("RTC"));
     if (!(rtc && rtc->Enabled) && m_addNecessaryFiles) {
-        for (const QString &path : {srcDir + QStringLiteral("/rtc.c"), incDir + QStringLiteral("/rtc.h")}) {
-            if (!RemoveGeneratedFile(path))
-                return false;
-        }
+        // A file that stays (held open, or not a file) does no harm to the build: the run goes on.
+        for (const QString &path : {srcDir + QStringLiteral("/rtc.c"), incDir + QStringLiteral("/rtc.h")})
+            RemoveGeneratedFile(path);
         return true;
     }
     // Plain copies: these files carry no user-code regions.

@@ -23,23 +23,39 @@ void ComboBoxForGPIOPinName::SetPinList(const QList<PinNameChoice> &pins)
     clear();
     for (const PinNameChoice &pin : pins)
         addItem(pin.pinName);
+    // Each entry takes its own flag: a name listed twice must not leave a used entry selectable.
+    for (int i = 0; i < pins.size(); ++i)
+        MarkItem(i, pins.at(i).available);
+}
+
+void ComboBoxForGPIOPinName::MarkPinUsed(const QString &pinName)
+{
+    MarkItem(findText(pinName, Qt::MatchExactly | Qt::MatchCaseSensitive), false);
+}
+
+void ComboBoxForGPIOPinName::MarkPinFree(const QString &pinName)
+{
+    MarkItem(findText(pinName, Qt::MatchExactly | Qt::MatchCaseSensitive), true);
+}
+
+void ComboBoxForGPIOPinName::MarkItem(int index, bool free)
+{
     auto *items = qobject_cast<QStandardItemModel *>(model());
-    if (!items)
+    QStandardItem *item = (items && index >= 0) ? items->item(index) : nullptr;
+    if (!item)
         return;
-    for (int i = 0; i < pins.size(); ++i) {
-        QStandardItem *item = items->item(i);
-        if (!pins.at(i).available) {
-            item->setBackground(QColor(255, 0, 127));
-            item->setFont(Arial(10));
-            item->setToolTip(tr("This pin has already been used.") + "\n");
-            item->setForeground(QColor(70, 70, 70));
-            item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-        } else {
-            item->setBackground(Qt::white);
-            item->setToolTip(QString());
-            item->setForeground(Qt::black);
-            item->setFlags(item->flags() | Qt::ItemIsSelectable);
-        }
+    if (!free) {
+        item->setBackground(QColor(255, 0, 127));
+        item->setFont(Arial(10, 0));
+        item->setToolTip(tr("This pin has already been used.") + "\n");
+        item->setForeground(QColor(70, 70, 70));
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    } else {
+        item->setBackground(Qt::white);
+        item->setFont(Arial(10, 50));
+        item->setToolTip(QString());
+        item->setForeground(QColor("black"));
+        item->setFlags(item->flags() | Qt::ItemIsSelectable);
     }
 }
 

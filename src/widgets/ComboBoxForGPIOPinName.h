@@ -12,6 +12,8 @@ public:
     explicit ComboBoxForGPIOPinName(QWidget *parent = nullptr);
 
     void SetPinList(const QList<PinNameChoice> &pins);
+    void MarkPinUsed(const QString &pinName);
+    void MarkPinFree(const QString &pinName);
     QList<PinNameChoice> PinList() const { return m_pins; }
 
 signals:
@@ -21,5 +23,7 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void MarkItem(int index, bool free);
+
     QList<PinNameChoice> m_pins;
 };

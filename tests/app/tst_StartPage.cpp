@@ -263,11 +263,14 @@ private slots:
         QVERIFY(c->CurrentHelpPage().endsWith("VN48E033/VN48E033_Info_EN.htm"));
         QVERIFY(c->SerialInfo_TextBrowser->toPlainText().isEmpty());
 
-        // A product line without series empties everything below it.
+        // A product line without series empties the series list and the data lines; the device
+        // list keeps its entries without a current one, so New has no device to take.
         c->ProductLine_ComboBox->setCurrentIndex(2);
         QCOMPARE(c->MCUSerial_ComboBox->count(), 0);
         QCOMPARE(c->MCUSerial_ComboBox->currentIndex(), -1);
-        QCOMPARE(c->Device_ComboBox->count(), 0);
+        QCOMPARE(items(c->Device_ComboBox), QStringList({"VN48E033K8T7", "VN48C570VGT7"}));
+        QCOMPARE(c->Device_ComboBox->currentIndex(), -1);
+        QVERIFY(c->DeviceName().isEmpty());
         for (QLineEdit *line : {c->Package_LineEdit, c->Flash_LineEdit, c->SRAM_LineEdit, c->Core_LineEdit,
                                 c->Frequency_LineEdit})
             QVERIFY(line->text().isEmpty());
@@ -421,7 +424,9 @@ private slots:
         auto *language = window->findChild<QComboBox *>("Language_ComboBox");
         language->setCurrentIndex(1);
         QCOMPARE(UiLanguageFlag, 0);
-        QCOMPARE(language->currentIndex(), 0);
+        // The box shows the entry chosen; the interface stays in English.
+        QCOMPARE(language->currentIndex(), 1);
+        QCOMPARE(window->findChild<QPushButton *>("NewDesign_PushButton")->text(), QString("New"));
         QVERIFY(!QFile::exists(fx.dir.file("config.xml")));
     }
 

@@ -383,6 +383,25 @@ private slots:
         QCOMPARE(free->background().color(), QColor(Qt::white));
         QVERIFY(free->toolTip().isEmpty());
         QVERIFY(free->flags() & Qt::ItemIsSelectable);
+        // Both marks set Arial 10, not italic: weight 0 for a used pin, 50 for a free one.
+        for (QStandardItem *item : {used, free}) {
+            const QFont font = qvariant_cast<QFont>(item->data(Qt::FontRole));
+            QCOMPARE(font.family(), QString("Arial"));
+            QCOMPARE(font.pointSize(), 10);
+            QVERIFY(!font.italic());
+            QCOMPARE(font.weight(), item == used ? 0 : 50);
+        }
+        QCOMPARE(free->foreground().color(), QColor("black"));
+
+        // A mark by name changes only the first entry of that name; an unknown name changes nothing.
+        combo.MarkPinUsed("PB3");
+        QVERIFY(!(items->item(2)->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(items->item(2)->background().color(), QColor(255, 0, 127));
+        combo.MarkPinFree("PA1");
+        QVERIFY(items->item(1)->flags() & Qt::ItemIsSelectable);
+        QCOMPARE(qvariant_cast<QFont>(items->item(1)->data(Qt::FontRole)).weight(), 50);
+        combo.MarkPinUsed("PZ9");
+        QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
 
         // A pin named twice: each entry follows its own flag, so a used second entry cannot be chosen.
         combo.SetPinList({{"PA2", true}, {"PA2", false}});

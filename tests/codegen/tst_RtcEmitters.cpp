@@ -385,26 +385,33 @@ private slots:
         QTest::addColumn<bool>("pageEnabled");
         QTest::addColumn<bool>("flag");
         QTest::addColumn<bool>("written");
-        QTest::newRow("RTC used") << true << true << true;
-        QTest::newRow("RTC off, flag set: deleted") << false << true << false;
-        QTest::newRow("RTC off, flag clear: copied") << false << false << true;
+        QTest::addColumn<bool>("stuck");
+        QTest::newRow("RTC used") << true << true << true << false;
+        QTest::newRow("RTC off, flag set: deleted") << false << true << false << false;
+        QTest::newRow("RTC off, flag clear: copied") << false << false << true << false;
+        // Names that cannot be removed (here folders with content) leave the run going.
+        QTest::newRow("RTC off, flag set, not removable") << false << true << true << true;
     }
     void rtcFiles()
     {
         QFETCH(bool, pageEnabled);
         QFETCH(bool, flag);
         QFETCH(bool, written);
+        QFETCH(bool, stuck);
         QTemporaryDir dir;
         const QString c = dir.filePath("rtc.c");
         const QString h = dir.filePath("rtc.h");
-        QVERIFY(WriteLatin1File(c, "old") && WriteLatin1File(h, "old"));
+        if (stuck)
+            QVERIFY(QDir(dir.path()).mkpath("rtc.c/x") && QDir(dir.path()).mkpath("rtc.h/x"));
+        else
+            QVERIFY(WriteLatin1File(c, "old") && WriteLatin1File(h, "old"));
         GenerateCode_All gen(CHIP_C536E);
         gen.SetIPList({Page("RTC", "RTC", pageEnabled)});
         gen.SetAddNecessaryFileFlag(flag);
         QVERIFY(gen.WriteRtcFiles(dir.path(), dir.path()));
-        QCOMPARE(QFile::exists(c), written);
-        QCOMPARE(QFile::exists(h), written);
-        if (written) {
+        QCOMPARE(QFileInfo::exists(c), written);
+        QCOMPARE(QFileInfo::exists(h), written);
+        if (written && !stuck) {
             QString text;
             QVERIFY(ReadLatin1File(c, &text));
             QCOMPARE(text, ShippedTemplates::Read(CHIP_C536E, "rtc.c"));
