@@ -188,8 +188,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("error");
         QTest::newRow("Yes") << int(QMessageBox::Yes) << "/2" << false;
-        // Not adjusted: the box shows again the factor the tree runs on.
-        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "" << false;
+        // Not adjusted: the typed factor stays, the tree keeps its factor and the page is in error.
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << "" << true;
     }
     void factorCorrection()
     {
@@ -209,9 +209,8 @@ private slots:
         QCOMPARE(asked.title, QString("Warning"));
         QCOMPARE(asked.text, QString("pll_ms input error, is it adjusted automatically?\n\nThe following condition "
                                      "must be met: \n2MHz <= pll_input / pll_ms <= 16MHz"));
-        QCOMPARE(p.Text("pllms_LineEdit"), shown.isEmpty() ? "/" + QString::number(before) : shown);
-        QVERIFY(!p.LastError());
-        Q_UNUSED(error);
+        QCOMPARE(p.Text("pllms_LineEdit"), shown.isEmpty() ? QString("/1") : shown);
+        QCOMPARE(p.LastError(), error);
         QCOMPARE(p.page.Model().pllMs, shown.isEmpty() ? before : 2);
     }
 

@@ -188,7 +188,8 @@ private slots:
         QVERIFY(!p.Radio("clkout_RadioButton_7")->isEnabled());
     }
 
-    // HEXT/32 for the RTC with a bad hext: refused once, and the box shows the HEXT in use again.
+    // HEXT/32 for the RTC with a bad hext: refused once, the box shows the HEXT in use again and the
+    // RTC has no clock.
     void rtcOnBadHext()
     {
         Page p(CHIP_C611);
@@ -198,6 +199,9 @@ private slots:
         QCOMPARE(p.messages.messages.size(), 1);
         QVERIFY(p.Texts().first().startsWith("hext input error!"));
         QCOMPARE(p.Text("hext_LineEdit"), QString::number(p.Model().hext));
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        // Taken again, the RTC follows it.
+        p.Enter("hext_LineEdit", "8");
         QCOMPARE(p.Text("toertc_LineEdit"), QString("250.000"));
     }
 

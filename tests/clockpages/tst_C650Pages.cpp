@@ -143,6 +143,10 @@ private slots:
         Page p(kind);
         p.Enter("sclk_LineEdit", typed);
         QCOMPARE(p.Model().sclk, typed.toDouble());
+        // Taken, the box shows the open look, its corners unchanged.
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                 QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: "
+                         "rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         for (const char *note : {"usagelimited_Label", "temperaturerange_Label", "vddrange_Label"})
             QCOMPARE(p.Shown(note), notes);
         QVERIFY(!p.LastError());

@@ -163,18 +163,27 @@ private slots:
         QCOMPARE(p.Model().pllMs, 1);
         p.messages.messages.clear();
         // HICK / 6: 8 MHz in; /4 (2 MHz) passes as it stands (only the VCO, 288 MHz, is questioned),
-        // /5 (1.6 MHz) is questioned itself. Not adjusted, the edit is undone: boxes and tree agree.
+        // /5 (1.6 MHz) is questioned itself. Not adjusted, the typed text stays, the tree keeps the
+        // factors it runs on and the page is in error.
         p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.errors.clear();
         p.Enter("pllms_LineEdit", "/4");
         QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
         QCOMPARE(p.Model().pllMs, 1);
-        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/4"));
+        QVERIFY(p.LastError());
         p.messages.messages.clear();
         p.messages.answers.enqueue(QMessageBox::Cancel);
         p.Enter("pllms_LineEdit", "/5");
         QCOMPARE(p.Said().first(), QString("pll_ms input error, is it adjusted automatically?"));
         QCOMPARE(p.Model().pllMs, 1);
-        QVERIFY(!p.LastError());
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/5"));
+        QVERIFY(p.LastError());
+        // Generation asks again; Cancel refuses it.
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said().value(0), QString("pll_ms input error, is it adjusted automatically?"));
         p.messages.messages.clear();
         p.Enter("pllms_LineEdit", "/1");
         // ns 200: a VCO of 1600 MHz; Cancel keeps ns, Yes writes the suggestion.
@@ -184,8 +193,8 @@ private slots:
         QCOMPARE(p.Said().last(), QString("pll_ns input error, is it adjusted automatically?"));
         QVERIFY(p.messages.texts().last().contains("1200MHz"));
         QCOMPARE(p.Model().pllNs, ns);
-        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(ns));
-        QVERIFY(!p.LastError());
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*200"));
+        QVERIFY(p.LastError());
         p.messages.answers.enqueue(QMessageBox::Yes);
         p.Enter("pllns_LineEdit", "200");
         QVERIFY(p.Text("pllns_LineEdit").startsWith("*"));

@@ -254,9 +254,12 @@ private slots:
         QVERIFY(refused >= 1);
     }
 
-    // Cancel in the correction question: the box shows again the factor the tree runs on.
-    void cancellingTheCorrectionKeepsBoxAndTreeTogether_data() { AddKinds(); }
-    void cancellingTheCorrectionKeepsBoxAndTreeTogether()
+    // Cancel in the correction question: the typed factor stays in its box, the model keeps the
+    // factor the tree runs on, nothing is recomputed and the page is in error. The check before
+    // generation asks again and Cancel refuses; the C574 and RX574 checks judge no factor text and
+    // change nothing: they pass on the factors the tree runs on.
+    void cancellingTheCorrectionKeepsTheTypedFactorInError_data() { AddKinds(); }
+    void cancellingTheCorrectionKeepsTheTypedFactorInError()
     {
         QFETCH(int, kind);
         Page p(kind);
@@ -265,15 +268,25 @@ private slots:
             QSKIP("no typed PLL factors on this page");
         const int ns = p.Model().pllNs;
         const double pll = p.Model().pllClock;
+        const double sclk = p.Model().sclk;
+        p.errors.clear();
         // The lowest factor gives a VCO below its range on every page.
         p.messages.answers.enqueue(QMessageBox::Cancel);
         p.Enter("pllns_LineEdit", "*31");
         QCOMPARE(p.messages.messages.size(), 1);
         QVERIFY(p.messages.texts().first().contains("adjusted automatically"));
-        QCOMPARE(p.Text("pllns_LineEdit"), "*" + QString::number(ns));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*31"));
         QCOMPARE(p.Model().pllNs, ns);
         QCOMPARE(p.Model().pllClock, pll);
-        QVERIFY(!p.LastError());
+        QCOMPARE(p.Model().sclk, sclk);
+        QVERIFY(p.LastError());
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        const bool judgesNoFactor = QByteArray(Kinds[kind].name).endsWith("574");
+        QCOMPARE(p.page->CheckClockConfig(), judgesNoFactor);
+        QCOMPARE(p.messages.texts().join(" | ").contains("adjusted automatically"), !judgesNoFactor);
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*31"));
+        QCOMPARE(p.Model().pllNs, ns);
     }
 
     // A typed system clock the PLL can reach exactly is reached exactly (on RX574 through the halved

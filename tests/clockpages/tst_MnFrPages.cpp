@@ -159,10 +159,10 @@ private slots:
             QCOMPARE(p.Model().pllMs, 4);
             QVERIFY(!p.LastError());
         } else {
-            // Not adjusted: the edit is undone, box and tree agree.
+            // Not adjusted: the typed factor stays, the tree keeps its factor, the page is in error.
             QCOMPARE(p.Model().pllMs, 1);
-            QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
-            QVERIFY(!p.LastError());
+            QCOMPARE(p.Text("pllms_LineEdit"), QString("/5"));
+            QVERIFY(p.LastError());
         }
     }
 

@@ -292,6 +292,46 @@ private slots:
         QCOMPARE(p.messages.texts(), expected);
     }
 
+    // The system clock box as its source locks or opens it, and once a typed clock is taken.
+    void sclkBoxLooks_data()
+    {
+        const QString outsetWhite = "background: rgb(255, 255, 255); border-style: outset; border-width: 2px; "
+                                    "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
+        const QString outsetGreen = "background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                                    "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;";
+        const QString taken6 = "background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                               "border-color: rgb(0, 176, 240);border-radius:6px;padding:1px 2px;;";
+        const QString solidWhite = "background: rgb(255, 255, 255); border:  2px solid rgb(0, 176, 240);";
+        const QString solidGreen = "background: rgb(152, 251, 152); border:  2px solid rgb(0, 176, 240);";
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("locked");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("C574") << int(CHIP_C574) << outsetWhite << outsetGreen << taken6;
+        QTest::newRow("RX574") << int(CHIP_RX574) << outsetWhite << outsetGreen << taken6;
+        for (const int kind : {int(CHIP_C610), int(CHIP_C611), int(CHIP_C615), int(CHIP_C620), int(CHIP_E033)})
+            QTest::newRow(qPrintable(SeriesOf(kind))) << kind << solidWhite << solidGreen << outsetGreen;
+    }
+    void sclkBoxLooks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, locked);
+        QFETCH(QString, open);
+        QFETCH(QString, taken);
+        Page p(kind);
+        p.Radio("sclkselectpll_RadioButton")->setChecked(true);
+        p.Enter("sclk_LineEdit", "8");
+        QCOMPARE(p.Model().sclk, 8.0);
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(), taken);
+        // HICK / 6 gives the same 8 MHz: the box's text stays, and so does the look its source gives.
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("8.000"));
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(), locked);
+        p.Radio("sclkselectpll_RadioButton")->setChecked(true);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString("8.000"));
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(), open);
+    }
+
     // ---- every page with a PLL mode switch ----
 
     // The pages below are all that switch their PLL's mode.
@@ -532,7 +572,8 @@ private slots:
         QCOMPARE(p.Text("sclk_LineEdit"), QString("96.000"));
         QVERIFY(!p.LastError());
 
-        // Cancel on the pll_ms question keeps pllMs, and box and tree agree on it.
+        // Cancel on the pll_ms question keeps pllMs and the typed text, recomputes nothing and
+        // marks the page in error; the check before generation asks again and refuses on Cancel.
         p.messages.messages.clear();
         p.page->SetHextEnable(true);
         p.Enter("hext_LineEdit", "20");
@@ -546,8 +587,13 @@ private slots:
         QCOMPARE(p.messages.messages.size(), 1);
         QCOMPARE(p.messages.messages.first().kind, MessageService::Kind::Question);
         QCOMPARE(p.Model().pllMs, ms);
-        QCOMPARE(p.Text("pllms_LineEdit"), "/" + QString::number(ms));
-        QVERIFY(!p.LastError());
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QVERIFY(p.LastError());
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"pll_ms input error, is it adjusted automatically?"});
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
 
         // HICK for USB: exactly 48 MHz whatever the PLL gives.
         Page q(CHIP_C620);
@@ -602,7 +648,7 @@ private slots:
         p.Radio("rtcselhext_RadioButton")->click();
         QVERIFY(p.Said().contains("hext input error!"));
         QCOMPARE(p.Text("hext_LineEdit"), QString::number(p.Model().hext));
-        QCOMPARE(p.Text("toertc_LineEdit"), QString("62.500"));
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
     }
 
     void c620Pins()

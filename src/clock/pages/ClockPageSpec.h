@@ -601,6 +601,11 @@ struct ClockPageSpec {
     // Besides USB on the PLL, what else takes the PLL's U output (its divider is enabled then).
     Span<Clause> uOutputInUse;
     Span<FixedClockBox> fixedClockBoxes;
+    // The system clock box locked (not from the PLL) and open with a plain 2-pixel solid frame
+    // (else the outset frame of the typed inputs).
+    bool sclkSolidFrame = false;
+    // The corner radius of the system clock box once a typed clock is taken.
+    int sclkTakenRadius = 6;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.

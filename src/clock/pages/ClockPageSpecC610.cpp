@@ -470,6 +470,8 @@ const ClockPageSpec &C610Spec()
         s.loadOrder = span(kC610LoadOrder);
         s.resetOrder = span(kC610ResetOrder);
         s.layouts = PllModeLayouts(347, 327, 377, PllCaptions::Plain);
+        s.sclkSolidFrame = true;
+        s.sclkTakenRadius = 1;
     });
     return spec;
 }
@@ -493,6 +495,8 @@ const ClockPageSpec &C611Spec()
         s.loadOrder = span(kC611LoadOrder);
         s.resetOrder = span(kC611ResetOrder);
         s.layouts = PllModeLayouts(350, 330, 380, PllCaptions::Plain);
+        s.sclkSolidFrame = true;
+        s.sclkTakenRadius = 1;
         s.hextInUse = Joined(span(kModeHextInUse), span(kCanHextInUse));
         s.pllInUse = Joined(span(kModePllInUse), span(kCanPllInUse));
         s.peripheralClocks = Kept<PeripheralClock>({CanSelector("can_LineEdit")});
@@ -522,6 +526,8 @@ const ClockPageSpec &E033Spec()
         s.resetOrder = span(kE033ResetOrder);
         // The E033 block stands two units lower.
         s.layouts = PllModeLayouts(349, 329, 379, PllCaptions::Plain);
+        s.sclkSolidFrame = true;
+        s.sclkTakenRadius = 1;
         s.peripheralClocks = span(kE033PeripheralClocks);
     });
     return spec;

@@ -177,6 +177,8 @@ const ClockPageSpec &C620Spec()
         s.hick48 = span(kHick48);
         s.pllParts = span(kPllParts);
         s.layouts = PllModeLayouts(350, 330, 377, PllCaptions::Suffixed);
+        s.sclkSolidFrame = true;
+        s.sclkTakenRadius = 1;
         s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kPllMsQuestion, kPllNsQuestion);
     });
     return spec;

@@ -392,6 +392,7 @@ ClockPageSpec TwoOutputSpec()
     s.pllInUse = span(kPllInUse);
     s.hick48 = span(kHick48);
     SetMnFrPll(s, kPllNs1200Question);
+    s.sclkTakenRadius = 1;
     return s;
 }
 

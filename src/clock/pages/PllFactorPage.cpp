@@ -109,7 +109,7 @@ bool PllFactorPage::ValidateInputs()
         return true;
     }
     // In table order: ns is checked against the ms just taken. A factor refused, or a correction
-    // not taken, undoes the edit: the boxes show again the factors the tree runs on.
+    // not taken, leaves the model's factors as the tree runs on them; the boxes keep what was typed.
     QVector<int> before;
     for (const FactorInput &factor : spec->factors)
         before << model.*factor.field;
@@ -117,17 +117,49 @@ bool PllFactorPage::ValidateInputs()
         if (CheckFactor(factor))
             continue;
         int at = 0;
-        for (const FactorInput &each : spec->factors) {
+        for (const FactorInput &each : spec->factors)
             model.*each.field = before.at(at++);
-            ShowModelFactor(each);
-        }
-        // Factors that were out of the PLL's ranges before the edit (a design's) still raise the error.
         factorsRefused = true;
+        m_refusedTexts = FactorTexts();
+        if (TypedFactorRefused())
+            return false;
+        m_refusedTexts.clear();
+        // Factors that were out of the PLL's ranges before the edit (a design's) still raise the error.
         int ignored = 0;
         return model.CheckPllMs(model.pllMs, &ignored) && model.CheckPllNs(model.pllNs, model.pllMs, &ignored);
     }
+    m_refusedTexts.clear();
     ForgetAskedBreak();
     return true;
+}
+
+QStringList PllFactorPage::FactorTexts() const
+{
+    QStringList texts;
+    for (const FactorInput &factor : spec->factors) {
+        const auto *edit = PartAs<QLineEdit>(factor.edit);
+        texts << (edit ? edit->text() : QString());
+    }
+    return texts;
+}
+
+bool PllFactorPage::TypedFactorRefused() const
+{
+    // Only the texts refused: one typed since is judged as any typed text is.
+    if (!Flexible() || !PllInUse() || m_refusedTexts.isEmpty() || m_refusedTexts != FactorTexts())
+        return false;
+    for (const FactorInput &factor : spec->factors)
+        if (PartAs<QLineEdit>(factor.edit) && FactorTextValue(factor) != model.*factor.field)
+            return true;
+    return false;
+}
+
+bool PllFactorPage::ValidateInputsToGenerate()
+{
+    // A break the user declined to correct is asked about again: generation is refused only after
+    // the user has said so, never in silence.
+    m_askedBreak.clear();
+    return ValidateInputs();
 }
 
 void PllFactorPage::ForgetAskedBreak()

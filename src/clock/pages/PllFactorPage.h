@@ -13,6 +13,8 @@ public:
     // In flexible mode while the PLL is in use, the typed factors too: a factor out of its range
     // is refused, one that breaks the PLL's input or VCO range is offered the model's correction.
     bool ValidateInputs() override;
+    bool TypedFactorRefused() const override;
+    bool ValidateInputsToGenerate() override;
     // The multiplier in normal mode, the factor boxes and fr in flexible mode.
     void SyncPllWidgets() override;
     void SyncPllFactorWidgets();
@@ -62,4 +64,7 @@ private:
     // The factor, its value, the PLL's factors and input last asked about without a correction
     // taken; empty once the factors fit.
     QString m_askedBreak;
+    // The factor boxes' texts when a typed factor was last refused; empty once the factors are taken.
+    QStringList m_refusedTexts;
+    QStringList FactorTexts() const;
 };

@@ -310,6 +310,10 @@ public:
     bool ValidateHextIfUsed();
     // The inputs the current selections need, checked (a failure has shown its box).
     virtual bool ValidateInputs() { return ValidateHextIfUsed(); }
+    // A PLL factor typed into its box that the model did not take (a correction refused).
+    virtual bool TypedFactorRefused() const { return false; }
+    // Before generation: the inputs checked again, a break already asked about asked once more.
+    virtual bool ValidateInputsToGenerate() { return ValidateInputs(); }
     // "Apply": validates, recomputes the tree and shows it, or reports the error.
     void RecomputeAndShow();
     // After a change of source or PLL path: the factors searched for the selection, then shown.
@@ -477,6 +481,8 @@ protected:
 
     void RtcSelClicked();
     void HextReturnPressed();
+    // Return in the HEXT box: false when the typed HEXT was refused.
+    bool TakeTypedHext();
     void HextTextChanged(const QString &text);
     void HextDivChanged(int index);
     void PllHextDivClicked();

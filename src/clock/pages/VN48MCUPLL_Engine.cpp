@@ -656,7 +656,9 @@ bool VN48MCUPLL::RunChecks()
             // A PLL only a peripheral takes (CAN, USB) keeps the factors it had when its mode or
             // source changed under it: they are judged, and a correction offered, as an edit and
             // the opening of the design do. From a typed system clock they are sought anew below.
-            if (!SclkFromPll() && !ValidateInputs())
+            // A typed factor the model did not take is judged again whatever the system clock's
+            // source: the tree the check would seek does not run on what the boxes show.
+            if ((!SclkFromPll() || TypedFactorRefused()) && !ValidateInputsToGenerate())
                 return false;
             break;
         case CheckStep::Recompute:

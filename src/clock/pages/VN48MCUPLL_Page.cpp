@@ -486,10 +486,10 @@ void VN48MCUPLL::RecomputeAndShow()
         model.UpdateClockTree();
         UpdateClockDisplay();
     } else {
-        // A PLL factor refused leaves the model's factors as they were (a design's beyond the
-        // PLL's ranges stay): what changed beside them (a peripheral's clock turned on) is still
-        // worked out from them.
-        if (factorsRefused) {
+        // A typed PLL factor refused leaves the tree as it stands, the page in error until the
+        // factor is mended. A design's factors beyond the PLL's ranges stay in the model: what
+        // changed beside them (a peripheral's clock turned on) is still worked out from them.
+        if (factorsRefused && !TypedFactorRefused()) {
             model.UpdateClockTree();
             UpdateClockDisplay();
         }
@@ -1163,17 +1163,27 @@ void VN48MCUPLL::RtcSelClicked()
     UpdateEnabledParts();
     const int index = CheckedIndex("rtcsel");
     model.rtcSelect = index < 0 ? 0 : index;
-    if (index == 2)
-        HextReturnPressed();
-    UpdateRtcDisplay();
+    // A HEXT text refused gives the RTC no clock: its box shows 0, though the HEXT box shows again
+    // the HEXT the tree runs on.
+    if (index == 2 && !TakeTypedHext()) {
+        if (auto *rtc = PartAs<QLineEdit>(spec->names.rtcBox))
+            rtc->setText(QStringLiteral("0"));
+    } else {
+        UpdateRtcDisplay();
+    }
     UpdateClockDisplay();
 }
 
 void VN48MCUPLL::HextReturnPressed()
 {
+    TakeTypedHext();
+}
+
+bool VN48MCUPLL::TakeTypedHext()
+{
     double value = 0;
     if (!ReadHextInput(value))
-        return;
+        return false;
     model.hext = value;
     if (!SclkFromPll() && usbEnabled && UsbFromPll()) {
         model.UpdateUSBClock();
@@ -1183,6 +1193,7 @@ void VN48MCUPLL::HextReturnPressed()
     UpdateRtcDisplay();
     if (auto *edit = PartAs<QLineEdit>("hext_LineEdit"))
         SetStyle(edit, QLatin1String(clockstyle::InputG));
+    return true;
 }
 
 void VN48MCUPLL::HextTextChanged(const QString &text)
@@ -1232,7 +1243,13 @@ void VN48MCUPLL::SclkSourceToggled(bool checked, int select)
         // The system clock is typed only for the PLL.
         const bool fromPll = select == 1;
         Enable(Part("sclk_LineEdit"), fromPll);
-        SetSclkInputLook(fromPll ? SclkGreen : SclkWhite, 1);
+        if (spec->sclkSolidFrame) {
+            if (QWidget *edit = Part("sclk_LineEdit"))
+                SetStyle(edit, QStringLiteral("background: %1; border:  2px solid rgb(0, 176, 240);")
+                                   .arg(QLatin1String(fromPll ? SclkGreen : SclkWhite)));
+        } else {
+            SetSclkInputLook(fromPll ? SclkGreen : SclkWhite, 1);
+        }
         if (!TakeHextInput(select == 0 || (fromPll && PllFromHext())))
             return;
         RecomputeAndShow();
@@ -1431,7 +1448,7 @@ void VN48MCUPLL::SclkReturnPressed()
         return;
     const bool exact = SeekSclk(value);
     SyncPllWidgets();
-    SetSclkInputLook(SclkGreen, 6);
+    SetSclkInputLook(SclkGreen, spec->sclkTakenRadius);
     UpdateClockDisplay();
     if (!exact)
         MessageService::instance().ask(nullptr, MessageService::Kind::Warning, PageText("Warning"),
