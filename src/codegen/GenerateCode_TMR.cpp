@@ -814,26 +814,36 @@ bool GenerateCode_TMR::EmitTmrBrkdtStructDropBlankLines(QString &text)
     return KeepDeclaration(text, kBrkdtStruct, !Param(QStringLiteral("BreakState")).isEmpty());
 }
 
-// The break structures are filled in the break and dead-time section only, which "BreakState"
-// keeps: without it they would be unused variables.
+// Without "BreakState" the break and dead-time section goes; a break structure the body names
+// nowhere else would then be an unused variable.
+bool GenerateCode_TMR::IsUsedWithoutBreakSection(const QString &text, const QString &variable) const
+{
+    if (!Param(QStringLiteral("BreakState")).isEmpty())
+        return true;
+    QString rest = text;
+    ReplaceSection(rest, QStringLiteral("break and dead-time settings"), false);
+    ReplaceSection(rest, variable, false);
+    return rest.contains(QRegExp(QStringLiteral("\\b") + variable + QStringLiteral("\\b")));
+}
+
 bool GenerateCode_TMR::EmitTmrBrk2Struct(QString &text)
 {
-    return KeepDeclaration(text, QStringLiteral("tmr_brk2_struct"),
-                           !Param(QStringLiteral("BreakState")).isEmpty() && !Param(QStringLiteral("Break2State")).isEmpty(),
+    const QString variable = QStringLiteral("tmr_brk2_struct");
+    return KeepDeclaration(text, variable,
+                           !Param(QStringLiteral("Break2State")).isEmpty() && IsUsedWithoutBreakSection(text, variable),
                            true);
 }
 
 bool GenerateCode_TMR::EmitTmrBrkinStructFor(QString &text, int breaks)
 {
+    const QString variable = QStringLiteral("tmr_brkin_struct");
     const QStringList prefixes = {QStringLiteral("BreakSource_"), QStringLiteral("Break2Source_")};
-    if (Param(QStringLiteral("BreakState")).isEmpty())
-        return KeepDeclaration(text, QStringLiteral("tmr_brkin_struct"), false, true);
     bool used = false;
     for (int brk = 0; brk < breaks; ++brk) {
         for (const char *source : {"BRK_pin", "CMP1", "CMP2"})
             used = used || IsTrue(prefixes[brk] + QLatin1String(source));
     }
-    return KeepDeclaration(text, QStringLiteral("tmr_brkin_struct"), used, true);
+    return KeepDeclaration(text, variable, used && IsUsedWithoutBreakSection(text, variable), true);
 }
 
 bool GenerateCode_TMR::IsTmrBlankingUsed() const

@@ -133,6 +133,7 @@ public:
     bool EmitTmrBrkinStruct(QString &text) { return EmitTmrBrkinStructFor(text, 1); }
     bool EmitTmrBrkinStructBreak2(QString &text) { return EmitTmrBrkinStructFor(text, 2); }
     bool EmitTmrBrkinStructFor(QString &text, int breaks);
+    bool IsUsedWithoutBreakSection(const QString &text, const QString &variable) const;
     bool IsTmrBlankingUsed() const;
     bool EmitTmrBlkInitStruct(QString &text);
     bool EmitTmrOutputStructCh1To6(QString &t) { return KeepDeclaration(t, QStringLiteral("tmr_output_struct"), IsTmrOutputStructNeeded(6)); }

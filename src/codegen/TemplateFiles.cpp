@@ -522,11 +522,15 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions,
-                    const QStringList &keptSections)
+                    const QStringList &keptSections, const QStringList &requiredSections)
 {
     QString text;
     if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
         return false;
+    for (const QString &tag : requiredSections) {
+        if (!SectionBody(text, tag, nullptr))
+            return false;
+    }
     const QString instanceFunction = QStringLiteral("instance function");
     // The template's other sections are settled before the group's code goes in, so a tag-like line
     // of that code is never taken for one of them.

@@ -243,6 +243,42 @@ private slots:
         QVERIFY(ProfileProblems(ProfileD240D244()).isEmpty());
     }
 
+    // What each fill step hands its emitter: the amplifiers take no interrupt, DMA or clock list,
+    // the system configuration only its parameters, the real-time clock no DMA list.
+    void stepsHandTheirEmittersWhatTheyNeed_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<unsigned>("lists");
+        const unsigned pins = HandEnabled | HandParams | HandPins | HandTable;
+        QTest::newRow("ADC") << "GenerateAdcFunction" << unsigned(kAllLists | HandClock);
+        QTest::newRow("CAN1") << "GenerateCan1Function" << unsigned(kAllLists | HandClock);
+        QTest::newRow("CMP") << "GenerateCmpFunction" << unsigned(kAllLists);
+        QTest::newRow("DAC") << "GenerateDacFunction" << unsigned(kAllLists);
+        QTest::newRow("ERTC") << "GenerateErtcFunction" << unsigned(pins | HandNvic | HandClock);
+        QTest::newRow("OP") << "GenerateOpFunction" << pins;
+        QTest::newRow("OP4 removed") << "RemoveOpFunction" << pins;
+        QTest::newRow("SCFG") << "GenerateScfgFunction" << unsigned(HandEnabled | HandParams);
+        QTest::newRow("TMR1") << "GenerateTmr1Function" << unsigned(kAllLists);
+        QTest::newRow("TMR3/TMR4") << "GenerateTmr3Tmr4Function" << unsigned(kAllLists);
+        QTest::newRow("TMR9") << "GenerateTmr9Function" << unsigned(kAllLists);
+        QTest::newRow("TMR10/TMR11") << "GenerateTmr10Tmr11Function" << unsigned(kAllLists);
+        QTest::newRow("I2S") << "GenerateI2s1I2s2Function" << unsigned(kAllLists);
+        QTest::newRow("I2C") << "GenerateI2cFunction" << unsigned(kAllLists);
+        QTest::newRow("SPI") << "GenerateSpi1Spi2Function" << unsigned(kAllLists);
+        QTest::newRow("IRTMR") << "GenerateIrtmrFunction" << pins;
+        QTest::newRow("PWC") << "GeneratePwcFunction" << unsigned(pins | HandNvic);
+        QTest::newRow("WDT") << "GenerateWdtWindowFunction" << unsigned(kAllLists);
+        QTest::newRow("USART") << "GenerateUsartFunction" << unsigned(kAllLists);
+        QTest::newRow("EXINT") << "GenerateExintFunction" << unsigned(kAllLists);
+    }
+    void stepsHandTheirEmittersWhatTheyNeed()
+    {
+        QFETCH(QString, step);
+        QFETCH(unsigned, lists);
+        QVERIFY(ProfileD240D244().steps.contains(step));
+        QCOMPARE(ProfileD240D244().steps[step].lists, lists);
+    }
+
     // The 27 clock rows: a time base or printf port enables its clock with the page off, the analog
     // and CAN instances enable SCFG too, nothing in use leaves no clock function anywhere.
     void peripheralClocks_data()
@@ -610,6 +646,24 @@ private slots:
         QVERIFY(!run.generator->Generate(dir.filePath("out2")));
         QCOMPARE(run.generator->Failure().file, QString("main.c"));
         QCOMPARE(run.generator->Failure().step, QString("ReplaceSplitIncludeSection"));
+
+        // The group files' source template without its system include: split mode writes neither
+        // a group's file nor fb_gpio.c.
+        const QString root3 = dir.filePath("templates3");
+        QVERIFY(copyTemplatesWithout(root3, "fb_instance.c", "[#fb_system_include]\n#include \"fb_system.h\"\n[/#fb_system_include]\n"));
+        QVERIFY(templateText("fb_instance.c").contains("[#fb_system_include]\n#include \"fb_system.h\"\n[/#fb_system_include]\n"));
+        for (const bool withCrc : {true, false}) {
+            const QString out = dir.filePath(withCrc ? "out3" : "out4");
+            D240Run split;
+            split.pages = {systemPage(systemValues("SysTick", "Interrupt"))};
+            if (withCrc)
+                split.pages << Page("CRC", "CRC", true);
+            split.AddOutput("PA5", 5);
+            split.Make(true).SetTemplateRoot(root3);
+            QVERIFY(!split.generator->Generate(out));
+            QCOMPARE(split.generator->Failure().step, withCrc ? QString("fb_crc.c") : QString("GenerateGpioFunction"));
+            QVERIFY(!QFile::exists(out + "/src/fb_crc.c") && !QFile::exists(out + "/src/fb_gpio.c"));
+        }
     }
 
     // As a user would: a D244 design with GPIO outputs and SYSTEM on TMR10 with interrupt delays.

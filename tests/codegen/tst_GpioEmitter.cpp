@@ -380,6 +380,27 @@ private slots:
         gpio->SetOutputDirectory(out.path());
         QVERIFY(!gpio->WriteFbGpioC("void fb_gpio_config(void) {}\n"));
         QCOMPARE(readFile(out.filePath("fb_gpio.c")), QString("kept\n"));
+
+        // The D240/D244 template names the system header in a section of its own; without it the
+        // file is not written either. The other families' templates have no such section.
+        QDir().mkpath(root.filePath("VN48D240_244"));
+        QString instance = ShippedTemplates::Read(CHIP_D240, "fb_instance.c");
+        QVERIFY(instance.contains("[#fb_system_include]"));
+        instance.remove(QRegExp("\\[#fb_system_include\\].*\\[/#fb_system_include\\] *\n"));
+        QVERIFY(WriteLatin1File(root.filePath("VN48D240_244/fb_instance.c"), instance));
+        run.kind = CHIP_D240;
+        auto d240 = run.Emitter();
+        d240->SetTemplateRoot(root.path());
+        d240->SetOutputDirectory(out.path());
+        QVERIFY(!d240->WriteFbGpioC("void fb_gpio_config(void) {}\n"));
+        QCOMPARE(readFile(out.filePath("fb_gpio.c")), QString("kept\n"));
+        QVERIFY(WriteLatin1File(root.filePath("VN48C512_516/fb_instance.c"), instance));
+        run.kind = CHIP_C512;
+        auto c512 = run.Emitter();
+        c512->SetTemplateRoot(root.path());
+        c512->SetOutputDirectory(out.path());
+        QVERIFY(c512->WriteFbGpioC("void fb_gpio_config(void) {}\n"));
+        QVERIFY(readFile(out.filePath("fb_gpio.c")).contains("void fb_gpio_config(void) {}"));
     }
 
     void filledSourceCompiles_data()

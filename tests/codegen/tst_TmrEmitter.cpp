@@ -714,6 +714,50 @@ private slots:
         QCOMPARE(other, untouched);
     }
 
+    // Without "BreakState" a break structure follows its own parameters where the template names it
+    // outside the break section too; where only that section names it, it goes with it.
+    void breakStructuresWithoutBreakState_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<bool>("namedElsewhere");
+        QTest::addColumn<bool>("kept");
+        const Values cmp1 = {{"BreakSource_CMP1", "TRUE"}};
+        const Values brk2 = {{"Break2State", "TRUE"}};
+        QTest::newRow("TMR9 input structure named elsewhere") << "TMR9" << cmp1 << "tmr_brkin_struct" << true << true;
+        QTest::newRow("TMR9 input structure named only in the break section")
+            << "TMR9" << cmp1 << "tmr_brkin_struct" << false << false;
+        QTest::newRow("TMR11 no source, named elsewhere") << "TMR11" << Values{} << "tmr_brkin_struct" << true << false;
+        QTest::newRow("TMR1 break 2 structure named elsewhere") << "TMR1" << brk2 << "tmr_brk2_struct" << true << true;
+        QTest::newRow("TMR1 break 2 structure named only in the break section")
+            << "TMR1" << brk2 << "tmr_brk2_struct" << false << false;
+    }
+    void breakStructuresWithoutBreakState()
+    {
+        QFETCH(QString, instance);
+        QFETCH(Values, values);
+        QFETCH(QString, variable);
+        QFETCH(bool, namedElsewhere);
+        QFETCH(bool, kept);
+        QMap<QString, QString> all = baseValues();
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            all.insert(it.key(), it.value());
+        TimerRun run;
+        auto tmr = run.Emitter(CHIP_D240, instance, all);
+        QString text = functionOf(CHIP_D240, instance);
+        const QString use = "  (void)&" + variable + ";\n";
+        if (namedElsewhere)
+            text.replace("[/#gpio_default_para_init]\n", "[/#gpio_default_para_init]\n" + use);
+        const bool ok = instance == "TMR1" ? tmr->EmitTmr1Function(text)
+                        : instance == "TMR9" ? tmr->EmitTmr9Function(text)
+                                             : tmr->EmitTmr10Tmr11Function(text);
+        QVERIFY(ok);
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        QCOMPARE(text.contains(QRegExp("_config_type " + variable + ";")), kept);
+        QVERIFY(!text.contains("tmr_brkdt_config"));
+    }
+
     // TMR1 of the break-source form: six channels, break 2, the switch source.
     void advancedBreak2_data()
     {

@@ -148,7 +148,7 @@ Steps D240Steps()
 
     // Fill steps on the landed emitters.
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);
@@ -166,7 +166,8 @@ Steps D240Steps()
     s["GenerateCan1Function"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
-    s["GenerateOpFunction"] = Step<GenerateCode_OP>(kAllLists, &GenerateCode_OP::EmitOpFunction);
+    s["GenerateOpFunction"] = Step<GenerateCode_OP>(HandEnabled | HandParams | HandPins | HandTable,
+                                                    &GenerateCode_OP::EmitOpFunction);
     s["RemoveOpFunction"] = s["GenerateOpFunction"];
     // The real-time clock (OUT1, TAMP1, TAMP2, REFIN), the system configuration's remaps, locks and
     // ultra-strength pins, I2S1/I2S2.
