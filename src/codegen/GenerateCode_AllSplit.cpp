@@ -236,7 +236,7 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             if (row.extension == extension && row.group == group && AnyHolds(row.when))
                 keptSections << row.section;
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
-                            &m_droppedRegionNames, keptSections))
+                            &m_droppedSplitCode, keptSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     cuts.Apply();

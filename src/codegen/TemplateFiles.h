@@ -136,4 +136,4 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 // cannot be written.
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode,
-                    QStringList *droppedRegions = nullptr, const QStringList &keptSections = {});
+                    QList<DroppedUserCode> *dropped = nullptr, const QStringList &keptSections = {});
