@@ -472,8 +472,8 @@
             <translation>Code generation is not available for this chip.</translation>
         </message>
         <message>
-            <source>User code without a place in the new files, kept beside them in ".usercode" files:</source>
-            <translation>User code without a place in the new files, kept beside them in ".usercode" files:</translation>
+            <source>User code not carried into the new files, kept beside them in ".usercode" files:</source>
+            <translation>User code not carried into the new files, kept beside them in ".usercode" files:</translation>
         </message>
         <message>
             <source>Generating the code stopped at %1 (step %2).</source>
@@ -2908,6 +2908,10 @@ Continue?</translation>
         <message>
             <source>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</source>
             <translation>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</translation>
+        </message>
+        <message>
+            <source>Clock configuration: %1 clocks are beyond their limits, nothing is generated.</source>
+            <translation>Clock configuration: %1 clocks are beyond their limits, nothing is generated.</translation>
         </message>
     </context>
     <context>
@@ -7162,6 +7166,37 @@ The following condition must be met:
         <message>
             <source>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</source>
             <translation>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>flexible</source>
+            <translation>flexible</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserCodeMerge</name>
+        <message>
+            <source>the new file has no region of this name</source>
+            <translation>the new file has no region of this name</translation>
+        </message>
+        <message>
+            <source>the new file has fewer regions of this name, and the ones before it took them</source>
+            <translation>the new file has fewer regions of this name, and the ones before it took them</translation>
+        </message>
+        <message>
+            <source>its end marker is missing</source>
+            <translation>its end marker is missing</translation>
+        </message>
+        <message>
+            <source>its begin marker is missing</source>
+            <translation>its begin marker is missing</translation>
+        </message>
+        <message>
+            <source>other user code markers stand inside it, so neither it nor a region inside it was carried</source>
+            <translation>other user code markers stand inside it, so neither it nor a region inside it was carried</translation>
         </message>
     </context>
 </TS>

@@ -472,8 +472,8 @@
             <translation>此芯片暂不支持代码生成。</translation>
         </message>
         <message>
-            <source>User code without a place in the new files, kept beside them in ".usercode" files:</source>
-            <translation>新文件中没有位置的用户代码，已保存在旁边的".usercode"文件中：</translation>
+            <source>User code not carried into the new files, kept beside them in ".usercode" files:</source>
+            <translation>未带入新文件的用户代码，已保存在旁边的".usercode"文件中：</translation>
         </message>
         <message>
             <source>Generating the code stopped at %1 (step %2).</source>
@@ -2908,6 +2908,10 @@ Continue?</source>
         <message>
             <source>APB%1 /%2 would make the APB%1 clock %3 MHz, above its limit of %4 MHz; the divider stays /%5.</source>
             <translation>APB%1 /%2 会使 APB%1 时钟为 %3 MHz，超过其上限 %4 MHz；分频保持 /%5。</translation>
+        </message>
+        <message>
+            <source>Clock configuration: %1 clocks are beyond their limits, nothing is generated.</source>
+            <translation>时钟配置：有 %1 个时钟超出其限制，未生成任何内容。</translation>
         </message>
     </context>
     <context>
@@ -7151,11 +7155,42 @@ The following condition must be met:
         </message>
         <message>
             <source>The system clock cannot stay %1 MHz, above its limit of %2 MHz: with the PLL in %3 mode it is %4 MHz.</source>
-            <translation>系统时钟不能保持为超出其限制 %2 MHz 的 %1 MHz：PLL 处于 %3 模式时为 %4 MHz。</translation>
+            <translation>系统时钟不能保持为超出其限制 %2 MHz 的 %1 MHz：PLL 处于%3模式时为 %4 MHz。</translation>
         </message>
         <message>
             <source>The system clock cannot be %1 MHz exactly with the PLL in %2 mode; it is %3 MHz.</source>
-            <translation>PLL 处于 %2 模式时无法精确得到 %1 MHz 的系统时钟；现在为 %3 MHz。</translation>
+            <translation>PLL 处于%2模式时无法精确得到 %1 MHz 的系统时钟；现在为 %3 MHz。</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>常规（normal）</translation>
+        </message>
+        <message>
+            <source>flexible</source>
+            <translation>灵活（flexible）</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserCodeMerge</name>
+        <message>
+            <source>the new file has no region of this name</source>
+            <translation>新文件中没有此名称的区域</translation>
+        </message>
+        <message>
+            <source>the new file has fewer regions of this name, and the ones before it took them</source>
+            <translation>新文件中此名称的区域较少，已被它前面的同名区域占用</translation>
+        </message>
+        <message>
+            <source>its end marker is missing</source>
+            <translation>缺少其结束标记</translation>
+        </message>
+        <message>
+            <source>its begin marker is missing</source>
+            <translation>缺少其开始标记</translation>
+        </message>
+        <message>
+            <source>other user code markers stand inside it, so neither it nor a region inside it was carried</source>
+            <translation>其中含有其他用户代码标记，因此它及其内部的区域均未带入</translation>
         </message>
     </context>
 </TS>

@@ -210,10 +210,10 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
                                        {{QMessageBox::Ok, tr("Ok")}});
     if (!messages.isEmpty())
         return;
-    const QStringList dropped = generator->DroppedUserCodeRegions();
+    const QStringList dropped = generator->DroppedUserCodeLines();
     QString lost;
     if (!dropped.isEmpty())
-        lost = tr("User code without a place in the new files, kept beside them in \".usercode\" files:")
+        lost = tr("User code not carried into the new files, kept beside them in \".usercode\" files:")
                + QLatin1Char('\n') + dropped.join(QLatin1Char('\n'));
     if (!ok) {
         const GenerationFailure failure = generator->Failure();

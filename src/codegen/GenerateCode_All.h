@@ -123,7 +123,12 @@ public:
     // "<file>: <region>" for each region of an old output file whose code had no place in the new
     // file; collected over the run so the caller can tell the user. The code itself is in
     // DroppedUserCodeTexts and in the side file "<file>.usercode" beside each file.
-    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode) + m_droppedRegionNames; }
+    QStringList DroppedUserCodeRegions() const
+    {
+        return DroppedRegionNames(m_droppedUserCode) + DroppedRegionNames(m_droppedSplitCode);
+    }
+    // The same, each with why it was not carried, for the message that names them.
+    QStringList DroppedUserCodeLines() const { return ::DroppedUserCodeLines(m_droppedUserCode + m_droppedSplitCode); }
     QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
     // The file and step a failed run stopped at; unset after a run that succeeded.
     GenerationFailure Failure() const { return m_failure; }
@@ -421,7 +426,7 @@ protected:
     int m_ideType = 0;
     int m_armCompilerType = 0;
     QList<DroppedUserCode> m_droppedUserCode;
-    QStringList m_droppedRegionNames;   // reported by name only (DMA and GPIO split files)
+    QList<DroppedUserCode> m_droppedSplitCode;   // of the DMA and GPIO split files
     QStringList m_interruptFiles;   // written by WriteIntC / WriteIntH in this run
     QString m_mainFile;             // main.c as written in this run
     QString m_heldMainFile;         // main.c held in memory until FinishMainFile

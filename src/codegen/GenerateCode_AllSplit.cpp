@@ -242,7 +242,7 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
                 keptSections << row.section;
         }
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
-                            &m_droppedRegionNames, keptSections, requiredSections))
+                            &m_droppedSplitCode, keptSections, requiredSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     cuts.Apply();

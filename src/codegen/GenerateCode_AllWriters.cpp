@@ -253,7 +253,7 @@ bool GenerateCode_All::RunDesignStep(const QString &stepName, const QString &dir
     emitter->SetKeepUserCode(m_keepUserCode);
     emitter->SetStepOutput(dir, m_templateRoot);
     const bool ok = step.entry(*emitter, text);
-    m_droppedRegionNames += emitter->StepDroppedRegions();
+    m_droppedSplitCode += emitter->StepDroppedCode();
     // What the step names of its failure (the channel it stopped at) goes beside the pass's name.
     if (!ok && !emitter->FailureDetail().isEmpty())
         Checked(false, stepName + QStringLiteral(" (") + emitter->FailureDetail() + QLatin1Char(')'));
@@ -580,7 +580,7 @@ bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
         ok = m_profile && m_profile->form.RoutesByRemapGroups() ? gpio.EmitGpioConfigGmux(text) : gpio.EmitGpioConfig(text);
     if (!header) // the configuration pass names each missing pin once for the run
         m_diagnostics += gpio.Diagnostics();
-    m_droppedRegionNames += gpio.DroppedUserCodeRegions();
+    m_droppedSplitCode += gpio.DroppedUserCodeTexts();
     return ok;
 }
 
@@ -605,7 +605,7 @@ bool GenerateCode_All::GenerateDmaChannelInit(QString outDir, QString &text)
     dma.SetDmaOutputDirectory(outDir);
     dma.SetTemplateRoot(m_templateRoot);
     const bool ok = dma.EmitDmaChannelInit(text);
-    m_droppedRegionNames += dma.DroppedUserCodeRegions();
+    m_droppedSplitCode += dma.DroppedUserCodeTexts();
     return ok;
 }
 
@@ -619,7 +619,7 @@ bool GenerateCode_All::GenerateDmaChannelDefines(QString outDir, QString &text)
     dma.SetDmaOutputDirectory(outDir);
     dma.SetTemplateRoot(m_templateRoot);
     const bool ok = dma.EmitDmaChannelDefines(text);
-    m_droppedRegionNames += dma.DroppedUserCodeRegions();
+    m_droppedSplitCode += dma.DroppedUserCodeTexts();
     return ok;
 }
 

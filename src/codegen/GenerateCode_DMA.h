@@ -14,6 +14,7 @@
 #include "chipdb/DesignRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "codegen/FamilyForm.h"
+#include "text/UserCodeMerge.h"
 
 #include <QList>
 #include <QString>
@@ -73,7 +74,8 @@ public:
     Routing FamilyRouting() const;
     PeripheralNaming FamilyNaming() const;
     // "<file>: <region>" for user code of an old split file that had no place in the new one.
-    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode); }
+    QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
     // The channel a failed pass stopped at ("DMA1_Channel4"), with what it lacked where known.
     QString FailureDetail() const { return m_failureDetail; }
 
@@ -147,7 +149,7 @@ protected:
     QList<DMARequest *> m_requests;
     QList<NVICInterruptInfo *> m_nvicList;
     QString m_templateRoot = QStringLiteral(":/srcode");
-    QStringList m_droppedUserCode;
+    QList<DroppedUserCode> m_droppedUserCode;
     QList<RefParameter> m_adcCommonParams;
     QString m_failureDetail;
 };

@@ -326,7 +326,7 @@ bool GenerateCode_EDMA::EmitEdmaDoubleBufferMode(QString &body, const DMARequest
 bool GenerateCode_EDMA::WriteSplit(const QString &extension, const QString &code)
 {
     return WriteSplitFile(StepTemplateRoot(), m_chipKind, extension, QStringLiteral("edma"), code,
-                          StepOutputDirectory(), m_keepUserCode, &m_stepDroppedRegions);
+                          StepOutputDirectory(), m_keepUserCode, &m_stepDropped);
 }
 
 bool GenerateCode_EDMA::WriteSplitEdmaSource(const QString &code)

@@ -39,7 +39,8 @@ public:
     // Pins left out of the generated code, one line each, for the run's report.
     QStringList Diagnostics() const { return m_diagnostics; }
     // "<file>: <region>" for user code of an old split file that had no place in the new one.
-    QStringList DroppedUserCodeRegions() const { return m_droppedUserCode; }
+    QStringList DroppedUserCodeRegions() const { return DroppedRegionNames(m_droppedUserCode); }
+    QList<DroppedUserCode> DroppedUserCodeTexts() const { return m_droppedUserCode; }
 
     // Fills the four category lists from the pin list and appends them to the IP pins. With
     // NotUsedPinAnalog the pin list is first replaced by one record per pad named in each package pin
@@ -113,6 +114,6 @@ private:
     QString m_outputDirectory;
     QString m_templateRoot = QStringLiteral(":/srcode");
     QStringList m_diagnostics;
-    QStringList m_droppedUserCode;
+    QList<DroppedUserCode> m_droppedUserCode;
     std::vector<std::unique_ptr<PinConfigRecord>> m_ownedPins;
 };

@@ -8,6 +8,7 @@
 #include "chipdb/DeviceRecords.h"
 #include "chipdb/ParameterRecords.h"
 #include "codegen/FamilyForm.h"
+#include "text/UserCodeMerge.h"
 
 #include <QList>
 #include <QPair>
@@ -47,7 +48,7 @@ public:
     }
     QString StepOutputDirectory() const { return m_stepOutputDirectory; }
     QString StepTemplateRoot() const { return m_stepTemplateRoot; }
-    QStringList StepDroppedRegions() const { return m_stepDroppedRegions; }
+    QList<DroppedUserCode> StepDroppedCode() const { return m_stepDropped; }
     // What an entry that returned false names beside its step (a parameter whose value it refused).
     QString FailureDetail() const { return m_failureDetail; }
 
@@ -153,7 +154,7 @@ protected:
     bool m_notUsedPinAnalog = false;
     QString m_stepOutputDirectory;
     QString m_stepTemplateRoot = QStringLiteral(":/srcode");
-    QStringList m_stepDroppedRegions;
+    QList<DroppedUserCode> m_stepDropped;
     QString m_failureDetail;
 };
 

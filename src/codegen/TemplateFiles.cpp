@@ -521,8 +521,8 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 }
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
-                    const QString &body, const QString &dir, bool keepUserCode, QStringList *droppedRegions,
-                    const QStringList &keptSections, const QStringList &requiredSections)
+                   const QString &body, const QString &dir, bool keepUserCode, QList<DroppedUserCode> *dropped,
+                   const QStringList &keptSections, const QStringList &requiredSections)
 {
     QString text;
     if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
@@ -553,5 +553,5 @@ bool WriteSplitFile(const QString &root, int chipKind, const QString &extension,
     const QString name = QStringLiteral("fb_") + group.toLower();
     text.replace(QStringLiteral("fb_instance"), name);
     text.replace(QStringLiteral("__FB_INSTANCE_H"), QStringLiteral("__FB_") + group.toUpper() + QStringLiteral("_H"));
-    return WriteGeneratedFile(dir + QLatin1Char('/') + name + extension, text, keepUserCode, droppedRegions);
+    return WriteGeneratedFile(dir + QLatin1Char('/') + name + extension, text, keepUserCode, dropped);
 }

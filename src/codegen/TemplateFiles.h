@@ -136,5 +136,5 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 // of requiredSections, or the file cannot be written.
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode,
-                    QStringList *droppedRegions = nullptr, const QStringList &keptSections = {},
-                    const QStringList &requiredSections = {});
+                   QList<DroppedUserCode> *dropped = nullptr, const QStringList &keptSections = {},
+                   const QStringList &requiredSections = {});

@@ -1,5 +1,6 @@
 #include "UserCodeMerge.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QVector>
 
@@ -105,6 +106,7 @@ struct Piece {
     int end = 0;        // to the end of its end marker
     int textStart = 0;  // a region's content, or the text a broken marker holds
     int textEnd = 0;
+    bool inside = false; // its begin marker stands inside an enclosing pair, which holds its text
 };
 
 // For each begin marker, the index of the next end marker of its name; -1 when there is none.
@@ -132,7 +134,8 @@ QVector<int> nextEndsOfName(const QVector<Marker> &markers)
 // held by one enclosing pair at most, however deep the nesting. A begin marker without an end
 // marker holds the text up to the next begin marker, stray end markers included; a broken end
 // marker holds the text since the previous marker, and the previous marker too when that is a
-// broken end marker (so no marker's text goes missing).
+// broken end marker (so no marker's text goes missing). A piece whose markers stand inside an
+// enclosing pair is marked so: its text belongs to the pair.
 QVector<Piece> parsePieces(const QString &text)
 {
     const QVector<Marker> markers = scanMarkers(text);
@@ -148,6 +151,7 @@ QVector<Piece> parsePieces(const QString &text)
         Piece piece;
         piece.name = m.name;
         piece.start = m.start;
+        piece.inside = outer >= 0 && i < outerEnd;
         if (m.begin) {
             int j = i + 1;
             while (j < markers.size() && !markers.at(j).begin && markers.at(j).name != m.name)
@@ -155,6 +159,9 @@ QVector<Piece> parsePieces(const QString &text)
             piece.textStart = m.end;
             if (j < markers.size() && !markers.at(j).begin) {
                 piece.kind = Piece::Region;
+                // Only a region whose end marker is inside too: one reaching out of the pair holds
+                // text the pair does not.
+                piece.inside = piece.inside && j < outerEnd;
                 piece.end = markers.at(j).end;
                 piece.textEnd = markers.at(j).start;
                 i = j;
@@ -168,7 +175,7 @@ QVector<Piece> parsePieces(const QString &text)
                     // The markers inside are read on their own; its end marker is no broken one.
                     piece.kind = Piece::Enclosing;
                     closesEnclosing[own] = true;
-                    if (outer >= 0 && i < outerEnd) {
+                    if (piece.inside) {
                         piece.end = m.end;
                         piece.textEnd = markers.at(j).start;
                         if (own > outerEnd) {
@@ -214,20 +221,23 @@ bool holdsCode(const QString &text, const Piece &p)
     return false;
 }
 
-// Old user code that was not carried and is more than blanks. An enclosing pair is never carried;
-// a broken marker inside one is still reported under its own name.
+// Old user code that was not carried and is more than blanks. An enclosing pair is never carried,
+// and the regions inside it go with it (their text is its text); a broken marker inside one is still
+// reported under its own name. newRegions: the names the new text has regions of, each with how many.
 void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const QVector<bool> &carried,
-                    QList<DroppedUserCode> *dropped)
+                    const QHash<QString, int> &newRegions, QList<DroppedUserCode> *dropped)
 {
     for (int i = 0; i < pieces.size(); ++i) {
         const Piece &p = pieces.at(i);
-        if (carried.at(i) || !holdsCode(oldText, p))
+        if (carried.at(i) || (p.kind == Piece::Region && p.inside) || !holdsCode(oldText, p))
             continue;
         DroppedUserCode d;
         d.name = p.name;
         d.text = oldText.mid(p.textStart, p.textEnd - p.textStart);
         switch (p.kind) {
-        case Piece::Region: d.reason = DroppedUserCode::NoPlace; break;
+        case Piece::Region:
+            d.reason = newRegions.value(p.name) > 0 ? DroppedUserCode::PlacesTaken : DroppedUserCode::NoPlace;
+            break;
         case Piece::Enclosing: d.reason = DroppedUserCode::MarkersInside; break;
         case Piece::LooseBegin: d.reason = DroppedUserCode::NoEndMarker; break;
         case Piece::LooseEnd: d.reason = DroppedUserCode::NoBeginMarker; break;
@@ -273,19 +283,24 @@ void merge(const QString &oldText, QString &newText, Carry carry, const QString 
 {
     const QVector<Piece> oldPieces = parsePieces(oldText);
     QVector<bool> carried(oldPieces.size(), false);
+    QHash<QString, int> newRegions;
     if (!oldPieces.isEmpty()) {
         // The n-th begin marker of a name in the new text takes the n-th of that name in the old one.
+        // Markers inside an enclosing pair hold no place of their own, in either text: a region
+        // written there takes no real region's code, and gives it none.
         QHash<QString, QVector<int>> oldByName;
         for (int i = 0; i < oldPieces.size(); ++i) {
-            if (oldPieces.at(i).kind != Piece::LooseEnd)
+            if (oldPieces.at(i).kind != Piece::LooseEnd && !oldPieces.at(i).inside)
                 oldByName[oldPieces.at(i).name].append(i);
         }
         QHash<QString, int> seen;
         QString out;
         int last = 0;
         for (const Piece &n : parsePieces(newText)) {
-            if (n.kind == Piece::LooseEnd || (carry == Carry::OneName && n.name != only))
+            if (n.kind == Piece::LooseEnd || n.inside || (carry == Carry::OneName && n.name != only))
                 continue;
+            if (n.kind == Piece::Region)
+                ++newRegions[n.name];
             const int k = seen[n.name]++;
             const auto it = oldByName.constFind(n.name);
             if (n.kind != Piece::Region || it == oldByName.constEnd() || k >= it->size())
@@ -308,7 +323,7 @@ void merge(const QString &oldText, QString &newText, Carry carry, const QString 
         }
     }
     if (dropped)
-        collectDropped(oldText, oldPieces, carried, dropped);
+        collectDropped(oldText, oldPieces, carried, newRegions, dropped);
 }
 
 // Line ends outside the regions: the ones the program writes, in the convention of the file.
@@ -423,7 +438,7 @@ QList<DroppedUserCode> UserCodeIn(const QString &text)
 {
     const QVector<Piece> pieces = parsePieces(text);
     QList<DroppedUserCode> found;
-    collectDropped(text, pieces, QVector<bool>(pieces.size(), false), &found);
+    collectDropped(text, pieces, QVector<bool>(pieces.size(), false), {}, &found);
     return found;
 }
 
@@ -438,19 +453,39 @@ QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped)
     return names;
 }
 
+const char *DroppedUserCodeReason(DroppedUserCode::Reason reason)
+{
+    switch (reason) {
+    case DroppedUserCode::NoPlace: return QT_TR_NOOP("the new file has no region of this name");
+    case DroppedUserCode::PlacesTaken:
+        return QT_TR_NOOP("the new file has fewer regions of this name, and the ones before it took them");
+    case DroppedUserCode::NoEndMarker: return QT_TR_NOOP("its end marker is missing");
+    case DroppedUserCode::NoBeginMarker: return QT_TR_NOOP("its begin marker is missing");
+    case DroppedUserCode::MarkersInside:
+        return QT_TR_NOOP("other user code markers stand inside it, so neither it nor a region inside it was carried");
+    }
+    return "";
+}
+
+QStringList DroppedUserCodeLines(const QList<DroppedUserCode> &dropped)
+{
+    QStringList lines;
+    for (const DroppedUserCode &d : dropped) {
+        const QString line = (d.file.isEmpty() ? d.name : d.file + QStringLiteral(": ") + d.name) + QStringLiteral(" (")
+                             + QCoreApplication::translate("UserCodeMerge", DroppedUserCodeReason(d.reason))
+                             + QLatin1Char(')');
+        if (!lines.contains(line))
+            lines << line;
+    }
+    return lines;
+}
+
 QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped)
 {
     QString out;
     for (const DroppedUserCode &d : dropped) {
-        QString why;
-        switch (d.reason) {
-        case DroppedUserCode::NoPlace: why = QStringLiteral("the new file has no region of this name"); break;
-        case DroppedUserCode::NoEndMarker: why = QStringLiteral("its end marker is missing"); break;
-        case DroppedUserCode::NoBeginMarker: why = QStringLiteral("its begin marker is missing"); break;
-        case DroppedUserCode::MarkersInside: why = QStringLiteral("other user code markers stand inside it"); break;
-        }
-        out += QStringLiteral("/* ---- user code \"") + d.name + QStringLiteral("\" (") + why
-               + QStringLiteral("), as it stood: ---- */\n");
+        out += QStringLiteral("/* ---- user code \"") + d.name + QStringLiteral("\" (")
+               + QLatin1String(DroppedUserCodeReason(d.reason)) + QStringLiteral("), as it stood: ---- */\n");
         out += d.text;
         if (!d.text.endsWith(QLatin1Char('\n')))
             out += QLatin1Char('\n');

@@ -13,6 +13,8 @@
 // everything up to that end marker (nested or crossed regions; inside another such pair only the
 // text up to the next begin marker, the outer one holding the rest), one without an end marker the
 // text up to the next begin marker, and a stray end marker the text since the marker before it.
+// A region inside such a pair is part of the pair's text: it is not carried and takes the place of
+// no region of its name, so a real region of that name further on keeps its own code.
 //
 // Every operation reads each text once, so the time grows with the length of the texts, not with
 // length times regions.
@@ -26,10 +28,12 @@
 // User code of an old file that could not be carried into the new text.
 struct DroppedUserCode {
     enum Reason {
-        NoPlace,        // a whole region the new text has no region of its own for
+        NoPlace,        // a whole region the new text has no region of its name for
+        PlacesTaken,    // a whole region whose name the new text has fewer regions of than the old
         NoEndMarker,    // a begin marker that no end marker of its name follows
         NoBeginMarker,  // an end marker that closes no region
-        MarkersInside,  // a begin and end marker with other begin markers between them: never carried
+        MarkersInside,  // a begin and end marker with other begin markers between them: never carried,
+                        // nor are the regions inside (its text holds theirs)
     };
     QString file;       // set by the writer that reports it; empty from the text operations
     QString name;       // the region name as written in the marker
@@ -73,6 +77,10 @@ QList<DroppedUserCode> UserCodeIn(const QString &text);
 
 // "<file>: <name>" (or the name alone when no file is set) for each dropped piece, once each, in order.
 QStringList DroppedRegionNames(const QList<DroppedUserCode> &dropped);
+// Why a piece was not carried, as the side file says it (English; translatable in "UserCodeMerge").
+const char *DroppedUserCodeReason(DroppedUserCode::Reason reason);
+// "<file>: <name> (<why>)" for each dropped piece, once each, in order, why in the interface language.
+QStringList DroppedUserCodeLines(const QList<DroppedUserCode> &dropped);
 
 // The side file's text for dropped user code: each piece under a line naming its region and why it
 // was dropped, followed by a closing line, so the user can copy it back.

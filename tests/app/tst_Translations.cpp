@@ -116,6 +116,63 @@ QList<QPair<QString, QString>> sourceTexts()
     });
     return out;
 }
+// The arguments of the call whose "(" is at open, split at its top-level commas.
+QStringList callArguments(const QString &code, int open)
+{
+    QStringList args;
+    QString current;
+    int depth = 0;
+    for (int i = open + 1; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == '"') {
+            int close = i + 1;
+            while (close < code.size() && code.at(close) != '"')
+                close += code.at(close) == '\\' ? 2 : 1;
+            current += code.mid(i, close - i + 1);
+            i = close;
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[')
+            ++depth;
+        if ((c == ')' || c == '}' || c == ']') && depth-- == 0)
+            break;
+        if (c == ',' && depth == 0) {
+            args << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    args << current.trimmed();
+    return args;
+}
+
+// The series' clock pages with the classes each derives from, read from their headers.
+QMap<QString, QStringList> clockPageAncestors()
+{
+    QMap<QString, QString> base;
+    const QRegularExpression derives(R"re(\bclass\s+(\w+)\s*(?:final\s*)?:\s*public\s+(\w+))re");
+    ForEachSourceFile({"*.h"}, [&](const QString &path, const QString &code) {
+        if (!path.contains("/clock/pages/"))
+            return;
+        auto it = derives.globalMatch(code);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            base.insert(m.captured(1), m.captured(2));
+        }
+    });
+    // A series' page is named after it; the classes between it and the page base are shared parts.
+    const QRegularExpression seriesPage(R"re(^VN48\w+PLL$)re");
+    QMap<QString, QStringList> ancestors;
+    for (auto it = base.cbegin(); it != base.cend(); ++it) {
+        QStringList line{it.key()};
+        for (QString up = it.value(); !up.isEmpty() && !line.contains(up); up = base.value(up))
+            line << up;
+        if (seriesPage.match(it.key()).hasMatch() && it.key() != "VN48MCUPLL" && line.contains("VN48MCUPLL"))
+            ancestors.insert(it.key(), line);
+    }
+    return ancestors;
+}
 } // namespace
 
 class TestTranslations : public QObject
@@ -149,6 +206,67 @@ private slots:
             if (!zh.value(t.first).contains(t.second))
                 problems << t.first + " \"" + t.second + "\"";
         QVERIFY2(problems.isEmpty(), qPrintable("Missing translations:\n" + problems.join('\n')));
+    }
+
+    // What a message box or file dialog shows has its Chinese form: its title is a translated text
+    // (never a literal), a page's texts are translated in the context of every page that shows them
+    // (a clock page's messages are looked up under its own class), and a text looked up in a
+    // context of its own is in that context.
+    void everyTitleAndTextOfABoxOrDialogIsTranslated()
+    {
+        QStringList problems;
+        const Catalogue zh = readTs("tr_zh.ts", &problems);
+        const auto translatedCall = [](const QString &arg) {
+            return !arg.startsWith('"') && !arg.startsWith("QStringLiteral") && !arg.startsWith("QLatin1String")
+                   && !arg.startsWith("QString(\"") && !arg.isEmpty();
+        };
+        const QRegularExpression boxCall(R"re(\b(ask|saveFileName|openFileName|existingDirectory|setWindowTitle)\s*\()re");
+        const QRegularExpression pageText(R"re(\bPageText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+        const QRegularExpression ownContext(
+            R"re(\b(?:QCoreApplication::translate|QT_TRANSLATE_NOOP)\(\s*"(\w+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\))re");
+        const QMap<QString, QStringList> pages = clockPageAncestors();
+        QVERIFY2(pages.size() >= 23, qPrintable(QStringList(pages.keys()).join(" ")));
+        int titles = 0;
+        int pageTexts = 0;
+        ForEachSourceFile({"*.cpp"}, [&](const QString &path, const QString &code) {
+            const QString file = QFileInfo(path).fileName();
+            for (auto it = boxCall.globalMatch(code); it.hasNext();) {
+                const auto m = it.next();
+                const QStringList args = callArguments(code, m.capturedEnd() - 1);
+                const QString kind = m.captured(1);
+                // ask(parent, kind, title, ...); the dialogs' caption follows the parent.
+                const int at = kind == "ask" ? 2 : kind == "setWindowTitle" ? 0 : 1;
+                if (args.size() <= at || (kind == "ask" && args.size() < 4))
+                    continue;
+                const QString title = args.at(at);
+                ++titles;
+                // The program's name is no text to translate.
+                if (!translatedCall(title) && !title.contains("VN48 Forge Board"))
+                    problems << file + ": " + kind + " with the title " + title;
+            }
+            QString context = fileContext(code, QFileInfo(path).completeBaseName());
+            for (auto it = pageText.globalMatch(code); it.hasNext();) {
+                const auto m = it.next();
+                const QString text = unescape(m.captured(1));
+                ++pageTexts;
+                for (auto page = pages.cbegin(); page != pages.cend(); ++page)
+                    if (page.value().contains(context) && !zh.value(page.key()).contains(text))
+                        problems << page.key() + " \"" + text + "\" (shown by " + file + ")";
+            }
+            for (auto it = ownContext.globalMatch(code); it.hasNext();) {
+                const auto m = it.next();
+                if (!zh.value(m.captured(1)).contains(unescape(m.captured(2))))
+                    problems << m.captured(1) + " \"" + unescape(m.captured(2)) + "\" (" + file + ")";
+            }
+        });
+        QVERIFY(titles > 40 && pageTexts > 5);
+        // The titles the service gives a box of each kind.
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        for (const char *kind : {"Information", "Warning", "Error", "Question"})
+            if (chinese.translate("MessageService", kind).isEmpty())
+                problems << QString("MessageService \"") + kind + "\"";
+        QVERIFY2(problems.isEmpty(), qPrintable("Without a Chinese text:\n" + problems.join('\n')));
     }
 
     void compiledFilesTranslate()

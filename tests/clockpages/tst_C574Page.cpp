@@ -16,6 +16,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 
 namespace {
@@ -215,9 +216,25 @@ private slots:
     }
 
     // Back to normal mode while the system clock box shows an output beyond the limit: the
-    // multiplier is sought for it within the limit, said once with the clock it became.
+    // multiplier is sought for it within the limit, said once with the clock it became, in the
+    // interface language, the mode's name included.
+    void modeSwitchWithRefusedClock_data()
+    {
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("English") << QString() << "Warning"
+                                 << "The system clock cannot stay 250 MHz, above its limit of 150 MHz: with the PLL in "
+                                    "normal mode it is 140.000 MHz.";
+        QTest::newRow("Chinese") << ":/image/tr_zh.qm" << "警告"
+                                 << "系统时钟不能保持为超出其限制 150 MHz 的 250 MHz：PLL 处于常规（normal）模式时为 "
+                                    "140.000 MHz。";
+    }
     void modeSwitchWithRefusedClock()
     {
+        QFETCH(QString, translation);
+        QFETCH(QString, title);
+        QFETCH(QString, said);
         Page p;
         p.PllFromHext("20");
         p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
@@ -230,9 +247,15 @@ private slots:
         QCOMPARE(p.messages.messages.size(), 1);
         QVERIFY2(p.messages.texts().first().contains("The system clock is"), qPrintable(p.messages.texts().first()));
         p.messages.messages.clear();
+        QTranslator translator;
+        if (!translation.isEmpty()) {
+            QVERIFY(translator.load(translation));
+            QCoreApplication::installTranslator(&translator);
+        }
         p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
-        QCOMPARE(p.messages.texts(), QStringList{"The system clock cannot stay 250 MHz, above its limit of 150 MHz: "
-                                                 "with the PLL in normal mode it is 140.000 MHz."});
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QCOMPARE(p.messages.messages.first().title, title);
         const int multiplier = p.Combo("pllmult_ComboBox")->currentIndex() + 2;
         QCOMPARE(multiplier, 7);
         QCOMPARE(p.page.Model().pllClock, 20.0 * multiplier);

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -405,8 +406,10 @@ private slots:
         QCOMPARE(p.Texts().size(), passes ? 0 : 1);
         // A typed clock is named as typed; one a list choice made, with the limit it breaks.
         if (!passes)
-            QVERIFY2(p.Texts().first().startsWith(mult > 0 ? "Clock configuration: a clock is beyond its limit"
-                                                           : "sclk input error!"),
+            QVERIFY2(mult > 0 ? p.Texts().first().contains(QRegularExpression(
+                                    "^Clock configuration: (a clock is beyond its limit|[2-9] clocks are beyond their "
+                                    "limits), nothing is generated\\.\n"))
+                              : p.Texts().first().startsWith("sclk input error!"),
                      qPrintable(p.Texts().first()));
     }
 

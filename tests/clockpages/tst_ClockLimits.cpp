@@ -32,6 +32,7 @@
 #include <QFile>
 
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -159,39 +160,61 @@ private slots:
     }
 
     // Before generating, clocks beyond their limits are refused in one message that names each of
-    // them, alike on every series: after the list choice that takes the most clocks beyond.
+    // them, alike on every series, and whose first line counts them, in either language: after the
+    // list choice that takes the fewest clocks beyond and after the one that takes the most.
     void theCheckNamesEveryClockBeyondItsLimit_data() { AddKinds(); }
     void theCheckNamesEveryClockBeyondItsLimit()
     {
         QFETCH(int, kind);
         Page p(kind);
-        QString worstList;
-        int worstItem = -1;
+        QPair<QString, int> fewest, worst;
+        int least = 0;
         int most = 0;
         EachListChoice(p, [&](const QString &list, CustomComboBox1 *combo, int item) {
             combo->setCurrentIndex(item);
-            if (combo->currentIndex() == item && p.Refusing().size() > most) {
-                most = p.Refusing().size();
-                worstList = list;
-                worstItem = item;
+            const int n = combo->currentIndex() == item ? p.Refusing().size() : 0;
+            if (n > most) {
+                most = n;
+                worst = {list, item};
+            }
+            if (n > 0 && (least == 0 || n < least)) {
+                least = n;
+                fewest = {list, item};
             }
         });
         QVERIFY(most > 0);
-        p.page->ResetConfig();
-        p.Combo(qPrintable(worstList))->setCurrentIndex(worstItem);
-        const QString where = worstList + " item " + QString::number(worstItem) + ": ";
-        p.messages.messages.clear();
-        QVERIFY(!p.page->CheckClockConfig());
-        QVERIFY2(p.messages.messages.size() == 1, qPrintable(where + p.messages.texts().join(" | ")));
-        const QString said = p.messages.texts().first();
-        QVERIFY2(said.startsWith("Clock configuration: a clock is beyond its limit, nothing is generated.\n"),
-                 qPrintable(where + said));
-        // Named as the page shows them once checked (a check may work the tree out again first).
-        const QStringList refusing = p.Refusing();
-        QVERIFY2(!refusing.isEmpty(), qPrintable(where + said));
-        QVERIFY2(said.count('\n') == refusing.size(), qPrintable(where + said + " | " + refusing.join(", ")));
-        for (const QString &clock : refusing)
-            QVERIFY2(said.contains(clock + " is ") && said.contains(NamesALimit), qPrintable(where + said));
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        for (const auto &choice : {fewest, worst}) {
+            for (const bool inChinese : {false, true}) {
+                if (inChinese)
+                    QCoreApplication::installTranslator(&chinese);
+                p.page->ResetConfig();
+                p.Combo(qPrintable(choice.first))->setCurrentIndex(choice.second);
+                const QString where = choice.first + " item " + QString::number(choice.second) + ": ";
+                p.messages.messages.clear();
+                QVERIFY(!p.page->CheckClockConfig());
+                QCoreApplication::removeTranslator(&chinese);
+                QVERIFY2(p.messages.messages.size() == 1, qPrintable(where + p.messages.texts().join(" | ")));
+                const QString said = p.messages.texts().first();
+                // Named as the page shows them once checked (a check may work the tree out again first).
+                const QStringList refusing = p.Refusing();
+                QVERIFY2(!refusing.isEmpty(), qPrintable(where + said));
+                QVERIFY2(said.count('\n') == refusing.size(), qPrintable(where + said + " | " + refusing.join(", ")));
+                const int n = refusing.size();
+                const QString lead = inChinese
+                    ? (n == 1 ? QString("时钟配置：有时钟超出其限制，未生成任何内容。")
+                              : QString("时钟配置：有 %1 个时钟超出其限制，未生成任何内容。").arg(n))
+                    : (n == 1 ? QString("Clock configuration: a clock is beyond its limit, nothing is generated.")
+                              : QString("Clock configuration: %1 clocks are beyond their limits, nothing is generated.")
+                                    .arg(n));
+                QVERIFY2(said.section('\n', 0, 0) == lead, qPrintable(where + said));
+                if (inChinese)
+                    continue;
+                for (const QString &clock : refusing)
+                    QVERIFY2(said.contains(clock + " is ") && said.contains(NamesALimit), qPrintable(where + said));
+            }
+        }
     }
 
     // Typed factors that break the PLL's range, answered Yes: the correction leaves every clock

@@ -195,8 +195,9 @@ private slots:
         // The check names the clocks and their limits, not the text the display wrote.
         QVERIFY(!p.page->CheckClockConfig());
         QCOMPARE(p.Texts().size(), 1);
-        QVERIFY(p.Texts().first().startsWith("Clock configuration: a clock is beyond its limit, nothing is generated.\n"
-                                             "The system clock is 240 MHz, above its limit of 200 MHz."));
+        QVERIFY2(p.Texts().first().startsWith("Clock configuration: 7 clocks are beyond their limits, nothing is "
+                                              "generated.\nThe system clock is 240 MHz, above its limit of 200 MHz."),
+                 qPrintable(p.Texts().first()));
         // A value within the range typed but not applied: the model's clock is refused, with its limit.
         p.Edit("sclk_LineEdit")->setText("180");
         QVERIFY(!p.page->CheckClockConfig());

@@ -262,8 +262,19 @@ private:
     int m_tags = 0;
 };
 
+// What a region holds between its markers, as written.
+QString contentOf(const Doc &doc, int index)
+{
+    const Region &r = doc.regions.at(index);
+    const QString whole = renderRegion(doc, index);
+    const int begin = beginMarker(r.beginForm, r.name).size();
+    return whole.mid(begin, whole.size() - begin - endMarker(r.endForm, r.name).size());
+}
+
 // The merge of a well-formed old file, built from the documents: the n-th region of a name in the
-// template takes the n-th region of that name in the old file, markers included.
+// template takes the n-th region of that name in the old file, markers included. A region with
+// another one written inside it takes its name's place but is never carried: it goes whole, the
+// inner one with it, to the side file; the inner one takes no place.
 QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCode> *dropped)
 {
     QHash<QString, QVector<int>> oldByName;
@@ -280,7 +291,8 @@ QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCod
         const QString name = newDoc.regions.at(s.region).name;
         const int k = seen[name]++;
         const QVector<int> olds = oldByName.value(name);
-        text += s.indent + (k < olds.size() ? renderRegion(oldDoc, olds.at(k)) : renderRegion(newDoc, s.region))
+        const bool carried = k < olds.size() && oldDoc.regions.at(olds.at(k)).broken != Nested;
+        text += s.indent + (carried ? renderRegion(oldDoc, olds.at(k)) : renderRegion(newDoc, s.region))
                 + QLatin1Char('\n');
     }
     text += newDoc.tail;
@@ -289,9 +301,12 @@ QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCod
         if (s.region < 0)
             continue;
         const Region &r = oldDoc.regions.at(s.region);
-        if (oldSeen[r.name]++ >= seen.value(r.name) && !r.body.trimmed().isEmpty())
+        const bool placed = oldSeen[r.name]++ < seen.value(r.name);
+        if (r.broken == Nested)
+            dropped->append({QString(), r.name, contentOf(oldDoc, s.region), DroppedUserCode::MarkersInside});
+        else if (!placed && !r.body.trimmed().isEmpty())
             dropped->append({QString(), r.name, r.crLf ? crLf('\n' + r.body) : '\n' + r.body,
-                             DroppedUserCode::NoPlace});
+                             seen.value(r.name) > 0 ? DroppedUserCode::PlacesTaken : DroppedUserCode::NoPlace});
     }
     return text;
 }
@@ -531,6 +546,92 @@ private slots:
         }
     }
 
+    // Two regions of one name, one of them written inside another region of the old file: the real
+    // one keeps its own code wherever it stands; the nested one goes with the region around it,
+    // whole, to the side file under that region's name, and takes no place in the new file.
+    void aNestedRegionTakesNoRealRegionsPlace()
+    {
+        PropertyRun run(20261231u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            Doc oldDoc = gen.makeOld();
+            QVector<int> withCode;
+            for (int s = 0; s < oldDoc.rows.size(); ++s) {
+                const int r = oldDoc.rows.at(s).region;
+                if (r >= 0 && !oldDoc.regions.at(r).token.isEmpty())
+                    withCode << r;
+            }
+            if (withCode.size() < 2)
+                continue;
+            const int outer = withCode.takeAt(gen.pick(withCode.size()));
+            const int real = withCode.at(gen.pick(withCode.size()));
+            const QString name = oldDoc.regions.at(real).name;
+            if (oldDoc.regions.at(outer).name == name)
+                continue;
+            Region inner;
+            inner.name = name;
+            inner.beginForm = gen.pick(4);
+            inner.endForm = gen.pick(4);
+            inner.token = QStringLiteral("  inner_%1();\n").arg(pair);
+            inner.body = "\n" + inner.token;
+            oldDoc.regions[outer].broken = Nested;
+            oldDoc.regions[outer].inner = oldDoc.regions.size();
+            oldDoc.regions.append(inner);
+            // The template has a place for the real region: as many regions of its name as the old
+            // file has up to it.
+            Doc newDoc = gen.makeTemplate();
+            int rank = 0;
+            for (const Slot &s : oldDoc.rows) {
+                if (s.region == real)
+                    break;
+                rank += s.region >= 0 && oldDoc.regions.at(s.region).name == name;
+            }
+            int places = 0;
+            for (const Region &r : newDoc.regions)
+                places += r.name == name;
+            for (; places <= rank; ++places) {
+                Region r;
+                r.name = name;
+                r.body = QStringLiteral("\n");
+                Slot s;
+                s.generated = gen.generated();
+                s.region = newDoc.regions.size();
+                newDoc.regions.append(r);
+                newDoc.rows.insert(gen.pick(newDoc.rows.size() + 1), s);
+            }
+            const QString oldText = render(oldDoc);
+            const QString newText = render(newDoc);
+            QList<DroppedUserCode> expectedDropped;
+            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged); };
+            PROPERTY_CHECK(merged.contains(oldDoc.regions.at(real).token) && !merged.contains(inner.token), where());
+            bool withOuter = false;
+            for (const DroppedUserCode &d : dropped)
+                withOuter = withOuter
+                            || (d.name == oldDoc.regions.at(outer).name && d.reason == DroppedUserCode::MarkersInside
+                                && d.text.contains(inner.token) && d.text.contains(oldDoc.regions.at(outer).token));
+            PROPERTY_CHECK(withOuter, where());
+            PROPERTY_CHECK(merged == expected, where());
+            PROPERTY_CHECK(dropped == expectedDropped, where());
+
+            QString oneByOne = newText;
+            QStringList names = UserCodeRegionNames(newText);
+            names.removeDuplicates();
+            for (const QString &n : names)
+                MergeUserCodeRegion(oldText, oneByOne, n);
+            PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
+            QString again = newText;
+            QList<DroppedUserCode> droppedAgain;
+            MergeUserCode(merged, again, &droppedAgain);
+            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where());
+        }
+    }
+
     // Regions written with CRLF come back byte for byte; a file whose own lines end in CRLF has
     // the template's lines made so too; and writing the merged file back after an edit in place
     // (read with "\n" line ends) changes nothing.
@@ -594,11 +695,14 @@ private slots:
                     continue;
                 PROPERTY_CHECK(merged.contains(r.token) || droppedText.contains(r.token),
                                r.token + " lost, " + where());
-                // Code after a begin marker whose end marker is gone is reported under its name.
+                // Code after a begin marker whose end marker is gone is reported under its name, or,
+                // its markers standing inside a pair of others, with that pair.
                 if ((r.broken == NoEnd || r.broken == SplitEnd || r.broken == WrongEnd) && !merged.contains(r.token)) {
                     bool named = false;
                     for (const DroppedUserCode &d : dropped)
-                        named = named || (d.name == r.name && d.text.contains(r.token));
+                        named = named
+                                || ((d.name == r.name || d.reason == DroppedUserCode::MarkersInside)
+                                    && d.text.contains(r.token));
                     PROPERTY_CHECK(named, r.name + " not reported, " + where());
                 }
             }
@@ -735,9 +839,21 @@ private slots:
             << "/* add user code begin a */\n  first();\n" + region("b", "  inner();\n") + "  last();\n"
                    + "/* add user code end a */\n"
             << region("a", "\n") + region("b", "\n")
-            << region("a", "\n") + region("b", "  inner();\n")
+            << region("a", "\n") + region("b", "\n")
             << QList<D>({{QString(), "a", "\n  first();\n" + region("b", "  inner();\n") + "  last();\n",
                           D::MarkersInside}});
+        QTest::newRow("a region inside another, named as a real one after it")
+            << "/* add user code begin 1 */\n  one();\n" + region("2", "  inner_two();\n")
+                   + "/* add user code end 1 */\ngen();\n" + region("2", "  real_two();\n")
+            << region("1", "\n") + "gen();\n" + region("2", "\n")
+            << region("1", "\n") + "gen();\n" + region("2", "  real_two();\n")
+            << QList<D>({{QString(), "1", "\n  one();\n" + region("2", "  inner_two();\n"), D::MarkersInside}});
+        QTest::newRow("a region inside another, named as a real one before it")
+            << region("2", "  real_two();\n") + "/* add user code begin 1 */\n" + region("2", "  inner_two();\n")
+                   + "/* add user code end 1 */\n"
+            << region("2", "\n") + region("1", "\n")
+            << region("2", "  real_two();\n") + region("1", "\n")
+            << QList<D>({{QString(), "1", "\n" + region("2", "  inner_two();\n"), D::MarkersInside}});
         QTest::newRow("an end marker of another name")
             << "/* add user code begin a */\n  mine();\n/* add user code end b */\n" << region("a", "\n")
             << region("a", "\n")
@@ -756,7 +872,7 @@ private slots:
         QTest::newRow("a name used twice in the old file, once in the new")
             << region("0", "  first();\n") + "gen();\n" + region("0", "  second();\n") << region("0", "\n")
             << region("0", "  first();\n")
-            << QList<D>({{QString(), "0", "\n  second();\n", D::NoPlace}});
+            << QList<D>({{QString(), "0", "\n  second();\n", D::PlacesTaken}});
         QTest::newRow("the template's region without its end marker takes nothing")
             << region("1", "  mine();\n") << QString("/* add user code begin 1 */\n\n")
             << QString("/* add user code begin 1 */\n\n") << QList<D>({{QString(), "1", "\n  mine();\n", D::NoPlace}});

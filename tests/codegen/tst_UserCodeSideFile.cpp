@@ -24,7 +24,8 @@ private slots:
             {"main.c", "2", "\n  keep_me();\n", DroppedUserCode::NoEndMarker},
             {"main.c", "0", "\n  x = $1; /* \\1 */", DroppedUserCode::NoBeginMarker},
             {"main.c", "private includes", "\n#include \"board.h\"\n", DroppedUserCode::NoPlace},
-            {"main.c", "x", "\n  a();\n" + region("y", "  b();\n"), DroppedUserCode::MarkersInside}};
+            {"main.c", "x", "\n  a();\n" + region("y", "  b();\n"), DroppedUserCode::MarkersInside},
+            {"main.c", "0", "\n  second();\n", DroppedUserCode::PlacesTaken}};
         QCOMPARE(UserCodeSideFileText(dropped),
                  QString("/* ---- user code \"2\" (its end marker is missing), as it stood: ---- */\n"
                          "\n  keep_me();\n"
@@ -36,12 +37,25 @@ private slots:
                          "stood: ---- */\n"
                          "\n#include \"board.h\"\n"
                          "/* ---- end of user code \"private includes\" ---- */\n\n"
-                         "/* ---- user code \"x\" (other user code markers stand inside it), as it stood: ---- */\n"
+                         "/* ---- user code \"x\" (other user code markers stand inside it, so neither it nor a "
+                         "region inside it was carried), as it stood: ---- */\n"
                          "\n  a();\n/* add user code begin y */\n  b();\n/* add user code end y */\n"
-                         "/* ---- end of user code \"x\" ---- */\n\n"));
+                         "/* ---- end of user code \"x\" ---- */\n\n"
+                         "/* ---- user code \"0\" (the new file has fewer regions of this name, and the ones "
+                         "before it took them), as it stood: ---- */\n"
+                         "\n  second();\n"
+                         "/* ---- end of user code \"0\" ---- */\n\n"));
         QCOMPARE(UserCodeSideFilePath("/p/src/main.c"), QString("/p/src/main.c.usercode"));
         QCOMPARE(DroppedRegionNames(dropped),
                  QStringList({"main.c: 2", "main.c: 0", "main.c: private includes", "main.c: x"}));
+        // The message names each piece with what happened to it.
+        QCOMPARE(DroppedUserCodeLines(dropped),
+                 QStringList({"main.c: 2 (its end marker is missing)", "main.c: 0 (its begin marker is missing)",
+                              "main.c: private includes (the new file has no region of this name)",
+                              "main.c: x (other user code markers stand inside it, so neither it nor a region "
+                              "inside it was carried)",
+                              "main.c: 0 (the new file has fewer regions of this name, and the ones before it took "
+                              "them)"}));
     }
 
     void regenerationKeepsUserCodeByteForByte()
@@ -125,10 +139,11 @@ private slots:
         QCOMPARE(ReadText(path + ".usercode"), UserCodeSideFileText({lost}));
     }
 
-    // Markers the user nested or crossed: the regions inside come back in their places; the region
-    // around them is never carried (what it holds would stand twice) but kept whole in the side
-    // file, under its name. Every line of the old file's regions is in one of the two files, and a
-    // second regeneration changes neither.
+    // Markers the user nested or crossed: the region around the others is never carried, nor is a
+    // region wholly inside it (what it holds would stand twice, or take another region's place); it
+    // is kept whole in the side file, under its name. A region reaching out of it comes back in its
+    // place. Every line of the old file's regions is in one of the two files, and a second
+    // regeneration changes neither.
     void markersInsideARegion_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -136,10 +151,10 @@ private slots:
         const QString head = "#include \"main.h\"\n\nint main(void)\n{\n";
         const QString tail = "  while (1) {\n  }\n}\n";
         QTest::newRow("two regions inside another")
-            << "nested_main.c" << head + region("x", "\n") + region("y", "  b();\n") + region("z", "  d();\n") + tail;
+            << "nested_main.c" << head + region("x", "\n") + region("y", "\n") + region("z", "\n") + tail;
         QTest::newRow("crossed regions")
             << "crossed_main.c"
-            << head + region("x", "\n") + region("y", "  b();\n")
+            << head + region("x", "\n") + region("y", "\n")
                    + region("z", "  d();\n/* add user code end x */\n  e();\n") + tail;
     }
     void markersInsideARegion()
@@ -157,8 +172,8 @@ private slots:
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
         const QString merged = ReadText(path);
         const QString side = ReadText(path + ".usercode");
-        const int from = side.indexOf("/* ---- user code \"x\" (other user code markers stand inside it), as it stood: "
-                                      "---- */\n");
+        const int from = side.indexOf("/* ---- user code \"x\" (other user code markers stand inside it, so neither "
+                                      "it nor a region inside it was carried), as it stood: ---- */\n");
         const int to = side.indexOf("/* ---- end of user code \"x\" ---- */\n");
         const QString underX = from >= 0 && to > from ? side.mid(from, to - from) : QString();
         const int first = old.indexOf("/* add user code begin");

@@ -703,29 +703,34 @@ private slots:
         QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
         const QString mainC = QFileInfo(w.GetDesignFilePath()).path() + "/project/src/main.c";
         QString text = QString::fromLatin1(ReadFile(mainC));
+        // Region 1 holds a whole region 3, moved there, and a region 2 besides the real one.
         const QString nested = "  /* add user code begin 1 */\n  a();\n"
-                               "  /* add user code begin 2 */\n  b();\n  /* add user code end 2 */\n"
+                               "  /* add user code begin 2 */\n  inner_two();\n  /* add user code end 2 */\n"
                                "  keep_me_c();\n"
                                "  /* add user code begin 3 */\n  d();\n  /* add user code end 3 */\n"
                                "  e();\n  /* add user code end 1 */\n";
+        const QString realTwo = "  /* add user code begin 2 */\n  real_two();\n  /* add user code end 2 */\n";
         QCOMPARE(text.count("add user code begin 2 */\n\n  /* add user code end 2 */\n"), 1);
-        text.remove("  /* add user code begin 2 */\n\n  /* add user code end 2 */\n");
+        text.replace("  /* add user code begin 2 */\n\n  /* add user code end 2 */\n", realTwo);
         text.remove("    /* add user code begin 3 */\n\n    /* add user code end 3 */\n");
         text.replace("  /* add user code begin 1 */\n\n  /* add user code end 1 */\n", nested);
         QVERIFY(text.contains(nested) && text.count("add user code begin") == text.count("add user code end"));
         QVERIFY(WriteFile(mainC, text.toLatin1()));
 
         press();
-        QVERIFY2(messages.texts().contains("User code without a place in the new files, kept beside them in "
-                                           "\".usercode\" files:\nmain.c: 1"),
+        QVERIFY2(messages.texts().contains("User code not carried into the new files, kept beside them in "
+                                           "\".usercode\" files:\nmain.c: 1 (other user code markers stand inside "
+                                           "it, so neither it nor a region inside it was carried)"),
                  qPrintable(messages.texts().join('\n')));
         QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
         const QString regenerated = QString::fromLatin1(ReadFile(mainC));
         const QString side = QString::fromLatin1(ReadFile(mainC + ".usercode"));
-        QVERIFY(regenerated.contains("  /* add user code begin 2 */\n  b();\n  /* add user code end 2 */\n"));
-        QVERIFY(regenerated.contains("  /* add user code begin 3 */\n  d();\n  /* add user code end 3 */\n"));
-        QVERIFY(side.contains("user code \"1\""));
-        for (const char *line : {"  a();\n", "  keep_me_c();\n", "  e();\n"})
+        QVERIFY(regenerated.contains(realTwo));
+        QVERIFY(regenerated.contains("    /* add user code begin 3 */\n\n    /* add user code end 3 */\n"));
+        QVERIFY(side.contains("user code \"1\" (other user code markers stand inside it, so neither it nor a region "
+                              "inside it was carried)"));
+        QVERIFY(!side.contains("user code \"2\""));
+        for (const char *line : {"  a();\n", "  inner_two();\n", "  keep_me_c();\n", "  d();\n", "  e();\n"})
             QVERIFY2(side.contains(line) && !regenerated.contains(line), line);
     }
 

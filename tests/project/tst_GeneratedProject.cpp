@@ -368,7 +368,7 @@ class TestGeneratedProject : public QObject
         QStringList said = messages.texts().mid(confirmed);
         said.erase(std::remove_if(said.begin(), said.end(),
                                   [](const QString &text) {
-                                      return text.startsWith("User code without a place in the new files, kept "
+                                      return text.startsWith("User code not carried into the new files, kept "
                                                              "beside them in \".usercode\" files:");
                                   }),
                    said.end());

@@ -224,7 +224,12 @@ void PllFactorPage::PllModeChanged(int index)
 
 void PllFactorPage::TellSclkNotKept(double wanted, const CustomComboBox1 *mode)
 {
-    const QString modeName = mode ? mode->currentText().trimmed() : QString();
+    // The box lists the register's mode names; the message says them in the interface language.
+    QString modeName = mode ? mode->currentText().trimmed() : QString();
+    if (modeName == QLatin1String("normal"))
+        modeName = tr("normal");
+    else if (modeName == QLatin1String("flexible"))
+        modeName = tr("flexible");
     const QString became = QString::number(model.sclk, 'f', 3);
     const double limit = model.GetMaxSclk();
     // The search stops at the limit: a clock above it is brought down to what the mode gives within it.

@@ -576,7 +576,12 @@ bool VN48MCUPLL::RunChecks()
                      breaks.end());
         if (breaks.isEmpty())
             return false;
-        ShowError(refusal + QLatin1Char('\n') + LimitBreakText(breaks));
+        // One line per clock beneath: the first line counts them.
+        const QString lead = breaks.size() == 1
+                                 ? refusal
+                                 : tr("Clock configuration: %1 clocks are beyond their limits, nothing is generated.")
+                                       .arg(breaks.size());
+        ShowError(lead + QLatin1Char('\n') + LimitBreakText(breaks));
         return true;
     };
     const bool recomputes = std::any_of(spec->checks.begin(), spec->checks.end(),

@@ -125,7 +125,7 @@ public:
         dma.SetTemplateRoot(StepTemplateRoot());
         dma.SetDmaOutputDirectory(StepOutputDirectory());
         const bool ok = (dma.*entry)(text);
-        m_stepDroppedRegions += dma.DroppedUserCodeRegions();
+        m_stepDropped += dma.DroppedUserCodeTexts();
         if (!ok)
             SetFailureDetail(dma.FailureDetail());
         return ok;
