@@ -231,18 +231,12 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
         // first would leave that emitter no user code to carry over.
         if (!hasPage && groupText.isEmpty())
             continue;
-        // A group file's include section is the template's for every group, kept or not.
-        QStringList keptSections, requiredSections;
-        for (const SplitIncludeRow &row : m_profile->splitIncludes) {
-            if (row.extension != extension)
-                continue;
-            if (!requiredSections.contains(row.section))
-                requiredSections << row.section;
-            if (row.group == group && AnyHolds(row.when))
+        QStringList keptSections;
+        for (const SplitIncludeRow &row : m_profile->splitIncludes)
+            if (row.extension == extension && row.group == group && AnyHolds(row.when))
                 keptSections << row.section;
-        }
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
-                            &m_droppedSplitCode, keptSections, requiredSections))
+                            &m_droppedSplitCode, keptSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     cuts.Apply();

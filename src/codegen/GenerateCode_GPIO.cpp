@@ -158,12 +158,8 @@ bool GenerateCode_GPIO::EmitGpioHeaderSection(QString &text)
 
 bool GenerateCode_GPIO::WriteFbGpioC(QString body)
 {
-    // The D240/D244 source template includes the system header in a section the file must have.
-    QStringList required;
-    if (GetFamilyName(m_chipKind) == QLatin1String("VN48D240_244"))
-        required << QStringLiteral("fb_system_include");
     return WriteSplitFile(m_templateRoot, m_chipKind, QStringLiteral(".c"), QStringLiteral("gpio"), body,
-                          m_outputDirectory, m_keepUserCodeFlag, &m_droppedUserCode, {}, required);
+                          m_outputDirectory, m_keepUserCodeFlag, &m_droppedUserCode);
 }
 
 bool GenerateCode_GPIO::WriteFbGpioH(QString body)

@@ -522,15 +522,16 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                    const QString &body, const QString &dir, bool keepUserCode, QList<DroppedUserCode> *dropped,
-                   const QStringList &keptSections, const QStringList &requiredSections)
+                   const QStringList &keptSections)
 {
     QString text;
     if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
         return false;
-    for (const QString &tag : requiredSections) {
-        if (!SectionBody(text, tag, nullptr))
-            return false;
-    }
+    // The D240/D244 source template names the system header in a section of its own, which every
+    // group's file settles.
+    if (extension == QLatin1String(".c") && GetFamilyName(chipKind) == QLatin1String("VN48D240_244")
+        && !SectionBody(text, QStringLiteral("fb_system_include"), nullptr))
+        return false;
     const QString instanceFunction = QStringLiteral("instance function");
     // The template's other sections are settled before the group's code goes in, so a tag-like line
     // of that code is never taken for one of them.

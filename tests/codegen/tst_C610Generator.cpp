@@ -67,6 +67,43 @@ private slots:
         QVERIFY2(ProfileProblems(ProfileC610()).isEmpty(), qPrintable(ProfileProblems(ProfileC610()).join("\n")));
     }
 
+    // What each fill step hands its emitter: the comparator and the real-time clock take the clock
+    // and no DMA list, the system configuration only its enabled flag.
+    void stepsHandTheirEmittersWhatTheyNeed_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<unsigned>("lists");
+        const unsigned nvic = HandEnabled | HandParams | HandPins | HandTable | HandNvic;
+        QTest::newRow("ADC1") << "GenerateAdc1Function" << unsigned(kAllLists | HandClock);
+        QTest::newRow("CMP") << "GenerateCmp1Function" << unsigned(nvic | HandClock);
+        QTest::newRow("ERTC") << "GenerateErtcFunction" << unsigned(nvic | HandClock);
+        QTest::newRow("SCFG") << "GenerateScfgFunction" << unsigned(HandEnabled);
+        QTest::newRow("SCFG removed") << "RemoveScfgFunction" << unsigned(HandEnabled);
+        QTest::newRow("I2C") << "GenerateI2c1I2c2Function" << unsigned(kAllLists);
+        QTest::newRow("I2S") << "GenerateI2s1I2s2Function" << unsigned(kAllLists);
+        QTest::newRow("SPI") << "GenerateSpi1Spi2Function" << unsigned(kAllLists);
+        QTest::newRow("TMR1") << "GenerateTmr1Function" << unsigned(kAllLists);
+        QTest::newRow("TMR3") << "GenerateTmr3Function" << unsigned(kAllLists);
+        QTest::newRow("TMR6") << "GenerateTmr6Function" << unsigned(kAllLists);
+        QTest::newRow("TMR14") << "GenerateTmr14Function" << unsigned(kAllLists);
+        QTest::newRow("TMR15") << "GenerateTmr15Function" << unsigned(kAllLists);
+        QTest::newRow("TMR16/TMR17") << "GenerateTmr16Tmr17Function" << unsigned(kAllLists);
+        QTest::newRow("USART") << "GenerateUsart1Usart2Function" << unsigned(kAllLists);
+        QTest::newRow("PWC") << "GeneratePwcFunctionNoPolarity" << nvic;
+        QTest::newRow("IRTMR") << "GenerateIrtmrFunction" << unsigned(HandEnabled | HandParams | HandPins | HandTable);
+        QTest::newRow("WDT") << "GenerateWdtFunction" << unsigned(kAllLists);
+        QTest::newRow("CRC") << "GenerateCrcFunction" << unsigned(kAllLists);
+        QTest::newRow("EXINT") << "GenerateExintFunction" << unsigned(kAllLists);
+        QTest::newRow("WWDT") << "GenerateWwdtFunction" << unsigned(kAllLists);
+    }
+    void stepsHandTheirEmittersWhatTheyNeed()
+    {
+        QFETCH(QString, step);
+        QFETCH(unsigned, lists);
+        QVERIFY(ProfileC610().steps.contains(step));
+        QCOMPARE(ProfileC610().steps[step].lists, lists);
+    }
+
     // The family's files beside main.c and the SYSTEM files; a second run changes no byte.
     void writesTheFamilyFiles()
     {

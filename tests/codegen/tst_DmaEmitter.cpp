@@ -446,6 +446,20 @@ private slots:
         QVERIFY(!dma->EmitDmaChannelInit(source));
         QCOMPARE(source, before);
         QCOMPARE(readFile(out.filePath("fb_dma.c")), QString("kept\n"));
+
+        // The D240/D244 template without its system include section fails the same way.
+        QDir().mkpath(root.filePath("VN48D240_244"));
+        QString instance = ShippedTemplates::Read(CHIP_D240, "fb_instance.c");
+        const QString include = "[#fb_system_include]\n#include \"fb_system.h\"\n[/#fb_system_include]\n";
+        QVERIFY(instance.contains(include));
+        QVERIFY(WriteLatin1File(root.filePath("VN48D240_244/fb_instance.c"), instance.remove(include)));
+        auto d240 = run.Emitter(CHIP_D240);
+        d240->SetTemplateRoot(root.path());
+        QString d240Source = ShippedTemplates::Read(CHIP_D240, "_fb_config.c");
+        const QString d240Before = d240Source;
+        QVERIFY(!d240->EmitDmaChannelInit(d240Source));
+        QCOMPARE(d240Source, d240Before);
+        QCOMPARE(readFile(out.filePath("fb_dma.c")), QString("kept\n"));
     }
 
     void filledFilesCompile_data()

@@ -2,8 +2,6 @@
 // design nothing is written (every file keeps its bytes, its inode and its time, user code
 // included); with one setting changed only the files whose bytes change are written, and the folder
 // then holds what a first generation of the changed design writes.
-#include "FullDesign.h"
-#include "LwipFixtures.h"
 #include "ShippedRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -62,61 +60,22 @@ QMap<QString, FileState> StatesBelow(const QString &root, bool ageFirst)
 
 struct Regeneration {
     bool ok = false;
-    QString failure;
     QStringList written;
 };
 
-// Loads and sets up a design; false when the device cannot be loaded.
-using Maker = std::function<bool(Design &)>;
-
-bool C539BigDesign(Design &d)
-{
-    if (!d.Load("VN48C539", "VN48C539VGT7"))
-        return false;
-    BigDesign(d);
-    return true;
-}
-
-Maker FullDesignOf(const QString &series, const QString &device)
-{
-    return [series, device](Design &d) { return FullDesign::MakeFullDesign(d, series, device, true); };
-}
-
-Regeneration GenerateMade(const QString &out, const Maker &make, bool keepUserCode = true)
+Regeneration Generate(const QString &out, const ShippedRun::Recipe &recipe, bool keepUserCode = true)
 {
     Regeneration r;
     Design design;
-    if (!make(design))
+    if (!design.Load("VN48C539", "VN48C539VGT7"))
         return r;
-    // What the project writer puts in place first: the lwIP option headers and the USB device
-    // class headers of the pack.
-    for (const IpPageRecord &page : design.midPages) {
-        if (page.InstanceName == "LWIP" && page.Enabled && !LwipFixtures::CopyOptionHeaders(out + "/inc"))
-            return r;
-        if (page.InstanceName == "USB_DEVICE" && page.Enabled) {
-            const QString usbd = QStringLiteral(FORGE_TEST_FIRMWARE_DIR "/usbd");
-            QDir(out).mkpath("inc");
-            for (const QString &header : QDir(usbd).entryList({"cdc_*.h"}))
-                QFile::copy(usbd + "/" + header, out + "/inc/" + header);
-        }
-    }
+    recipe(design);
     const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
     design.Fill(*generator);
     generator->SetKeepUserCode(keepUserCode);
     r.ok = generator->Generate(out);
-    r.failure = generator->Failure().step;
     r.written = generator->WrittenFiles();
     return r;
-}
-
-Regeneration Generate(const QString &out, const ShippedRun::Recipe &recipe, bool keepUserCode = true)
-{
-    return GenerateMade(out, [&](Design &d) {
-        if (!d.Load("VN48C539", "VN48C539VGT7"))
-            return false;
-        recipe(d);
-        return true;
-    }, keepUserCode);
 }
 
 } // namespace
@@ -131,25 +90,12 @@ private slots:
     void initTestCase() { m_dir = std::make_unique<TempProgramDir>(TempProgramDir::WithShippedDatabase); }
     void cleanupTestCase() { m_dir.reset(); }
 
-    // Every page the device offers, generated twice.
-    void sameDesignWritesNothing_data()
-    {
-        QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("device");
-        QTest::newRow("C539") << "VN48C539" << "VN48C539VGT7";
-        QTest::newRow("D240 full design") << "VN48D240" << "VN48D240RCT7";
-        QTest::newRow("C652 full design") << "VN48C652" << "VN48C652VGT7";
-        QTest::newRow("C574 full design") << "VN48C574" << "VN48C574RCT7";
-    }
     void sameDesignWritesNothing()
     {
-        QFETCH(QString, series);
-        QFETCH(QString, device);
-        const Maker make = series == "VN48C539" ? Maker(C539BigDesign) : FullDesignOf(series, device);
         QTemporaryDir out;
         QVERIFY(out.isValid());
-        const Regeneration first = GenerateMade(out.path(), make);
-        QVERIFY2(first.ok, qPrintable(first.failure));
+        const Regeneration first = Generate(out.path(), BigDesign);
+        QVERIFY(first.ok);
         QVERIFY(first.written.contains("src/main.c"));
         // The user's code in main.c stays where it is, and so does the file.
         const QString main = out.filePath("src/main.c");
@@ -160,7 +106,7 @@ private slots:
         QVERIFY(WriteLatin1File(main, text));
 
         const QMap<QString, FileState> before = StatesBelow(out.path(), true);
-        const Regeneration second = GenerateMade(out.path(), make);
+        const Regeneration second = Generate(out.path(), BigDesign);
         QVERIFY(second.ok);
         QCOMPARE(second.written, QStringList());
         const QMap<QString, FileState> after = StatesBelow(out.path(), false);

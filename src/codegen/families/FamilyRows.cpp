@@ -231,7 +231,7 @@ Steps OneAdcSteps()
     s["KeepI2c1I2c2Function"] = Keeper(Instances({"I2C1", "I2C2"}));
     // The C610 and C611/C615 comparator (CMP1) on the emitter's one-comparator form.
     s["KeepCmp1Function"] = KeepAny("cmp1");
-    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kAllLists, &GenerateCode_CMP::EmitCmpFunction);
+    s["GenerateCmp1Function"] = Step<GenerateCode_CMP>(kSetUp | HandClock, &GenerateCode_CMP::EmitCmpFunction);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
                                                           &GenerateCode_IRTMR::EmitIrtmrFunction);

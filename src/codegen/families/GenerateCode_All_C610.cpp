@@ -107,7 +107,8 @@ Steps C610Steps()
     s["RemoveI2s1I2s2Function"] = s["GenerateI2s1I2s2Function"];
     s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2Function);
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcOneAlarmFunction);
-    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled | HandParams, &GenerateCode_SCFG::EmitScfgAsWrittenFunction);
+    // The section is kept as written: the emitter needs no parameter.
+    s["GenerateScfgFunction"] = Step<GenerateCode_SCFG>(HandEnabled, &GenerateCode_SCFG::EmitScfgAsWrittenFunction);
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     return s;
 }
