@@ -278,7 +278,7 @@ bool ClockTreeModel::UpdateFromSclk()
         const double in = GetPllInputClock();
         found = pllMode != 0 ? SearchPllFactors(in) : SearchPllMultiplier(in, false);
         if (!found) {
-            // The wanted clock cannot be reached: keep the factors and show what they give.
+            // No search without an input and a target: keep the factors and show what they give.
             UpdateClockTree();
             return false;
         }
@@ -373,8 +373,8 @@ void ClockTreeModel::GetPllNsRange(double in, int ms, int *minNs, int *maxNs) co
 }
 
 // The divider, M and N whose output in x N / (divider x M) comes closest to target: dividers from the last
-// table entry down, M and N upward, a candidate winning only when strictly better. False when nothing
-// was found or the target lies below every candidate's output.
+// table entry down, M and N upward, a candidate winning only when strictly better. A target below every
+// output takes the lowest one.
 bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, int *divider, int *ms, int *ns) const
 {
     const DividerTable table = dividerTable(fpTable);
@@ -383,7 +383,6 @@ bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, i
     GetPllMsRange(in, &msLo, &msHi);
 
     double bestError = kInitialBestError;
-    double lowest = -1;
     int bestDiv = 0, bestMs = 0, bestNs = 0;
     for (int d = table.count - 1; d >= 0; --d) {
         const int div = table.values[d];
@@ -393,8 +392,6 @@ bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, i
             GetPllNsRange(in, m, &nsLo, &nsHi);
             for (int n = nsLo; n <= nsHi; ++n) {
                 const double out = n * in / (div * m);
-                if (lowest < 0 || out < lowest)
-                    lowest = out;
                 const double error = std::fabs(out - target);
                 if (error < bestError) {
                     bestError = error;
@@ -405,7 +402,7 @@ bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, i
             }
         }
     }
-    if (bestDiv == 0 || target < lowest)
+    if (bestDiv == 0)
         return false;
     *divider = bestDiv;
     *ms = bestMs;
@@ -454,15 +451,12 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
         int msHi = 0;
         GetPllMsRange(in, &msLo, &msHi);
         double bestError = kInitialBestError;
-        double lowest = -1;
         for (int m = msLo; m <= msHi; ++m) {
             int nsLo = 0;
             int nsHi = 0;
             GetPllNsRange(in, m, &nsLo, &nsHi);
             for (int n = nsHi; n >= nsLo; --n) {
                 const double vco = n * in / m;
-                if (lowest < 0 || vco < lowest)
-                    lowest = vco;
                 const double error = std::fabs(vco - usbTarget);
                 if (error < bestError) {
                     bestError = error;
@@ -471,7 +465,7 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
                 }
             }
         }
-        if (bestMs == 0 || usbTarget < lowest)
+        if (bestMs == 0)
             return false;
         bestError = kInitialBestError;
         const DividerTable table = dividerTable(true);
@@ -512,8 +506,6 @@ bool ClockTreeModel::SearchPllMultiplier(double in, bool usb)
     if (inKhz <= 0)
         return false;
     qint64 mult = (2 * targetKhz + inKhz) / (2 * inKhz); // nearest, halves away from zero
-    if (mult < kMultMin)
-        return false; // below what the smallest multiplier gives
     // The largest multiplier within the kind's limit, found at once instead of counting down one by
     // one, which took seconds for a kHz input.
     const qint64 limitKhz = qint64(GetMaxSclk()) * 1000;

@@ -535,8 +535,8 @@ private slots:
         QCOMPARE(m.sclk, sclk);
     }
 
-    // A target of 0, a dead input or a target below every candidate is "not found": no division by zero,
-    // no endless loop, and the factors stay as they were.
+    // A target of 0 or a dead input is "not found": no division by zero, no endless loop, and the factors
+    // stay as they were.
     void searchNotFound_data()
     {
         QTest::addColumn<int>("kind");
@@ -544,12 +544,10 @@ private slots:
         QTest::addColumn<double>("wanted");
         QTest::newRow("multiplier, target 0") << int(CHIP_C536E) << 8.0 << 0.0;
         QTest::newRow("multiplier, negative target") << int(CHIP_C536E) << 8.0 << -5.0;
-        QTest::newRow("multiplier, below x2") << int(CHIP_C536E) << 8.0 << 4.0;
         QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 100.0;
         QTest::newRow("multiplier, input below 1 kHz") << int(CHIP_C536E) << 0.0004 << 100.0;
         QTest::newRow("factors, target 0") << int(CHIP_C650) << 8.0 << 0.0;
         QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 100.0;
-        QTest::newRow("factors, below reach") << int(CHIP_C650) << 8.0 << 1.0;
         QTest::newRow("halved, target 0") << int(CHIP_C618) << 8.0 << 0.0;
         QTest::newRow("FP, target 0") << int(CHIP_C512) << 8.0 << 0.0;
     }
@@ -579,6 +577,70 @@ private slots:
         QVERIFY(qIsFinite(m.sclk));
     }
 
+    // A target below every reachable clock takes the closest one: the smallest multiplier, or the
+    // largest divider with the lowest VCO (the first found of equals).
+    void searchBelowReach_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("wanted");
+        QTest::addColumn<int>("pllMult");
+        QTest::addColumn<int>("pllFr");
+        QTest::addColumn<int>("pllMs");
+        QTest::addColumn<int>("pllNs");
+        QTest::addColumn<double>("sclk");
+        QTest::newRow("multiplier, 4 MHz on 8") << int(CHIP_C536E) << 4.0 << 2 << 2 << 2 << 100 << 16.0;
+        QTest::newRow("multiplier, 10 MHz on 8") << int(CHIP_C536E) << 10.0 << 2 << 2 << 2 << 100 << 16.0;
+        QTest::newRow("factors, 1 MHz on 8") << int(CHIP_C650) << 1.0 << 20 << 32 << 2 << 125 << 15.625;
+        QTest::newRow("factors, 10 MHz on 8") << int(CHIP_C650) << 10.0 << 20 << 32 << 2 << 125 << 15.625;
+    }
+    void searchBelowReach()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, wanted);
+        ClockTreeModel m = pllFromHext(kind);
+        m.hext = 8.0;
+        m.pllMult = 20;
+        m.pllMs = 2;
+        m.pllNs = 100;
+        m.pllFr = 2;
+        m.sclk = wanted;
+        QVERIFY(m.UpdateFromSclk());
+        QTEST(m.pllMult, "pllMult");
+        QTEST(m.pllFr, "pllFr");
+        QTEST(m.pllMs, "pllMs");
+        QTEST(m.pllNs, "pllNs");
+        QTEST(m.sclk, "sclk");
+    }
+
+    void usbSearchBelowReach_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("usbDiv");
+        QTest::addColumn<int>("pllFu");
+        QTest::addColumn<int>("pllMs");
+        QTest::addColumn<int>("pllNs");
+        QTest::newRow("factors, 4.8 MHz") << int(CHIP_C650) << 0.1 << 18 << 2 << 125;
+        QTest::newRow("FU 1, VCO 48 MHz") << int(CHIP_C512) << 1.0 << 1 << 2 << 125;
+    }
+    void usbSearchBelowReach()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, usbDiv);
+        QFETCH(int, pllFu);
+        ClockTreeModel m(kind);
+        m.pllMode = 1;
+        m.usbEnabled = true;
+        m.hext = 8.0;
+        m.usbDiv = usbDiv;
+        m.pllFu = pllFu;
+        m.pllNs = 100;
+        m.pllMs = 3;
+        QVERIFY(m.UpdateUSBClock());
+        QTEST(m.pllMs, "pllMs");
+        QTEST(m.pllNs, "pllNs");
+        QVERIFY(qIsFinite(m.usbClock));
+    }
+
     void usbSearchNotFound_data()
     {
         QTest::addColumn<int>("kind");
@@ -587,10 +649,8 @@ private slots:
         QTest::addColumn<int>("pllFu");
         QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 2.0 << 18;
         QTest::newRow("factors, divider 0") << int(CHIP_C650) << 8.0 << 0.0 << 18;
-        QTest::newRow("factors, 4.8 MHz below reach") << int(CHIP_C650) << 8.0 << 0.1 << 18;
         QTest::newRow("FU, input 0") << int(CHIP_C512) << 0.0 << 1.0 << 18;
         QTest::newRow("FU 0") << int(CHIP_C512) << 8.0 << 1.0 << 0;
-        QTest::newRow("FU 1, VCO 48 MHz below reach") << int(CHIP_C512) << 8.0 << 1.0 << 1;
         QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 2.0 << 18;
         QTest::newRow("multiplier, divider 0") << int(CHIP_C536E) << 8.0 << 0.0 << 18;
     }
