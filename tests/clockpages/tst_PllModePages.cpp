@@ -292,6 +292,39 @@ private slots:
         QCOMPARE(p.messages.texts(), expected);
     }
 
+    // A HEXT taken with Return while USB alone takes the PLL: the RX574 page seeks the PLL's factors
+    // for 48 MHz again, the C620 page recomputes the tree on the factors it has.
+    void hextReturnWithUsbOnThePll_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("seeks");
+        QTest::newRow("RX574") << int(CHIP_RX574) << true;
+        QTest::newRow("C620") << int(CHIP_C620) << false;
+    }
+    void hextReturnWithUsbOnThePll()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, seeks);
+        Page p(kind);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        p.page->SetUSBEnable(true);
+        if (kind == CHIP_C620)
+            p.Radio("usbclkpll_RadioButton")->setChecked(true);
+        p.page->SetHextEnable(true);
+        p.Enter("hext_LineEdit", "8");
+        p.Radio("pllrcshext_RadioButton")->click();
+        QCOMPARE(p.Model().usbClock, 48.0);
+        const int ns = p.Model().pllNs;
+        const int mult = p.Model().pllMult;
+        p.Enter("hext_LineEdit", "12");
+        QCOMPARE(p.Model().hext, 12.0);
+        QCOMPARE(p.Model().usbClock == 48.0, seeks);
+        if (!seeks) {
+            QCOMPARE(p.Model().pllNs, ns);
+            QCOMPARE(p.Model().pllMult, mult);
+        }
+    }
+
     // The system clock box as its source locks or opens it, and once a typed clock is taken.
     void sclkBoxLooks_data()
     {

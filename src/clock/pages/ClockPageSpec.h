@@ -606,6 +606,9 @@ struct ClockPageSpec {
     bool sclkSolidFrame = false;
     // The corner radius of the system clock box once a typed clock is taken.
     int sclkTakenRadius = 6;
+    // A HEXT taken with Return seeks the PLL's factors for USB again while USB alone takes the PLL
+    // (else the tree is recomputed on the factors it has).
+    bool hextSeeksUsbClock = true;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.

@@ -179,6 +179,7 @@ const ClockPageSpec &C620Spec()
         s.layouts = PllModeLayouts(350, 330, 377, PllCaptions::Suffixed);
         s.sclkSolidFrame = true;
         s.sclkTakenRadius = 1;
+        s.hextSeeksUsbClock = false;
         s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kPllMsQuestion, kPllNsQuestion);
     });
     return spec;

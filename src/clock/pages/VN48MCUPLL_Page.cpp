@@ -1185,7 +1185,7 @@ bool VN48MCUPLL::TakeTypedHext()
     if (!ReadHextInput(value))
         return false;
     model.hext = value;
-    if (!SclkFromPll() && usbEnabled && UsbFromPll()) {
+    if (spec->hextSeeksUsbClock && !SclkFromPll() && usbEnabled && UsbFromPll()) {
         model.UpdateUSBClock();
         SyncPllWidgets();
     }
