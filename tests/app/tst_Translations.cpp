@@ -1,12 +1,17 @@
 #include "SourceTree.h"
 #include "TestRegistry.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 
 namespace {
@@ -267,6 +272,45 @@ private slots:
             if (chinese.translate("MessageService", kind).isEmpty())
                 problems << QString("MessageService \"") + kind + "\"";
         QVERIFY2(problems.isEmpty(), qPrintable("Without a Chinese text:\n" + problems.join('\n')));
+    }
+
+    // The file dialogs the program opens are the toolkit's own here; with the Chinese translation
+    // their labels, buttons, lists and column headers read in Chinese too, in every mode in use.
+    void fileDialogsSpeakTheInterfaceLanguage()
+    {
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
+        const QRegularExpression english("[A-Za-z]{2,}");
+        QStringList problems;
+        const QList<QPair<QFileDialog::AcceptMode, QFileDialog::FileMode>> modes = {
+            {QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
+            {QFileDialog::AcceptSave, QFileDialog::AnyFile},
+            {QFileDialog::AcceptOpen, QFileDialog::Directory}};
+        for (const auto &mode : modes) {
+            QFileDialog dialog(nullptr, QStringLiteral("\u4fdd\u5b58"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setAcceptMode(mode.first);
+            dialog.setFileMode(mode.second);
+            QStringList shown;
+            for (const QLabel *label : dialog.findChildren<QLabel *>())
+                shown << label->text();
+            for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+                shown << button->text() << button->toolTip();
+            for (const QComboBox *box : dialog.findChildren<QComboBox *>())
+                if (box->objectName() == QLatin1String("fileTypeCombo"))
+                    for (int i = 0; i < box->count(); ++i)
+                        shown << box->itemText(i);
+            if (const QTreeView *list = dialog.findChild<QTreeView *>())
+                for (int c = 0; c < list->model()->columnCount(); ++c)
+                    shown << list->model()->headerData(c, Qt::Horizontal).toString();
+            for (const QString &text : shown)
+                if (text.contains(english))
+                    problems << QString::number(mode.first) + "/" + QString::number(mode.second) + ": " + text;
+        }
+        QCoreApplication::removeTranslator(&chinese);
+        problems.removeDuplicates();
+        QVERIFY2(problems.isEmpty(), qPrintable("In English:\n" + problems.join('\n')));
     }
 
     void compiledFilesTranslate()
