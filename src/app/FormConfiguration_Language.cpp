@@ -10,12 +10,15 @@
 #include "output/codeview/FormCodeView.h"
 #include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
+#include "pinview/PinGraphicsView.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTranslator>
 
 
@@ -48,6 +51,14 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     if (!InterfaceLanguage::Switch(m_translator, language))
         return false;
 
+    // The window stays as the user arranged it. The pages' texts take other widths in the other
+    // language, and the splitter would hand the tree, the page and the pin view other widths:
+    // the pin view, its scroll kept, then showed the chip elsewhere and cut other pins.
+    const QList<int> widths = m_pageSplitter ? m_pageSplitter->sizes() : QList<int>();
+    PinGraphicsView *pinView = m_chipView ? m_chipView->GraphicsView() : nullptr;
+    const QPoint scrolled =
+        pinView ? QPoint(pinView->horizontalScrollBar()->value(), pinView->verticalScrollBar()->value()) : QPoint();
+
     RetranslateUi();
     if (m_projectSetting)
         m_projectSetting->RetranslateUi();
@@ -64,6 +75,17 @@ bool FormConfiguration::ApplyUiLanguage(int language)
         page->RetranslatePage();
     if (m_chipView)
         m_chipView->ReceiveGPIOQuerySignals(QString(), QString());
+
+    // The new texts' sizes reach the splitter through the layouts' pending requests: taken now,
+    // the widths are put back once they have done their work.
+    if (m_pageSplitter && m_pageSplitter->isVisible()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_pageSplitter->setSizes(widths);
+    }
+    if (pinView) {
+        pinView->horizontalScrollBar()->setValue(scrolled.x());
+        pinView->verticalScrollBar()->setValue(scrolled.y());
+    }
 
     InterfaceLanguage::Store();
     return true;

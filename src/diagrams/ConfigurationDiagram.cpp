@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 const char *const ValueLabelStyle = "background-color: rgb(255, 255, 255); color: blue";
@@ -41,8 +43,10 @@ ConfigurationDiagram::ConfigurationDiagram(QWidget *parent, int topMargin) : QWi
     graphicsView->verticalScrollBar()->setStyleSheet(ScrollBarStyle("width"));
     graphicsView->horizontalScrollBar()->setStyleSheet(ScrollBarStyle("height"));
 
-    // The scene rectangle is left to grow with the items, so the view scrolls when the page is
-    // smaller than the drawing.
+    // The scene rectangle is left to grow with the items; the view fits it in (FitDrawing) and
+    // scrolls only when the page is too small for the drawing at a readable scale.
+    graphicsView->viewport()->installEventFilter(this);
+    connect(graphicsScene, &QGraphicsScene::sceneRectChanged, this, &ConfigurationDiagram::FitDrawing);
     auto *layout = new QVBoxLayout;
     layout->addWidget(graphicsView, 0);
     layout->setSpacing(0);
@@ -59,6 +63,47 @@ ConfigurationDiagram::~ConfigurationDiagram()
     }
     // What no list held: the labels' proxies, with their holders and labels, and the layer's.
     graphicsScene->clear();
+}
+
+bool ConfigurationDiagram::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == graphicsView->viewport())
+        FitDrawing();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ConfigurationDiagram::FitDrawing()
+{
+    const QRectF drawing = graphicsScene->sceneRect();
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return;
+    // The room without scroll bars, less a few pixels for the rounding of a drawing's fractional
+    // edges: a drawing that fits needs none.
+    const QSize room = graphicsView->maximumViewportSize() - QSize(3, 3);
+    const double byWidth = qBound(ReadableScale, room.width() / drawing.width(), 1.0);
+    int height = qCeil(drawing.height() * byWidth) + 3 + 2 * graphicsView->frameWidth();
+    // In a window lower than the default one the configuration tabs and their notes below need
+    // the room: there the drawing takes the height the splitter gives it and scrolls.
+    if (const QWidget *holder = parentWidget()) {
+        if (holder->height() < RoomForWholeDrawing)
+            height = 0;
+    }
+    if (graphicsView->minimumHeight() != height) {
+        graphicsView->setMinimumHeight(height);
+        // The splitter the page stands in lays its widgets out again with the new limit.
+        layout()->activate();
+        if (auto *splitter = qobject_cast<QSplitter *>(parentWidget()))
+            splitter->refresh();
+    }
+
+    const double scale = qMax(ReadableScale, qMin(byWidth, room.height() / drawing.height()));
+    // A zoom the user chose stays on top of the fitted scale.
+    const double zoom = scale * graphicsView->scaleFactor();
+    if (!qFuzzyCompare(graphicsView->transform().m11(), zoom))
+        graphicsView->setTransform(QTransform::fromScale(zoom, zoom));
+    // Scrolled before while it did not fit, the view would keep showing it from there.
+    if (drawing.width() * zoom <= room.width() && drawing.height() * zoom <= room.height())
+        graphicsView->centerOn(drawing.center());
 }
 
 DiagramItems &ConfigurationDiagram::AddItemList()

@@ -50,9 +50,18 @@ public:
 
     static void SetItemListVisible(const DiagramItems &list, bool visible);
 
+    // The smallest scale the view shows the drawing at to keep it whole; below it the view
+    // scrolls instead.
+    static constexpr double ReadableScale = 0.8;
+    // The height of what the page stands in from which on the drawing takes the height it needs
+    // (the configuration area of a window 900 high has about 500).
+    static constexpr int RoomForWholeDrawing = 450;
+
 protected:
     // topMargin: space above the view (the op-amp page leaves room for its note).
     explicit ConfigurationDiagram(QWidget *parent, int topMargin = 0);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // A new item list owned by the frame. Pages keep a reference to it as their member; the
     // frame deletes its items when the page goes.
@@ -101,6 +110,10 @@ private:
     // which the view scrolls over and the report copies, follows the holders. Sized here, a text
     // is whole in both as soon as it is set.
     static void FitLabel(const ShownLabel &shown);
+    // The drawing whole in the view: scaled down to the view's width and height (never below
+    // ReadableScale, never above 1), and the view at least as tall as the drawing at the scale
+    // its width allows, so that the splitter the page stands in leaves it that height.
+    void FitDrawing();
     // A deque, so that the references pages keep stay valid as lists are added.
     std::deque<DiagramItems> itemLists;
     QList<ShownLabel> labels;

@@ -165,7 +165,25 @@ bool VN48MCUPLL::PlaceWaitingWidgets(qint64 budgetNs, bool popupsNow)
     styledShelf = nullptr;
     if (popupsWaiting && popupsNow)
         BuildPopups();
+    FitSceneRect();
     return true;
+}
+
+void VN48MCUPLL::FitSceneRect()
+{
+    // A combo box's pop-up becomes an item of the scene when its list is made, hidden and placed
+    // by where the window stood at that moment (on a design after the first, some 70 units above
+    // the drawing). Left to grow with the items, the rectangle the view scrolls over and the
+    // report copies took it in: the page opened on a blank band.
+    QRectF drawing;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items) {
+        const auto *proxy = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        if (proxy && proxy->widget() && proxy->widget()->windowType() == Qt::Popup)
+            continue;
+        drawing |= item->sceneBoundingRect();
+    }
+    scene->setSceneRect(drawing);
 }
 
 void VN48MCUPLL::PlaceWidgetsInIdleTime()
@@ -311,6 +329,8 @@ void VN48MCUPLL::ApplyLayout(const char *selector, int index)
                 }
         }
     }
+    if (WidgetsPlaced())
+        FitSceneRect();
 }
 
 QPointF VN48MCUPLL::PlaceOfWidget(const char *name) const

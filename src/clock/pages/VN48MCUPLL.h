@@ -705,6 +705,8 @@ private:
     // Where the page puts a widget or popup of the shared rows.
     QPoint PlaceOf(const char *name, int x, int y) const;
     void BuildPopups();
+    // The scene's rectangle: the drawing and the widgets on it, without the combo boxes' pop-ups.
+    void FitSceneRect();
     QWidget *PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy);
     QWidget *BuildRow(const clockspec::WidgetRow &row, int x, int y);
     void DrawStaticTree();

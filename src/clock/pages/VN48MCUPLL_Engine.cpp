@@ -201,6 +201,7 @@ void VN48MCUPLL::BuildPopups()
         list->setObjectName(QLatin1String(popup.name));
         widgets.insert(list->objectName(), list);
     }
+    FitSceneRect();
 }
 
 void VN48MCUPLL::ConnectWidgets()

@@ -1,0 +1,221 @@
+// What a new user sees at 1400 x 900 before moving anything: every diagram page shows its whole
+// drawing in its view, the PLL-mode clock pages open with their drawing where the session's first
+// design has it, and a language switch leaves the pin view where it was.
+#include "TestRegistry.h"
+#include "WindowSteps.h"
+#include "app/FormConfiguration.h"
+#include "chipdb/UiLanguage.h"
+#include "clock/pages/VN48MCUPLL.h"
+#include "clock/pages/VN48PLLConfig.h"
+#include "diagrams/ConfigurationDiagram.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pinview/ChipView.h"
+#include "pinview/PinGraphicsView.h"
+
+#include <QAction>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// Empty when every shown item of the page's drawing lies inside the view's viewport at a
+// readable scale; otherwise what sticks out.
+QString NotWhole(const QString &name, ConfigurationDiagram *diagram)
+{
+    if (!diagram || !diagram->isVisible())
+        return name + ": no diagram shown";
+    PinGraphicsView *view = diagram->View();
+    const double scale = view->transform().m11();
+    if (scale < ConfigurationDiagram::ReadableScale - 1e-9)
+        return QString("%1: drawn at %2").arg(name).arg(scale);
+    const QRect port = view->viewport()->rect();
+    const QList<QGraphicsItem *> items = diagram->Scene()->items();
+    for (QGraphicsItem *item : items) {
+        // The empty one is the layer behind the labels, which draws nothing.
+        if (!item->isVisible() || item->sceneBoundingRect().isEmpty())
+            continue;
+        const QRect at = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        if (!port.contains(at))
+            return QString("%1: an item at %2,%3 %4x%5 in a view of %6x%7 (scale %8, at least %9 high in %10)")
+                .arg(name)
+                .arg(at.x())
+                .arg(at.y())
+                .arg(at.width())
+                .arg(at.height())
+                .arg(port.width())
+                .arg(port.height())
+                .arg(scale)
+                .arg(view->minimumHeight())
+                .arg(diagram->parentWidget() ? diagram->parentWidget()->height() : 0);
+    }
+    return QString();
+}
+
+// The clock page as it opens: the rectangle the view scrolls over, where the drawing's origin
+// shows, and the scroll ranges.
+QString ClockPagePlace(FormConfiguration &w)
+{
+    w.m_clockConfigButton->click();
+    VN48MCUPLL *page = w.m_clockConfig->Page();
+    if (!page)
+        return "no clock page";
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && page->WidgetsPlaced(), 5000); }();
+    QTest::qWait(50);
+    PinGraphicsView *view = page->View();
+    const QRectF scene = view->sceneRect();
+    const QPoint origin = view->mapFromScene(0, 0);
+    return QString("scene %1,%2 %3x%4, origin at %5,%6, scrolls %7..%8 x %9..%10")
+        .arg(scene.x())
+        .arg(scene.y())
+        .arg(scene.width())
+        .arg(scene.height())
+        .arg(origin.x())
+        .arg(origin.y())
+        .arg(view->horizontalScrollBar()->minimum())
+        .arg(view->horizontalScrollBar()->maximum())
+        .arg(view->verticalScrollBar()->minimum())
+        .arg(view->verticalScrollBar()->maximum());
+}
+
+// Where the pin view shows the package: the scene point at its top-left corner and its zoom.
+QString PinViewPlace(FormConfiguration &w)
+{
+    PinGraphicsView *view = w.m_chipView->GraphicsView();
+    const QPointF corner = view->mapToScene(0, 0);
+    return QString("%1,%2 at zoom %3").arg(corner.x()).arg(corner.y()).arg(view->transform().m11());
+}
+
+void ShowAtTheDefaultSize(FormConfiguration &w)
+{
+    w.showNormal();
+    w.resize(1400, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+}
+
+} // namespace
+
+class TestWholeInItsView : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SetUiLanguageFlag(0); }
+    void cleanup() { SetUiLanguageFlag(0); }
+
+    // Every kind of diagram: D240 has the CAN drawing of its kind, I2C, SPI, timer, both
+    // watchdogs and the op-amp; C652 the classic CAN drawing and the timer of the report (TMR4
+    // on the internal clock, 288 MHz); C615 the CAN drawing with a data phase.
+    void diagramsAreWholeInTheirViews_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<int>("language");
+        const QStringList d240Steps = {"CAN1:Activated", "I2C1:I2C=I2C", "SPI1:Mode=Full-Duplex Master",
+                                       "TMR3:Activated", "WDT:Activated", "WWDT:Activated",
+                                       "OP1:Mode=Standalone", "OP1:Output_select=Internal",
+                                       "OP1:INP_channel_select=INP3", "OP1:INM_channel_select=PGA"};
+        const QStringList d240Pages = {"CAN1", "I2C1", "SPI1", "TMR3", "WDT", "WWDT", "OP1"};
+        const QStringList c652Steps = {"CAN1:Activated", "TMR4:Activated", "TMR4:Clock Source=Internal Clock"};
+        for (int language : {0, 1}) {
+            const char *tag = language ? "zh" : "en";
+            QTest::addRow("D240 %s", tag) << "VN48D240,VN48D240RCT7,LQFP64" << d240Steps << d240Pages << language;
+            QTest::addRow("C652 %s", tag) << "VN48C652,VN48C652VGT7,LQFP100" << c652Steps
+                                          << QStringList{"CAN1", "TMR4"} << language;
+        }
+        QTest::addRow("C615 en") << "VN48C615,VN48C615RCT7,LQFP64" << QStringList{"CAN1:Activated"}
+                                 << QStringList{"CAN1"} << 0;
+    }
+    void diagramsAreWholeInTheirViews()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, pages);
+        QFETCH(int, language);
+        SetUiLanguageFlag(language);
+        const QStringList c = chip.split(',');
+        windowsteps::NewDesignWindow s(qPrintable(c[0]), qPrintable(c[1]), qPrintable(c[2]),
+                                       language ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+        ShowAtTheDefaultSize(s.w);
+        for (const QString &step : steps)
+            QVERIFY2(windowsteps::TakeWrittenStep(s.w, step), qPrintable(step));
+        {
+            const QSize size(1400, 900);
+            for (const QString &name : pages) {
+                s.w.GetSelectIPName(name);
+                auto *diagram = qobject_cast<ConfigurationDiagram *>(s.page(name)->Diagram());
+                QTRY_VERIFY2(NotWhole(name, diagram).isEmpty(),
+                             qPrintable(QString("%1 at %2x%3").arg(NotWhole(name, diagram)).arg(size.width()).arg(size.height())));
+            }
+        }
+    }
+
+    // The second design of a session: its clock page opens as the page of the same chip does as
+    // the session's first design.
+    void clockPageOpensAsInTheFirstDesign_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("chip");
+        QTest::newRow("RX574 after C620") << "VN48C620,VN48C620VCT7,LQFP100" << "VN48RX574,VN48RX574VET7,LQFP100";
+        QTest::newRow("C620 after RX574") << "VN48RX574,VN48RX574VET7,LQFP100" << "VN48C620,VN48C620VCT7,LQFP100";
+        QTest::newRow("C615 after C620") << "VN48C620,VN48C620VCT7,LQFP100" << "VN48C615,VN48C615RCT7,LQFP64";
+    }
+    void clockPageOpensAsInTheFirstDesign()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, chip);
+        const QStringList c = chip.split(',');
+        QString first;
+        {
+            windowsteps::NewDesignWindow s(chip);
+            ShowAtTheDefaultSize(s.w);
+            first = ClockPagePlace(s.w);
+        }
+        windowsteps::NewDesignWindow s(before);
+        ShowAtTheDefaultSize(s.w);
+        ClockPagePlace(s.w);
+        s.w.m_pinConfigButton->click();
+        s.w.StartNewDesign(&s.translator, c[0], c[1], c[2]);
+        QCOMPARE(ClockPagePlace(s.w), first);
+    }
+
+    // The package view keeps the part of the package it shows and its zoom through a switch and
+    // back: beside the NVIC page, whose width the texts of its language set, and zoomed in.
+    void pinViewStaysOnALanguageSwitch_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("zoomSteps");
+        QTest::addColumn<int>("language");
+        QTest::newRow("NVIC en") << "NVIC" << 0 << 0;
+        QTest::newRow("NVIC zh") << "NVIC" << 0 << 1;
+        QTest::newRow("TMR4 zoomed en") << "TMR4" << 2 << 0;
+    }
+    void pinViewStaysOnALanguageSwitch()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, zoomSteps);
+        QFETCH(int, language);
+        SetUiLanguageFlag(language);
+        windowsteps::NewDesignWindow s("VN48C652", "VN48C652VGT7", "LQFP100",
+                                       language ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+        QVERIFY(s.installed);
+        ShowAtTheDefaultSize(s.w);
+        s.w.GetSelectIPName(page);
+        for (int i = 0; i < zoomSteps; ++i)
+            s.w.m_chipView->ZoomIn();
+        QTest::qWait(100);
+        const QString shown = PinViewPlace(s.w);
+        for (int to : {1 - language, language}) {
+            s.messages.answers.enqueue(QMessageBox::Yes);
+            (to == 1 ? s.w.m_chineseAction : s.w.m_englishAction)->trigger();
+            QCOMPARE(UiLanguageFlag, to);
+            QTest::qWait(100);
+            QCOMPARE(PinViewPlace(s.w), shown);
+        }
+    }
+};
+
+FORGE_TEST_CLASS(TestWholeInItsView)
+#include "tst_WholeInItsView.moc"
