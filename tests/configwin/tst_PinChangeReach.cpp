@@ -301,6 +301,9 @@ private slots:
                 const QList<ProCheckBox *> checks[] = {pages.at(p)->GetCheckBoxList(), others.at(p)->GetCheckBoxList()};
                 if (combos[0].isEmpty() && checks[0].isEmpty())
                     continue;
+                // A user chooses on a page that is shown, and showing it pays the refresh it owes.
+                pages.at(p)->UpdateOnPageSelected();
+                others.at(p)->UpdateOnPageSelected();
                 const int s = random.bounded(combos[0].size() + checks[0].size());
                 if (s < combos[0].size()) {
                     const int entry = random.bounded(combos[0].at(s)->count());
