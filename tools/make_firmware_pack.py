@@ -423,7 +423,8 @@ def device_support(pack, fam):
     g = guard("vn48%s_h" % code)
     write(os.path.join(ds, "vn48%s.h" % code),
           "/* Device header of the vn48%s family (test pack). */\n#ifndef %s\n#define %s\n\n"
-          "#ifndef %s\n#define %s\n#endif\n\n#include \"vn48_core.h\"\n#include \"system_vn48%s.h\"\n\n#endif\n"
+          "#ifndef %s\n#define %s\n#endif\n\n#include \"vn48_core.h\"\n#include \"system_vn48%s.h\"\n"
+          "\n/* The drivers, for a file that includes the chip header alone. */\n#include \"vn48_firmware.h\"\n\n#endif\n"
           % (code, g, g, fam["crm_group"], fam["crm_group"], code))
     g = guard("system_vn48%s_h" % code)
     write(os.path.join(ds, "system_vn48%s.h" % code),

@@ -82,6 +82,9 @@ struct FamilyForm {
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
     QString canFdBlockTag = QStringLiteral("fd_param");
     bool canIrqBlocksNamed = false;
+    // The data-phase segment 1 is written with two blanks before its "=", aligned with the template
+    // line, or with one where the family's template writes one.
+    bool canFdBts1TwoBlanks = true;
     DmaRouting dmaRouting = DmaRouting::Dmamux;
     DmaPeripheralNaming dmaNaming = DmaPeripheralNaming::SpiForI2s;
     // The channels of each DMA controller; the second has none where the chip has DMA1 alone.

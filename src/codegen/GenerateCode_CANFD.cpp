@@ -3,8 +3,6 @@
 #include "chipdb/ValueHelpers.h"
 #include "text/TemplateText.h"
 
-#include <QPair>
-
 namespace {
 
 const QString kBitTime = QStringLiteral("can_bittime_struct");
@@ -114,11 +112,11 @@ bool GenerateCode_CANFD::EmitCanFdBitTime(QString &text)
         RewriteFieldIfSet(text, kBitTime, QLatin1String(row[0]), GetParamValue(QLatin1String(row[1])), FieldSemicolonRequired);
     if (!IsCanFdChip())
         return true;
-    // The template aligns the data-phase lines with two blanks before the first "=".
     const QString bts1 = GetParamValue(QStringLiteral("Data_BTS1"));
     if (!bts1.isEmpty())
         ReplaceAllMatches(text, QStringLiteral("can_bittime_struct\\.fd_bts1_size \\s*=\\s*\\w+;"),
-                          QStringLiteral("can_bittime_struct.fd_bts1_size  = ") + bts1 + QLatin1Char(';'));
+                          QStringLiteral("can_bittime_struct.fd_bts1_size") + QLatin1String(Form().canFdBts1TwoBlanks ? "  = " : " = ")
+                              + bts1 + QLatin1Char(';'));
     static const char *const data[][2] = {
         {"fd_bts2_size", "Data_BTS2"}, {"fd_rsaw_size", "Data_RSAW"}, {"fd_ssp_offset", "Data_Sec_Offset"}};
     for (const auto &row : data)
@@ -171,23 +169,14 @@ bool GenerateCode_CANFD::EmitCanFdFilterStruct(int filter, QString &text)
 
 bool GenerateCode_CANFD::EmitCanFdInterrupts(QString &text)
 {
-    // Each hint by the NVIC entries that serve it: the FD controller's own lines, or the lines the
-    // shipped descriptions of some series give the controller (two receive lines, one for status
-    // and errors).
-    static const QList<QPair<QString, QStringList>> hints = {
-        {QStringLiteral("RX"), {QStringLiteral("RX"), QStringLiteral("RX0"), QStringLiteral("RX1")}},
-        {QStringLiteral("TX"), {QStringLiteral("TX")}},
-        {QStringLiteral("ERR"), {QStringLiteral("ERR"), QStringLiteral("SE")}},
-        {QStringLiteral("STAT"), {QStringLiteral("STAT"), QStringLiteral("SE")}}};
+    // Each hint stays while the NVIC list enables the controller's line of that name.
     QString instance = GetParamValue(QStringLiteral("Instance"));
     if (instance.isEmpty())
         instance = m_instanceName;
     const QString blockName = Form().canIrqBlocksNamed ? m_instanceName : QStringLiteral("CANn");
-    for (const auto &hint : hints) {
-        bool enabled = false;
-        for (const QString &line : hint.second)
-            enabled = enabled || IsInterruptEnabled(instance + QLatin1Char('_') + line + QStringLiteral("_IRQ"));
-        if (!ReplaceSection(text, QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, hint.first), enabled))
+    for (const QString line : {QStringLiteral("RX"), QStringLiteral("TX"), QStringLiteral("ERR"), QStringLiteral("STAT")}) {
+        const bool enabled = IsInterruptEnabled(instance + QLatin1Char('_') + line + QStringLiteral("_IRQ"));
+        if (!ReplaceSection(text, QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, line), enabled))
             return false;
     }
     return true;

@@ -690,7 +690,7 @@ private slots:
                              {"Filter_2_Mask_format_type", "FALSE"}};
         const QStringList filters = {"can_filter_0_config", "can_filter_2_config", "CAN_FILTER_NUM_2",
                                      "can_error_warning_set(CAN1, 0);", "can_bittime_struct.ac_bts1_size = 20;",
-                                     "can_bittime_struct.bittime_div = 1;", "CAN_RIE_INT"};
+                                     "can_bittime_struct.bittime_div = 2;", "CAN_RIE_INT"};
         QTest::newRow("C611") << int(CHIP_C611) << base << filters
                               << QStringList{"fd_bts1_size", "can_fd_iso_mode_enable", "fd_format", "can_filter_1_config"};
         QTest::newRow("C615")

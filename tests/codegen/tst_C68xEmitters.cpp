@@ -166,7 +166,7 @@ private slots:
         QVERIFY(text.contains("can_filter_struct.code_para.data_length = 8;"));
         // A mask that ignores the identifier type keeps the template's identifier lines.
         QVERIFY(text.contains("can_filter_struct.mask_para.id_type = TRUE;"));
-        QVERIFY(text.contains("can_filter_struct.code_para.id = 0x00000000;"));
+        QVERIFY(text.contains("can_filter_struct.code_para.id = 0x0;"));
 
         for (int i = 0; i < 4; ++i)
             values[QString("Filter_%1_Enable").arg(i)] = "FALSE";
@@ -197,10 +197,11 @@ private slots:
         auto can = MakeEmitter<GenerateCode_CANFD>(CHIP_C683, "CAN2", values, &d);
         QString text = SourceSection("can2 function");
         QVERIFY(can->EmitCanFunction(text));
-        QVERIFY(text.contains("can_interrupt_enable(CAN2, CAN_EIE_INT, TRUE);"));
+        // The hint's call stays commented out: the user enables the sources.
+        QVERIFY(text.contains("  //can_interrupt_enable(CAN2, CAN_BEIE_INT|CAN_EIE_INT|CAN_EPIE_INT, TRUE);\n"));
         QVERIFY(!text.contains("CAN_RIE_INT"));
         QVERIFY(!text.contains("CAN_TPIE_INT"));
-        QVERIFY(!text.contains("CAN_BEIE_INT"));
+        QVERIFY(!text.contains("CAN_TTIE_INT"));
         QVERIFY(text.contains("--void CAN2_ERR_IRQHandler(void)"));
     }
 

@@ -412,7 +412,7 @@ private slots:
         QVERIFY(!text.contains("d244_param"));
         const QString fn = Between(text, "void fb_can1_init(void)", "\n}\n");
         QVERIFY(!fn.contains("[#") && !fn.contains("bad "));
-        QCOMPARE(fn.contains("  can_bittime_struct.fd_bts1_size  = 7;\n  can_bittime_struct.fd_bts2_size = 4;\n"
+        QCOMPARE(fn.contains("  can_bittime_struct.fd_bts1_size = 6;\n  can_bittime_struct.fd_bts2_size = 4;\n"
                              "  can_bittime_struct.fd_rsaw_size = 4;\n  can_bittime_struct.fd_ssp_offset = 5;\n"),
                  fd);
         QCOMPARE(fn.contains("fd_"), fd);
@@ -478,17 +478,18 @@ private slots:
         QVERIFY2(text.contains("  can_error_warning_set(CAN1, " + written + ");\n"), qPrintable(text));
     }
 
-    // The hints follow the NVIC entries under the names the shipped descriptions give: the FD
-    // controller's own lines, or the two receive lines and the status-and-error line.
+    // The hints follow the FD controller's own four lines; the classic controller's line names
+    // (which the chip description no longer gives the D240/D244) keep none.
     void canInterruptHints_data()
     {
         QTest::addColumn<QStringList>("enabled");
         QTest::addColumn<QStringList>("hints");
         QTest::newRow("own receive line") << QStringList{"CAN1_RX_IRQn"} << QStringList{"CAN_RIE_INT"};
-        QTest::newRow("receive FIFO 1 line") << QStringList{"CAN1_RX1_IRQn"} << QStringList{"CAN_RIE_INT"};
-        QTest::newRow("status and error line") << QStringList{"CAN1_SE_IRQn"} << QStringList{"CAN_EIE_INT", "CAN_BEIE_INT"};
+        QTest::newRow("classic receive FIFO 1 line") << QStringList{"CAN1_RX1_IRQn"} << QStringList{};
+        QTest::newRow("classic status and error line") << QStringList{"CAN1_SE_IRQn"} << QStringList{};
         QTest::newRow("transmit and error lines") << QStringList{"CAN1_TX_IRQn", "CAN1_ERR_IRQn"}
                                                   << QStringList{"CAN_TPIE_INT", "CAN_EIE_INT"};
+        QTest::newRow("status line") << QStringList{"CAN1_STAT_IRQn"} << QStringList{"CAN_TTIE_INT"};
     }
     void canInterruptHints()
     {
@@ -500,8 +501,11 @@ private slots:
             d.AddInterrupt(irq, QString(irq).replace("IRQn", "IRQHandler"), enabled.contains(irq), {"CAN1"});
         QString text = SourceSection("can1 function");
         QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_D244, "CAN1", CanValues(), &d)->EmitCanFunction(text));
-        for (const QString flag : {"CAN_RIE_INT", "CAN_TPIE_INT", "CAN_EIE_INT", "CAN_BEIE_INT"})
+        for (const QString flag : {"CAN_RIE_INT", "CAN_TPIE_INT", "CAN_EIE_INT", "CAN_TTIE_INT"})
             QVERIFY2(text.contains(flag) == hints.contains(flag), qPrintable(flag));
+        // The user enables the sources: every kept hint's call stays commented out.
+        QCOMPARE(text.count("  //can_interrupt_enable(CAN1, "), hints.size());
+        QVERIFY(!text.contains("\n  can_interrupt_enable("));
         for (const QString &irq : enabled)
             QVERIFY(text.contains("--void " + QString(irq).replace("IRQn", "IRQHandler") + "(void)"));
     }

@@ -913,6 +913,104 @@ private slots:
         QCOMPARE(Fixtures::FilesBelow(dir.path()), files);
     }
 
+    // A user's CAN1 on both chips (filter 0 on, time stamp on, the receive interrupt enabled, the
+    // prescaler left empty): fb_can1_init holds its statements in the controller's set-up order,
+    // the template's prescaler where the page gives none, the receive hint alone with its call
+    // commented out, and compiles.
+    void shippedCanOrder_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
+    }
+    void shippedCanOrder()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        ShippedDesigns::Design design;
+        QVERIFY(design.Load(series, device));
+        const bool fd = design.kind == CHIP_D244;
+        const QString missing = enablePages(design, {{"CAN1", {{"Filter_0_Enable", "TRUE"}, {"Time_stamping", "TRUE"},
+                                                              {"Time_stamping_counter_source", "SCFG_CAN_TIMESTAMP_TMR4"},
+                                                              {"BaudRate_Division", ""}}}});
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
+        design.AddPin("PA11", "CAN1_RX");
+        design.AddPin("PA12", "CAN1_TX");
+        bool receive = false;
+        for (NVICInterruptInfo *interrupt : design.model.m_nvicInterrupts) {
+            if (interrupt->handlerName == "CAN1_RX_IRQHandler")
+                receive = interrupt->enabled = interrupt->available = true;
+        }
+        QVERIFY(receive);
+        QTemporaryDir dir;
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QVERIFY2(generator->Generate(dir.path()), qPrintable(generator->Failure().file + ": " + generator->Failure().step));
+        const QString source = readFile(dir.path() + kSrc);
+        const int head = source.indexOf("void fb_can1_init(void)");
+        QVERIFY(head > 0);
+        const QString fn = source.mid(head, source.indexOf("\n}\n", head) - head);
+        QStringList order = {"/* add user code begin can1_init 0 */", "  gpio_init_type gpio_init_struct;\n",
+                             "  can_bittime_type can_bittime_struct;\n", "  can_filter_config_type can_filter_struct;\n",
+                             "/* add user code begin can1_init 1 */", "  gpio_default_para_init(&gpio_init_struct);\n",
+                             "  /* configure the CAN1 TX pin */\n  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE12, ",
+                             "  gpio_init(GPIOA, &gpio_init_struct);\n",
+                             "  /* configure the CAN1 RX pin */\n  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE11, ",
+                             "  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_", "  can_software_reset(CAN1, TRUE);\n",
+                             "  can_bittime_default_para_init(&can_bittime_struct);\n",
+                             "nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size))",
+                             "  can_bittime_struct.bittime_div = 2;\n", "  can_bittime_struct.ac_bts1_size = ",
+                             "  can_bittime_struct.ac_bts2_size = ", "  can_bittime_struct.ac_rsaw_size = "};
+        if (fd)
+            order << "  can_bittime_struct.fd_bts1_size = " << "  can_bittime_struct.fd_bts2_size = "
+                  << "  can_bittime_struct.fd_rsaw_size = " << "  can_bittime_struct.fd_ssp_offset = ";
+        order << "  can_bittime_set(CAN1, &can_bittime_struct);\n";
+        if (fd)
+            order << "ISO 11898-1:2015" << "  can_fd_iso_mode_enable(CAN1, TRUE);\n";
+        order << "  /*can_filter_0_config---" << "  can_filter_default_para_init(&can_filter_struct);\n"
+              << "  can_filter_struct.mask_para.id_type = FALSE;\n"
+              << "  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;\n" << "  can_filter_struct.mask_para.id = "
+              << "  can_filter_struct.code_para.id = " << "  can_filter_struct.mask_para.data_length = "
+              << "  can_filter_struct.code_para.data_length = " << "  can_filter_struct.mask_para.frame_type = "
+              << "  can_filter_struct.code_para.frame_type = " << "  can_filter_struct.mask_para.recv_frame = "
+              << "  can_filter_struct.code_para.recv_frame = ";
+        if (fd)
+            order << "  can_filter_struct.mask_para.fd_format = " << "  can_filter_struct.code_para.fd_format = "
+                  << "  can_filter_struct.mask_para.fd_rate_switch = " << "  can_filter_struct.code_para.fd_rate_switch = "
+                  << "  can_filter_struct.mask_para.fd_error_state = " << "  can_filter_struct.code_para.fd_error_state = ";
+        order << "  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);\n" << "  can_software_reset(CAN1, FALSE);\n"
+              << "  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);\n" << "  can_retransmission_limit_set(CAN1, "
+              << "  can_rearbitration_limit_set(CAN1, " << "  can_mode_set(CAN1, CAN_MODE_COMMUNICATE);\n"
+              << "  can_stb_transmit_mode_set(CAN1, " << "  can_rxbuf_warning_set(CAN1, " << "  can_rxbuf_overflow_mode_set(CAN1, "
+              << "  can_error_warning_set(CAN1, " << "  can_restricted_operation_enable(CAN1, "
+              << "  can_receive_all_enable(CAN1, " << "  can_timestamp_position_set(CAN1, CAN_TIMESTAMP_AT_SOF);\n"
+              << "  can_timestamp_enable(CAN1, TRUE);\n"
+              << "  scfg_can_timestamp_source_set(SCFG_CAN1, SCFG_CAN_TIMESTAMP_TMR4);\n"
+              << "--can_interrupt_enable(...)" << "--void CAN1_RX_IRQHandler(void)"
+              << "  //can_interrupt_enable(CAN1, CAN_RAFIE_INT|CAN_RFIE_INT|CAN_ROIE_INT|CAN_RIE_INT, TRUE);\n"
+              << "/* add user code begin can1_init 2 */";
+        int at = 0;
+        for (const QString &statement : qAsConst(order)) {
+            const int next = fn.indexOf(statement, at);
+            QVERIFY2(next >= at, qPrintable("out of order or missing: " + statement + "\n" + fn));
+            at = next + statement.size();
+        }
+        // Ten statements of the base settings and the time stamp, each a complete statement.
+        QVERIFY(fn.contains(QRegExp("can_rxbuf_overflow_mode_set\\(CAN1, \\w+\\);")));
+        for (const QString gone : {"CAN_TSIE_INT", "CAN_BEIE_INT", "CAN_TTIE_INT", "can_ttcan_", "can_standby_mode_enable",
+                                   "STB pin", "can_reset(", "[#"})
+            QVERIFY2(!fn.contains(gone), qPrintable(gone));
+        QCOMPARE(fn.contains("fd_"), fd);
+        for (const QString file : {"main.c", "vn48d240_244_fb_config.c", "vn48d240_244_int.c"}) {
+            const FirmwareCompile::Result result =
+                FirmwareCompile::CompileC(readFile(dir.filePath("src/") + file), {}, {dir.filePath("inc")});
+            QVERIFY2(result.ok, qPrintable(file + "\n" + result.output));
+        }
+        QVERIFY(readFile(dir.filePath("src/vn48d240_244_int.c")).contains("void CAN1_RX_IRQHandler(void)"));
+    }
+
     void d244GpioAndTimeBase()
     {
         QTemporaryDir dir;

@@ -197,7 +197,7 @@ private slots:
         // No remap group covers the pins: the sample remap goes.
         QVERIFY(!text.contains("EMAC_GMUX"));
         const int from = text.indexOf("uint8_t macaddr[6];\n");
-        const int to = text.indexOf("[#gpio function]");
+        const int to = text.indexOf("\n}\n", from);
         QVERIFY(from > 0 && to > from);
         QVERIFY(!text.mid(from, to - from).contains("[#") && !text.mid(from, to - from).contains("[/#"));
     }

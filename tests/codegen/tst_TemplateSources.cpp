@@ -115,7 +115,9 @@ from srcode import frames
 from srcode.families import FOLDERS, prefix, row
 folder = "VN48C536E_539"
 p = prefix(folder)
-form = FOLDERS[folder]
+# The writers' order of a row that pins no section first or last.
+form = dict(FOLDERS[folder])
+form.pop("order_edges", None)
 names = list(form["sections"]["config_c"])
 i, j = names.index("gpio"), names.index("dma")
 names[i], names[j] = names[j], names[i]
@@ -334,6 +336,94 @@ print("ok")
         }
         for (const char *without : {"VN48D240_244", "VN48C610", "VN48E033", "VN48C611_615"})
             QVERIFY2(!ShippedFile(without, "main.c").contains("usb_app"), without);
+    }
+
+    // Every folder's configuration header: the chip's own header on the C570, C574 and RX574 (the
+    // library's umbrella elsewhere), the regions for the user's includes, types, constants and macros
+    // ahead of the DMA defines, the user labels, the prototypes, and the region for the user's own
+    // declarations after the last prototype.
+    void configHeaderLayout_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("chipHeader");
+        const QStringList folders = QDir(QString(FORGE_SOURCE_DIR) + "/resources/srcode").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(folders.size(), 16);
+        const QMap<QString, QString> own = {
+            {"VN48C570", "vn48c570.h"}, {"VN48C574", "vn48c574.h"}, {"VN48RX574", "vn48rx574.h"}};
+        for (const QString &folder : folders)
+            QTest::newRow(qPrintable(folder)) << folder << own.value(folder, "vn48_firmware.h");
+    }
+    void configHeaderLayout()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, chipHeader);
+        QFile file(QString(FORGE_SOURCE_DIR) + "/resources/srcode/" + folder + "/" + folder.toLower() + "_fb_config.h");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(file.readAll());
+        QVERIFY(text.contains("#include <stdio.h>\n#include \"" + chipHeader + "\"\n"));
+        QCOMPARE(text.count("#include \""), 1);
+        const QStringList order = {"/* add user code begin private includes */", "/* add user code begin exported types */",
+                                   "/* add user code begin exported constants */", "/* add user code begin exported macro */",
+                                   "/* add user code begin dma define */", "[#user_label]\n", "void fb_system_clock_config(void);\n",
+                                   "[#config periph clock]\n", "/* add user code begin exported functions */"};
+        int at = 0;
+        for (const QString &mark : order) {
+            const int next = text.indexOf(mark, at);
+            QVERIFY2(next >= at, qPrintable(mark));
+            at = next + mark.size();
+        }
+        const QString tail = text.mid(at);
+        QVERIFY2(!tail.contains("[#") && !tail.contains("void ") && !tail.contains("add user code begin"), qPrintable(tail));
+    }
+
+    // The families whose configuration files list their functions in a stated order: the clock,
+    // peripheral clock, clock output and NVIC functions first, GPIO where the family puts it.
+    void configFileOrder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QString>("last");
+        const QStringList sourceHead = {"clock_config", "config periph clock", "clkout function", "config nvic"};
+        const QStringList headerHead = {"user_label", "config periph clock", "clkout function", "config nvic", "gpio function"};
+        QTest::newRow("D240 source") << "VN48D240_244/vn48d240_244_fb_config.c" << QStringList{"fb_system_include"} + sourceHead
+                                     << "gpio function";
+        QTest::newRow("D240 header") << "VN48D240_244/vn48d240_244_fb_config.h" << headerHead << "op4 function";
+        QTest::newRow("C610 source") << "VN48C610/vn48c610_fb_config.c" << sourceHead << "gpio function";
+        QTest::newRow("C610 header") << "VN48C610/vn48c610_fb_config.h" << headerHead << "cmp1 function";
+        for (const QString folder : {"VN48C512_516", "VN48C697", "VN48C536E_539", "VN48V536E"}) {
+            QTest::newRow(qPrintable(folder + " source")) << folder + "/" + folder.toLower() + "_fb_config.c"
+                                                          << sourceHead + QStringList{"gpio function"} << "dma_channel_config";
+            QTest::newRow(qPrintable(folder + " header")) << folder + "/" + folder.toLower() + "_fb_config.h" << headerHead
+                                                          << "dma_channel_config";
+        }
+        QTest::newRow("E033 source") << "VN48E033/vn48e033_fb_config.c"
+                                     << sourceHead + QStringList{"gpio function", "exint function", "scfg function",
+                                                                 "hwdiv function", "adc1 function"}
+                                     << "dma_channel_config";
+        QTest::newRow("E033 header") << "VN48E033/vn48e033_fb_config.h"
+                                     << QStringList{"user_label", "config periph clock", "config nvic", "clkout function",
+                                                    "gpio function", "exint function"}
+                                     << "dma_channel_config";
+    }
+    void configFileOrder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, first);
+        QFETCH(QString, last);
+        QFile f(QString(FORGE_SOURCE_DIR) + "/resources/srcode/" + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList tags;
+        int depth = 0;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith("[#") && line.trimmed().endsWith("]")) {
+                if (depth++ == 0)
+                    tags << QString::fromLatin1(line.trimmed().mid(2).chopped(1));
+            } else if (line.startsWith("[/#")) {
+                --depth;
+            }
+        }
+        QCOMPARE(tags.mid(0, first.size()), first);
+        QCOMPARE(tags.last(), last);
     }
 
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()

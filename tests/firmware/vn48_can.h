@@ -85,12 +85,15 @@ typedef enum {
 } can_filter_number_type;
 typedef enum { CAN_TIMESTAMP_AT_SOF, CAN_TIMESTAMP_AT_EOF } can_timestamp_position_type;
 typedef enum { SCFG_CAN_TIMESTAMP_TMR3, SCFG_CAN_TIMESTAMP_TMR4 } scfg_can_timestamp_source_type;
+typedef enum { SCFG_CAN1, SCFG_CAN2, SCFG_CAN3 } scfg_can_type;
 typedef enum { CAN_TTCAN_REF_ID_STANDARD, CAN_TTCAN_REF_ID_EXTENDED } can_ttcan_ref_id_type;
 typedef enum { CAN_TTCAN_TXBUF_MODE_NORMAL, CAN_TTCAN_TXBUF_MODE_TRIGGER } can_ttcan_txbuf_mode_type;
-typedef enum { CAN_TTCAN_TIMER_DIV_1, CAN_TTCAN_TIMER_DIV_2, CAN_TTCAN_TIMER_DIV_4 } can_ttcan_timer_div_type;
+typedef enum {
+  CAN_TTCAN_TIMER_DIV_1, CAN_TTCAN_TIMER_DIV_2, CAN_TTCAN_TIMER_DIV_4, CAN_TTCAN_TIMER_DIV_8
+} can_ttcan_timer_div_type;
 void can_filter_enable(can_type *can_x, can_filter_number_type filter_number, confirm_state new_state);
 void can_timestamp_position_set(can_type *can_x, can_timestamp_position_type position);
-void scfg_can_timestamp_source_set(can_type *can_x, scfg_can_timestamp_source_type source);
+void scfg_can_timestamp_source_set(scfg_can_type can, scfg_can_timestamp_source_type source);
 void can_timestamp_enable(can_type *can_x, confirm_state new_state);
 void can_ttcan_ref_message_set(can_type *can_x, can_ttcan_ref_id_type id_type, uint32_t id);
 void can_ttcan_txbuf_enable(can_type *can_x, can_ttcan_txbuf_mode_type mode);
@@ -110,7 +113,10 @@ typedef enum {
   CAN_RE_ARBI_TIMES_0, CAN_RE_ARBI_TIMES_1, CAN_RE_ARBI_TIMES_2, CAN_RE_ARBI_TIMES_3, CAN_RE_ARBI_TIMES_UNLIMIT
 } can_rearbitration_times_type;
 typedef enum { CAN_STB_TRANSMIT_BY_FIFO, CAN_STB_TRANSMIT_BY_PRIORITY } can_stb_transmit_mode_type;
-typedef enum { CAN_RXBUF_OVERFLOW_BE_OVWRITTEN, CAN_RXBUF_OVERFLOW_BE_LOSE } can_rxbuf_overflow_mode_type;
+/* CAN_RXBUF_OVERFLOW_BE_OVWR is the short name of the overwriting mode. */
+typedef enum {
+  CAN_RXBUF_OVERFLOW_BE_OVWRITTEN, CAN_RXBUF_OVERFLOW_BE_LOSE, CAN_RXBUF_OVERFLOW_BE_OVWR = CAN_RXBUF_OVERFLOW_BE_OVWRITTEN
+} can_rxbuf_overflow_mode_type;
 /* The segments reach 513 (nominal) and 257 (data) time quanta. */
 typedef struct {
   uint16_t bittime_div;
@@ -124,7 +130,7 @@ typedef struct {
 } can_bittime_type;
 typedef enum { CAN_ID_STANDARD, CAN_ID_EXTENDED } can_identifier_type;
 typedef enum { CAN_FRAME_DATA, CAN_FRAME_REMOTE } can_frame_type;
-typedef enum { CAN_RECV_ALL, CAN_RECV_STANDARD, CAN_RECV_EXTENDED } can_recv_frame_type;
+typedef enum { CAN_RECV_ALL, CAN_RECV_STANDARD, CAN_RECV_EXTENDED, CAN_RECV_NORMAL } can_recv_frame_type;
 typedef enum { CAN_FORMAT_CLASSIC, CAN_FORMAT_FD } can_format_type;
 typedef enum { CAN_BRS_OFF, CAN_BRS_ON } can_rate_switch_type;
 typedef enum { CAN_ESI_ACTIVE, CAN_ESI_PASSIVE } can_error_state_type;
@@ -146,8 +152,18 @@ typedef struct {
 #define CAN_TPIE_INT ((uint32_t)0x0200)
 #define CAN_EIE_INT ((uint32_t)0x0400)
 #define CAN_BEIE_INT ((uint32_t)0x0800)
+#define CAN_RAFIE_INT ((uint32_t)0x00001000)
+#define CAN_RFIE_INT ((uint32_t)0x00002000)
+#define CAN_ROIE_INT ((uint32_t)0x00004000)
+#define CAN_TSIE_INT ((uint32_t)0x00008000)
+#define CAN_AIE_INT ((uint32_t)0x00010000)
+#define CAN_ALIE_INT ((uint32_t)0x00020000)
+#define CAN_EPIE_INT ((uint32_t)0x00040000)
+#define CAN_TTIE_INT ((uint32_t)0x00080000)
+#define CAN_TEIE_INT ((uint32_t)0x00100000)
+#define CAN_WTIE_INT ((uint32_t)0x00200000)
 void crm_can_clock_select(crm_can_type can, crm_can_clock_source_type source);
-void can_reset(can_type *can_x);
+void can_software_reset(can_type *can_x, confirm_state new_state);
 void can_fd_iso_mode_enable(can_type *can_x, confirm_state new_state);
 void can_retransmission_limit_set(can_type *can_x, can_retransmission_times_type times);
 void can_rearbitration_limit_set(can_type *can_x, can_rearbitration_times_type times);

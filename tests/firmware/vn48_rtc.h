@@ -29,7 +29,10 @@ typedef enum {
   BPR_RTC_OUTPUT_NONE, BPR_RTC_OUTPUT_CLOCK_CAL_BEFORE, BPR_RTC_OUTPUT_CLOCK_CAL_AFTER, BPR_RTC_OUTPUT_ALARM,
   BPR_RTC_OUTPUT_SECOND
 } bpr_rtc_output_type;
-typedef enum { BPR_TAMPER_INVALID_HIGH, BPR_TAMPER_INVALID_LOW } bpr_tamper_pin_active_level_type;
+/* BPR_TAMPER_PIN_ACTIVE_HIGH: the template's name of the high level. */
+typedef enum {
+  BPR_TAMPER_INVALID_HIGH, BPR_TAMPER_INVALID_LOW, BPR_TAMPER_PIN_ACTIVE_HIGH = BPR_TAMPER_INVALID_HIGH
+} bpr_tamper_pin_active_level_type;
 typedef enum { BPR_DATA1, BPR_DATA2, BPR_DATA3, BPR_DATA4 } bpr_data_type;
 
 void bpr_rtc_output_select(bpr_rtc_output_type output_source);

@@ -298,6 +298,42 @@ private slots:
         QCOMPARE(p.table()->PreemptionComboBox(p.index("USART1_IRQ"))->currentText(), QString::number(preemption));
     }
 
+    // A design saved when the CAN FD controller had the classic controller's line names opens with
+    // their settings on the lines that serve the same sources; the rows it names itself win.
+    void formerCanLineNames_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<int>("receivePriority");
+        QTest::newRow("receive FIFO 0, status and error")
+            << "<CAN1_RX0_IRQHandler>1;3;0</CAN1_RX0_IRQHandler><CAN1_SE_IRQHandler>1;4;0</CAN1_SE_IRQHandler>"
+            << QStringList{"CAN1_RX_IRQ", "CAN1_STAT_IRQ", "CAN1_ERR_IRQ", "USART1_IRQ"} << 3;
+        QTest::newRow("the enabled of two receive lines")
+            << "<CAN1_RX0_IRQHandler>0;2;0</CAN1_RX0_IRQHandler><CAN1_RX1_IRQHandler>1;6;0</CAN1_RX1_IRQHandler>"
+            << QStringList{"CAN1_RX_IRQ", "USART1_IRQ"} << 6;
+        QTest::newRow("own name first")
+            << "<CAN1_RX_IRQHandler>1;7;0</CAN1_RX_IRQHandler><CAN1_RX0_IRQHandler>0;2;0</CAN1_RX0_IRQHandler>"
+            << QStringList{"CAN1_RX_IRQ", "USART1_IRQ"} << 7;
+    }
+    void formerCanLineNames()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QStringList, enabled);
+        QFETCH(int, receivePriority);
+        Page p("VN48D244", "can_fd");
+        QTemporaryDir dir;
+        QVERIFY(p.page->LoadNVICConfig(
+            WriteDesign(dir, saved + "<CAN1_TX_IRQHandler>0;1;0</CAN1_TX_IRQHandler><USART1_IRQHandler>1;5;0</USART1_IRQHandler>")));
+        for (const QString row : {"CAN1_TX_IRQ", "CAN1_RX_IRQ", "CAN1_STAT_IRQ", "CAN1_ERR_IRQ", "USART1_IRQ"}) {
+            QVERIFY2(p.row(row), qPrintable(row));
+            QVERIFY2(p.row(row)->enabled == enabled.contains(row), qPrintable(row));
+        }
+        QCOMPARE(p.row("CAN1_RX_IRQ")->preemptionPriority, receivePriority);
+        QCOMPARE(p.row("USART1_IRQ")->preemptionPriority, 5);
+        QVERIFY(p.row("CAN1_TX_IRQ")->available);
+        QVERIFY(!p.saved().contains("CAN1_RX0") && !p.saved().contains("CAN1_SE"));
+    }
+
     // The FreeRTOS choices of a row come back with FreeRTOS active, as the window opens a design
     // after its middleware pages.
     void savedFreeRTOSChoices_data()

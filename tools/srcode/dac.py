@@ -70,8 +70,9 @@ def _reference_out(n):
 
 def dac_config_c(prefix, form):
     if form.get("dac_form") == "reference":
-        declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n") + "\n"
-        body = block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+        declarations = section("gpio_init_struct", "  gpio_init_type gpio_init_struct;\n")
+        declarations += block("gpio_default_para_init", "  gpio_default_para_init(&gpio_init_struct);\n")
+        body = ""
         for n, pad in ((1, 4), (2, 5)):
             name = "OUT%d" % n
             body += block(name + " pin", _REFERENCE_PIN.replace("$N", name).replace("$P", str(pad)))

@@ -94,9 +94,11 @@ C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc
                "pwc", "can2"]
 C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
-# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]").
+# Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]"); its
+# configuration header includes the chip's header (the C574/RX574's theirs).
 C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"], pwr_002=True,
                  dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
+                 chip_header="vn48c570.h",
                  system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
                  sections={
                      # "dac" writes the ACC section of a form without a DAC.
@@ -194,7 +196,7 @@ def _c574_row(series, lacks):
                 clock="mode", usb="otg_fs1", usb_clock_div=True, otg_fs1_handler="USBFS_L_CAN1_RX0_IRQHandler",
                 clocks=clocks,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
-                cmps=["CMP1", "CMP2"],
+                cmps=["CMP1", "CMP2"], chip_header=series.lower() + ".h",
                 sections={
                     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "serial", "timers", "adcs", "cmps", "dma"],
                     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "adcs", "cmps", "serial", "timers", "dma"],
@@ -408,6 +410,22 @@ D240_CLOCKS = ["gpioa", "gpiob", "gpioc", "gpiof", "crc", "dma1", "tmr3", "tmr4"
 D240_MODULES = ["ADC", "CAN", "CMP", "CRC", "CRM", "DAC", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C",
                 "MISC", "OP", "PWC", "SCFG", "SPI", "TMR", "USART", "WWDT", "WDT"]
 
+# The multiplexed family's interrupts with the CAN FD controller's four lines in place of the
+# classic controller's.
+def _d240_irqs():
+    from vn48db import family_mux
+    from vn48db.desc_system import D240_FAMILY_IRQS
+    return D240_FAMILY_IRQS, family_mux.DMA_CHANNELS
+
+
+# The D240/D244 and C610 configuration files: the clock, peripheral clock, clock output and NVIC
+# functions first; the source defines the GPIO function after the peripherals' own, the header
+# declares it after the NVIC function.
+D240_ORDER_EDGES = {
+    "config_c": (["clock_config", "config periph clock", "clkout function", "config nvic"], ["gpio function"]),
+    "config_h": (["config periph clock", "clkout function", "config nvic", "gpio function"], []),
+}
+
 D240_SECTIONS = {
     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "analog"],
     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "dma", "timers", "serial", "adcs", "dac", "analog"],
@@ -510,7 +528,20 @@ def _e033_row():
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
-               core="m0plus", order={"main_c": E033_MAIN_ORDER})
+               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER))
+
+
+# The E033 configuration files in the family's order: the clock, peripheral clock, clock output,
+# NVIC and GPIO functions, the peripherals' own (the system blocks first), the DMA channels last.
+def _e033_order():
+    blocks = (["exint", "scfg", "hwdiv", "adc1", "crc", "ertc", "i2c1", "i2c2", "i2s1", "i2s2", "irtmr", "pwc", "spi1",
+               "spi2", "tmr1", "tmr3", "tmr6", "tmr14", "tmr15", "tmr16", "tmr17", "usart1", "usart2", "usart3", "usart4",
+               "can1", "wdt", "wwdt"])
+    peripherals = ["%s function" % b for b in blocks]
+    dma = ["dma1_channel%d_init" % n for n in range(1, 6)] + ["dma_channel_config"]
+    return {"config_c": ["clock_config", "config periph clock", "clkout function", "config nvic", "gpio function"]
+                        + peripherals + dma,
+            "config_h": ["config periph clock", "config nvic", "clkout function", "gpio function"] + peripherals + dma}
 
 
 # The C610 folder: the multiplexer form over the series' instances (the E033 set without the hardware
@@ -530,16 +561,23 @@ def _c610_row():
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
                adc_form="part_line", usart_form="c610", cmp_function="cmp", cmp_form="blanking",
-               ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed",
+               ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed", order_edges=D240_ORDER_EDGES,
                order={"main_c": C610_MAIN_ORDER})
 
 
+# The C512/C516 and C536E/C539/V536E configuration files: the clock, peripheral clock, clock output,
+# NVIC and GPIO functions first, the peripherals' own, the DMA channels last.
+C512_ORDER_EDGES = {
+    "config_c": (["clock_config", "config periph clock", "clkout function", "config nvic", "gpio function"], ["dma*"]),
+    "config_h": (["config periph clock", "clkout function", "config nvic", "gpio function"], ["dma*"]),
+}
+
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
-    "VN48C512_516": row(C512_FORM),
-    "VN48C697": row(C512_FORM),
-    "VN48C536E_539": row(C536E_FORM),
-    "VN48V536E": row(C536E_FORM),
+    "VN48C512_516": row(C512_FORM, order_edges=C512_ORDER_EDGES),
+    "VN48C697": row(C512_FORM, order_edges=C512_ORDER_EDGES),
+    "VN48C536E_539": row(C536E_FORM, order_edges=C512_ORDER_EDGES),
+    "VN48V536E": row(C536E_FORM, order_edges=C512_ORDER_EDGES),
     "VN48C68x": row(_c68x_form(), order=C68X_ORDER, main_lwip_include_last=True),
     "VN48C570": row(C570_FORM),
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
@@ -549,8 +587,9 @@ FOLDERS = {
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
-                        can_fd_tag="d244_param", can_irq_named=True, can_filter_ids=("0x0", "0x7FF"),
-                        ertc_pins="out1", scfg="remaps", order={"main_c": D240_MAIN_ORDER}),
+                        can_fd_tag="d244_param", can_irq_named=True, can_fd_bts1_single_blank=True,
+                        ertc_pins="out1", scfg="remaps", irqs=_d240_irqs(), order_edges=D240_ORDER_EDGES,
+                        order={"main_c": D240_MAIN_ORDER}),
     **_c61x_rows(),
     "VN48E033": _e033_row(),
     "VN48C610": _c610_row(),

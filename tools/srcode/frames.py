@@ -128,6 +128,19 @@ def ordered(text, order):
 def _sections(file_kind, prefix, form):
     text = "".join(SECTION_WRITERS[file_kind][name](prefix, form) for name in form["sections"][file_kind])
     order = form.get("order", {}).get(file_kind)
+    edges = form.get("order_edges", {}).get(file_kind)
+    if edges and not order:
+        # The tags a row puts first and last ("name*": every tag that begins so, in the writers'
+        # order); the others keep the writers' order between them.
+        tags = [tag for tag, _ in _top_level_chunks(text)[1:]]
+
+        def expand(names):
+            out = []
+            for name in names:
+                out += [t for t in tags if t.startswith(name[:-1])] if name.endswith("*") else [name]
+            return out
+        first, last = expand(edges[0]), expand(edges[1])
+        order = first + [tag for tag in tags if tag not in first and tag not in last] + last
     return ordered(text, order) if order else text
 
 
@@ -148,14 +161,23 @@ def config_h(prefix, form):
     text = _header_comment(name, "declarations of the peripheral initialisation")
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
-    text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % FIRMWARE_HEADER
+    # The folders whose header includes the chip's own header rather than the library's umbrella.
+    header = form.get("chip_header", FIRMWARE_HEADER)
+    text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % header
     text += user_region("private includes") + "\n"
-    # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
-    text += section("user_label", "/* exported macro ------------------------------------------------------------*/\n") + "\n"
+    text += "/* exported types ------------------------------------------------------------*/\n"
+    text += user_region("exported types") + "\n"
+    text += "/* exported constants --------------------------------------------------------*/\n"
+    text += user_region("exported constants") + "\n"
+    text += "/* exported macro ------------------------------------------------------------*/\n"
+    text += user_region("exported macro") + "\n"
     text += dma.defines_h(form)
     text += c650.edma_defines_h(form)
-    text += user_region("exported functions") + "\n"
+    # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
+    text += section("user_label", "/* user labels of the pins ---------------------------------------------------*/\n") + "\n"
     text += _sections("config_h", prefix, form)
+    text += "\n/* exported functions ------------------------------------------------------- */\n"
+    text += user_region("exported functions")
     text += '\n#ifdef __cplusplus\n}\n#endif\n\n#endif\n'
     return text
 

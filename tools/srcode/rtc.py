@@ -77,7 +77,7 @@ def config_c(prefix, form):
     body += block("alarm", alarm)
     body += user_region("rtc_init tamper", "  ") + "\n"
     # The sample call has no ";": the emitter writes it with one.
-    tamper = "  /* tamper pin */\n  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)\n"
+    tamper = "  /* tamper pin */\n  bpr_tamper_pin_active_level_set(BPR_TAMPER_PIN_ACTIVE_HIGH)\n"
     tamper += section("interrupt", fill(_TAMPER_INTERRUPT, prefix=prefix))
     tamper += "  bpr_tamper_pin_enable(TRUE);\n"
     body += block("tamper", tamper)

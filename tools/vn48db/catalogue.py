@@ -6,7 +6,7 @@ G 1024 KB) + T (LQFP) + 7 (-40 to 105 C).
 
 from . import family_mux
 from .series import Series
-from .desc_system import (C611_FAMILY_IRQS, C650_IRQS, COMPACT_MUX_FAMILY_IRQS, MNFR_FAMILY_IRQS,
+from .desc_system import (C611_FAMILY_IRQS, C650_IRQS, D240_FAMILY_IRQS, COMPACT_MUX_FAMILY_IRQS, MNFR_FAMILY_IRQS,
                           SMALL_MUX_FAMILY_IRQS)
 from . import desc_c68x
 from . import family_d240
@@ -142,7 +142,7 @@ D240_FAMILY = (SYSTEM
 # Ports A, B, C and F: the crystal pins are PF0 and PF1, the 64-pin package's PD2 is PF4.
 D240_PINS = dict(table=family_d240, renames={"PD0": "PF0", "PD1": "PF1", "PD2": "PF4"}, ports="ABCF",
                  fifth_port="F", wakeup_pins=(1, 2, 6, 7), timer_form="break_sources",
-                 forms=("mux", "break_sources"))
+                 forms=("mux", "break_sources"), irqs=D240_FAMILY_IRQS)
 
 
 # Instances of the 288 MHz series (C650, C652), as their clock page names their clocks: three

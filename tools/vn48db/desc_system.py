@@ -246,19 +246,20 @@ SMALL_MUX_FAMILY_IRQS = (
 COMPACT_MUX_FAMILY_IRQS = MUX_FAMILY_IRQS + [general_timer_irq(t) for t in ("TMR15", "TMR16", "TMR17")]
 
 
-# The C611 and C615: the CAN controller of the FD generation, with its transmit, receive, status and
-# error interrupts, where the C620 has the classic controller's four.
-def _c611_irqs():
+# The CAN controller of the FD generation (C611, C615, D240, D244), with its transmit, receive,
+# status and error interrupts in the place of the classic controller's four.
+def _can_fd_family_irqs(table):
     classic = ("CAN1_TX", "CAN1_RX0", "CAN1_RX1", "CAN1_SE")
-    at = [row[0] for row in SMALL_MUX_FAMILY_IRQS].index(classic[0])
+    at = [row[0] for row in table].index(classic[0])
     fd = [irq("CAN1_%s" % part, ["CAN1"], "CAN1 %s interrupt" % en, "CAN1%s中断" % ch)
           for part, en, ch in (("TX", "transmit", "发送"), ("RX", "receive", "接收"), ("STAT", "status", "状态"),
                                ("ERR", "error", "错误"))]
-    rows = [row for row in SMALL_MUX_FAMILY_IRQS if row[0] not in classic]
+    rows = [row for row in table if row[0] not in classic]
     return rows[:at] + fd + rows[at:]
 
 
-C611_FAMILY_IRQS = _c611_irqs()
+C611_FAMILY_IRQS = _can_fd_family_irqs(SMALL_MUX_FAMILY_IRQS)
+D240_FAMILY_IRQS = _can_fd_family_irqs(MUX_FAMILY_IRQS)
 
 
 def _can_irqs(can):

@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -72,28 +83,32 @@ extern "C" {
 #define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
-
-[#clkout function]
-/* clock output config. */
-void fb_clkout_init(void);
-[/#clkout function]
 
 [#config periph clock]
   /* config periph clock. */
   void fb_periph_clock_config(void);
 [/#config periph clock]
 
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
+
 [#config nvic]
 /* config nvic. */
 void fb_nvic_config(void);
 [/#config nvic]
 
+[#gpio function]
+/* init gpio function. */
+void fb_gpio_config(void);
+[/#gpio function]
 [#wdt function]
 /* init wdt function. */
 void fb_wdt_init(void);
@@ -126,55 +141,6 @@ void fb_scfg_init(void);
 /* init ertc function. */
 void fb_ertc_init(void);
 [/#ertc function]
-[#gpio function]
-/* init gpio function. */
-void fb_gpio_config(void);
-[/#gpio function]
-[#dma1_channel1_init]
-void fb_dma1_channel1_init(void);
-[/#dma1_channel1_init]
-[#dma1_channel2_init]
-void fb_dma1_channel2_init(void);
-[/#dma1_channel2_init]
-[#dma1_channel3_init]
-void fb_dma1_channel3_init(void);
-[/#dma1_channel3_init]
-[#dma1_channel4_init]
-void fb_dma1_channel4_init(void);
-[/#dma1_channel4_init]
-[#dma1_channel5_init]
-void fb_dma1_channel5_init(void);
-[/#dma1_channel5_init]
-[#dma1_channel6_init]
-void fb_dma1_channel6_init(void);
-[/#dma1_channel6_init]
-[#dma1_channel7_init]
-void fb_dma1_channel7_init(void);
-[/#dma1_channel7_init]
-[#dma2_channel1_init]
-void fb_dma2_channel1_init(void);
-[/#dma2_channel1_init]
-[#dma2_channel2_init]
-void fb_dma2_channel2_init(void);
-[/#dma2_channel2_init]
-[#dma2_channel3_init]
-void fb_dma2_channel3_init(void);
-[/#dma2_channel3_init]
-[#dma2_channel4_init]
-void fb_dma2_channel4_init(void);
-[/#dma2_channel4_init]
-[#dma2_channel5_init]
-void fb_dma2_channel5_init(void);
-[/#dma2_channel5_init]
-[#dma2_channel6_init]
-void fb_dma2_channel6_init(void);
-[/#dma2_channel6_init]
-[#dma2_channel7_init]
-void fb_dma2_channel7_init(void);
-[/#dma2_channel7_init]
-[#dma_channel_config]
-void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
-[/#dma_channel_config]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);
@@ -315,6 +281,56 @@ void fb_adc1_init(void);
 /* init acc function. */
 void fb_acc_init(void);
 [/#acc function]
+[#dma1_channel1_init]
+void fb_dma1_channel1_init(void);
+[/#dma1_channel1_init]
+[#dma1_channel2_init]
+void fb_dma1_channel2_init(void);
+[/#dma1_channel2_init]
+[#dma1_channel3_init]
+void fb_dma1_channel3_init(void);
+[/#dma1_channel3_init]
+[#dma1_channel4_init]
+void fb_dma1_channel4_init(void);
+[/#dma1_channel4_init]
+[#dma1_channel5_init]
+void fb_dma1_channel5_init(void);
+[/#dma1_channel5_init]
+[#dma1_channel6_init]
+void fb_dma1_channel6_init(void);
+[/#dma1_channel6_init]
+[#dma1_channel7_init]
+void fb_dma1_channel7_init(void);
+[/#dma1_channel7_init]
+[#dma2_channel1_init]
+void fb_dma2_channel1_init(void);
+[/#dma2_channel1_init]
+[#dma2_channel2_init]
+void fb_dma2_channel2_init(void);
+[/#dma2_channel2_init]
+[#dma2_channel3_init]
+void fb_dma2_channel3_init(void);
+[/#dma2_channel3_init]
+[#dma2_channel4_init]
+void fb_dma2_channel4_init(void);
+[/#dma2_channel4_init]
+[#dma2_channel5_init]
+void fb_dma2_channel5_init(void);
+[/#dma2_channel5_init]
+[#dma2_channel6_init]
+void fb_dma2_channel6_init(void);
+[/#dma2_channel6_init]
+[#dma2_channel7_init]
+void fb_dma2_channel7_init(void);
+[/#dma2_channel7_init]
+[#dma_channel_config]
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
+[/#dma_channel_config]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

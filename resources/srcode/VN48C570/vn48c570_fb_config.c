@@ -807,7 +807,7 @@ void fb_rtc_init(void)
 
 [#tamper]
   /* tamper pin */
-  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_PIN_ACTIVE_HIGH)
 [#interrupt]
   /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48c570_int.c file */
   bpr_interrupt_enable(TRUE);

@@ -16,15 +16,26 @@ extern "C" {
 
 /* includes ------------------------------------------------------------------*/
 #include <stdio.h>
-#include "vn48_firmware.h"
+#include "vn48c570.h"
 
 /* add user code begin private includes */
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -72,9 +83,9 @@ extern "C" {
 #define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
@@ -283,6 +294,11 @@ void fb_dma2_channel7_init(void);
 [#dma_channel_config]
 void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
 [/#dma_channel_config]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

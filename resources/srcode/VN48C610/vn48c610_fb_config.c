@@ -141,28 +141,6 @@ void fb_system_clock_config(void)
 }
 [/#clock_config]
 
-[#clkout function]
-void fb_clkout_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_8;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
-
-  crm_clock_out_set(CRM_CLKOUT_SCLK);
-  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
-
-}
-[/#clkout function]
-
 [#config periph clock]
 /**
   * @brief  enable periph clock
@@ -293,6 +271,28 @@ void fb_periph_clock_config(void)
 
 }
 [/#config periph clock]
+
+[#clkout function]
+void fb_clkout_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out_set(CRM_CLKOUT_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
+
+}
+[/#clkout function]
 
 [#config nvic]
 /**
@@ -790,78 +790,6 @@ void fb_ertc_init(void)
   /* add user code end ertc_init 2 */
 }
 [/#ertc function]
-
-[#gpio function]
-/**
-  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
-  * @param  none
-  * @retval none
-  */
-void fb_gpio_config(void)
-{
-  /* add user code begin gpio_config 0 */
-
-  /* add user code end gpio_config 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin gpio_config 1 */
-
-  /* add user code end gpio_config 1 */
-
-[#eventout]
-  /* eventout config */
-[#mux_config]
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mux_config]
-[#init]
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#eventout]
-[#input]
-  /* gpio input config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#input]
-[#output]
-  /* gpio output config */
-[#output_level]
-  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
-[/#output_level]
-
-[#init]
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#output]
-[#analog]
-  /* gpio analog config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#analog]
-  /* add user code begin gpio_config 2 */
-
-  /* add user code end gpio_config 2 */
-}
-[/#gpio function]
 
 [#dma1_channel1_init]
 /**
@@ -3978,6 +3906,78 @@ void fb_cmp_init(void)
   /* add user code end cmp1_init 2 */
 }
 [/#cmp1 function]
+
+[#gpio function]
+/**
+  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
+  * @param  none
+  * @retval none
+  */
+void fb_gpio_config(void)
+{
+  /* add user code begin gpio_config 0 */
+
+  /* add user code end gpio_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin gpio_config 1 */
+
+  /* add user code end gpio_config 1 */
+
+[#eventout]
+  /* eventout config */
+[#mux_config]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mux_config]
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#eventout]
+[#input]
+  /* gpio input config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#input]
+[#output]
+  /* gpio output config */
+[#output_level]
+  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
+[/#output_level]
+
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#output]
+[#analog]
+  /* gpio analog config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#analog]
+  /* add user code begin gpio_config 2 */
+
+  /* add user code end gpio_config 2 */
+}
+[/#gpio function]
 
 /* add user code begin 0 */
 

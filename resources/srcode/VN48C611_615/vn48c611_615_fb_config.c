@@ -4315,115 +4315,127 @@ void fb_can1_init(void)
   can_filter_config_type can_filter_struct;
 [/#have_filter]
 
-  gpio_default_para_init(&gpio_init_struct);
-
   /* add user code begin can1_init 1 */
 
   /* add user code end can1_init 1 */
 
+  gpio_default_para_init(&gpio_init_struct);
+
 [#tx pin]
-  /* configure the TX pin */
+  /* configure the CAN1 TX pin */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#tx pin]
 
 [#rx pin]
-  /* configure the RX pin */
+  /* configure the CAN1 RX pin */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#rx pin]
 
 [#stb pin]
-  /* configure the STB pin */
+  /* configure the CAN1 STB pin */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#stb pin]
 
   /* configure the can clock source */
-  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_PCLK);
+  crm_can_clock_select(CRM_CAN1, CRM_CAN_CLOCK_SOURCE_HEXT);
 
-  /* configure can controller settings */
-  can_reset(CAN1);
+  /* hold the controller in reset while its bit time and filters are set */
+  can_software_reset(CAN1, TRUE);
+
+  /* configure the bit time */
+  can_bittime_default_para_init(&can_bittime_struct);
+  /* nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
+  can_bittime_struct.bittime_div = 2;
+  can_bittime_struct.ac_bts1_size = 12;
+  can_bittime_struct.ac_bts2_size = 4;
+  can_bittime_struct.ac_rsaw_size = 4;
+[#c615_param_1]
+  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
+  can_bittime_struct.fd_bts1_size  = 6;
+  can_bittime_struct.fd_bts2_size = 2;
+  can_bittime_struct.fd_rsaw_size = 2;
+  can_bittime_struct.fd_ssp_offset = 7;
+[/#c615_param_1]
+  can_bittime_set(CAN1, &can_bittime_struct);
+
 [#c615_param_2]
+  /* frames in the CAN FD protocol of ISO 11898-1:2015 */
   can_fd_iso_mode_enable(CAN1, TRUE);
 [/#c615_param_2]
+[#Enable_Filter]
+  /*can_filter_0_config-----------------------------------------------------------*/
+  can_filter_default_para_init(&can_filter_struct);
+  can_filter_struct.mask_para.id_type = FALSE;
+  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
+  can_filter_struct.mask_para.id = 0x7FF;
+  can_filter_struct.code_para.id = 0x0;
+  can_filter_struct.mask_para.data_length = 0xF;
+  can_filter_struct.code_para.data_length = 0;
+  can_filter_struct.mask_para.frame_type = TRUE;
+  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
+  can_filter_struct.mask_para.recv_frame = TRUE;
+  can_filter_struct.code_para.recv_frame = CAN_RECV_NORMAL;
+[#c615_param_3]
+  can_filter_struct.mask_para.fd_format = TRUE;
+  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
+  can_filter_struct.mask_para.fd_rate_switch = TRUE;
+  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
+  can_filter_struct.mask_para.fd_error_state = TRUE;
+  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
+[/#c615_param_3]
+  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);
+[/#Enable_Filter]
+
+  /* leave the reset mode */
+  can_software_reset(CAN1, FALSE);
+[#Enable_Filter_Set]
+  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);
+[/#Enable_Filter_Set]
+
+  /* configure the base settings */
   can_retransmission_limit_set(CAN1, CAN_RE_TRANS_TIMES_UNLIMIT);
   can_rearbitration_limit_set(CAN1, CAN_RE_ARBI_TIMES_UNLIMIT);
   can_mode_set(CAN1, CAN_MODE_COMMUNICATE);
   can_stb_transmit_mode_set(CAN1, CAN_STB_TRANSMIT_BY_FIFO);
   can_rxbuf_warning_set(CAN1, 3);
-  can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWRITTEN);
-  can_error_warning_set(CAN1, 7);
+  can_rxbuf_overflow_mode_set(CAN1, CAN_RXBUF_OVERFLOW_BE_OVWR)
+  can_error_warning_set(CAN1, 10);
   can_restricted_operation_enable(CAN1, FALSE);
   can_receive_all_enable(CAN1, FALSE);
 
-  /* configure can bit time, nominal bit rate = can clock / (bittime_div * (ac_bts1_size + ac_bts2_size)) */
-  can_bittime_default_para_init(&can_bittime_struct);
-  can_bittime_struct.bittime_div = 1;
-  can_bittime_struct.ac_bts1_size = 31;
-  can_bittime_struct.ac_bts2_size = 8;
-  can_bittime_struct.ac_rsaw_size = 8;
-[#c615_param_1]
-  /* data bit rate = can clock / (bittime_div * (fd_bts1_size + fd_bts2_size)) */
-  can_bittime_struct.fd_bts1_size  = 7;
-  can_bittime_struct.fd_bts2_size = 2;
-  can_bittime_struct.fd_rsaw_size = 2;
-  can_bittime_struct.fd_ssp_offset = 8;
-[/#c615_param_1]
-  can_bittime_set(CAN1, &can_bittime_struct);
-
 [#Timestamp]
+  /* time stamp of the frames */
   can_timestamp_position_set(CAN1, CAN_TIMESTAMP_AT_SOF);
-  scfg_can_timestamp_source_set(CAN1, SCFG_CAN_TIMESTAMP_TMR3);
   can_timestamp_enable(CAN1, TRUE);
+  scfg_can_timestamp_source_set(SCFG_CAN1, SCFG_CAN_TIMESTAMP_TMR3);
 [/#Timestamp]
 
-[#Enable_Filter]
-  /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_default_para_init(&can_filter_struct);
-  can_filter_struct.code_para.id = 0x00000000;
-  can_filter_struct.code_para.id_type = CAN_ID_STANDARD;
-  can_filter_struct.code_para.data_length = 0;
-  can_filter_struct.code_para.frame_type = CAN_FRAME_DATA;
-  can_filter_struct.code_para.recv_frame = CAN_RECV_ALL;
-  can_filter_struct.mask_para.id = 0x1FFFFFFF;
-  can_filter_struct.mask_para.id_type = TRUE;
-  can_filter_struct.mask_para.data_length = 0xF;
-  can_filter_struct.mask_para.frame_type = TRUE;
-  can_filter_struct.mask_para.recv_frame = TRUE;
-[#c615_param_3]
-  can_filter_struct.code_para.fd_format = CAN_FORMAT_CLASSIC;
-  can_filter_struct.code_para.fd_rate_switch = CAN_BRS_OFF;
-  can_filter_struct.code_para.fd_error_state = CAN_ESI_ACTIVE;
-  can_filter_struct.mask_para.fd_format = TRUE;
-  can_filter_struct.mask_para.fd_rate_switch = TRUE;
-  can_filter_struct.mask_para.fd_error_state = TRUE;
-[/#c615_param_3]
-  can_filter_set(CAN1, CAN_FILTER_NUM_0, &can_filter_struct);
-[/#Enable_Filter]
-[#Enable_Filter_Set]
-  can_filter_enable(CAN1, CAN_FILTER_NUM_0, TRUE);
-[/#Enable_Filter_Set]
-
 [#Enable_TTCAN]
-  can_ttcan_ref_message_set(CAN1, CAN_TTCAN_REF_ID_STANDARD, 0x0);
-  can_ttcan_txbuf_enable(CAN1, CAN_TTCAN_TXBUF_MODE_NORMAL);
-  can_ttcan_timer_div_set(CAN1, CAN_TTCAN_TIMER_DIV_1);
+  /* reference message of the time-triggered communication */
+  can_ttcan_ref_message_set(CAN1, CAN_ID_EXTENDED, 0x1FFFFFFF);
+  /* transmit buffer of the triggered frames */
+  can_ttcan_txbuf_enable(CAN1, TRUE);
+  /* divider of the cycle timer */
+  can_ttcan_timer_div_set(CAN1, CAN_TTCAN_TIMER_DIV_8);
+  /* start the time-triggered communication */
   can_ttcan_enable(CAN1, TRUE);
 [/#Enable_TTCAN]
 
@@ -4441,16 +4453,20 @@ void fb_can1_init(void)
 [/#interrupt remarks]
 
 [#interrupt CAN1_RX_IRQ]
-  can_interrupt_enable(CAN1, CAN_RIE_INT, TRUE);
+  /* receive interrupt sources */
+  //can_interrupt_enable(CAN1, CAN_RAFIE_INT|CAN_RFIE_INT|CAN_ROIE_INT|CAN_RIE_INT, TRUE);
 [/#interrupt CAN1_RX_IRQ]
 [#interrupt CAN1_TX_IRQ]
-  can_interrupt_enable(CAN1, CAN_TPIE_INT, TRUE);
+  /* transmit interrupt sources */
+  //can_interrupt_enable(CAN1, CAN_TSIE_INT|CAN_TPIE_INT|CAN_AIE_INT|CAN_ALIE_INT, TRUE);
 [/#interrupt CAN1_TX_IRQ]
 [#interrupt CAN1_ERR_IRQ]
-  can_interrupt_enable(CAN1, CAN_EIE_INT, TRUE);
+  /* error interrupt sources */
+  //can_interrupt_enable(CAN1, CAN_BEIE_INT|CAN_EIE_INT|CAN_EPIE_INT, TRUE);
 [/#interrupt CAN1_ERR_IRQ]
 [#interrupt CAN1_STAT_IRQ]
-  can_interrupt_enable(CAN1, CAN_BEIE_INT, TRUE);
+  /* status interrupt sources */
+  //can_interrupt_enable(CAN1, CAN_TTIE_INT|CAN_TEIE_INT|CAN_WTIE_INT, TRUE);
 [/#interrupt CAN1_STAT_IRQ]
 
   /* add user code begin can1_init 2 */

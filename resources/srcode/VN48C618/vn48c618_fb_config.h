@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -72,9 +83,9 @@ extern "C" {
 #define DMA2_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
@@ -335,6 +346,11 @@ void fb_xmc_bank1_nor_sram2_init(void);
 /* init xmc_bank1_nor_sram4 function. */
 void fb_xmc_bank1_nor_sram4_init(void);
 [/#xmc_bank1_nor_sram4 function]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

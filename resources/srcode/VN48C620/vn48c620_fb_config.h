@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -51,9 +62,9 @@ extern "C" {
 #define DMA1_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
@@ -237,6 +248,11 @@ void fb_adc1_init(void);
 /* init acc function. */
 void fb_acc_init(void);
 [/#acc function]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

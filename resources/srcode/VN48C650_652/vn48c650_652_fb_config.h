@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -116,9 +127,9 @@ extern "C" {
 #define EDMA_STREAM8_LINK_LIST_POINTER 0
 /* add user code end edma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
@@ -520,6 +531,11 @@ void fb_edma_stream8_init(void);
 [#edma_stream_config]
 void fb_edma_stream_config(edma_stream_type* edma_streamx, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
 [/#edma_stream_config]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -51,28 +62,32 @@ extern "C" {
 #define DMA1_CHANNEL7_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
-
-[#clkout function]
-/* clock output config. */
-void fb_clkout_init(void);
-[/#clkout function]
 
 [#config periph clock]
   /* config periph clock. */
   void fb_periph_clock_config(void);
 [/#config periph clock]
 
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
+
 [#config nvic]
 /* config nvic. */
 void fb_nvic_config(void);
 [/#config nvic]
 
+[#gpio function]
+/* init gpio function. */
+void fb_gpio_config(void);
+[/#gpio function]
 [#wdt function]
 /* init wdt function. */
 void fb_wdt_init(void);
@@ -105,10 +120,6 @@ void fb_scfg_init(void);
 /* init ertc function. */
 void fb_ertc_init(void);
 [/#ertc function]
-[#gpio function]
-/* init gpio function. */
-void fb_gpio_config(void);
-[/#gpio function]
 [#dma1_channel1_init]
 void fb_dma1_channel1_init(void);
 [/#dma1_channel1_init]
@@ -241,6 +252,11 @@ void fb_op3_init(void);
 /* init op4 function. */
 void fb_op4_init(void);
 [/#op4 function]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

@@ -350,50 +350,50 @@ void CAN1_TX_IRQHandler(void)
 }
 [/#CAN1_TX_IRQHandler]
 
-[#CAN1_RX0_IRQHandler]
+[#CAN1_RX_IRQHandler]
 /**
-  * @brief  this function handles CAN1_RX0 handler.
+  * @brief  this function handles CAN1_RX handler.
   */
-void CAN1_RX0_IRQHandler(void)
+void CAN1_RX_IRQHandler(void)
 {
-  /* add user code begin CAN1_RX0_IRQ 0 */
+  /* add user code begin CAN1_RX_IRQ 0 */
 
-  /* add user code end CAN1_RX0_IRQ 0 */
-  /* add user code begin CAN1_RX0_IRQ 1 */
+  /* add user code end CAN1_RX_IRQ 0 */
+  /* add user code begin CAN1_RX_IRQ 1 */
 
-  /* add user code end CAN1_RX0_IRQ 1 */
+  /* add user code end CAN1_RX_IRQ 1 */
 }
-[/#CAN1_RX0_IRQHandler]
+[/#CAN1_RX_IRQHandler]
 
-[#CAN1_RX1_IRQHandler]
+[#CAN1_STAT_IRQHandler]
 /**
-  * @brief  this function handles CAN1_RX1 handler.
+  * @brief  this function handles CAN1_STAT handler.
   */
-void CAN1_RX1_IRQHandler(void)
+void CAN1_STAT_IRQHandler(void)
 {
-  /* add user code begin CAN1_RX1_IRQ 0 */
+  /* add user code begin CAN1_STAT_IRQ 0 */
 
-  /* add user code end CAN1_RX1_IRQ 0 */
-  /* add user code begin CAN1_RX1_IRQ 1 */
+  /* add user code end CAN1_STAT_IRQ 0 */
+  /* add user code begin CAN1_STAT_IRQ 1 */
 
-  /* add user code end CAN1_RX1_IRQ 1 */
+  /* add user code end CAN1_STAT_IRQ 1 */
 }
-[/#CAN1_RX1_IRQHandler]
+[/#CAN1_STAT_IRQHandler]
 
-[#CAN1_SE_IRQHandler]
+[#CAN1_ERR_IRQHandler]
 /**
-  * @brief  this function handles CAN1_SE handler.
+  * @brief  this function handles CAN1_ERR handler.
   */
-void CAN1_SE_IRQHandler(void)
+void CAN1_ERR_IRQHandler(void)
 {
-  /* add user code begin CAN1_SE_IRQ 0 */
+  /* add user code begin CAN1_ERR_IRQ 0 */
 
-  /* add user code end CAN1_SE_IRQ 0 */
-  /* add user code begin CAN1_SE_IRQ 1 */
+  /* add user code end CAN1_ERR_IRQ 0 */
+  /* add user code begin CAN1_ERR_IRQ 1 */
 
-  /* add user code end CAN1_SE_IRQ 1 */
+  /* add user code end CAN1_ERR_IRQ 1 */
 }
-[/#CAN1_SE_IRQHandler]
+[/#CAN1_ERR_IRQHandler]
 
 [#EXINT9_5_IRQHandler]
 /**

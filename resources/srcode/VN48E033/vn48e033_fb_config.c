@@ -131,28 +131,6 @@ void fb_system_clock_config(void)
 }
 [/#clock_config]
 
-[#clkout function]
-void fb_clkout_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_8;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
-
-  crm_clock_out_set(CRM_CLKOUT_SCLK);
-  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
-
-}
-[/#clkout function]
-
 [#config periph clock]
 /**
   * @brief  enable periph clock
@@ -304,6 +282,28 @@ void fb_periph_clock_config(void)
 }
 [/#config periph clock]
 
+[#clkout function]
+void fb_clkout_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out_set(CRM_CLKOUT_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
+
+}
+[/#clkout function]
+
 [#config nvic]
 /**
   * @brief  nvic config
@@ -361,144 +361,77 @@ void fb_nvic_config(void)
 }
 [/#config nvic]
 
-[#wdt function]
+[#gpio function]
 /**
-  * @brief  init wdt function.
+  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
   * @param  none
   * @retval none
   */
-void fb_wdt_init(void)
+void fb_gpio_config(void)
 {
-  /* add user code begin wdt_init 0 */
+  /* add user code begin gpio_config 0 */
 
-  /* add user code end wdt_init 0 */
-
-  /* add user code begin wdt_init 1 */
-
-  /* add user code end wdt_init 1 */
-
-  wdt_register_write_enable(TRUE);
-  wdt_divider_set(WDT_CLK_DIV_4);
-  wdt_reload_value_set(0xFFF);
-[#window]
-  wdt_window_counter_set(0xFFF);
-[/#window]
-
-  wdt_counter_reload();
-
-  /* if enabled, please feed the dog through wdt_counter_reload() function */
-  //wdt_enable();
-
-  /* add user code begin wdt_init 2 */
-
-  /* add user code end wdt_init 2 */
-}
-[/#wdt function]
-
-[#wwdt function]
-/**
-  * @brief  init wwdt function.
-  * @param  none
-  * @retval none
-  */
-void fb_wwdt_init(void)
-{
-  /* add user code begin wwdt_init 0 */
-
-  /* add user code end wwdt_init 0 */
-
-  /* add user code begin wwdt_init 1 */
-
-  /* add user code end wwdt_init 1 */
-
-  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
-  wwdt_window_counter_set(0x7F);
-  wwdt_counter_set(0x7F);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure wwdt interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding wwdt interrupt.
-   *     --wwdt_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  /* if enabled, please feed the dog through wwdt_counter_set() function */
-  //wwdt_enable(0x7F);
-
-  /* add user code begin wwdt_init 2 */
-
-  /* add user code end wwdt_init 2 */
-}
-[/#wwdt function]
-
-[#crc function]
-/**
-  * @brief  init crc function.
-  * @param  none
-  * @retval none
-  */
-void fb_crc_init(void)
-{
-  /* add user code begin crc_init 0 */
-
-  /* add user code end crc_init 0 */
-
-  /* add user code begin crc_init 1 */
-
-  /* add user code end crc_init 1 */
-
-  crc_init_data_set(0xFFFFFFFF);
-  crc_poly_size_set(CRC_POLY_SIZE_32B);
-  crc_poly_value_set(0x04C11DB7);
-  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
-  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
-  crc_data_reset();
-
-  /* add user code begin crc_init 2 */
-
-  /* add user code end crc_init 2 */
-}
-[/#crc function]
-
-[#irtmr function]
-/**
-  * @brief  init irtmr function.
-  * @param  none
-  * @retval none
-  */
-void fb_irtmr_init(void)
-{
-  /* add user code begin irtmr_init 0 */
-
-  /* add user code end irtmr_init 0 */
+  /* add user code end gpio_config 0 */
 
   gpio_init_type gpio_init_struct;
   gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code begin irtmr_init 1 */
+  /* add user code begin gpio_config 1 */
 
-  /* add user code end irtmr_init 1 */
+  /* add user code end gpio_config 1 */
 
-[#ir_out pin]
-  /* configure the IR_OUT pin */
+[#eventout]
+  /* eventout config */
+[#mux_config]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mux_config]
+[#init]
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ir_out pin]
+[/#init]
+[/#eventout]
+[#input]
+  /* gpio input config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#input]
+[#output]
+  /* gpio output config */
+[#output_level]
+  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
+[/#output_level]
 
-  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#output]
+[#analog]
+  /* gpio analog config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#analog]
+  /* add user code begin gpio_config 2 */
 
-  /* add user code begin irtmr_init 2 */
-
-  /* add user code end irtmr_init 2 */
+  /* add user code end gpio_config 2 */
 }
-[/#irtmr function]
+[/#gpio function]
 
 [#exint function]
 /**
@@ -555,61 +488,6 @@ void fb_exint_config(void)
 }
 [/#exint function]
 
-[#pwc function]
-/**
-  * @brief  init pwc function.
-  * @param  none
-  * @retval none
-  */
-void fb_pwc_init(void)
-{
-  /* add user code begin pwc_init 0 */
-
-  /* add user code end pwc_init 0 */
-
-[#exint_init_struct]
-  exint_init_type exint_init_struct;
-[/#exint_init_struct]
-
-  /* add user code begin pwc_init 1 */
-
-  /* add user code end pwc_init 1 */
-
-[#wakeup_pin]
-  /* enable the standby wake-up pin */
-  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
-[/#wakeup_pin]
-
-[#voltage_monitor_enable]
-  /* configure the power voltage monitor */
-[#pvm_level]
-  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
-[/#pvm_level]
-  pwc_power_voltage_monitor_enable(TRUE);
-
-  exint_default_para_init(&exint_init_struct);
-  exint_init_struct.line_enable = TRUE;
-  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
-  exint_init_struct.line_select = EXINT_LINE_16;
-  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
-  exint_init(&exint_init_struct);
-[#interrupt remarks]
-
-  /**
-   * Users need to configure pvm interrupt functions according to the actual application.
-   * 1. The voltage monitor reaches the core through EXINT line 16.
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void PVM_IRQHandler(void)
-   */
-[/#interrupt remarks]
-[/#voltage_monitor_enable]
-
-  /* add user code begin pwc_init 2 */
-
-  /* add user code end pwc_init 2 */
-}
-[/#pwc function]
-
 [#scfg function]
 /**
   * @brief  init scfg function.
@@ -661,6 +539,244 @@ void fb_scfg_init(void)
   /* add user code end scfg_init 2 */
 }
 [/#scfg function]
+
+[#hwdiv function]
+/**
+  * @brief  init hwdiv function.
+  * @param  none
+  * @retval none
+  */
+void fb_hwdiv_init(void)
+{
+  /* add user code begin hwdiv_init 0 */
+
+  /* add user code end hwdiv_init 0 */
+
+  /* add user code begin hwdiv_init 1 */
+
+  /* add user code end hwdiv_init 1 */
+
+  hwdiv_signed_operate_enable(TRUE);
+  hwdiv_dividend_set(0x00000000);
+  hwdiv_divisor_set(0x00000001);
+
+[#interrupt remarks]
+  /**
+   * Users need to configure hwdiv interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding hwdiv interrupt.
+   *     --hwdiv_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+  */
+[/#interrupt remarks]
+
+  /* add user code begin hwdiv_init 2 */
+
+  /* add user code end hwdiv_init 2 */
+}
+[/#hwdiv function]
+
+[#adc1 function]
+/**
+  * @brief  init adc1 function.
+  * @param  none
+  * @retval none
+  */
+void fb_adc1_init(void)
+{
+  /* add user code begin adc1_init 0 */
+
+  /* add user code end adc1_init 0 */
+
+[#gpio_init_struct]
+  gpio_init_type gpio_init_struct;
+[/#gpio_init_struct]
+  adc_base_config_type adc_base_struct;
+
+[#gpio_default_para_init]
+  gpio_default_para_init(&gpio_init_struct);
+[/#gpio_default_para_init]
+
+  /* add user code begin adc1_init 1 */
+
+  /* add user code end adc1_init 1 */
+
+[#adc pin]
+  /* configure the adc pin */
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#adc pin]
+
+  /* configure the adc clock */
+  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+
+[#temperature sensor VINTRV channel]
+  /* enable the temperature sensor and vintrv channels */
+  adc_tempersensor_vintrv_enable(TRUE);
+[/#temperature sensor VINTRV channel]
+
+  /* configure the adc base settings */
+  adc_base_default_para_init(&adc_base_struct);
+  adc_base_struct.sequence_mode = TRUE;
+  adc_base_struct.repeat_mode = FALSE;
+  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
+  adc_base_struct.ordinary_channel_length = 1;
+  adc_base_config(ADC1, &adc_base_struct);
+
+[#ordinary_conversions]
+  /* configure the ordinary conversions */
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
+  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
+  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
+[#Ordinary_Partitioned_mode]
+  adc_ordinary_part_mode_enable(ADC1, TRUE);
+  adc_ordinary_part_count_set(ADC1, 2);
+[/#Ordinary_Partitioned_mode]
+[#dma_mode]
+  adc_dma_mode_enable(ADC1, TRUE);
+[/#dma_mode]
+[/#ordinary_conversions]
+
+[#preempt_conversions]
+  /* configure the preempted conversions */
+  adc_preempt_channel_length_set(ADC1, 4);
+[#sequence_1]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
+[/#sequence_1]
+[#sequence_2]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
+[/#sequence_2]
+[#sequence_3]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
+[/#sequence_3]
+[#sequence_4]
+  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
+  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
+[/#sequence_4]
+[#preempt_partitioned_mode]
+  adc_preempt_part_mode_enable(ADC1, TRUE);
+[/#preempt_partitioned_mode]
+[#preempt_auto_mode]
+  adc_preempt_auto_mode_enable(ADC1, TRUE);
+[/#preempt_auto_mode]
+[#preempt_conversion_trigger]
+  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
+[/#preempt_conversion_trigger]
+[/#preempt_conversions]
+
+[#Oversampling]
+  /* configure the oversampling */
+  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
+[#ordinary_oversample]
+  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
+  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
+  adc_ordinary_oversample_enable(ADC1, TRUE);
+[/#ordinary_oversample]
+[#preempt_oversample]
+  adc_preempt_oversample_enable(ADC1, TRUE);
+[/#preempt_oversample]
+[/#Oversampling]
+
+[#voltage_monitoring]
+  /* configure the voltage monitoring */
+  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
+[#voltage_monitor_single_channel]
+  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
+[/#voltage_monitor_single_channel]
+  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
+[/#voltage_monitoring]
+
+[#interrupt remarks]
+  /**
+   * Users need to configure adc1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding adc1 interrupt.
+   *     --adc_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+  */
+[/#interrupt remarks]
+
+[#preempt_interrupt]
+  /* enable the preempted conversion end interrupt */
+  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
+[/#preempt_interrupt]
+
+[#voltage_monitoring_interrupt]
+  /* enable the voltage monitoring interrupt */
+  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
+[/#voltage_monitoring_interrupt]
+
+[#precharge_mode]
+  /* precharge the converter's inputs */
+  adc_precharge_enable(ADC1, TRUE);
+[/#precharge_mode]
+
+  /* enable the adc */
+  adc_enable(ADC1, TRUE);
+
+[#adc_calibration]
+  /* calibrate the adc */
+  adc_calibration_init(ADC1);
+  while(adc_calibration_init_status_get(ADC1));
+  adc_calibration_start(ADC1);
+  while(adc_calibration_status_get(ADC1));
+[/#adc_calibration]
+
+[#adc_resolution]
+  adc_resolution_set(ADC1, ADC_RESOLUTION_12B);
+[/#adc_resolution]
+
+  /* add user code begin adc1_init 2 */
+
+  /* add user code end adc1_init 2 */
+}
+[/#adc1 function]
+
+[#crc function]
+/**
+  * @brief  init crc function.
+  * @param  none
+  * @retval none
+  */
+void fb_crc_init(void)
+{
+  /* add user code begin crc_init 0 */
+
+  /* add user code end crc_init 0 */
+
+  /* add user code begin crc_init 1 */
+
+  /* add user code end crc_init 1 */
+
+  crc_init_data_set(0xFFFFFFFF);
+  crc_poly_size_set(CRC_POLY_SIZE_32B);
+  crc_poly_value_set(0x04C11DB7);
+  crc_reverse_input_data_set(CRC_REVERSE_INPUT_NO_AFFECTE);
+  crc_reverse_output_data_set(CRC_REVERSE_OUTPUT_NO_AFFECTE);
+  crc_data_reset();
+
+  /* add user code begin crc_init 2 */
+
+  /* add user code end crc_init 2 */
+}
+[/#crc function]
 
 [#ertc function]
 /**
@@ -917,359 +1033,729 @@ void fb_ertc_init(void)
 }
 [/#ertc function]
 
-[#hwdiv function]
+[#i2c1 function]
 /**
-  * @brief  init hwdiv function.
+  * @brief  init i2c1 function.
   * @param  none
   * @retval none
   */
-void fb_hwdiv_init(void)
+void fb_i2c1_init(void)
 {
-  /* add user code begin hwdiv_init 0 */
+  /* add user code begin i2c1_init 0 */
 
-  /* add user code end hwdiv_init 0 */
-
-  /* add user code begin hwdiv_init 1 */
-
-  /* add user code end hwdiv_init 1 */
-
-  hwdiv_signed_operate_enable(TRUE);
-  hwdiv_dividend_set(0x00000000);
-  hwdiv_divisor_set(0x00000001);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure hwdiv interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding hwdiv interrupt.
-   *     --hwdiv_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  /* add user code begin hwdiv_init 2 */
-
-  /* add user code end hwdiv_init 2 */
-}
-[/#hwdiv function]
-
-[#gpio function]
-/**
-  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
-  * @param  none
-  * @retval none
-  */
-void fb_gpio_config(void)
-{
-  /* add user code begin gpio_config 0 */
-
-  /* add user code end gpio_config 0 */
+  /* add user code end i2c1_init 0 */
 
   gpio_init_type gpio_init_struct;
   gpio_default_para_init(&gpio_init_struct);
 
-  /* add user code begin gpio_config 1 */
+  /* add user code begin i2c1_init 1 */
 
-  /* add user code end gpio_config 1 */
+  /* add user code end i2c1_init 1 */
 
-[#eventout]
-  /* eventout config */
-[#mux_config]
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mux_config]
-[#init]
+[#scl pin]
+  /* configure the SCL pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#eventout]
-[#input]
-  /* gpio input config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#input]
-[#output]
-  /* gpio output config */
-[#output_level]
-  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
-[/#output_level]
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#scl pin]
 
-[#init]
+[#sda pin]
+  /* configure the SDA pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#output]
-[#analog]
-  /* gpio analog config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#analog]
-  /* add user code begin gpio_config 2 */
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#smba pin]
 
-  /* add user code end gpio_config 2 */
+  crm_i2c_clock_select(CRM_I2C1, CRM_I2C_CLOCK_SOURCE_PCLK);
+
+  /* configure param */
+  i2c_init(I2C1, 0x00, 0x30607EE2);
+  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_clock_stretch_enable(I2C1, TRUE);
+  i2c_general_call_enable(I2C1, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_enable(I2C1, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_enable(I2C1, I2C_SMBUS_MODE_DEVICE, TRUE);
+  i2c_pec_calculate_enable(I2C1, FALSE);
+[/#smbus enable]
+[#ext timeout enable]
+  i2c_ext_timeout_set(I2C1, 0x0);
+  i2c_ext_timeout_enable(I2C1, TRUE);
+[/#ext timeout enable]
+[#timeout enable]
+  i2c_timeout_set(I2C1, 0x0);
+  i2c_timeout_detcet_set(I2C1, I2C_TIMEOUT_DETCET_LOW);
+  i2c_timeout_enable(I2C1, TRUE);
+[/#timeout enable]
+[#i2c dma tx enable]
+  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_TX, TRUE);
+[/#i2c dma tx enable]
+[#i2c dma rx enable]
+  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_RX, TRUE);
+[/#i2c dma rx enable]
+[#interrupt remarks]
+  /**
+   * Users need to configure i2c1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c1 interrupt.
+   *     --i2c_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+  */
+[/#interrupt remarks]
+
+  i2c_enable(I2C1, TRUE);
+
+  /* add user code begin i2c1_init 2 */
+
+  /* add user code end i2c1_init 2 */
 }
-[/#gpio function]
+[/#i2c1 function]
 
-[#dma1_channel1_init]
+[#i2c2 function]
 /**
-  * @brief  init dma1 channel1 for "request"
+  * @brief  init i2c2 function.
   * @param  none
   * @retval none
   */
-void fb_dma1_channel1_init(void)
+void fb_i2c2_init(void)
 {
-  /* add user code begin dma1_channel1 0 */
+  /* add user code begin i2c2_init 0 */
 
-  /* add user code end dma1_channel1 0 */
+  /* add user code end i2c2_init 0 */
 
-  dma_init_type dma_init_struct;
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
 
-  dma_reset(DMA1_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+  /* add user code begin i2c2_init 1 */
 
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+  /* add user code end i2c2_init 1 */
 
-[/#flexible function]
+[#scl pin]
+  /* configure the SCL pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#scl pin]
+
+[#sda pin]
+  /* configure the SDA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sda pin]
+
+[#smba pin]
+  /* configure the SMBA pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#smba pin]
+
+  /* configure param */
+  i2c_init(I2C2, 0x00, 0x30607EE2);
+  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
+  i2c_clock_stretch_enable(I2C2, TRUE);
+  i2c_general_call_enable(I2C2, FALSE);
+
+[#dual address enable]
+  i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
+  i2c_own_address2_enable(I2C2, TRUE);
+[/#dual address enable]
+[#smbus enable]
+  i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);
+  i2c_pec_calculate_enable(I2C2, FALSE);
+[/#smbus enable]
+[#ext timeout enable]
+  i2c_ext_timeout_set(I2C2, 0x0);
+  i2c_ext_timeout_enable(I2C2, TRUE);
+[/#ext timeout enable]
+[#timeout enable]
+  i2c_timeout_set(I2C2, 0x0);
+  i2c_timeout_detcet_set(I2C2, I2C_TIMEOUT_DETCET_LOW);
+  i2c_timeout_enable(I2C2, TRUE);
+[/#timeout enable]
+[#i2c dma tx enable]
+  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_TX, TRUE);
+[/#i2c dma tx enable]
+[#i2c dma rx enable]
+  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);
+[/#i2c dma rx enable]
 [#interrupt remarks]
   /**
-   * Users need to configure the dma1 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
+   * Users need to configure i2c2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2c2 interrupt.
+   *     --i2c_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void DMA1_Channel1_IRQHandler(void)
-   */
-
+  */
 [/#interrupt remarks]
-  /* add user code begin dma1_channel1 1 */
 
-  /* add user code end dma1_channel1 1 */
+  i2c_enable(I2C2, TRUE);
+
+  /* add user code begin i2c2_init 2 */
+
+  /* add user code end i2c2_init 2 */
 }
-[/#dma1_channel1_init]
+[/#i2c2 function]
 
-[#dma1_channel2_init]
+[#i2s1 function]
 /**
-  * @brief  init dma1 channel2 for "request"
+  * @brief  init i2s1 function.
   * @param  none
   * @retval none
   */
-void fb_dma1_channel2_init(void)
+void fb_i2s1_init(void)
 {
-  /* add user code begin dma1_channel2 0 */
+  /* add user code begin i2s1_init 0 */
 
-  /* add user code end dma1_channel2 0 */
+  /* add user code end i2s1_init 0 */
 
-  dma_init_type dma_init_struct;
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
 
-  dma_reset(DMA1_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
 
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+  /* add user code begin i2s1_init 1 */
 
-[/#flexible function]
+  /* add user code end i2s1_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI1, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
 [#interrupt remarks]
   /**
-   * Users need to configure the dma1 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
+   * Users need to configure i2s1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void DMA1_Channel2_IRQHandler(void)
-   */
-
+  */
 [/#interrupt remarks]
-  /* add user code begin dma1_channel2 1 */
 
-  /* add user code end dma1_channel2 1 */
+  i2s_enable(SPI1, TRUE);
+
+  /* add user code begin i2s1_init 2 */
+
+  /* add user code end i2s1_init 2 */
 }
-[/#dma1_channel2_init]
+[/#i2s1 function]
 
-[#dma1_channel3_init]
+[#i2s2 function]
 /**
-  * @brief  init dma1 channel3 for "request"
+  * @brief  init i2s2 function.
   * @param  none
   * @retval none
   */
-void fb_dma1_channel3_init(void)
+void fb_i2s2_init(void)
 {
-  /* add user code begin dma1_channel3 0 */
+  /* add user code begin i2s2_init 0 */
 
-  /* add user code end dma1_channel3 0 */
+  /* add user code end i2s2_init 0 */
 
-  dma_init_type dma_init_struct;
+  gpio_init_type gpio_init_struct;
+  i2s_init_type i2s_init_struct;
 
-  dma_reset(DMA1_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+  gpio_default_para_init(&gpio_init_struct);
+  i2s_default_para_init(&i2s_init_struct);
 
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+  /* add user code begin i2s2_init 1 */
 
-[/#flexible function]
+  /* add user code end i2s2_init 1 */
+
+[#ws pin]
+  /* configure the WS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ws pin]
+
+[#ck pin]
+  /* configure the CK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ck pin]
+
+[#sd pin]
+  /* configure the SD pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sd pin]
+
+[#mck pin]
+  /* configure the MCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mck pin]
+
+[#sdext pin]
+  /* configure the SDEXT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sdext pin]
+
+  /* configure param */
+  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
+  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
+  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
+  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
+  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
+  i2s_init_struct.mclk_output_enable = FALSE;
+  i2s_init(SPI2, &i2s_init_struct);
+
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
 [#interrupt remarks]
   /**
-   * Users need to configure the dma1 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
+   * Users need to configure i2s2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding i2s2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void DMA1_Channel3_IRQHandler(void)
-   */
-
+  */
 [/#interrupt remarks]
-  /* add user code begin dma1_channel3 1 */
 
-  /* add user code end dma1_channel3 1 */
+  i2s_enable(SPI2, TRUE);
+
+  /* add user code begin i2s2_init 2 */
+
+  /* add user code end i2s2_init 2 */
 }
-[/#dma1_channel3_init]
+[/#i2s2 function]
 
-[#dma1_channel4_init]
+[#irtmr function]
 /**
-  * @brief  init dma1 channel4 for "request"
+  * @brief  init irtmr function.
   * @param  none
   * @retval none
   */
-void fb_dma1_channel4_init(void)
+void fb_irtmr_init(void)
 {
-  /* add user code begin dma1_channel4 0 */
+  /* add user code begin irtmr_init 0 */
 
-  /* add user code end dma1_channel4 0 */
+  /* add user code end irtmr_init 0 */
 
-  dma_init_type dma_init_struct;
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
 
-  dma_reset(DMA1_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+  /* add user code begin irtmr_init 1 */
 
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+  /* add user code end irtmr_init 1 */
 
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void DMA1_Channel4_IRQHandler(void)
-   */
+[#ir_out pin]
+  /* configure the IR_OUT pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#ir_out pin]
 
-[/#interrupt remarks]
-  /* add user code begin dma1_channel4 1 */
+  scfg_infrared_config(TMR10, IRTMR_POLARITY_NO_AFFECTE);
 
-  /* add user code end dma1_channel4 1 */
+  /* add user code begin irtmr_init 2 */
+
+  /* add user code end irtmr_init 2 */
 }
-[/#dma1_channel4_init]
+[/#irtmr function]
 
-[#dma1_channel5_init]
+[#pwc function]
 /**
-  * @brief  init dma1 channel5 for "request"
+  * @brief  init pwc function.
   * @param  none
   * @retval none
   */
-void fb_dma1_channel5_init(void)
+void fb_pwc_init(void)
 {
-  /* add user code begin dma1_channel5 0 */
+  /* add user code begin pwc_init 0 */
 
-  /* add user code end dma1_channel5 0 */
+  /* add user code end pwc_init 0 */
 
-  dma_init_type dma_init_struct;
+[#exint_init_struct]
+  exint_init_type exint_init_struct;
+[/#exint_init_struct]
 
-  dma_reset(DMA1_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+  /* add user code begin pwc_init 1 */
 
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+  /* add user code end pwc_init 1 */
 
-[/#flexible function]
+[#wakeup_pin]
+  /* enable the standby wake-up pin */
+  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);
+[/#wakeup_pin]
+
+[#voltage_monitor_enable]
+  /* configure the power voltage monitor */
+[#pvm_level]
+  pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V9);
+[/#pvm_level]
+  pwc_power_voltage_monitor_enable(TRUE);
+
+  exint_default_para_init(&exint_init_struct);
+  exint_init_struct.line_enable = TRUE;
+  exint_init_struct.line_mode = EXINT_LINE_INTERRUPUT;
+  exint_init_struct.line_select = EXINT_LINE_16;
+  exint_init_struct.line_polarity = EXINT_TRIGGER_RISING_EDGE;
+  exint_init(&exint_init_struct);
 [#interrupt remarks]
+
   /**
-   * Users need to configure the dma1 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
+   * Users need to configure pvm interrupt functions according to the actual application.
+   * 1. The voltage monitor reaches the core through EXINT line 16.
    * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-   *     --void DMA1_Channel5_IRQHandler(void)
+   *     --void PVM_IRQHandler(void)
    */
-
 [/#interrupt remarks]
-  /* add user code begin dma1_channel5 1 */
+[/#voltage_monitor_enable]
 
-  /* add user code end dma1_channel5 1 */
+  /* add user code begin pwc_init 2 */
+
+  /* add user code end pwc_init 2 */
 }
-[/#dma1_channel5_init]
+[/#pwc function]
 
-[#dma_channel_config]
+[#spi1 function]
 /**
-  * @brief  config dma channel transfer parameter
-  * @param  dmax_channely: DMAx_CHANNELy
-  * @param  peripheral_base_addr: peripheral address.
-  * @param  memory_base_addr: memory address.
-  * @param  buffer_size: buffer size.
+  * @brief  init spi1 function.
+  * @param  none
   * @retval none
   */
-void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+void fb_spi1_init(void)
 {
-  dmax_channely->dtcnt = buffer_size;
-  dmax_channely->paddr = peripheral_base_addr;
-  dmax_channely->maddr = memory_base_addr;
+  /* add user code begin spi1_init 0 */
+
+  /* add user code end spi1_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi1_init 1 */
+
+  /* add user code end spi1_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI1, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI1, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI1, 0x7);
+  spi_crc_enable(SPI1, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI1, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI1, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi1 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi1 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI1, TRUE);
+
+  /* add user code begin spi1_init 2 */
+
+  /* add user code end spi1_init 2 */
 }
-[/#dma_channel_config]
+[/#spi1 function]
+
+[#spi2 function]
+/**
+  * @brief  init spi2 function.
+  * @param  none
+  * @retval none
+  */
+void fb_spi2_init(void)
+{
+  /* add user code begin spi2_init 0 */
+
+  /* add user code end spi2_init 0 */
+
+  gpio_init_type gpio_init_struct;
+  spi_init_type spi_init_struct;
+
+  gpio_default_para_init(&gpio_init_struct);
+  spi_default_para_init(&spi_init_struct);
+
+  /* add user code begin spi2_init 1 */
+
+  /* add user code end spi2_init 1 */
+
+[#sck pin]
+  /* configure the SCK pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#sck pin]
+
+[#miso pin]
+  /* configure the MISO pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#miso pin]
+
+[#mosi pin]
+  /* configure the MOSI pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#mosi pin]
+
+[#cs pin]
+  /* configure the CS pin */
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
+[/#cs pin]
+
+  /* configure param */
+  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
+  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
+  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
+  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
+  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
+  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
+  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
+  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
+  spi_init(SPI2, &spi_init_struct);
+
+[#software cs slave]
+  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
+[/#software cs slave]
+[#hardware cs master]
+  spi_hardware_cs_output_enable(SPI2, TRUE);
+[/#hardware cs master]
+[#crc enable]
+  spi_crc_polynomial_set(SPI2, 0x7);
+  spi_crc_enable(SPI2, TRUE);
+[/#crc enable]
+[#dma transmitter]
+  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
+[/#dma transmitter]
+[#dma receiver]
+  spi_i2s_dma_receiver_enable(SPI2, TRUE);
+[/#dma receiver]
+[#interface protocol]
+  spi_ti_mode_enable(SPI2, TRUE);
+[/#interface protocol]
+[#interrupt remarks]
+  /**
+   * Users need to configure spi2 interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding spi2 interrupt.
+   *     --spi_i2s_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+  */
+[/#interrupt remarks]
+
+  spi_enable(SPI2, TRUE);
+
+  /* add user code begin spi2_init 2 */
+
+  /* add user code end spi2_init 2 */
+}
+[/#spi2 function]
 
 [#tmr1 function]
 /**
@@ -3791,637 +4277,6 @@ void fb_usart4_init(void)
 }
 [/#usart4 function]
 
-[#spi1 function]
-/**
-  * @brief  init spi1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi1_init(void)
-{
-  /* add user code begin spi1_init 0 */
-
-  /* add user code end spi1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi1_init 1 */
-
-  /* add user code end spi1_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI1, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI1, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI1, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI1, 0x7);
-  spi_crc_enable(SPI1, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI1, TRUE);
-[/#interface protocol]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI1, TRUE);
-
-  /* add user code begin spi1_init 2 */
-
-  /* add user code end spi1_init 2 */
-}
-[/#spi1 function]
-
-[#spi2 function]
-/**
-  * @brief  init spi2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_spi2_init(void)
-{
-  /* add user code begin spi2_init 0 */
-
-  /* add user code end spi2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  spi_init_type spi_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  spi_default_para_init(&spi_init_struct);
-
-  /* add user code begin spi2_init 1 */
-
-  /* add user code end spi2_init 1 */
-
-[#sck pin]
-  /* configure the SCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sck pin]
-
-[#miso pin]
-  /* configure the MISO pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#miso pin]
-
-[#mosi pin]
-  /* configure the MOSI pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mosi pin]
-
-[#cs pin]
-  /* configure the CS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#cs pin]
-
-  /* configure param */
-  spi_init_struct.transmission_mode = SPI_TRANSMIT_FULL_DUPLEX;
-  spi_init_struct.master_slave_mode = SPI_MODE_MASTER;
-  spi_init_struct.frame_bit_num = SPI_FRAME_8BIT;
-  spi_init_struct.first_bit_transmission = SPI_FIRST_BIT_MSB;
-  spi_init_struct.mclk_freq_division = SPI_MCLK_DIV_2;
-  spi_init_struct.clock_polarity = SPI_CLOCK_POLARITY_LOW;
-  spi_init_struct.clock_phase = SPI_CLOCK_PHASE_1EDGE;
-  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;
-  spi_init(SPI2, &spi_init_struct);
-
-[#software cs slave]
-  spi_software_cs_internal_level_set(SPI2, SPI_SWCS_INTERNAL_LEVEL_LOW);
-[/#software cs slave]
-[#hardware cs master]
-  spi_hardware_cs_output_enable(SPI2, TRUE);
-[/#hardware cs master]
-[#crc enable]
-  spi_crc_polynomial_set(SPI2, 0x7);
-  spi_crc_enable(SPI2, TRUE);
-[/#crc enable]
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#interface protocol]
-  spi_ti_mode_enable(SPI2, TRUE);
-[/#interface protocol]
-[#interrupt remarks]
-  /**
-   * Users need to configure spi2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding spi2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  spi_enable(SPI2, TRUE);
-
-  /* add user code begin spi2_init 2 */
-
-  /* add user code end spi2_init 2 */
-}
-[/#spi2 function]
-
-[#i2s1 function]
-/**
-  * @brief  init i2s1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s1_init(void)
-{
-  /* add user code begin i2s1_init 0 */
-
-  /* add user code end i2s1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s1_init 1 */
-
-  /* add user code end i2s1_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI1, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI1, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI1, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s1 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI1, TRUE);
-
-  /* add user code begin i2s1_init 2 */
-
-  /* add user code end i2s1_init 2 */
-}
-[/#i2s1 function]
-
-[#i2s2 function]
-/**
-  * @brief  init i2s2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2s2_init(void)
-{
-  /* add user code begin i2s2_init 0 */
-
-  /* add user code end i2s2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  i2s_init_type i2s_init_struct;
-
-  gpio_default_para_init(&gpio_init_struct);
-  i2s_default_para_init(&i2s_init_struct);
-
-  /* add user code begin i2s2_init 1 */
-
-  /* add user code end i2s2_init 1 */
-
-[#ws pin]
-  /* configure the WS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ws pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ck pin]
-
-[#sd pin]
-  /* configure the SD pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sd pin]
-
-[#mck pin]
-  /* configure the MCK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#mck pin]
-
-[#sdext pin]
-  /* configure the SDEXT pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sdext pin]
-
-  /* configure param */
-  i2s_init_struct.operation_mode = I2S_MODE_MASTER_TX;
-  i2s_init_struct.audio_protocol = I2S_AUDIO_PROTOCOL_PHILLIPS;
-  i2s_init_struct.data_channel_format = I2S_DATA_16BIT_CHANNEL_16BIT;
-  i2s_init_struct.audio_sampling_freq = I2S_AUDIO_FREQUENCY_48K;
-  i2s_init_struct.clock_polarity = I2S_CLOCK_POLARITY_LOW;
-  i2s_init_struct.mclk_output_enable = FALSE;
-  i2s_init(SPI2, &i2s_init_struct);
-
-[#dma transmitter]
-  spi_i2s_dma_transmitter_enable(SPI2, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  spi_i2s_dma_receiver_enable(SPI2, TRUE);
-[/#dma receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2s2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2s2 interrupt.
-   *     --spi_i2s_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2s_enable(SPI2, TRUE);
-
-  /* add user code begin i2s2_init 2 */
-
-  /* add user code end i2s2_init 2 */
-}
-[/#i2s2 function]
-
-[#i2c1 function]
-/**
-  * @brief  init i2c1 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2c1_init(void)
-{
-  /* add user code begin i2c1_init 0 */
-
-  /* add user code end i2c1_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin i2c1_init 1 */
-
-  /* add user code end i2c1_init 1 */
-
-[#scl pin]
-  /* configure the SCL pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#scl pin]
-
-[#sda pin]
-  /* configure the SDA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sda pin]
-
-[#smba pin]
-  /* configure the SMBA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#smba pin]
-
-  crm_i2c_clock_select(CRM_I2C1, CRM_I2C_CLOCK_SOURCE_PCLK);
-
-  /* configure param */
-  i2c_init(I2C1, 0x00, 0x30607EE2);
-  i2c_own_address1_set(I2C1, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C1, TRUE);
-  i2c_general_call_enable(I2C1, FALSE);
-
-[#dual address enable]
-  i2c_own_address2_set(I2C1, 0x6A, I2C_ADDR2_NOMASK);
-  i2c_own_address2_enable(I2C1, TRUE);
-[/#dual address enable]
-[#smbus enable]
-  i2c_smbus_enable(I2C1, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C1, FALSE);
-[/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C1, 0x0);
-  i2c_ext_timeout_enable(I2C1, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C1, 0x0);
-  i2c_timeout_detcet_set(I2C1, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C1, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C1, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2c1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2c1 interrupt.
-   *     --i2c_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2c_enable(I2C1, TRUE);
-
-  /* add user code begin i2c1_init 2 */
-
-  /* add user code end i2c1_init 2 */
-}
-[/#i2c1 function]
-
-[#i2c2 function]
-/**
-  * @brief  init i2c2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_i2c2_init(void)
-{
-  /* add user code begin i2c2_init 0 */
-
-  /* add user code end i2c2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin i2c2_init 1 */
-
-  /* add user code end i2c2_init 1 */
-
-[#scl pin]
-  /* configure the SCL pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#scl pin]
-
-[#sda pin]
-  /* configure the SDA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#sda pin]
-
-[#smba pin]
-  /* configure the SMBA pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#smba pin]
-
-  /* configure param */
-  i2c_init(I2C2, 0x00, 0x30607EE2);
-  i2c_own_address1_set(I2C2, I2C_ADDRESS_MODE_7BIT, 0x5A);
-  i2c_clock_stretch_enable(I2C2, TRUE);
-  i2c_general_call_enable(I2C2, FALSE);
-
-[#dual address enable]
-  i2c_own_address2_set(I2C2, 0x6A, I2C_ADDR2_NOMASK);
-  i2c_own_address2_enable(I2C2, TRUE);
-[/#dual address enable]
-[#smbus enable]
-  i2c_smbus_enable(I2C2, I2C_SMBUS_MODE_DEVICE, TRUE);
-  i2c_pec_calculate_enable(I2C2, FALSE);
-[/#smbus enable]
-[#ext timeout enable]
-  i2c_ext_timeout_set(I2C2, 0x0);
-  i2c_ext_timeout_enable(I2C2, TRUE);
-[/#ext timeout enable]
-[#timeout enable]
-  i2c_timeout_set(I2C2, 0x0);
-  i2c_timeout_detcet_set(I2C2, I2C_TIMEOUT_DETCET_LOW);
-  i2c_timeout_enable(I2C2, TRUE);
-[/#timeout enable]
-[#i2c dma tx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_TX, TRUE);
-[/#i2c dma tx enable]
-[#i2c dma rx enable]
-  i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);
-[/#i2c dma rx enable]
-[#interrupt remarks]
-  /**
-   * Users need to configure i2c2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding i2c2 interrupt.
-   *     --i2c_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
-  */
-[/#interrupt remarks]
-
-  i2c_enable(I2C2, TRUE);
-
-  /* add user code begin i2c2_init 2 */
-
-  /* add user code end i2c2_init 2 */
-}
-[/#i2c2 function]
-
 [#can1 function]
 /**
   * @brief  init can1 function.
@@ -4642,179 +4497,324 @@ void fb_can1_init(void)
 }
 [/#can1 function]
 
-[#adc1 function]
+[#wdt function]
 /**
-  * @brief  init adc1 function.
+  * @brief  init wdt function.
   * @param  none
   * @retval none
   */
-void fb_adc1_init(void)
+void fb_wdt_init(void)
 {
-  /* add user code begin adc1_init 0 */
+  /* add user code begin wdt_init 0 */
 
-  /* add user code end adc1_init 0 */
+  /* add user code end wdt_init 0 */
 
-[#gpio_init_struct]
-  gpio_init_type gpio_init_struct;
-[/#gpio_init_struct]
-  adc_base_config_type adc_base_struct;
+  /* add user code begin wdt_init 1 */
 
-[#gpio_default_para_init]
-  gpio_default_para_init(&gpio_init_struct);
-[/#gpio_default_para_init]
+  /* add user code end wdt_init 1 */
 
-  /* add user code begin adc1_init 1 */
+  wdt_register_write_enable(TRUE);
+  wdt_divider_set(WDT_CLK_DIV_4);
+  wdt_reload_value_set(0xFFF);
+[#window]
+  wdt_window_counter_set(0xFFF);
+[/#window]
 
-  /* add user code end adc1_init 1 */
+  wdt_counter_reload();
 
-[#adc pin]
-  /* configure the adc pin */
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#adc pin]
+  /* if enabled, please feed the dog through wdt_counter_reload() function */
+  //wdt_enable();
 
-  /* configure the adc clock */
-  crm_adc_clock_div_set(CRM_ADC_DIV_6);
+  /* add user code begin wdt_init 2 */
 
-[#temperature sensor VINTRV channel]
-  /* enable the temperature sensor and vintrv channels */
-  adc_tempersensor_vintrv_enable(TRUE);
-[/#temperature sensor VINTRV channel]
+  /* add user code end wdt_init 2 */
+}
+[/#wdt function]
 
-  /* configure the adc base settings */
-  adc_base_default_para_init(&adc_base_struct);
-  adc_base_struct.sequence_mode = TRUE;
-  adc_base_struct.repeat_mode = FALSE;
-  adc_base_struct.data_align = ADC_RIGHT_ALIGNMENT;
-  adc_base_struct.ordinary_channel_length = 1;
-  adc_base_config(ADC1, &adc_base_struct);
+[#wwdt function]
+/**
+  * @brief  init wwdt function.
+  * @param  none
+  * @retval none
+  */
+void fb_wwdt_init(void)
+{
+  /* add user code begin wwdt_init 0 */
 
-[#ordinary_conversions]
-  /* configure the ordinary conversions */
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 5, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 6, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 7, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 8, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 9, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 10, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 11, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 12, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 13, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 14, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 15, ADC_SAMPLETIME_1_5);
-  adc_ordinary_channel_set(ADC1, ADC_CHANNEL_0, 16, ADC_SAMPLETIME_1_5);
-  adc_ordinary_conversion_trigger_set(ADC1, ADC12_ORDINARY_TRIG_SOFTWARE, TRUE);
-[#Ordinary_Partitioned_mode]
-  adc_ordinary_part_mode_enable(ADC1, TRUE);
-  adc_ordinary_part_count_set(ADC1, 2);
-[/#Ordinary_Partitioned_mode]
-[#dma_mode]
-  adc_dma_mode_enable(ADC1, TRUE);
-[/#dma_mode]
-[/#ordinary_conversions]
+  /* add user code end wwdt_init 0 */
 
-[#preempt_conversions]
-  /* configure the preempted conversions */
-  adc_preempt_channel_length_set(ADC1, 4);
-[#sequence_1]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 1, ADC_SAMPLETIME_1_5);
-  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_1, 0);
-[/#sequence_1]
-[#sequence_2]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 2, ADC_SAMPLETIME_1_5);
-  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_2, 0);
-[/#sequence_2]
-[#sequence_3]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 3, ADC_SAMPLETIME_1_5);
-  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_3, 0);
-[/#sequence_3]
-[#sequence_4]
-  adc_preempt_channel_set(ADC1, ADC_CHANNEL_0, 4, ADC_SAMPLETIME_1_5);
-  adc_preempt_offset_value_set(ADC1, ADC_PREEMPT_CHANNEL_4, 0);
-[/#sequence_4]
-[#preempt_partitioned_mode]
-  adc_preempt_part_mode_enable(ADC1, TRUE);
-[/#preempt_partitioned_mode]
-[#preempt_auto_mode]
-  adc_preempt_auto_mode_enable(ADC1, TRUE);
-[/#preempt_auto_mode]
-[#preempt_conversion_trigger]
-  adc_preempt_conversion_trigger_set(ADC1, ADC12_PREEMPT_TRIG_SOFTWARE, TRUE);
-[/#preempt_conversion_trigger]
-[/#preempt_conversions]
+  /* add user code begin wwdt_init 1 */
 
-[#Oversampling]
-  /* configure the oversampling */
-  adc_oversample_ratio_shift_set(ADC1, ADC_OVERSAMPLE_RATIO_2, ADC_OVERSAMPLE_SHIFT_0);
-[#ordinary_oversample]
-  adc_ordinary_oversample_trig_enable(ADC1, FALSE);
-  adc_ordinary_oversample_restart_set(ADC1, ADC_OVERSAMPLE_CONTINUE);
-  adc_ordinary_oversample_enable(ADC1, TRUE);
-[/#ordinary_oversample]
-[#preempt_oversample]
-  adc_preempt_oversample_enable(ADC1, TRUE);
-[/#preempt_oversample]
-[/#Oversampling]
+  /* add user code end wwdt_init 1 */
 
-[#voltage_monitoring]
-  /* configure the voltage monitoring */
-  adc_voltage_monitor_enable(ADC1, ADC_VMONITOR_SINGLE_ORDINARY);
-[#voltage_monitor_single_channel]
-  adc_voltage_monitor_single_channel_select(ADC1, ADC_CHANNEL_0);
-[/#voltage_monitor_single_channel]
-  adc_voltage_monitor_threshold_value_set(ADC1, 0xFFF, 0x000);
-[/#voltage_monitoring]
+  wwdt_divider_set(WWDT_PCLK1_DIV_32768);
+  wwdt_window_counter_set(0x7F);
+  wwdt_counter_set(0x7F);
 
 [#interrupt remarks]
   /**
-   * Users need to configure adc1 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding adc1 interrupt.
-   *     --adc_interrupt_enable(...)
+   * Users need to configure wwdt interrupt functions according to the actual application.
+   * 1. Call the below function to enable the corresponding wwdt interrupt.
+   *     --wwdt_interrupt_enable(...)
    * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
   */
 [/#interrupt remarks]
 
-[#preempt_interrupt]
-  /* enable the preempted conversion end interrupt */
-  //adc_interrupt_enable(ADC1, ADC_PCCE_INT, TRUE);
-[/#preempt_interrupt]
+  /* if enabled, please feed the dog through wwdt_counter_set() function */
+  //wwdt_enable(0x7F);
 
-[#voltage_monitoring_interrupt]
-  /* enable the voltage monitoring interrupt */
-  //adc_interrupt_enable(ADC1, ADC_VMOR_INT, TRUE);
-[/#voltage_monitoring_interrupt]
+  /* add user code begin wwdt_init 2 */
 
-[#precharge_mode]
-  /* precharge the converter's inputs */
-  adc_precharge_enable(ADC1, TRUE);
-[/#precharge_mode]
-
-  /* enable the adc */
-  adc_enable(ADC1, TRUE);
-
-[#adc_calibration]
-  /* calibrate the adc */
-  adc_calibration_init(ADC1);
-  while(adc_calibration_init_status_get(ADC1));
-  adc_calibration_start(ADC1);
-  while(adc_calibration_status_get(ADC1));
-[/#adc_calibration]
-
-[#adc_resolution]
-  adc_resolution_set(ADC1, ADC_RESOLUTION_12B);
-[/#adc_resolution]
-
-  /* add user code begin adc1_init 2 */
-
-  /* add user code end adc1_init 2 */
+  /* add user code end wwdt_init 2 */
 }
-[/#adc1 function]
+[/#wwdt function]
+
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48e033_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
 
 /* add user code begin 0 */
 

@@ -22,9 +22,20 @@ extern "C" {
 
 /* add user code end private includes */
 
-[#user_label]
+/* exported types ------------------------------------------------------------*/
+/* add user code begin exported types */
+
+/* add user code end exported types */
+
+/* exported constants --------------------------------------------------------*/
+/* add user code begin exported constants */
+
+/* add user code end exported constants */
+
 /* exported macro ------------------------------------------------------------*/
-[/#user_label]
+/* add user code begin exported macro */
+
+/* add user code end exported macro */
 
 /* user can only modify the dma define value */
 /* add user code begin dma define */
@@ -45,17 +56,12 @@ extern "C" {
 #define DMA1_CHANNEL5_PERIPHERAL_BASE_ADDR 0
 /* add user code end dma define */
 
-/* add user code begin exported functions */
-
-/* add user code end exported functions */
+[#user_label]
+/* user labels of the pins ---------------------------------------------------*/
+[/#user_label]
 
 /* system clock config. */
 void fb_system_clock_config(void);
-
-[#clkout function]
-/* clock output config. */
-void fb_clkout_init(void);
-[/#clkout function]
 
 [#config periph clock]
   /* config periph clock. */
@@ -67,64 +73,71 @@ void fb_clkout_init(void);
 void fb_nvic_config(void);
 [/#config nvic]
 
-[#wdt function]
-/* init wdt function. */
-void fb_wdt_init(void);
-[/#wdt function]
-[#wwdt function]
-/* init wwdt function. */
-void fb_wwdt_init(void);
-[/#wwdt function]
-[#crc function]
-/* init crc function. */
-void fb_crc_init(void);
-[/#crc function]
-[#irtmr function]
-/* init irtmr function. */
-void fb_irtmr_init(void);
-[/#irtmr function]
-[#exint function]
-/* init exint function. */
-void fb_exint_config(void);
-[/#exint function]
-[#pwc function]
-/* init pwc function. */
-void fb_pwc_init(void);
-[/#pwc function]
-[#scfg function]
-/* init scfg function. */
-void fb_scfg_init(void);
-[/#scfg function]
-[#ertc function]
-/* init ertc function. */
-void fb_ertc_init(void);
-[/#ertc function]
-[#hwdiv function]
-/* init hwdiv function. */
-void fb_hwdiv_init(void);
-[/#hwdiv function]
+[#clkout function]
+/* clock output config. */
+void fb_clkout_init(void);
+[/#clkout function]
+
 [#gpio function]
 /* init gpio function. */
 void fb_gpio_config(void);
 [/#gpio function]
-[#dma1_channel1_init]
-void fb_dma1_channel1_init(void);
-[/#dma1_channel1_init]
-[#dma1_channel2_init]
-void fb_dma1_channel2_init(void);
-[/#dma1_channel2_init]
-[#dma1_channel3_init]
-void fb_dma1_channel3_init(void);
-[/#dma1_channel3_init]
-[#dma1_channel4_init]
-void fb_dma1_channel4_init(void);
-[/#dma1_channel4_init]
-[#dma1_channel5_init]
-void fb_dma1_channel5_init(void);
-[/#dma1_channel5_init]
-[#dma_channel_config]
-void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
-[/#dma_channel_config]
+[#exint function]
+/* init exint function. */
+void fb_exint_config(void);
+[/#exint function]
+[#scfg function]
+/* init scfg function. */
+void fb_scfg_init(void);
+[/#scfg function]
+[#hwdiv function]
+/* init hwdiv function. */
+void fb_hwdiv_init(void);
+[/#hwdiv function]
+[#adc1 function]
+/* init adc1 function. */
+void fb_adc1_init(void);
+[/#adc1 function]
+[#crc function]
+/* init crc function. */
+void fb_crc_init(void);
+[/#crc function]
+[#ertc function]
+/* init ertc function. */
+void fb_ertc_init(void);
+[/#ertc function]
+[#i2c1 function]
+/* init i2c1 function. */
+void fb_i2c1_init(void);
+[/#i2c1 function]
+[#i2c2 function]
+/* init i2c2 function. */
+void fb_i2c2_init(void);
+[/#i2c2 function]
+[#i2s1 function]
+/* init i2s1 function. */
+void fb_i2s1_init(void);
+[/#i2s1 function]
+[#i2s2 function]
+/* init i2s2 function. */
+void fb_i2s2_init(void);
+[/#i2s2 function]
+[#irtmr function]
+/* init irtmr function. */
+void fb_irtmr_init(void);
+[/#irtmr function]
+[#pwc function]
+/* init pwc function. */
+void fb_pwc_init(void);
+[/#pwc function]
+[#spi1 function]
+/* init spi1 function. */
+void fb_spi1_init(void);
+[/#spi1 function]
+[#spi2 function]
+/* init spi2 function. */
+void fb_spi2_init(void);
+[/#spi2 function]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);
@@ -169,38 +182,41 @@ void fb_usart3_init(void);
 /* init usart4 function. */
 void fb_usart4_init(void);
 [/#usart4 function]
-[#spi1 function]
-/* init spi1 function. */
-void fb_spi1_init(void);
-[/#spi1 function]
-[#spi2 function]
-/* init spi2 function. */
-void fb_spi2_init(void);
-[/#spi2 function]
-[#i2s1 function]
-/* init i2s1 function. */
-void fb_i2s1_init(void);
-[/#i2s1 function]
-[#i2s2 function]
-/* init i2s2 function. */
-void fb_i2s2_init(void);
-[/#i2s2 function]
-[#i2c1 function]
-/* init i2c1 function. */
-void fb_i2c1_init(void);
-[/#i2c1 function]
-[#i2c2 function]
-/* init i2c2 function. */
-void fb_i2c2_init(void);
-[/#i2c2 function]
 [#can1 function]
 /* init can1 function. */
 void fb_can1_init(void);
 [/#can1 function]
-[#adc1 function]
-/* init adc1 function. */
-void fb_adc1_init(void);
-[/#adc1 function]
+[#wdt function]
+/* init wdt function. */
+void fb_wdt_init(void);
+[/#wdt function]
+[#wwdt function]
+/* init wwdt function. */
+void fb_wwdt_init(void);
+[/#wwdt function]
+[#dma1_channel1_init]
+void fb_dma1_channel1_init(void);
+[/#dma1_channel1_init]
+[#dma1_channel2_init]
+void fb_dma1_channel2_init(void);
+[/#dma1_channel2_init]
+[#dma1_channel3_init]
+void fb_dma1_channel3_init(void);
+[/#dma1_channel3_init]
+[#dma1_channel4_init]
+void fb_dma1_channel4_init(void);
+[/#dma1_channel4_init]
+[#dma1_channel5_init]
+void fb_dma1_channel5_init(void);
+[/#dma1_channel5_init]
+[#dma_channel_config]
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size);
+[/#dma_channel_config]
+
+/* exported functions ------------------------------------------------------- */
+/* add user code begin exported functions */
+
+/* add user code end exported functions */
 
 #ifdef __cplusplus
 }

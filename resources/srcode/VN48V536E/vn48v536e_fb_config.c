@@ -137,28 +137,6 @@ void fb_system_clock_config(void)
 }
 [/#clock_config]
 
-[#clkout function]
-void fb_clkout_init(void)
-{
-  gpio_init_type gpio_init_struct;
-
-  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
-
-  gpio_default_para_init(&gpio_init_struct);
-  gpio_init_struct.gpio_pins = GPIO_PINS_8;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
-
-  crm_clock_out_set(CRM_CLKOUT_SCLK);
-  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
-
-}
-[/#clkout function]
-
 [#config periph clock]
 /**
   * @brief  enable periph clock
@@ -450,6 +428,28 @@ void fb_periph_clock_config(void)
 }
 [/#config periph clock]
 
+[#clkout function]
+void fb_clkout_init(void)
+{
+  gpio_init_type gpio_init_struct;
+
+  crm_periph_clock_enable(CRM_GPIOA_PERIPH_CLOCK, TRUE);
+
+  gpio_default_para_init(&gpio_init_struct);
+  gpio_init_struct.gpio_pins = GPIO_PINS_8;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE8, GPIO_MUX_0);
+
+  crm_clock_out_set(CRM_CLKOUT_SCLK);
+  crm_clkout_div_set(CRM_CLKOUT_DIV_1);
+
+}
+[/#clkout function]
+
 [#config nvic]
 /**
   * @brief  nvic config
@@ -544,6 +544,80 @@ void fb_nvic_config(void)
   nvic_irq_enable(DMA2_Channel5_IRQn, 0, 0);
 }
 [/#config nvic]
+
+[#gpio function]
+/**
+  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
+  * @param  none
+  * @retval none
+  */
+void fb_gpio_config(void)
+{
+  /* add user code begin gpio_config 0 */
+
+  /* add user code end gpio_config 0 */
+
+  gpio_init_type gpio_init_struct;
+  gpio_default_para_init(&gpio_init_struct);
+
+  /* add user code begin gpio_config 1 */
+
+  /* add user code end gpio_config 1 */
+
+[#eventout]
+  /* eventout config */
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+  gpio_event_output_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
+  gpio_event_output_enable(TRUE);
+[/#init]
+[/#eventout]
+[#input]
+  /* gpio input config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#input]
+[#output]
+  /* gpio output config */
+[#output_level]
+  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
+[/#output_level]
+
+[#init]
+  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
+  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
+  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#output]
+[#analog]
+  /* gpio analog config */
+[#init]
+  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
+  gpio_init_struct.gpio_pins = GPIO_PINS_0;
+  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
+  gpio_init(GPIOA, &gpio_init_struct);
+[/#init]
+[/#analog]
+[#gpio gmux]
+  gpio_pin_remap_config(PD01_GMUX, TRUE);
+[/#gpio gmux]
+  /* add user code begin gpio_config 2 */
+
+  /* add user code end gpio_config 2 */
+}
+[/#gpio function]
 
 [#debug function]
 /**
@@ -901,7 +975,7 @@ void fb_rtc_init(void)
 
 [#tamper]
   /* tamper pin */
-  bpr_tamper_pin_active_level_set(BPR_TAMPER_INVALID_HIGH)
+  bpr_tamper_pin_active_level_set(BPR_TAMPER_PIN_ACTIVE_HIGH)
 [#interrupt]
   /* add the user's interrupt handler code into TAMPER_IRQHandler() in the vn48v536e_int.c file */
   bpr_interrupt_enable(TRUE);
@@ -1196,741 +1270,6 @@ void fb_emac_init(void)
   /* add user code end emac_init 2 */
 }
 [/#emac function]
-
-[#gpio function]
-/**
-  * @brief  init gpio_input/gpio_output/gpio_analog/eventout function.
-  * @param  none
-  * @retval none
-  */
-void fb_gpio_config(void)
-{
-  /* add user code begin gpio_config 0 */
-
-  /* add user code end gpio_config 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin gpio_config 1 */
-
-  /* add user code end gpio_config 1 */
-
-[#eventout]
-  /* eventout config */
-[#init]
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_event_output_config(GPIO_PORT_SOURCE_GPIOA, GPIO_PINS_SOURCE0);
-  gpio_event_output_enable(TRUE);
-[/#init]
-[/#eventout]
-[#input]
-  /* gpio input config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_INPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#input]
-[#output]
-  /* gpio output config */
-[#output_level]
-  gpio_bits_write(GPIOA, GPIO_PINS_0, TRUE);
-[/#output_level]
-
-[#init]
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_OUTPUT;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#output]
-[#analog]
-  /* gpio analog config */
-[#init]
-  gpio_init_struct.gpio_mode = GPIO_MODE_ANALOG;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#init]
-[/#analog]
-[#gpio gmux]
-  gpio_pin_remap_config(PD01_GMUX, TRUE);
-[/#gpio gmux]
-  /* add user code begin gpio_config 2 */
-
-  /* add user code end gpio_config 2 */
-}
-[/#gpio function]
-
-[#dma1_channel1_init]
-/**
-  * @brief  init dma1 channel1 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel1_init(void)
-{
-  /* add user code begin dma1_channel1 0 */
-
-  /* add user code end dma1_channel1 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL1, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel1_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel1 1 */
-
-  /* add user code end dma1_channel1 1 */
-}
-[/#dma1_channel1_init]
-
-[#dma1_channel2_init]
-/**
-  * @brief  init dma1 channel2 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel2_init(void)
-{
-  /* add user code begin dma1_channel2 0 */
-
-  /* add user code end dma1_channel2 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL2, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel2_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel2 1 */
-
-  /* add user code end dma1_channel2 1 */
-}
-[/#dma1_channel2_init]
-
-[#dma1_channel3_init]
-/**
-  * @brief  init dma1 channel3 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel3_init(void)
-{
-  /* add user code begin dma1_channel3 0 */
-
-  /* add user code end dma1_channel3 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL3, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel3_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel3 1 */
-
-  /* add user code end dma1_channel3 1 */
-}
-[/#dma1_channel3_init]
-
-[#dma1_channel4_init]
-/**
-  * @brief  init dma1 channel4 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel4_init(void)
-{
-  /* add user code begin dma1_channel4 0 */
-
-  /* add user code end dma1_channel4 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL4, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel4_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel4 1 */
-
-  /* add user code end dma1_channel4 1 */
-}
-[/#dma1_channel4_init]
-
-[#dma1_channel5_init]
-/**
-  * @brief  init dma1 channel5 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel5_init(void)
-{
-  /* add user code begin dma1_channel5 0 */
-
-  /* add user code end dma1_channel5 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL5, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel5_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel5 1 */
-
-  /* add user code end dma1_channel5 1 */
-}
-[/#dma1_channel5_init]
-
-[#dma1_channel6_init]
-/**
-  * @brief  init dma1 channel6 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel6_init(void)
-{
-  /* add user code begin dma1_channel6 0 */
-
-  /* add user code end dma1_channel6 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL6);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL6, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel6 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel6_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel6 1 */
-
-  /* add user code end dma1_channel6 1 */
-}
-[/#dma1_channel6_init]
-
-[#dma1_channel7_init]
-/**
-  * @brief  init dma1 channel7 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma1_channel7_init(void)
-{
-  /* add user code begin dma1_channel7 0 */
-
-  /* add user code end dma1_channel7 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA1_CHANNEL7);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA1_CHANNEL7, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA1, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma1 channel7 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA1_Channel7_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma1_channel7 1 */
-
-  /* add user code end dma1_channel7 1 */
-}
-[/#dma1_channel7_init]
-
-[#dma2_channel1_init]
-/**
-  * @brief  init dma2 channel1 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel1_init(void)
-{
-  /* add user code begin dma2_channel1 0 */
-
-  /* add user code end dma2_channel1 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL1);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL1, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel1 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel1_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel1 1 */
-
-  /* add user code end dma2_channel1 1 */
-}
-[/#dma2_channel1_init]
-
-[#dma2_channel2_init]
-/**
-  * @brief  init dma2 channel2 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel2_init(void)
-{
-  /* add user code begin dma2_channel2 0 */
-
-  /* add user code end dma2_channel2 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL2);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL2, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel2 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel2_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel2 1 */
-
-  /* add user code end dma2_channel2 1 */
-}
-[/#dma2_channel2_init]
-
-[#dma2_channel3_init]
-/**
-  * @brief  init dma2 channel3 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel3_init(void)
-{
-  /* add user code begin dma2_channel3 0 */
-
-  /* add user code end dma2_channel3 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL3);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL3, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel3 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel3_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel3 1 */
-
-  /* add user code end dma2_channel3 1 */
-}
-[/#dma2_channel3_init]
-
-[#dma2_channel4_init]
-/**
-  * @brief  init dma2 channel4 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel4_init(void)
-{
-  /* add user code begin dma2_channel4 0 */
-
-  /* add user code end dma2_channel4 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL4);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL4, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel4 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel4_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel4 1 */
-
-  /* add user code end dma2_channel4 1 */
-}
-[/#dma2_channel4_init]
-
-[#dma2_channel5_init]
-/**
-  * @brief  init dma2 channel5 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel5_init(void)
-{
-  /* add user code begin dma2_channel5 0 */
-
-  /* add user code end dma2_channel5 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL5);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL5, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel5 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel5_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel5 1 */
-
-  /* add user code end dma2_channel5 1 */
-}
-[/#dma2_channel5_init]
-
-[#dma2_channel6_init]
-/**
-  * @brief  init dma2 channel6 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel6_init(void)
-{
-  /* add user code begin dma2_channel6 0 */
-
-  /* add user code end dma2_channel6 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL6);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL6, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel6 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel6_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel6 1 */
-
-  /* add user code end dma2_channel6 1 */
-}
-[/#dma2_channel6_init]
-
-[#dma2_channel7_init]
-/**
-  * @brief  init dma2 channel7 for "request"
-  * @param  none
-  * @retval none
-  */
-void fb_dma2_channel7_init(void)
-{
-  /* add user code begin dma2_channel7 0 */
-
-  /* add user code end dma2_channel7 0 */
-
-  dma_init_type dma_init_struct;
-
-  dma_reset(DMA2_CHANNEL7);
-  dma_default_para_init(&dma_init_struct);
-  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
-  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
-  dma_init_struct.memory_inc_enable = TRUE;
-  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
-  dma_init_struct.peripheral_inc_enable = FALSE;
-  dma_init_struct.priority = DMA_PRIORITY_LOW;
-  dma_init_struct.loop_mode_enable = FALSE;
-  dma_init(DMA2_CHANNEL7, &dma_init_struct);
-
-[#flexible function]
-  /* map the request to the channel */
-  dma_flexible_config(DMA2, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
-
-[/#flexible function]
-[#interrupt remarks]
-  /**
-   * Users need to configure the dma2 channel7 interrupt according to the actual application.
-   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
-   *     --dma_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
-   *     --void DMA2_Channel7_IRQHandler(void)
-   */
-
-[/#interrupt remarks]
-  /* add user code begin dma2_channel7 1 */
-
-  /* add user code end dma2_channel7 1 */
-}
-[/#dma2_channel7_init]
-
-[#dma_channel_config]
-/**
-  * @brief  config dma channel transfer parameter
-  * @param  dmax_channely: DMAx_CHANNELy
-  * @param  peripheral_base_addr: peripheral address.
-  * @param  memory_base_addr: memory address.
-  * @param  buffer_size: buffer size.
-  * @retval none
-  */
-void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
-{
-  dmax_channely->dtcnt = buffer_size;
-  dmax_channely->paddr = peripheral_base_addr;
-  dmax_channely->maddr = memory_base_addr;
-}
-[/#dma_channel_config]
 
 [#tmr1 function]
 /**
@@ -9001,6 +8340,667 @@ void fb_xmc_bank2_nand_init(void)
   /* add user code end xmc_bank2_nand_init 2 */
 }
 [/#xmc_bank2_nand function]
+
+[#dma1_channel1_init]
+/**
+  * @brief  init dma1 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel1_init(void)
+{
+  /* add user code begin dma1_channel1 0 */
+
+  /* add user code end dma1_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel1 1 */
+
+  /* add user code end dma1_channel1 1 */
+}
+[/#dma1_channel1_init]
+
+[#dma1_channel2_init]
+/**
+  * @brief  init dma1 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel2_init(void)
+{
+  /* add user code begin dma1_channel2 0 */
+
+  /* add user code end dma1_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel2 1 */
+
+  /* add user code end dma1_channel2 1 */
+}
+[/#dma1_channel2_init]
+
+[#dma1_channel3_init]
+/**
+  * @brief  init dma1 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel3_init(void)
+{
+  /* add user code begin dma1_channel3 0 */
+
+  /* add user code end dma1_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel3 1 */
+
+  /* add user code end dma1_channel3 1 */
+}
+[/#dma1_channel3_init]
+
+[#dma1_channel4_init]
+/**
+  * @brief  init dma1 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel4_init(void)
+{
+  /* add user code begin dma1_channel4 0 */
+
+  /* add user code end dma1_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel4 1 */
+
+  /* add user code end dma1_channel4 1 */
+}
+[/#dma1_channel4_init]
+
+[#dma1_channel5_init]
+/**
+  * @brief  init dma1 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel5_init(void)
+{
+  /* add user code begin dma1_channel5 0 */
+
+  /* add user code end dma1_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel5 1 */
+
+  /* add user code end dma1_channel5 1 */
+}
+[/#dma1_channel5_init]
+
+[#dma1_channel6_init]
+/**
+  * @brief  init dma1 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel6_init(void)
+{
+  /* add user code begin dma1_channel6 0 */
+
+  /* add user code end dma1_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel6 1 */
+
+  /* add user code end dma1_channel6 1 */
+}
+[/#dma1_channel6_init]
+
+[#dma1_channel7_init]
+/**
+  * @brief  init dma1 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma1_channel7_init(void)
+{
+  /* add user code begin dma1_channel7 0 */
+
+  /* add user code end dma1_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA1_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA1_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA1, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma1 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma1 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA1_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma1_channel7 1 */
+
+  /* add user code end dma1_channel7 1 */
+}
+[/#dma1_channel7_init]
+
+[#dma2_channel1_init]
+/**
+  * @brief  init dma2 channel1 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel1_init(void)
+{
+  /* add user code begin dma2_channel1 0 */
+
+  /* add user code end dma2_channel1 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL1);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL1, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL1, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel1 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel1 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel1_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel1 1 */
+
+  /* add user code end dma2_channel1 1 */
+}
+[/#dma2_channel1_init]
+
+[#dma2_channel2_init]
+/**
+  * @brief  init dma2 channel2 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel2_init(void)
+{
+  /* add user code begin dma2_channel2 0 */
+
+  /* add user code end dma2_channel2 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL2);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL2, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL2, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel2 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel2 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel2_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel2 1 */
+
+  /* add user code end dma2_channel2 1 */
+}
+[/#dma2_channel2_init]
+
+[#dma2_channel3_init]
+/**
+  * @brief  init dma2 channel3 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel3_init(void)
+{
+  /* add user code begin dma2_channel3 0 */
+
+  /* add user code end dma2_channel3 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL3);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL3, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL3, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel3 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel3 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel3_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel3 1 */
+
+  /* add user code end dma2_channel3 1 */
+}
+[/#dma2_channel3_init]
+
+[#dma2_channel4_init]
+/**
+  * @brief  init dma2 channel4 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel4_init(void)
+{
+  /* add user code begin dma2_channel4 0 */
+
+  /* add user code end dma2_channel4 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL4);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL4, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL4, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel4 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel4 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel4_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel4 1 */
+
+  /* add user code end dma2_channel4 1 */
+}
+[/#dma2_channel4_init]
+
+[#dma2_channel5_init]
+/**
+  * @brief  init dma2 channel5 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel5_init(void)
+{
+  /* add user code begin dma2_channel5 0 */
+
+  /* add user code end dma2_channel5 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL5);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL5, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL5, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel5 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel5 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel5_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel5 1 */
+
+  /* add user code end dma2_channel5 1 */
+}
+[/#dma2_channel5_init]
+
+[#dma2_channel6_init]
+/**
+  * @brief  init dma2 channel6 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel6_init(void)
+{
+  /* add user code begin dma2_channel6 0 */
+
+  /* add user code end dma2_channel6 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL6);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL6, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL6, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel6 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel6 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel6_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel6 1 */
+
+  /* add user code end dma2_channel6 1 */
+}
+[/#dma2_channel6_init]
+
+[#dma2_channel7_init]
+/**
+  * @brief  init dma2 channel7 for "request"
+  * @param  none
+  * @retval none
+  */
+void fb_dma2_channel7_init(void)
+{
+  /* add user code begin dma2_channel7 0 */
+
+  /* add user code end dma2_channel7 0 */
+
+  dma_init_type dma_init_struct;
+
+  dma_reset(DMA2_CHANNEL7);
+  dma_default_para_init(&dma_init_struct);
+  dma_init_struct.direction = DMA_DIR_PERIPHERAL_TO_MEMORY;
+  dma_init_struct.memory_data_width = DMA_MEMORY_DATA_WIDTH_BYTE;
+  dma_init_struct.memory_inc_enable = TRUE;
+  dma_init_struct.peripheral_data_width = DMA_PERIPHERAL_DATA_WIDTH_BYTE;
+  dma_init_struct.peripheral_inc_enable = FALSE;
+  dma_init_struct.priority = DMA_PRIORITY_LOW;
+  dma_init_struct.loop_mode_enable = FALSE;
+  dma_init(DMA2_CHANNEL7, &dma_init_struct);
+
+[#flexible function]
+  /* map the request to the channel */
+  dma_flexible_config(DMA2, FLEX_CHANNEL7, DMA_FLEXIBLE_ADC1);
+
+[/#flexible function]
+[#interrupt remarks]
+  /**
+   * Users need to configure the dma2 channel7 interrupt according to the actual application.
+   * 1. Call the below function to enable the corresponding dma2 channel7 interrupt.
+   *     --dma_interrupt_enable(...)
+   * 2. Add the user's interrupt handler code into the below function in the vn48v536e_int.c file.
+   *     --void DMA2_Channel7_IRQHandler(void)
+   */
+
+[/#interrupt remarks]
+  /* add user code begin dma2_channel7 1 */
+
+  /* add user code end dma2_channel7 1 */
+}
+[/#dma2_channel7_init]
+
+[#dma_channel_config]
+/**
+  * @brief  config dma channel transfer parameter
+  * @param  dmax_channely: DMAx_CHANNELy
+  * @param  peripheral_base_addr: peripheral address.
+  * @param  memory_base_addr: memory address.
+  * @param  buffer_size: buffer size.
+  * @retval none
+  */
+void fb_dma_channel_config(dma_channel_type* dmax_channely, uint32_t peripheral_base_addr, uint32_t memory_base_addr, uint16_t buffer_size)
+{
+  dmax_channely->dtcnt = buffer_size;
+  dmax_channely->paddr = peripheral_base_addr;
+  dmax_channely->maddr = memory_base_addr;
+}
+[/#dma_channel_config]
 
 /* add user code begin 0 */
 

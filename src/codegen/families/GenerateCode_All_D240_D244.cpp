@@ -47,6 +47,7 @@ const FamilyForm &FormD240()
         f.canFdKinds = {CHIP_D244};
         f.canFdBlockTag = QStringLiteral("d244_param");
         f.canIrqBlocksNamed = true;
+        f.canFdBts1TwoBlanks = false;
         return f;
     }();
     return form;

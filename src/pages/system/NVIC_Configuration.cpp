@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QSpacerItem>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -277,15 +278,57 @@ bool NVIC_Configuration::SaveNVICConfig(QXmlStreamWriter *writer)
     return true;
 }
 
+namespace {
+
+// Interrupts an earlier chip description named otherwise: the CAN FD controller of the D240/D244
+// had the classic controller's lines. A design of that time keeps its settings under the line that
+// serves the same sources (receive FIFO 0, else 1, for receive; status and error for both).
+const QList<QPair<QString, QStringList>> &FormerHandlerNames()
+{
+    static const QList<QPair<QString, QStringList>> names = {
+        {QStringLiteral("CAN1_RX_IRQHandler"), {QStringLiteral("CAN1_RX0_IRQHandler"), QStringLiteral("CAN1_RX1_IRQHandler")}},
+        {QStringLiteral("CAN1_ERR_IRQHandler"), {QStringLiteral("CAN1_SE_IRQHandler")}},
+        {QStringLiteral("CAN1_STAT_IRQHandler"), {QStringLiteral("CAN1_SE_IRQHandler")}}};
+    return names;
+}
+
+QStringList FormerNamesOf(const QString &handler)
+{
+    for (const auto &row : FormerHandlerNames()) {
+        if (row.first == handler)
+            return row.second;
+    }
+    return {};
+}
+
+} // namespace
+
 bool NVIC_Configuration::LoadNVICConfig(QString filePath)
 {
     QStringList keys = {PriorityGroupName, ShowTypeKey};
-    for (const NvicInterruptInfo *record : qAsConst(m_records))
+    QSet<QString> handlers;
+    for (const NvicInterruptInfo *record : qAsConst(m_records)) {
         keys.append(record->handlerName);
+        handlers.insert(record->handlerName);
+    }
+    for (const NvicInterruptInfo *record : qAsConst(m_records)) {
+        for (const QString &former : FormerNamesOf(record->handlerName)) {
+            if (!handlers.contains(former))
+                keys.append(former);
+        }
+    }
     const QHash<QString, QString> values = ReadDesignFileValues(filePath, QStringLiteral("NVIC"), keys);
 
     for (NvicInterruptInfo *record : qAsConst(m_records)) {
-        const QString text = values.value(record->handlerName);
+        QString text = values.value(record->handlerName);
+        if (text.isEmpty()) {
+            // Of two former lines the enabled one speaks for the new line.
+            for (const QString &former : FormerNamesOf(record->handlerName)) {
+                const QString formerText = handlers.contains(former) ? QString() : values.value(former);
+                if (text.isEmpty() || (formerText.startsWith(QLatin1String("1;")) && formerText.count(QLatin1Char(';')) >= 2))
+                    text = formerText.isEmpty() ? text : formerText;
+            }
+        }
         // A row the element lacks (an element of settings only, or one a hand cut) tells nothing:
         // the interrupt stays as the design's pages made it, at its defaults.
         if (record->handlerName.isEmpty() || text.isEmpty())
