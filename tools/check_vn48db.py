@@ -145,6 +145,13 @@ _C570 = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 ADC2 TMR1 TMR2 TMR3 TMR4 T
          **names("TMR10 TMR11", "TMR10_11"), **names("USART1 USART2 USART3", "USART"), **names("UART4 UART5", "UART"),
          **names("SPI1 SPI2", "SPI"), **names("I2S1 I2S2", "I2S"), **names("I2C1 I2C2", "I2C"),
          **names("CAN1 CAN2", "CAN"), **names("SDIO1", "SDIO")}
+# The C574 templates have one CAN and one SDIO; the RX574 ones lack USART3, UART4, SPI1, I2S1, I2S2,
+# I2C2 and SDIO1 besides, and the RX574 generator removes no section, so its devices have every one.
+_C574 = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA ADC1 TMR1 TMR2 TMR3 TMR4 TMR5 TMR9 CRC WDT WWDT ERTC PWC EXINT"),
+         **names("TMR10 TMR11", "TMR10_11"), **names("USART1 USART2 USART3", "USART"), **names("UART4 UART5", "UART"),
+         **names("SPI1 SPI2", "SPI"), **names("I2S1 I2S2", "I2S"), **names("I2C1 I2C2", "I2C"),
+         **names("CAN1", "CAN"), **names("SDIO1", "SDIO"), **names("CMP1 CMP2", "CMP"), "USB_OTGFS1": "USB_OTGFS"}
+_RX574 = {i: n for i, n in _C574.items() if i not in "USART3 UART4 SPI1 I2S1 I2S2 I2C2 SDIO1".split()}
 _MUX = {**names("CRM SYSTEM DEBUG GPIO NVIC DMA TMR1 TMR2 TMR3 TMR4 TMR9 TMR14 IRTMR ACC CRC WDT WWDT ERTC PWC EXINT "
                 "SCFG"),
         "ADC1": "ADC", "I2SF5": "I2SF", "QSPI1": "QSPI", "USB_OTGFS1": "USB_OTGFS", "USB_OTGHS1": "USB_OTGHS",
@@ -174,6 +181,9 @@ FAMILIES = {
     "VN48C536E": (_REMAP_BASE, _REMAP_OPTIONAL), "VN48C539": (_REMAP_BASE, _REMAP_OPTIONAL),
     "VN48V536E": (_REMAP_BASE, _REMAP_OPTIONAL),
     "VN48C570": (_C570, set("USART3 UART4 UART5 TMR8".split())),
+    # The C574 generator removes the third to fifth serial ports when a device lacks them; the
+    # smaller package has no SDIO.
+    "VN48C574": (_C574, set("USART3 UART4 UART5 SDIO1".split())), "VN48RX574": (_RX574, set()),
     "VN48C512": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
     "VN48C516": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),
     "VN48C697": (_MUX, set("UART8 SPI2 I2S2 USB_OTGHS1".split())),

@@ -72,7 +72,7 @@ inline const QList<Family> &Families()
         {"VN48C570", "VN48C570VET7", "VN48_CRM_PLL_MULT", {}, false, "VN48C570"},
         // The smaller package lacks UART4, UART5 and TMR8: their sections go by the absent rows.
         {"VN48C570", "VN48C570RCT7", "VN48_CRM_PLL_MULT", {}, false, "VN48C570"},
-        // The smaller C574 package: the larger one's second CAN and SDIO have no template block.
+        // The smaller C574 package, which has no SDIO.
         {"VN48C574", "VN48C574RCT7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false, "VN48C574"},
         {"VN48RX574", "VN48RX574VET7", "VN48_CRM_PLL_MODE", {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"}, false,
          "VN48RX574"},

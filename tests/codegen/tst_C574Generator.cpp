@@ -118,8 +118,9 @@ private slots:
         QVERIFY(cmp1.contains("gpio_default_para_init(&gpio_init_struct);"));
     }
 
-    // A comparator page of another instance name fails the header walk; the second CAN of the larger
-    // package is written when enabled, combined and split, and passed by when off.
+    // A page of an instance the family's templates have no section for (a third comparator, a second
+    // CAN or SDIO, as a hand-edited design might hold) fails the run, combined and split; the larger
+    // package's own pages pass.
     void pagesWithoutTheirBlockFail_data()
     {
         QTest::addColumn<QString>("device");
@@ -127,10 +128,12 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("split");
         QTest::newRow("CMP3") << "VN48C574RCT7" << "CMP3" << false << false;
-        QTest::newRow("CAN2 enabled") << "VN48C574VET7" << "CAN2" << true << false;
-        QTest::newRow("CAN2 off") << "VN48C574VET7" << "" << true << false;
-        QTest::newRow("CAN2 enabled, split") << "VN48C574VET7" << "CAN2" << true << true;
-        QTest::newRow("CAN2 and SDIO2 off, split") << "VN48C574VET7" << "" << true << true;
+        QTest::newRow("CAN2") << "VN48C574VET7" << "CAN2" << false << false;
+        QTest::newRow("CAN2, split") << "VN48C574VET7" << "CAN2" << false << true;
+        QTest::newRow("SDIO2") << "VN48C574VET7" << "SDIO2" << false << false;
+        QTest::newRow("SDIO2, split") << "VN48C574VET7" << "SDIO2" << false << true;
+        QTest::newRow("the device's pages") << "VN48C574VET7" << "" << true << false;
+        QTest::newRow("the device's pages, split") << "VN48C574VET7" << "" << true << true;
     }
     void pagesWithoutTheirBlockFail()
     {
@@ -140,25 +143,19 @@ private slots:
         QFETCH(bool, split);
         QTemporaryDir dir;
         const Run run = Generate(dir.path(), "VN48C574", device, [recipe](Design &d) {
-            if (recipe == "CMP3") {
-                IpPageRecord page = *d.Page("CMP1");
-                page.InstanceName = "CMP3";
+            QVERIFY(!d.Page("CAN2") && !d.Page("SDIO2"));
+            if (!recipe.isEmpty()) {
+                const QString from = recipe.left(recipe.size() - 1) + "1";
+                IpPageRecord page = *d.Page(from);
+                page.InstanceName = recipe;
+                page.Enabled = true;
                 d.pages << page;
-            } else if (!recipe.isEmpty()) {
-                Enable(d, {recipe});
             }
-            Enable(d, {"USART1", "CAN1"});
+            Enable(d, {"USART1", "CAN1", "SDIO1"});
         }, [split](GenerateCode_All &g) { g.SetCodeSplitIP(split); });
         QCOMPARE(run.ok, ok);
         if (!ok)
-            QVERIFY(run.failure.step.contains(recipe));
-        if (ok && recipe == "CAN2") {
-            QStringList holding;
-            for (auto f = run.files.cbegin(); f != run.files.cend(); ++f)
-                if (f.value().contains("can_base_init(CAN2,"))
-                    holding << f.key();
-            QCOMPARE(holding.size(), 1);
-        }
+            QVERIFY2(run.failure.step.contains(recipe), qPrintable(run.failure.step));
     }
 
     // The serial, audio, calendar, power and card steps on the family's own texts: a step keeps only

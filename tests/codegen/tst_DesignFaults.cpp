@@ -187,15 +187,17 @@ private slots:
                            config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PB8, TRUE);",
                            config("VN48C683") + "|!SCFG_ULTRA_DRIVEN_PD14"};
 
-        // The second CAN and SDIO of the larger C574 package are written, not refused.
-        QTest::newRow("VN48C574VET7 CAN2 and SDIO2")
-            << "VN48C574" << "VN48C574VET7" << QStringList{"CAN2", "SDIO2", "irq:CAN2_RX0", "irq:SDIO2"}
-            << QStringList{config("VN48C574") + "|can_base_init(CAN2, &can_base_struct);",
-                           config("VN48C574") + "|sdio_clock_config(SDIO2,",
-                           config("VN48C574") + "|crm_periph_clock_enable(CRM_CAN2_PERIPH_CLOCK, TRUE);",
-                           config("VN48C574") + "|crm_periph_clock_enable(CRM_SDIO2_PERIPH_CLOCK, TRUE);",
-                           "src/vn48c574_int.c|void SDIO2_IRQHandler(void)",
-                           "src/vn48c574_int.c|void CAN2_RX0_IRQHandler(void)"};
+        // The larger C574 package has one CAN and one SDIO: both are written, and nothing of a second one.
+        QTest::newRow("VN48C574VET7 CAN1 and SDIO1")
+            << "VN48C574" << "VN48C574VET7" << QStringList{"CAN1", "SDIO1", "irq:CAN1_RX1", "irq:SDIO1"}
+            << QStringList{config("VN48C574") + "|can_base_init(CAN1, &can_base_struct);",
+                           config("VN48C574") + "|sdio_clock_config(SDIO1,",
+                           config("VN48C574") + "|crm_periph_clock_enable(CRM_CAN1_PERIPH_CLOCK, TRUE);",
+                           config("VN48C574") + "|crm_periph_clock_enable(CRM_SDIO1_PERIPH_CLOCK, TRUE);",
+                           "src/vn48c574_int.c|void SDIO1_IRQHandler(void)",
+                           "src/vn48c574_int.c|void CAN1_RX1_IRQHandler(void)", config("VN48C574") + "|!CAN2",
+                           config("VN48C574") + "|!SDIO2", "src/vn48c574_int.c|!CAN2", "src/vn48c574_int.c|!SDIO2",
+                           "src/main.c|!can2", "src/main.c|!sdio2"};
 
         // A D240/D244 PLL settles its USB output switch in its own pass.
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48D240", "VN48D240RCT7"},

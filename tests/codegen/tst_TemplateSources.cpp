@@ -426,6 +426,55 @@ print("ok")
         QCOMPARE(tags.last(), last);
     }
 
+    // The C574 and RX574 folders hold the function sections of their chips' instances, in the order of
+    // each file; the RX574 ones lack USART3, UART4, SPI1, I2S1, I2S2, I2C2 and SDIO1, and neither holds
+    // a second CAN or SDIO.
+    void c574FoldersHoldTheirChipsSections_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("functions");
+        const QStringList serial = {"usart1", "usart2", "usart3", "uart4", "uart5"};
+        const QStringList timers = {"tmr1", "tmr2", "tmr3", "tmr4", "tmr5", "tmr9", "tmr10", "tmr11"};
+        const QMap<QString, QStringList> c574 = {
+            {"main.c", QStringList{"clkout", "debug", "pwc", "gpio", "adc1"} + serial +
+                           QStringList{"spi1", "spi2", "i2s1", "i2s2", "i2c1", "i2c2", "cmp1", "cmp2", "ertc", "exint",
+                                       "sdio1"} +
+                           timers + QStringList{"usb_otgfs1", "can1", "crc", "wdt", "wwdt"}},
+            {"_fb_config.c", QStringList{"clkout", "debug", "gpio", "exint", "ertc", "i2c1", "i2c2", "i2s1", "i2s2",
+                                         "pwc", "spi1", "spi2"} +
+                                 serial + QStringList{"sdio1"} + timers +
+                                 QStringList{"usb_otgfs1", "can1", "crc", "wdt", "wwdt", "adc1", "cmp1", "cmp2"}},
+            {"_fb_config.h", QStringList{"clkout", "debug", "gpio", "exint", "adc1", "cmp1", "cmp2", "ertc", "i2c1",
+                                         "i2c2", "can1", "i2s1", "i2s2", "pwc", "spi1", "spi2"} +
+                                 serial + QStringList{"sdio1"} + timers +
+                                 QStringList{"usb_otgfs1", "crc", "wdt", "wwdt"}},
+        };
+        const QStringList rx574Lacks = {"usart3", "uart4", "spi1", "i2s1", "i2s2", "i2c2", "sdio1"};
+        for (auto it = c574.cbegin(); it != c574.cend(); ++it) {
+            QStringList rx574;
+            for (const QString &name : it.value())
+                if (!rx574Lacks.contains(name))
+                    rx574 << name;
+            const bool own = it.key().startsWith('_');
+            QTest::newRow(qPrintable("C574 " + it.key()))
+                << "VN48C574" << (own ? "vn48c574" + it.key() : it.key()) << it.value();
+            QTest::newRow(qPrintable("RX574 " + it.key()))
+                << "VN48RX574" << (own ? "vn48rx574" + it.key() : it.key()) << rx574;
+        }
+    }
+    void c574FoldersHoldTheirChipsSections()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, file);
+        QFETCH(QStringList, functions);
+        QStringList found;
+        for (const QString &tag : TopLevelTags(ShippedFile(folder, file)))
+            if (tag.endsWith(" function"))
+                found << tag.chopped(9);
+        QCOMPARE(found, functions);
+    }
+
     void everyFamilyOfTheFirstGeneratorsHasItsFolder_data()
     {
         QTest::addColumn<int>("kind");

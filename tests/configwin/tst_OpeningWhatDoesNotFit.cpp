@@ -24,16 +24,23 @@ const QString Footer = "The design file stays as it is until you save the design
 const QString Misfits = "These entries of the design file do not fit the device and were left out:";
 const QString Gathered = "Signals of one peripheral stood on the pins of two groups; they now form one group:";
 
+// "VN48C536ECBT7" is of the series "VN48C536E", its package letter C: 48 pins, R: 64, V: 100.
+QString Series(const QString &device)
+{
+    return device.left(device.size() - 4);
+}
+
 QString Package(const QString &device)
 {
-    return device == "VN48C536ECBT7" ? "LQFP48" : "LQFP100";
+    const QChar letter = device.at(device.size() - 4);
+    return letter == 'C' ? "LQFP48" : letter == 'R' ? "LQFP64" : "LQFP100";
 }
 
 // A design of the device: "PIN SIGNAL[ SIGNAL] STATE" per PinSub, then other elements as written.
 QByteArray DesignText(const QString &device, const QStringList &pins, const QString &elements)
 {
     QString text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo>\n"
-                   "        <MCUSerials>VN48C536E</MCUSerials>\n        <MCUName>" + device + "</MCUName>\n"
+                   "        <MCUSerials>" + Series(device) + "</MCUSerials>\n        <MCUName>" + device + "</MCUName>\n"
                    "        <MCUPackage>" + Package(device) + "</MCUPackage>\n    </MCUInfo>\n" + elements;
     if (!pins.isEmpty()) {
         text += "    <PINInfo>\n";
@@ -142,6 +149,21 @@ private slots:
         QTest::newRow("VN48C536EVGT7: a pin of its own package")
             << "VN48C536EVGT7" << QStringList{"PE2 GPIO_Output 3"} << QString() << QStringList{} << QStringList{}
             << QStringList{"PE2:GPIO_Output=3"};
+        // Pages and signals of peripherals an earlier database gave these devices: named and left
+        // out, the rest kept.
+        const QString page = "    <%1>\n        <Mode/>\n    </%1>\n";
+        QTest::newRow("VN48C574VET7: a second CAN and SDIO")
+            << "VN48C574VET7" << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1", "PC4 SDIO2_CK 1", "PB13 CAN2_TX 1"}
+            << page.arg("CAN2") + page.arg("SDIO2")
+            << QStringList{"CAN2: the device has no such peripheral or page",
+                           "SDIO2: the device has no such peripheral or page", "pin PC4: it does not offer SDIO2_CK",
+                           "pin PB13: it does not offer CAN2_TX"}
+            << QStringList{} << QStringList{"PA9:USART1_TX=1", "PA10:USART1_RX=1"};
+        QTest::newRow("VN48RX574RCT7: a USART3")
+            << "VN48RX574RCT7" << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1", "PB10 USART3_TX 1"}
+            << page.arg("USART3")
+            << QStringList{"USART3: the device has no such peripheral or page", "pin PB10: it does not offer USART3_TX"}
+            << QStringList{} << QStringList{"PA9:USART1_TX=1", "PA10:USART1_RX=1"};
     }
     void entries()
     {
@@ -153,7 +175,7 @@ private slots:
         QFETCH(QStringList, inUse);
         QByteArray text;
         const QString file = WriteDesign(device, pins, elements, &text);
-        const QString deviceFile = AppPaths::seriesDir("VN48C536E") + "/" + device + ".xml";
+        const QString deviceFile = AppPaths::seriesDir(Series(device)) + "/" + device + ".xml";
         if (!m_models.contains(device))
             m_models.insert(device, DevicePinInfo(deviceFile));
         DevicePinInfo model = m_models.value(device);
@@ -198,6 +220,11 @@ private slots:
             << "VN48C536ECBT7" << fitting << version("V1.3.00") + "    <USART9>\n        <Mode/>\n    </USART9>\n"
             << QStringList{newer, "", Misfits, "  USART9: the device has no such peripheral or page"};
         QTest::newRow("this version") << "VN48C536ECBT7" << fitting << version("V1.2.00") << QStringList{};
+        QTest::newRow("VN48C574VET7: a second SDIO")
+            << "VN48C574VET7" << QStringList{"PA9 USART1_TX 1", "PA10 USART1_RX 1", "PC4 SDIO2_CK 1"}
+            << "    <SDIO2>\n        <Mode/>\n    </SDIO2>\n"
+            << QStringList{Misfits, "  SDIO2: the device has no such peripheral or page",
+                           "  pin PC4: it does not offer SDIO2_CK"};
         QTest::newRow("older version") << "VN48C536ECBT7" << fitting << version("V1.1.05") << QStringList{};
     }
     void opening()

@@ -926,15 +926,15 @@ private slots:
 
     // A CAN timing chosen by hand keeps the bit rate it gives at the design's clock, and the
     // design opened again keeps that rate too: the opening sets the clock in steps, and the rate
-    // met at one of them (CAN2 at 74 MHz) was kept, so the clock's last step lost it and the
+    // met at one of them (the CAN at 74 MHz) was kept, so the clock's last step lost it and the
     // design saved again had a lost rate the window never had.
     void aCanTimingChosenByHandOpensWithTheRateItHad()
     {
         windowsteps::NewDesignWindow s("VN48C574,VN48C574VET7,LQFP100");
         QVERIFY(windowsteps::TakeWrittenStep(s.w, "CRM:HEXT=BYPASS Clock Source"));
-        s.check("CAN2", "Activated");
+        s.check("CAN1", "Activated");
         QVERIFY(windowsteps::TakeClockStep(s.w, "pllmult_ComboBox", "* 56"));
-        ParamSettingWidget *panel = s.page("CAN2")->ParamPanel();
+        ParamSettingWidget *panel = s.page("CAN1")->ParamPanel();
         QVERIFY(panel);
         panel->ParamModefySlot("BaudRate_Division", "1899", VALUE_DECIMAL, true, true);
         panel->HandleTimeout();

@@ -349,7 +349,7 @@ private slots:
         for (const char *device : {"VN48RX574RCT7", "VN48RX574VET7"})
             QTest::newRow(device) << "VN48RX574" << device
                                   << system + "ADC1 CAN1 CMP1 CMP2 I2C1 SPI2 TMR1 TMR2 TMR3 TMR4 TMR5 TMR9 TMR10 TMR11 "
-                                              "USART1 USART2 USART3 UART5 WDT WWDT USB_OTGFS1 ERTC"
+                                              "USART1 USART2 UART5 WDT WWDT USB_OTGFS1 ERTC"
                                   << false;
         for (const char *device : {"VN48C620RCT7", "VN48C620VCT7"})
             QTest::newRow(device) << "VN48C620" << device

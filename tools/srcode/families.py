@@ -141,17 +141,18 @@ C570_FORM["order"] = {
 
 # The C574 and RX574 folders: the remap form over their instances (the chip database's series
 # VN48C574 and VN48RX574) with the comparators, the calendar ERTC and one OTG core; no SPIM, RTC,
-# ACC, second ADC or TMR8. The RX574 lacks UART4, I2C2, I2S1, I2S2, SPI1, CAN2, SDIO1 and SDIO2.
+# ACC, second ADC, second CAN or TMR8, and one SDIO. The RX574 lacks USART3, UART4, I2C2, I2S1, I2S2,
+# SPI1 and SDIO1.
 C574_TIMERS = [(i, k) for i, k in C570_TIMERS if i != "TMR8"]
-C574_SERIAL = dict(C570_SERIAL, usb_otg=["USB_OTGFS1"], usbfs=False, sdios=["SDIO1", "SDIO2"])
-C574_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "sdio2", ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"), "iomux", "gpioa",
+C574_SERIAL = dict(C570_SERIAL, cans=["CAN1"], usb_otg=["USB_OTGFS1"], usbfs=False, sdios=["SDIO1"])
+# One clock table for both folders.
+C574_CLOCKS = ["dma1", "dma2", "crc", "sdio1", ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"), "iomux", "gpioa",
                "gpiob", "gpioc", "gpiod", "gpiof", "adc1", "tmr1", "spi1", "usart1", "tmr9", "tmr10", "tmr11", "tmr2",
                "tmr3", "tmr4", "tmr5", "cmp", "wwdt", "spi2", "usart2", "usart3", "uart4", "uart5", "i2c1", "i2c2",
-               "can1", "can2", "pwc"]
+               "can1", "pwc"]
 C574_MODULES = ["ADC", "CAN", "CMP", "CRC", "CRM", "DEBUG", "DMA", "ERTC", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
-# The chip database gives the RX574 a USART3 (four serial ports), so its folder keeps that section.
-_RX574_LACKS = ["UART4", "I2C2", "I2S1", "I2S2", "SPI1", "CAN2", "SDIO1", "SDIO2"]
+_RX574_LACKS = ["USART3", "UART4", "I2C2", "I2S1", "I2S2", "SPI1", "SDIO1"]
 
 
 def _c574_order(lacks):
@@ -162,21 +163,21 @@ def _c574_order(lacks):
         "config_c": ["clock_config", "clkout function", "config periph clock", "debug function", "config nvic",
                      "gpio function", "exint function", "ertc function", "i2c1 function", "i2c2 function",
                      "i2s1 function", "i2s2 function", "pwc function", "spi1 function", "spi2 function"] + serial +
-                    ["sdio1 function", "sdio2 function"] + timers +
-                    ["usb_otgfs1 function", "can1 function", "can2 function", "crc function", "wdt function",
+                    ["sdio1 function"] + timers +
+                    ["usb_otgfs1 function", "can1 function", "crc function", "wdt function",
                      "wwdt function", "adc1 function", "cmp1 function", "cmp2 function"] + dma,
         "config_h": ["config periph clock", "clkout function", "debug function", "config nvic", "gpio function",
                      "exint function", "adc1 function", "cmp1 function", "cmp2 function", "ertc function",
-                     "i2c1 function", "i2c2 function", "can1 function", "can2 function", "i2s1 function",
+                     "i2c1 function", "i2c2 function", "can1 function", "i2s1 function",
                      "i2s2 function", "pwc function", "spi1 function", "spi2 function"] + serial +
-                    ["sdio1 function", "sdio2 function"] + timers +
+                    ["sdio1 function"] + timers +
                     ["usb_otgfs1 function", "crc function", "wdt function", "wwdt function"] + dma,
         "main_c": ["config periph clock", "clkout function", "debug function", "pwc function", "systick_interrupt",
                    "config nvic", "config timebase", "gpio function", "adc1 function"] + _C570_DMA_TAGS + serial +
                   ["spi1 function", "spi2 function", "i2s1 function", "i2s2 function", "i2c1 function",
                    "i2c2 function", "cmp1 function", "cmp2 function", "ertc function", "exint function",
-                   "sdio1 function", "sdio2 function"] + timers +
-                  ["usb_otgfs1 function", "can1 function", "can2 function", "crc function", "wdt function",
+                   "sdio1 function"] + timers +
+                  ["usb_otgfs1 function", "can1 function", "crc function", "wdt function",
                    "wwdt function", "usb_app_init", "freertos_app_init"],
     }
     gone = ["%s function" % i.lower() for i in lacks]
@@ -188,13 +189,11 @@ def _c574_row(series, lacks):
         return [n for n in names if n not in lacks]
     serial = dict(C574_SERIAL, usarts=keep(C574_SERIAL["usarts"]), spis=keep(C574_SERIAL["spis"]),
                   i2ss=keep(C574_SERIAL["i2ss"]), i2cs=keep(C574_SERIAL["i2cs"]), sdios=keep(C574_SERIAL["sdios"]))
-    serial["cans"] = keep(serial["cans"])
-    clocks = [c for c in C574_CLOCKS if not (c in ("sdio1", "sdio2", "can2") and c.upper() in lacks)]
     modules = [m for m in C574_MODULES if not (m == "SDIO" and "SDIO1" in lacks)]
     return dict(C570_FORM, timebase="c574", timers=C574_TIMERS, serial=serial, adcs=["ADC1"], acc=False,
                 adc_several=True, adc_remap_timer="tmr1", adc_combine=False,
                 clock="mode", usb="otg_fs1", usb_clock_div=True, otg_fs1_handler="USBFS_L_CAN1_RX0_IRQHandler",
-                clocks=clocks,
+                clocks=C574_CLOCKS,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
                 cmps=["CMP1", "CMP2"], chip_header=series.lower() + ".h",
                 sections={

@@ -285,14 +285,14 @@ SERIES = [
            ("Cortex-M4 with FPU, up to 150 MHz, PLL with flexible factors",
             "带FPU的Cortex-M4，最高150 MHz，PLL可灵活分频倍频"),
            150, "remap",
-           [device("VN48C574RCT7", 64, 256, 64, lacks="SDIO1 SDIO2 CAN2"),
+           [device("VN48C574RCT7", 64, 256, 64, lacks="SDIO1"),
             device("VN48C574VET7", 100, 512, 96)],
            # TMR10 and TMR11 share one description of their own, as on C570; the real-time clock is
            # the extended one, and USB the OTG full-speed controller.
            [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
             for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 USART6 UART7 "
-                                                    "UART8 SPI3 SPI4 I2S3 I2S4 I2C3 EMAC USBFS ACC SPIM RTC "
-                                                    + XMC_BANKS)]
+                                                    "UART8 SPI3 SPI4 I2S3 I2S4 I2C3 CAN2 SDIO2 EMAC USBFS ACC "
+                                                    "SPIM RTC " + XMC_BANKS)]
            + rows("CMP1", "CMP", "CMP", "V3") + rows("CMP2", "CMP", "CMP", "V4") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
            + rows("ERTC", "ERTC", "ERTC"),
            middlewares=MIDDLEWARES_OTG_FS1,
@@ -302,15 +302,15 @@ SERIES = [
                      "to other pins as whole groups.",
                      ["Up to 512 KB flash and 96 KB SRAM", "PLL in normal or flexible mode, clock output with ten sources",
                       "One 12-bit ADC, two comparators", "Timers TMR1 to TMR5 and TMR9 to TMR11",
-                      "Five USART/UART, two SPI/I2S, two I2C and two CAN interfaces",
-                      "USB OTG full speed, two SDIO interfaces, extended real-time clock"],
+                      "Five USART/UART, two SPI/I2S, two I2C and one CAN interface",
+                      "USB OTG full speed, one SDIO interface, extended real-time clock"],
                      "VN48C574 系列",
                      "主频最高 150 MHz 的 Arm Cortex-M4 微控制器，PLL 可作普通倍频器，也可分别设置输入分频、倍频和"
                      "输出分频。外设信号按组整体重映射到其他引脚。",
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有十个时钟源",
                       "一个 12 位 ADC、两个比较器", "定时器 TMR1 至 TMR5 及 TMR9 至 TMR11",
-                      "五个 USART/UART、两个 SPI/I2S、两个 I2C 和两个 CAN 接口",
-                      "USB OTG 全速、两个 SDIO 接口、增强型实时时钟"])),
+                      "五个 USART/UART、两个 SPI/I2S、两个 I2C 和一个 CAN 接口",
+                      "USB OTG 全速、一个 SDIO 接口、增强型实时时钟"])),
     Series("VN48C610", 9, "Mainstream",
            ("Cortex-M4, up to 120 MHz, PLL with flexible factors, compact",
             "Cortex-M4，最高120 MHz，PLL可灵活分频倍频，精简外设"),
@@ -369,9 +369,10 @@ SERIES = [
            150, "remap",
            [device("VN48RX574RCT7", 64, 256, 48),
             device("VN48RX574VET7", 100, 512, 96)],
-           # The C574 set without the second instances and the audio and card interfaces.
+           # The C574 set without the third and fourth serial ports, the second instances and the
+           # audio and card interfaces.
            [(i, "TMR10_11", v, g) if i in ("TMR10", "TMR11") else (i, d, v, g)
-            for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 UART4 USART6 "
+            for i, d, v, g in without(REMAP_FAMILY, "ADC2 ADC3 DAC TMR6 TMR7 TMR8 TMR12 TMR13 TMR14 USART3 UART4 USART6 "
                                                     "UART7 UART8 SPI1 SPI3 SPI4 I2S1 I2S2 I2S3 I2S4 I2C2 I2C3 CAN2 "
                                                     "SDIO1 SDIO2 EMAC USBFS ACC SPIM RTC " + XMC_BANKS)]
            + rows("CMP1", "CMP", "CMP", "V3") + rows("CMP2", "CMP", "CMP", "V4") + rows("USB_OTGFS1", "USB_OTGFS", "USB")
@@ -383,14 +384,14 @@ SERIES = [
                      "signals move to other pins as whole groups.",
                      ["Up to 512 KB flash and 96 KB SRAM", "PLL in normal or flexible mode, clock output with ten sources",
                       "One 12-bit ADC, two comparators", "Timers TMR1 to TMR5 and TMR9 to TMR11",
-                      "Four USART/UART, one SPI, one I2C and one CAN interface",
+                      "Three USART/UART, one SPI, one I2C and one CAN interface",
                       "USB OTG full speed, extended real-time clock"],
                      "VN48RX574 系列",
                      "主频最高 150 MHz 的 Arm Cortex-M4 微控制器，时钟系统同 VN48C574 系列（PLL 普通模式或灵活模式），"
                      "外设较少。外设信号按组整体重映射到其他引脚。",
                      ["最高 512 KB 闪存和 96 KB SRAM", "PLL 普通模式或灵活模式，时钟输出有十个时钟源",
                       "一个 12 位 ADC、两个比较器", "定时器 TMR1 至 TMR5 及 TMR9 至 TMR11",
-                      "四个 USART/UART、一个 SPI、一个 I2C 和一个 CAN 接口",
+                      "三个 USART/UART、一个 SPI、一个 I2C 和一个 CAN 接口",
                       "USB OTG 全速、增强型实时时钟"])),
     Series("VN48C620", 15, "Value",
            ("Cortex-M4, up to 96 MHz, USB clock from the PLL or HICK",

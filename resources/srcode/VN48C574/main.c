@@ -330,11 +330,6 @@ int main(void)
   fb_sdio1_init();
 [/#sdio1 function]
 
-[#sdio2 function]
-  /* init sdio2 function. */
-  fb_sdio2_init();
-[/#sdio2 function]
-
 [#tmr1 function]
   /* init tmr1 function. */
   fb_tmr1_init();
@@ -384,11 +379,6 @@ int main(void)
   /* init can1 function. */
   fb_can1_init();
 [/#can1 function]
-
-[#can2 function]
-  /* init can2 function. */
-  fb_can2_init();
-[/#can2 function]
 
 [#crc function]
   /* init crc function. */

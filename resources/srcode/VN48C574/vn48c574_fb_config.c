@@ -194,11 +194,6 @@ void fb_periph_clock_config(void)
   crm_periph_clock_enable(CRM_SDIO1_PERIPH_CLOCK, TRUE);
 [/#sdio1 periph clock]
 
-[#sdio2 periph clock]
-  /* enable sdio2 periph clock */
-  crm_periph_clock_enable(CRM_SDIO2_PERIPH_CLOCK, TRUE);
-[/#sdio2 periph clock]
-
 [#usb_otgfs1 periph clock]
   /* enable usb_otgfs1 periph clock */
   crm_periph_clock_enable(CRM_OTGFS1_PERIPH_CLOCK, TRUE);
@@ -339,11 +334,6 @@ void fb_periph_clock_config(void)
   crm_periph_clock_enable(CRM_CAN1_PERIPH_CLOCK, TRUE);
 [/#can1 periph clock]
 
-[#can2 periph clock]
-  /* enable can2 periph clock */
-  crm_periph_clock_enable(CRM_CAN2_PERIPH_CLOCK, TRUE);
-[/#can2 periph clock]
-
 [#pwc periph clock]
   /* enable pwc periph clock */
   crm_periph_clock_enable(CRM_PWC_PERIPH_CLOCK, TRUE);
@@ -442,11 +432,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(TMR5_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(UART4_IRQn, 0, 0);
   nvic_irq_enable(UART5_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_TX_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_RX0_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_RX1_IRQn, 0, 0);
-  nvic_irq_enable(CAN2_SE_IRQn, 0, 0);
-  nvic_irq_enable(SDIO2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel1_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel2_IRQn, 0, 0);
   nvic_irq_enable(DMA1_Channel3_IRQn, 0, 0);
@@ -2293,67 +2278,6 @@ void fb_sdio1_init(void)
   /* add user code end sdio1_init 2 */
 }
 [/#sdio1 function]
-
-[#sdio2 function]
-/**
-  * @brief  init sdio2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_sdio2_init(void)
-{
-  /* add user code begin sdio2_init 0 */
-
-  /* add user code end sdio2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin sdio2_init 1 */
-
-  /* add user code end sdio2_init 1 */
-
-[#sdio pin]
-  /* configure the sdio pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#sdio pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(SDIO2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  sdio_clock_config(SDIO2, 0x76, SDIO_CLOCK_EDGE_RISING);
-  sdio_power_saving_mode_enable(SDIO2, FALSE);
-  sdio_flow_control_enable(SDIO2, FALSE);
-  sdio_clock_bypass(SDIO2, FALSE);
-  sdio_bus_width_config(SDIO2, SDIO_BUS_WIDTH_D1);
-
-[#dma transmitter and receiver]
-  sdio_dma_enable(SDIO2, TRUE);
-[/#dma transmitter and receiver]
-[#interrupt remarks]
-  /**
-   * Users need to configure sdio2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding sdio2 interrupt.
-   *     --sdio_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c574_int.c file.
-  */
-[/#interrupt remarks]
-
-  sdio_power_set(SDIO2, SDIO_POWER_ON);
-  sdio_clock_enable(SDIO2, TRUE);
-
-  /* add user code begin sdio2_init 2 */
-
-  /* add user code end sdio2_init 2 */
-}
-[/#sdio2 function]
 
 [#tmr1 function]
 /**
@@ -4897,228 +4821,6 @@ void fb_can1_init(void)
   /* add user code end can1_init 2 */
 }
 [/#can1 function]
-
-[#can2 function]
-/**
-  * @brief  init can2 function.
-  * @param  none
-  * @retval none
-  */
-void fb_can2_init(void)
-{
-  /* add user code begin can2_init 0 */
-
-  /* add user code end can2_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  can_base_type can_base_struct;
-  can_baudrate_type can_baudrate_struct;
-[#have_filter]
-  can_filter_init_type can_filter_init_struct;
-[/#have_filter]
-
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin can2_init 1 */
-
-  /* add user code end can2_init 1 */
-
-[#tx pin]
-  /* configure the TX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#tx pin]
-
-[#rx pin]
-  /* configure the RX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#rx pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(CAN2_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure can base parameters */
-  can_default_para_init(&can_base_struct);
-  can_base_struct.mode_selection = CAN_MODE_COMMUNICATE;
-  can_base_struct.ttc_enable = FALSE;
-  can_base_struct.aebo_enable = TRUE;
-  can_base_struct.aed_enable = TRUE;
-  can_base_struct.prsf_enable = FALSE;
-  can_base_struct.mdrsel_selection = CAN_DISCARDING_FIRST_RECEIVED;
-  can_base_struct.mmssr_selection = CAN_SENDING_BY_ID;
-  can_base_init(CAN2, &can_base_struct);
-
-  /* configure can baudrate, baudrate = pclk / (baudrate_div * (1 + bts1_size + bts2_size)) */
-  can_baudrate_struct.baudrate_div = 12; /*value: 1~0xFFF*/
-  can_baudrate_struct.rsaw_size = CAN_RSAW_1TQ; /*value: 1~4*/
-  can_baudrate_struct.bts1_size = CAN_BTS1_8TQ; /*value: 1~16*/
-  can_baudrate_struct.bts2_size = CAN_BTS2_3TQ; /*value: 1~8*/
-  can_baudrate_set(CAN2, &can_baudrate_struct);
-
-[#Enable_Filter]
-  /*can_filter_0_config-----------------------------------------------------------*/
-  can_filter_init_struct.filter_activate_enable = TRUE;
-  can_filter_init_struct.filter_number = 0;
-  can_filter_init_struct.filter_fifo = CAN_FILTER_FIFO0;
-[#Data_Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = MASK2_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = MASK1_VALUE << 5;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data/Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_Remote_frame]
-[#Data_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ID2_VALUE << 5;
-  can_filter_init_struct.filter_id_low = ID1_VALUE << 5;
-  can_filter_init_struct.filter_mask_high = ID4_VALUE << 5;
-  can_filter_init_struct.filter_mask_low = ID3_VALUE << 5;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Data frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Data_frame]
-[#Remote_frame]
-[#Standard_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_16BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* standard identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (MASK2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (MASK1_VALUE << 5) | 0x10;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* standard identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = (ID2_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_id_low = (ID1_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_high = (ID4_VALUE << 5) | 0x10;
-  can_filter_init_struct.filter_mask_low = (ID3_VALUE << 5) | 0x10;
-[/#Filter_Mode_List]
-[/#Standard_Identifier]
-[#Extended_Identifier]
-  can_filter_init_struct.filter_bit = CAN_FILTER_32BIT;
-[#Filter_Mode_Mask]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_MASK;
-  /* extended identifier, mask mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((MASK1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((MASK1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_Mask]
-[#Filter_Mode_List]
-  can_filter_init_struct.filter_mode = CAN_FILTER_MODE_ID_LIST;
-  /* extended identifier, list mode, Remote frame */
-  can_filter_init_struct.filter_id_high = ((ID1_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_id_low = ((ID1_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-  can_filter_init_struct.filter_mask_high = ((ID2_VALUE << 3) >> 16) & 0xFFFF;
-  can_filter_init_struct.filter_mask_low = ((ID2_VALUE << 3) & 0xFFFF) | 0x04 | 0x02;
-[/#Filter_Mode_List]
-[/#Extended_Identifier]
-[/#Remote_frame]
-  can_filter_init(CAN2, &can_filter_init_struct);
-[/#Enable_Filter]
-[#interrupt remarks]
-  /**
-   * Users need to configure can2 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding can2 interrupt.
-   *     --can_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48c574_int.c file.
-  */
-[/#interrupt remarks]
-
-[#interrupt CAN_RX0_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF0MIEN_INT, TRUE); */
-[/#interrupt CAN_RX0_IRQ]
-[#interrupt CAN_RX1_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_RF1MIEN_INT, TRUE); */
-[/#interrupt CAN_RX1_IRQ]
-[#interrupt CAN_SE_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_ETRIEN_INT, TRUE); */
-[/#interrupt CAN_SE_IRQ]
-[#interrupt CAN_TX_IRQ]
-  /* can_interrupt_enable(CAN2, CAN_TCIEN_INT, TRUE); */
-[/#interrupt CAN_TX_IRQ]
-
-  /* add user code begin can2_init 2 */
-
-  /* add user code end can2_init 2 */
-}
-[/#can2 function]
 
 [#crc function]
 /**

@@ -145,10 +145,6 @@ void fb_i2c2_init(void);
 /* init can1 function. */
 void fb_can1_init(void);
 [/#can1 function]
-[#can2 function]
-/* init can2 function. */
-void fb_can2_init(void);
-[/#can2 function]
 [#i2s1 function]
 /* init i2s1 function. */
 void fb_i2s1_init(void);
@@ -193,10 +189,6 @@ void fb_uart5_init(void);
 /* init sdio1 function. */
 void fb_sdio1_init(void);
 [/#sdio1 function]
-[#sdio2 function]
-/* init sdio2 function. */
-void fb_sdio2_init(void);
-[/#sdio2 function]
 [#tmr1 function]
 /* init tmr1 function. */
 void fb_tmr1_init(void);

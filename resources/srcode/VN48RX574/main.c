@@ -251,14 +251,6 @@ int main(void)
   fb_usart2_init();
 [/#usart2 function]
 
-[#usart3 function]
-[#uart_printf]
-  /* usart3 already supports printf. */
-[/#uart_printf]
-  /* init usart3 function. */
-  fb_usart3_init();
-[/#usart3 function]
-
 [#uart5 function]
 [#uart_printf]
   /* uart5 already supports printf. */

@@ -189,6 +189,11 @@ void fb_periph_clock_config(void)
   crm_periph_clock_enable(CRM_CRC_PERIPH_CLOCK, TRUE);
 [/#crc periph clock]
 
+[#sdio1 periph clock]
+  /* enable sdio1 periph clock */
+  crm_periph_clock_enable(CRM_SDIO1_PERIPH_CLOCK, TRUE);
+[/#sdio1 periph clock]
+
 [#usb_otgfs1 periph clock]
   /* enable usb_otgfs1 periph clock */
   crm_periph_clock_enable(CRM_OTGFS1_PERIPH_CLOCK, TRUE);
@@ -418,7 +423,6 @@ void fb_nvic_config(void)
   nvic_irq_enable(SPI2_IRQn, 0, 0);
   nvic_irq_enable(USART1_IRQn, 0, 0);
   nvic_irq_enable(USART2_IRQn, 0, 0);
-  nvic_irq_enable(USART3_IRQn, 0, 0);
   nvic_irq_enable(EXINT15_10_IRQn, 0, 0);
   nvic_irq_enable(TMR5_GLOBAL_IRQn, 0, 0);
   nvic_irq_enable(UART5_IRQn, 0, 0);
@@ -1367,146 +1371,6 @@ void fb_usart2_init(void)
   /* add user code end usart2_init 2 */
 }
 [/#usart2 function]
-
-[#usart3 function]
-/**
-  * @brief  init usart3 function.
-  * @param  none
-  * @retval none
-  */
-void fb_usart3_init(void)
-{
-  /* add user code begin usart3_init 0 */
-
-  /* add user code end usart3_init 0 */
-
-  gpio_init_type gpio_init_struct;
-  gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin usart3_init 1 */
-
-  /* add user code end usart3_init 1 */
-
-[#uart_printf]
-#if defined (__GNUC__) && !defined (__clang__)
-  setvbuf(stdout, NULL, _IONBF, 0);
-#endif
-[/#uart_printf]
-[#tx pin]
-  /* configure the TX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#tx pin]
-
-[#rx pin]
-  /* configure the RX pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#rx pin]
-
-[#cts pin]
-  /* configure the CTS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#cts pin]
-
-[#rts pin]
-  /* configure the RTS pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#rts pin]
-
-[#ck pin]
-  /* configure the CK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#ck pin]
-
-[#gpio gmux]
-  gpio_pin_remap_config(USART3_GMUX_0001, TRUE);
-[/#gpio gmux]
-
-  /* configure param */
-  usart_init(USART3, 115200, USART_DATA_8BITS, USART_STOP_1_BIT);
-[#data direction trans]
-  usart_transmitter_enable(USART3, TRUE);
-[/#data direction trans]
-[#data direction receive]
-  usart_receiver_enable(USART3, TRUE);
-[/#data direction receive]
-  usart_parity_selection_config(USART3, USART_PARITY_NONE);
-
-[#usart clock config]
-  usart_clock_config(USART3, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, USART_CLOCK_LAST_BIT_NONE);
-  usart_clock_enable(USART3, TRUE);
-[/#usart clock config]
-[#half duplex]
-  usart_single_line_halfduplex_select(USART3, TRUE);
-[/#half duplex]
-[#receiver mute]
-  usart_wakeup_mode_set(USART3, USART_WAKEUP_BY_IDLE_FRAME);
-  usart_wakeup_id_set(USART3, 0);
-  usart_receiver_mute_enable(USART3, TRUE);
-[/#receiver mute]
-[#irda]
-  usart_irda_low_power_enable(USART3, FALSE);
-  usart_irda_smartcard_division_set(USART3, 1);
-  usart_irda_mode_enable(USART3, TRUE);
-[/#irda]
-[#lin]
-  usart_break_bit_num_set(USART3, USART_BREAK_10BITS);
-  usart_lin_mode_enable(USART3, TRUE);
-[/#lin]
-[#smartcard]
-  usart_smartcard_guard_time_set(USART3, 0);
-  usart_smartcard_nack_set(USART3, FALSE);
-  usart_irda_smartcard_division_set(USART3, 1);
-  usart_smartcard_mode_enable(USART3, TRUE);
-[/#smartcard]
-[#dma transmitter]
-  usart_dma_transmitter_enable(USART3, TRUE);
-[/#dma transmitter]
-[#dma receiver]
-  usart_dma_receiver_enable(USART3, TRUE);
-[/#dma receiver]
-  usart_hardware_flow_control_set(USART3, USART_HARDWARE_FLOW_NONE);
-
-[#interrupt remarks]
-  /**
-   * Users need to configure usart3 interrupt functions according to the actual application.
-   * 1. Call the below function to enable the corresponding usart3 interrupt.
-   *     --usart_interrupt_enable(...)
-   * 2. Add the user's interrupt handler code into the below function in the vn48rx574_int.c file.
-  */
-[/#interrupt remarks]
-
-  usart_enable(USART3, TRUE);
-
-  /* add user code begin usart3_init 2 */
-
-  /* add user code end usart3_init 2 */
-}
-[/#usart3 function]
 
 [#uart5 function]
 /**

@@ -157,10 +157,6 @@ void fb_usart1_init(void);
 /* init usart2 function. */
 void fb_usart2_init(void);
 [/#usart2 function]
-[#usart3 function]
-/* init usart3 function. */
-void fb_usart3_init(void);
-[/#usart3 function]
 [#uart5 function]
 /* init uart5 function. */
 void fb_uart5_init(void);

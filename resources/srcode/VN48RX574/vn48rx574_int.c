@@ -585,21 +585,6 @@ void USART2_IRQHandler(void)
 }
 [/#USART2_IRQHandler]
 
-[#USART3_IRQHandler]
-/**
-  * @brief  this function handles USART3 handler.
-  */
-void USART3_IRQHandler(void)
-{
-  /* add user code begin USART3_IRQ 0 */
-
-  /* add user code end USART3_IRQ 0 */
-  /* add user code begin USART3_IRQ 1 */
-
-  /* add user code end USART3_IRQ 1 */
-}
-[/#USART3_IRQHandler]
-
 [#EXINT15_10_IRQHandler]
 /**
   * @brief  this function handles EXINT15_10 handler.

@@ -58,7 +58,6 @@ void I2C1_ERR_IRQHandler(void);
 void SPI2_IRQHandler(void);
 void USART1_IRQHandler(void);
 void USART2_IRQHandler(void);
-void USART3_IRQHandler(void);
 void EXINT15_10_IRQHandler(void);
 void TMR5_GLOBAL_IRQHandler(void);
 void UART5_IRQHandler(void);

@@ -110,14 +110,12 @@ Steps C574Steps()
     return s;
 }
 
-// The C574/RX574 clock table (the RX574 template lacks some of its sections; a row without its
-// section is passed by).
+// The C574/RX574 clock table; both templates have every row's section.
 QList<PeriphClockRow> C574Clocks()
 {
     QList<PeriphClockRow> rows = {Clock("dma1", {{C::Dma, "DMA1"}}), Clock("dma2", {{C::Dma, "DMA2"}}),
                                   Clock("crc", Enabled({"CRC"})), Clock("sdio1", Enabled({"SDIO1"})),
-                                  Clock("sdio2", Enabled({"SDIO2"})), Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})),
-                                  Clock("iomux", Enabled({"IOMUX"}))};
+                                  Clock("usb_otgfs1", Enabled({"USB_OTGFS1"})), Clock("iomux", Enabled({"IOMUX"}))};
     for (const QString port : {"GPIOA", "GPIOB", "GPIOC", "GPIOD", "GPIOF"})
         rows << Clock(port.toLower(), {{C::Port, port}});
     rows << Clock("adc1", Enabled({"ADC1"})) << TimerClock("TMR1") << SpiClock(1) << SerialClock("USART1")
@@ -128,7 +126,7 @@ QList<PeriphClockRow> C574Clocks()
     for (const QString u : {"USART2", "USART3", "UART4", "UART5"})
         rows << SerialClock(u);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
-         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
+         << Clock("pwc", Enabled({"PWC", "ERTC"}));
     return rows;
 }
 
@@ -150,7 +148,7 @@ QList<ModuleDriverRow> C574ModuleDrivers()
                               {"exint", Enabled({"EXINT", "ERTC", "PWC", "CMP1", "CMP2", "USB_OTGFS1"})},
                               {"usb", Enabled({"USB_OTGFS1"})},
                               {"can", Enabled({"CAN1", "CAN2"})},
-                              {"sdio", Enabled({"SDIO1", "SDIO2"})}});
+                              {"sdio", Enabled({"SDIO1"})}});
 }
 
 } // namespace
