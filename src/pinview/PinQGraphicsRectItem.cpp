@@ -34,15 +34,13 @@ QFont ItemFont()
     return QFont(QStringLiteral("Arial"), 10);
 }
 
-// The remark in the interface language; Chinese falls back to English as the reader does.
-// A record made without the two language texts keeps the remark it has.
+// The remark in the interface language, as the reader picks it: a pin without a Chinese remark
+// shows none in Chinese. A record made without the two language texts keeps the remark it has.
 QString DisplayRemark(const MCUPinsBaseInfo &record)
 {
     if (record.Remarks_EN.isEmpty() && record.Remarks_CH.isEmpty())
         return record.Remarks;
-    if (UiLanguageFlag == 1 && !record.Remarks_CH.isEmpty())
-        return record.Remarks_CH;
-    return record.Remarks_EN;
+    return UiLanguageFlag == 1 ? record.Remarks_CH : record.Remarks_EN;
 }
 
 } // namespace

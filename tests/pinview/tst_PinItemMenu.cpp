@@ -2,6 +2,7 @@
 #include "PinFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "chipdb/UiLanguage.h"
 
 #include <QGraphicsScene>
 #include <QMenu>
@@ -52,6 +53,37 @@ private slots:
         QCOMPARE(h.Item(1)->toolTip(), QStringLiteral("Pin 1-----VDD\n\n"));
         h.Choose(3, "PC3", "I2S1_CK");
         QCOMPARE(h.Item(3)->toolTip(), QStringLiteral("Pin 3-----PB3__PC3\n\n+ I2S1_CK    PC3\n"));
+    }
+
+    // The remark of the interface language only: a missing Chinese remark shows none.
+    void remarkInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("English") << 0 << "FT" << QString::fromUtf8("\u8010\u538b") << "Pin 30-----PA9\nFT\n\n";
+        QTest::newRow("Chinese") << 1 << "FT" << QString::fromUtf8("\u8010\u538b")
+                                 << QString::fromUtf8("Pin 30-----PA9\n\u8010\u538b\n\n");
+        QTest::newRow("Chinese missing") << 1 << "FT" << QString() << "Pin 30-----PA9\n\n";
+        QTest::newRow("English missing") << 0 << QString() << QString::fromUtf8("\u8010\u538b") << "Pin 30-----PA9\n\n";
+    }
+    void remarkInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        QFETCH(QString, tip);
+        DevicePinInfo model = Pa9Device();
+        model.pinsList[0].Remarks_EN = english;
+        model.pinsList[0].Remarks_CH = chinese;
+        const int before = UiLanguageFlag;
+        PinQGraphicsRectItem item(0, model.pinsList, nullptr);
+        UiLanguageFlag = language;
+        item.RetranslatePinItem();
+        const QString shown = item.toolTip();
+        UiLanguageFlag = before;
+        QCOMPARE(shown, tip);
     }
 
     void menusFollowTheRecords()
