@@ -112,6 +112,9 @@ struct FamilyForm {
     QMap<int, QList<int>> adcInputs;
     // Each DAC output's block carries the interrupt comment.
     bool dacInterruptBlock = true;
+    // A code folder that cannot be made is told in a box of its own; without, the window's report
+    // of the failed run tells it.
+    bool folderMessages = true;
     // The DAC outputs: trigger with wave generation and the output buffer, or (op-amp family) the
     // reference voltage and the output's route, both beside the GPIO structure sections.
     enum class DacForm { WaveAndBuffer, ReferenceAndRoute };

@@ -157,12 +157,14 @@ bool GenerateCode_All::Generate(QString outputPath)
     // it on the GUI thread once the run has reported.
     if (!dir.mkpath(QStringLiteral("inc"))) {
         m_failure = {QStringLiteral("inc"), QStringLiteral("folder")};
-        m_userMessages.append({tr("Error"), tr("Creating \"inc\" folder error!")});
+        if (Form().folderMessages)
+            m_userMessages.append({tr("Error"), tr("Creating \"inc\" folder error!")});
         return false;
     }
     if (!dir.mkpath(QStringLiteral("src"))) {
         m_failure = {QStringLiteral("src"), QStringLiteral("folder")};
-        m_userMessages.append({tr("Error"), tr("Creating \"src\" folder error!")});
+        if (Form().folderMessages)
+            m_userMessages.append({tr("Error"), tr("Creating \"src\" folder error!")});
         return false;
     }
     for (const QPair<QString, QString> &file : qAsConst(m_packFiles)) {

@@ -394,16 +394,31 @@ private slots:
         QVERIFY(QDir(out.path() + "/inc").entryList(QDir::Files).isEmpty());
     }
 
+    void unwritableOutputFolderWritesNothing_data()
+    {
+        QTest::addColumn<int>("chipKind");
+        QTest::addColumn<bool>("ownMessage");
+        QTest::newRow("C512") << int(CHIP_C512) << true;
+        QTest::newRow("C650") << int(CHIP_C650) << true;
+        // These leave the telling to the window's report of the failed run.
+        QTest::newRow("C683") << int(CHIP_C683) << false;
+        QTest::newRow("E033") << int(CHIP_E033) << false;
+    }
     void unwritableOutputFolderWritesNothing()
     {
+        QFETCH(int, chipKind);
+        QFETCH(bool, ownMessage);
         QTemporaryDir parent;
         QFile blocker(parent.filePath("file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(CHIP_C512));
+        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(chipKind));
         QVERIFY(!generator->Generate(parent.filePath("file/out")));
-        const QList<QPair<QString, QString>> expected = {{"Error", "Creating \"inc\" folder error!"}};
+        QList<QPair<QString, QString>> expected;
+        if (ownMessage)
+            expected = {{"Error", "Creating \"inc\" folder error!"}};
         QCOMPARE(generator->UserMessages(), expected);
+        QCOMPARE(generator->Failure().file, QString("inc"));
         QCOMPARE(QDir(parent.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList("file"));
     }
 

@@ -35,6 +35,7 @@ const FamilyForm &FormC68x()
         f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
         f.timeBase = &TimeBaseTmr1To14();   // the same buses and handler sections
         f.usb = F::UsbLayout::OneOtg;
+        f.folderMessages = false;
         f.hostCdcWeak = F::WeakMarker::ToLower;
         f.canFdKinds = {CHIP_C681, CHIP_C683};
         f.adc = F::AdcChain::EdgeTriggers;

@@ -29,6 +29,7 @@ const FamilyForm &FormE033()
     static const FamilyForm form = [] {
         FamilyForm f;
         f.rtosPort = QStringLiteral("ARM_CM0");
+        f.folderMessages = false;
         f.timeBase = &TimeBaseTmr1To17Global();
         f.dmaRouting = F::DmaRouting::Flexible;
         f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
@@ -144,7 +145,7 @@ QList<PeriphClockRow> E033Clocks()
     for (const QString &usart : QStringList{"USART2", "USART3", "USART4"})
         rows << SerialClock(usart);
     rows << Clock("i2c1", Enabled({"I2C1"})) << Clock("i2c2", Enabled({"I2C2"})) << Clock("can1", Enabled({"CAN1"}))
-         << Clock("can2", Enabled({"CAN2"})) << Clock("pwc", Enabled({"PWC", "ERTC"}));
+         << Clock("pwc", Enabled({"PWC", "ERTC"}));
     return rows;
 }
 
