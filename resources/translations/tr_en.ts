@@ -1865,8 +1865,8 @@ Continue?</translation>
             <translation>VN48 Forge Board Configuration Report</translation>
         </message>
         <message>
-            <source>VN48 Forge Board V</source>
-            <translation>VN48 Forge Board V</translation>
+            <source>VN48 ForgeBoard V</source>
+            <translation>VN48 ForgeBoard V</translation>
         </message>
         <message>
             <source>Value</source>

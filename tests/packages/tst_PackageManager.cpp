@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -443,6 +444,31 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(menu->actions().size(), 2);
         menu->close();
+    }
+
+    // The menu entries stand as they are whatever the interface language translates.
+    void theMenuEntriesAreNotTranslated()
+    {
+        struct Everything : QTranslator {
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                return QLatin1String(context) == QLatin1String("PackageManager") ? QStringLiteral("<%1>").arg(source)
+                                                                                  : QString();
+            }
+        } translator;
+        QCoreApplication::installTranslator(&translator);
+        auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        Manager m;
+        m.dialog->show();
+        m.dialog->showMouseRightButton(m.tree->visualItemRect(m.tree->topLevelItem(0)).center());
+        auto *menu = m.tree->findChild<QMenu *>();
+        QVERIFY(menu);
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << action->text();
+        menu->close();
+        QCOMPARE(texts, QStringList({"Expand All", "Collapse All"}));
+        QCOMPARE(m.dialog->windowTitle(), QStringLiteral("<Package Manager>"));
     }
 
 private:

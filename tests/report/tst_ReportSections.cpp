@@ -112,6 +112,7 @@ private slots:
         // The design file by its name; the local folder stays out of the report.
         QVERIFY(Drawn(s.device, "a.VFBP"));
         QVERIFY(!Drawn(s.device, "/home/user"));
+        QVERIFY(Drawn(s.device, "VN48 ForgeBoard V1.2.0"));
         QCOMPARE(s.device.pages(), 1);
         QVERIFY(s.device.lines(1).contains("1"));
     }

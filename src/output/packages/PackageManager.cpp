@@ -497,8 +497,9 @@ void PackageManager::showMouseRightButton(const QPoint &point)
         return;
     auto *menu = new QMenu(m_tree);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(tr("Expand All"), this, &PackageManager::TreeExpandItem);
-    menu->addAction(tr("Collapse All"), this, &PackageManager::TreeCollapseItem);
+    // The two entries read the same in every language.
+    menu->addAction(QStringLiteral("Expand All"), this, &PackageManager::TreeExpandItem);
+    menu->addAction(QStringLiteral("Collapse All"), this, &PackageManager::TreeCollapseItem);
     menu->popup(QCursor::pos());
 }
 

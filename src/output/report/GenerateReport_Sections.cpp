@@ -40,7 +40,7 @@ void GenerateReport::DrawOverview(QPainter *painter)
     const QStringList project = {
         tr("Project Name"),   m_design.project.projectName,
         tr("Design file"),    m_design.designFilePath.isEmpty() ? QString() : QFileInfo(m_design.designFilePath).fileName(),
-        tr("Generated with"), tr("VN48 Forge Board V") + m_design.programVersion,
+        tr("Generated with"), tr("VN48 ForgeBoard V") + m_design.programVersion,
         tr("Date"),           Today(),
     };
     const int projectRows = project.size() / 2;
