@@ -400,9 +400,17 @@ private slots:
         QTest::addColumn<bool>("ownMessage");
         QTest::newRow("C512") << int(CHIP_C512) << true;
         QTest::newRow("C650") << int(CHIP_C650) << true;
+        QTest::newRow("D240") << int(CHIP_D240) << true;
+        QTest::newRow("C610") << int(CHIP_C610) << true;
         // These leave the telling to the window's report of the failed run.
         QTest::newRow("C683") << int(CHIP_C683) << false;
         QTest::newRow("E033") << int(CHIP_E033) << false;
+        QTest::newRow("C570") << int(CHIP_C570) << false;
+        QTest::newRow("C574") << int(CHIP_C574) << false;
+        QTest::newRow("RX574") << int(CHIP_RX574) << false;
+        QTest::newRow("C611") << int(CHIP_C611) << false;
+        QTest::newRow("C618") << int(CHIP_C618) << false;
+        QTest::newRow("C620") << int(CHIP_C620) << false;
     }
     void unwritableOutputFolderWritesNothing()
     {

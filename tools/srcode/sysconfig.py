@@ -138,7 +138,7 @@ def conf_h(prefix, form):
     for module in modules(form):
         text += "#define %s_MODULE_ENABLED\n" % module
     text += "\n/* external high speed crystal in Hz */\n"
-    text += "#if !defined HEXT_VALUE\n#define HEXT_VALUE               ((uint32_t)8000000)\n#endif\n\n"
+    text += "#if !defined  HEXT_VALUE\n#define HEXT_VALUE               ((uint32_t)8000000)\n#endif\n\n"
     text += "/* external high speed crystal start-up timeout */\n"
     text += "#define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)\n\n"
     text += user_region("private define") + "\n"

@@ -37,7 +37,7 @@ extern "C" {
 #define WWDT_MODULE_ENABLED
 
 /* external high speed crystal in Hz */
-#if !defined HEXT_VALUE
+#if !defined  HEXT_VALUE
 #define HEXT_VALUE               ((uint32_t)8000000)
 #endif
 

@@ -18,6 +18,7 @@ const FamilyForm &FormC570()
         TimeBase({2, 3, 4, 5}, {1, 8, 9, 10, 11}, {"TMR1_TMR10", "TMR2", "TMR3", "TMR4", "TMR5", "TMR8", "TMR9", "TMR11"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.folderMessages = false;
         f.pins = F::PinRouting::RemapGroups;
         f.dmaRouting = F::DmaRouting::Flexible;
         f.timeBase = &timeBase;

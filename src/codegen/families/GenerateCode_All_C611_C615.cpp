@@ -25,6 +25,7 @@ const FamilyForm &FormC611()
         TimeBase({3, 6, 4}, {1, 15, 16, 17}, {"TMR1", "TMR3", "TMR4", "TMR6", "TMR15", "TMR16", "TMR17"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.folderMessages = false;
         f.timeBase = &timeBase;
         f.dmaRouting = F::DmaRouting::PlainWithRemap;
         f.dma2Channels = 0;

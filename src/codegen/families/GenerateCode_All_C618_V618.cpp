@@ -34,6 +34,7 @@ const FamilyForm &FormC618()
                  {"TMR1_TMR10", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR11", "TMR12", "TMR13", "TMR14"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.folderMessages = false;
         f.timeBase = &timeBase;
         f.usb = F::UsbLayout::OneOtg;
         f.adc = F::AdcChain::CommonBlockWideSequence;

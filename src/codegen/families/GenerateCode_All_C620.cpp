@@ -24,6 +24,7 @@ const FamilyForm &FormC620()
                  {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.folderMessages = false;
         f.rtosPort = QStringLiteral("ARM_CM3");
         f.dmaRouting = F::DmaRouting::PlainWithRemap;
         f.dma2Channels = 0;
