@@ -13,7 +13,9 @@
 #include "pinview/PinGraphicsView.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QGraphicsItem>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPushButton>
 #include <QScrollBar>
@@ -78,6 +80,40 @@ QString ClockPagePlace(FormConfiguration &w)
         .arg(view->horizontalScrollBar()->maximum())
         .arg(view->verticalScrollBar()->minimum())
         .arg(view->verticalScrollBar()->maximum());
+}
+
+// Empty when every caption of the clock page is as wide as its text and lies across the view's
+// width as the page opens; otherwise the first that is cut.
+QString CutCaption(FormConfiguration &w)
+{
+    ClockPagePlace(w);
+    VN48MCUPLL *page = w.m_clockConfig->Page();
+    if (!page)
+        return "no clock page";
+    PinGraphicsView *view = page->View();
+    const QRect port = view->viewport()->rect();
+    int seen = 0;
+    for (QGraphicsItem *item : view->scene()->items()) {
+        auto *proxy = dynamic_cast<QGraphicsProxyWidget *>(item);
+        if (!proxy || !proxy->widget() || !proxy->isVisible())
+            continue;
+        QList<QLabel *> labels = proxy->widget()->findChildren<QLabel *>();
+        if (auto *label = qobject_cast<QLabel *>(proxy->widget()))
+            labels.append(label);
+        for (QLabel *label : labels) {
+            if (!label->isVisible() || label->text().isEmpty() || label->text().contains('<') || label->text().contains('\n'))
+                continue;
+            ++seen;
+            const int text = label->fontMetrics().horizontalAdvance(label->text());
+            if (label->contentsRect().width() < text)
+                return QString("\"%1\" is %2 wide for a text of %3").arg(label->text()).arg(label->contentsRect().width()).arg(text);
+            const QPointF left = proxy->mapToScene(label->mapTo(proxy->widget(), QPoint(0, 0)));
+            const QRect at = view->mapFromScene(QRectF(left, QSizeF(text, 1))).boundingRect();
+            if (at.left() < port.left() || at.right() > port.right())
+                return QString("\"%1\" at %2..%3 in a view %4 wide").arg(label->text()).arg(at.left()).arg(at.right()).arg(port.width());
+        }
+    }
+    return seen ? QString() : "no caption";
 }
 
 // Where the pin view shows the package: the scene point at its top-left corner and its zoom.
@@ -150,6 +186,30 @@ private slots:
                              qPrintable(QString("%1 at %2x%3").arg(NotWhole(name, diagram)).arg(size.width()).arg(size.height())));
             }
         }
+    }
+
+    // The clock page's captions, "apb1 peripheral (MHz)" at the drawing's right edge among them.
+    void clockCaptionsAreWhole_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<int>("language");
+        for (int language : {0, 1}) {
+            const char *tag = language ? "zh" : "en";
+            QTest::addRow("C536E %s", tag) << "VN48C536E,VN48C536ECBT7,LQFP48" << language;
+            QTest::addRow("C574 %s", tag) << "VN48C574,VN48C574VET7,LQFP100" << language;
+        }
+    }
+    void clockCaptionsAreWhole()
+    {
+        QFETCH(QString, chip);
+        QFETCH(int, language);
+        SetUiLanguageFlag(language);
+        const QStringList c = chip.split(',');
+        windowsteps::NewDesignWindow s(qPrintable(c[0]), qPrintable(c[1]), qPrintable(c[2]),
+                                       language ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+        ShowAtTheDefaultSize(s.w);
+        const QString cut = CutCaption(s.w);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     // The second design of a session: its clock page opens as the page of the same chip does as

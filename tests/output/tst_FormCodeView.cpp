@@ -73,6 +73,8 @@ private slots:
         QTRY_COMPARE(Shown(view, src), QStringList({"Board.C", "app.cpp", "main.c", "vn48_it.c"}));
         QTRY_COMPARE(Shown(view, folder.file("inc")), QStringList({"main.h"}));
         QTRY_VERIFY(view.Tree()->isExpanded(TreeIndex(view, src)));
+        // A name the narrow tree cuts is whole in its tool tip.
+        QCOMPARE(TreeIndex(view, folder.file("src/vn48_it.c")).data(Qt::ToolTipRole).toString(), QString("vn48_it.c"));
         for (int column = 1; column <= 3; ++column)
             QVERIFY(view.Tree()->isColumnHidden(column));
 

@@ -10,12 +10,16 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 
 #include <functional>
@@ -540,6 +544,62 @@ private slots:
         QCOMPARE(p.table()->FreeRTOSInterruptPriorityLimit(), 3);
         QCOMPARE(NVIC_Settings("VN48C539", "NVIC").FreeRTOSInterruptPriorityLimit(), 5);
         QVERIFY(!Page("VN48C539").table()->Table()->isColumnHidden(3));
+    }
+
+    // Each shown caption is whole, in the language it is shown in, however many rows there are.
+    void captionsAreWhole_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("English") << QStringList();
+        QTest::newRow("Chinese") << QStringList{"zh"};
+        QTest::newRow("English, then Chinese") << QStringList{"build", "zh"};
+        QTest::newRow("Chinese, then English") << QStringList{"zh", "build", "en"};
+        QTest::newRow("FreeRTOS") << QStringList{"build", "freertos"};
+        QTest::newRow("FreeRTOS in Chinese") << QStringList{"build", "freertos", "zh"};
+    }
+    void captionsAreWhole()
+    {
+        QFETCH(QStringList, steps);
+        QTemporaryDir dir;
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        Page p("VN48C539");
+        p.row("USART1_IRQ")->available = true;
+        auto language = [&](int flag) {
+            SetUiLanguageFlag(flag);
+            if (flag)
+                QCoreApplication::installTranslator(&chinese);
+            else
+                QCoreApplication::removeTranslator(&chinese);
+            p.table()->RetranslateUi();
+        };
+        for (const QString &step : steps) {
+            if (step == "build")
+                p.table()->Table();
+            else if (step == "zh" || step == "en")
+                language(step == "zh");
+            else
+                Apply(p, step, dir);
+        }
+        QTableWidget *table = p.table()->Table();
+        p.page->resize(1000, 600);
+        p.page->show();
+        QHeaderView *header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        int shown = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            const QString caption = table->horizontalHeaderItem(c)->text();
+            const int text = QFontMetrics(header->font()).horizontalAdvance(caption);
+            QVERIFY2(header->sectionSize(c) >= text + 2 * margin,
+                     qPrintable(QString("%1: %2 < %3").arg(caption).arg(header->sectionSize(c)).arg(text + 2 * margin)));
+            ++shown;
+        }
+        QVERIFY(shown >= 4);
+        const bool inChinese = steps.lastIndexOf("zh") > steps.lastIndexOf("en");
+        QCOMPARE(table->horizontalHeaderItem(3)->text(), inChinese ? QString::fromUtf8("子优先级") : QString("Sub Priority"));
+        language(0);
     }
 
     void emacFollowsFreeRTOSAndLwIP_data()

@@ -375,8 +375,10 @@ private slots:
         QString pins;
         for (int page = sectionPages.at(2); page < sectionPages.at(3); ++page)
             pins += PageText(pdf, page);
-        for (const QString &word : {"PA9", "USART1_TX", "PA10", "USART1_RX", "LED_GREEN", "VBAT"})
-            QVERIFY2(pins.contains(word), qPrintable(word));
+        // The debug pins a new design holds: each signal name whole on one line.
+        for (const QString &word :
+             {"PA9", "USART1_TX", "PA10", "USART1_RX", "LED_GREEN", "VBAT", "DEBUG_JTMS_SWDIO", "DEBUG_JTCK_SWCLK"})
+            QVERIFY2(pins.contains(word), qPrintable(word + "\n" + pins));
         QVERIFY(!pins.contains("PB12"));
         QVERIFY2(pins.simplified().contains(firstNote.normalized(QString::NormalizationForm_KC)), qPrintable(pins));
         QVERIFY(pins.contains("(9) "));

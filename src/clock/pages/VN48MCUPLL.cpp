@@ -74,6 +74,8 @@ VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
     view->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
     view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg("width: 12px;"));
     view->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg("height: 12px;"));
+    view->installEventFilter(this);
+    connect(scene, &QGraphicsScene::sceneRectChanged, this, &VN48MCUPLL::FitDrawingWidth);
     if (drawTree)
         DrawStaticTree();
     auto *layout = new QVBoxLayout(this);
@@ -125,10 +127,13 @@ void VN48MCUPLL::showEvent(QShowEvent *event)
     if (popupsWaiting)
         view->viewport()->installEventFilter(this);
     QWidget::showEvent(event);
+    FitDrawingWidth();
 }
 
 bool VN48MCUPLL::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize && watched == view)
+        FitDrawingWidth();
     if (event->type() == QEvent::Paint && watched == view->viewport()) {
         view->viewport()->removeEventFilter(this);
         QTimer::singleShot(0, this, [this] {
@@ -500,6 +505,22 @@ void VN48MCUPLL::SetLineEditTextColor(QWidget *widget, QColor color)
     widget->setPalette(palette);
 }
 
+// A drawing a little wider than the window's view is shown a little smaller, so that the captions
+// at its right edge are whole; the height scrolls as before, and a zoom the user chose stays on top.
+void VN48MCUPLL::FitDrawingWidth()
+{
+    const QRectF drawing = scene->sceneRect();
+    if (!view->isVisible() || drawing.width() <= 0)
+        return;
+    const QSize room = view->maximumViewportSize() - QSize(3, 3);
+    double fit = room.width() / drawing.width();
+    if (drawing.height() * qMin(fit, 1.0) > room.height())
+        fit = (room.width() - view->verticalScrollBar()->sizeHint().width()) / drawing.width();
+    const double scale = qBound(ReadableScale, fit, 1.0) * view->scaleFactor();
+    if (!qFuzzyCompare(view->transform().m11(), scale))
+        view->setTransform(QTransform::fromScale(scale, scale));
+}
+
 void VN48MCUPLL::ZoomIn()
 {
     view->zoomIn();
@@ -513,6 +534,7 @@ void VN48MCUPLL::ZoomOut()
 void VN48MCUPLL::ZoomReset()
 {
     view->zoomReset();
+    FitDrawingWidth();
 }
 
 // ---- operations shared by the page classes --------------------------------------------------------

@@ -24,3 +24,10 @@ QVariant CustomFileSystemModel::headerData(int section, Qt::Orientation orientat
         return tr("Project");
     return QFileSystemModel::headerData(section, orientation, role);
 }
+
+QVariant CustomFileSystemModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::ToolTipRole && index.column() == 0)
+        return fileName(index);
+    return QFileSystemModel::data(index, role);
+}

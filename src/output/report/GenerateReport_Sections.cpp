@@ -139,15 +139,25 @@ void GenerateReport::DrawPinsConfiguration(QPainter *painter)
 void GenerateReport::DrawPinTable(QPainter *painter, int left, int rows, int columns, int rowHeight,
                                   const QStringList &headers, const QStringList &cells, const QList<int> &states)
 {
-    const int common = (pageWidth - 2 * left - 300) / (columns - 1);
+    const int room = pageWidth - 2 * left - 300;
+    const int common = room / (columns - 1);
+    // The signal column takes the width of its widest single name, so that no name is broken
+    // over two lines; the other columns share what is left.
+    painter->setFont(fontTableCell);
+    int signalWidth = common;
+    for (int i = 0; i < rows; ++i)
+        for (const QString &name : cells.value(i * columns + columns - 2).split(QStringLiteral("; ")))
+            signalWidth = qMax(signalWidth, painter->fontMetrics().horizontalAdvance(name + QLatin1Char(';')) + 20);
+    signalWidth = qMin(signalWidth, room / 2);
+    const int others = (room - signalWidth) / (columns - 2);
     ReportTable table;
     table.left = left;
     table.widths = {300};
     for (int c = 1; c < columns; ++c)
-        table.widths.append(common);
+        table.widths.append(c == columns - 2 ? signalWidth : others);
     // The signals make a row tall; its label then gets a blank where it may wrap.
     table.longAbove = QVector<int>(columns, 0).toList();
-    table.longAbove[columns - 2] = common;
+    table.longAbove[columns - 2] = signalWidth;
     table.rowHeight = rowHeight;
     table.font = fontTableCell;
     table.blank = ReportTable::Blank::WhenTall;

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -183,6 +184,22 @@ void NVIC_Settings::ApplyColumns()
         m_table->setColumnHidden(FreeRTOSColumn, true);
     }
     m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
+    FitColumnsToCaptions();
+}
+
+// A column is never narrower than its caption in the language shown; the rows have no say, so a
+// table built late or with more rows gets the same widths.
+void NVIC_Settings::FitColumnsToCaptions()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    header->ensurePolished();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    for (int c = 0; c < ColumnCount; ++c) {
+        const int needed = qMax(header->fontMetrics().horizontalAdvance(m_captions.value(c)) + margins,
+                                header->sectionSizeHint(c));
+        if (c == SubColumn || m_table->columnWidth(c) < needed)
+            m_table->setColumnWidth(c, needed);
+    }
 }
 
 // ---- cell widgets ----------------------------------------------------------------------------
@@ -708,6 +725,7 @@ void NVIC_Settings::RetranslateUi()
     if (!m_table)
         return;
     m_table->setHorizontalHeaderLabels(m_captions);
+    ApplyColumns();
     for (QLabel *label : qAsConst(m_nameLabels)) {
         if (!label)
             continue;
@@ -950,6 +968,7 @@ void NVIC_Settings::BuildTabTable()
     }
     m_table->setColumnHidden(FreeRTOSColumn, true);
     m_table->setColumnHidden(SubColumn, !SeriesFacts(m_series).subPriority);
+    FitColumnsToCaptions();
 }
 
 void NVIC_Settings::ClearTabTable()

@@ -119,6 +119,7 @@ private:
     bool TableWanted() const { return m_pageMode ? m_pageRowsWanted : m_tabActive; }
     void SetUpTable();
     void ApplyColumns();
+    void FitColumnsToCaptions();
     void BuildPageRows();
     void BuildRow(int row);
     void BuildVisibleRows();
