@@ -9,18 +9,10 @@ a chip without FD. "[#Enable_Filter]" holds the code of filter 0, repeated per e
 "[#Enable_Filter_Set]" one enable line.
 """
 
-from .text import block, fill, function_frame, interrupt_remarks, section
+from .text import PIN_BODY, PIN_MUX_LINE, block, fill, function_frame, interrupt_remarks, section
 
-_PIN = """\
-  /* configure the $C $name pin */
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-  gpio_init_struct.gpio_drive_strength = $drive;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-"""
+# A pin's sample set-up with the multiplexer call first, named by the controller and its pin.
+_PIN = "  /* configure the $C $name pin */\n" + PIN_MUX_LINE + PIN_BODY
 
 _CLOCK = """\
   /* configure the can clock source */

@@ -20,6 +20,16 @@ def _header_comment(file_name, brief):
             "/* add user code end Header */\n\n") % (file_name, brief)
 
 
+def _header_regions():
+    """A header's regions for the user's includes, types, constants and macros, each under its heading."""
+    text = user_region("private includes") + "\n"
+    for name in ("types", "constants", "macro"):
+        heading = "/* exported %s " % name
+        text += heading + "-" * (78 - len(heading)) + "*/\n"
+        text += user_region("exported " + name) + "\n"
+    return text
+
+
 def _includes_comment():
     return "/* includes ------------------------------------------------------------------*/\n"
 
@@ -164,13 +174,7 @@ def config_h(prefix, form):
     # The folders whose header includes the chip's own header rather than the library's umbrella.
     header = form.get("chip_header", FIRMWARE_HEADER)
     text += _includes_comment() + '#include <stdio.h>\n#include "%s"\n\n' % header
-    text += user_region("private includes") + "\n"
-    text += "/* exported types ------------------------------------------------------------*/\n"
-    text += user_region("exported types") + "\n"
-    text += "/* exported constants --------------------------------------------------------*/\n"
-    text += user_region("exported constants") + "\n"
-    text += "/* exported macro ------------------------------------------------------------*/\n"
-    text += user_region("exported macro") + "\n"
+    text += _header_regions()
     text += dma.defines_h(form)
     text += c650.edma_defines_h(form)
     # The "<label>_PIN" and "<label>_GPIO_PORT" defines of the pins the user labelled.
@@ -219,13 +223,7 @@ def fb_instance_h(prefix, form):
     text += "#ifndef __FB_INSTANCE_H\n#define __FB_INSTANCE_H\n\n"
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix
-    text += user_region("private includes") + "\n"
-    text += "/* exported types ------------------------------------------------------------*/\n"
-    text += user_region("exported types") + "\n"
-    text += "/* exported constants --------------------------------------------------------*/\n"
-    text += user_region("exported constants") + "\n"
-    text += "/* exported macro ------------------------------------------------------------*/\n"
-    text += user_region("exported macro") + "\n"
+    text += _header_regions()
     text += section("instance function", "//add instance code\n") + "\n"
     text += "/* exported functions ------------------------------------------------------- */\n"
     text += user_region("exported functions") + "\n"

@@ -27,8 +27,8 @@ def block(tag, body):
     return section(tag, body) + "\n"
 
 
-_PIN = """\
-  /* configure the $name pin */
+# The pin's set-up after its comment line, which names the pin.
+PIN_BODY = """\
   gpio_init_struct.gpio_drive_strength = $drive;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
@@ -37,14 +37,16 @@ _PIN = """\
   gpio_init(GPIOA, &gpio_init_struct);
 """
 
+_PIN = "  /* configure the $name pin */\n" + PIN_BODY
+
 # The multiplexer families route the pin by its mux number; the remap families by a remap group.
-_PIN_MUX_LINE = "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);\n"
+PIN_MUX_LINE = "  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);\n"
 
 
 def pin_sample(name, form):
     """The sample set-up of one pin as a pin section holds it, for the form's routing."""
     text = fill(_PIN, name=name, drive=form["drive"])
-    return text if form["remap"] else text + _PIN_MUX_LINE
+    return text if form["remap"] else text + PIN_MUX_LINE
 
 
 _REMARKS = """\
