@@ -80,7 +80,7 @@ void ConfigurationDiagram::FitDrawing()
     // The room without scroll bars, less a few pixels for the rounding of a drawing's fractional
     // edges: a drawing that fits needs none.
     const QSize room = graphicsView->maximumViewportSize() - QSize(3, 3);
-    const double byWidth = qBound(ReadableScale, room.width() / drawing.width(), 1.0);
+    const double byWidth = qBound(PinGraphicsView::ReadableScale, room.width() / drawing.width(), 1.0);
     int height = qCeil(drawing.height() * byWidth) + 3 + 2 * graphicsView->frameWidth();
     // In a window lower than the default one the configuration tabs and their notes below need
     // the room: there the drawing takes the height the splitter gives it and scrolls.
@@ -96,11 +96,10 @@ void ConfigurationDiagram::FitDrawing()
             splitter->refresh();
     }
 
-    const double scale = qMax(ReadableScale, qMin(byWidth, room.height() / drawing.height()));
+    const double scale = qMax(PinGraphicsView::ReadableScale, qMin(byWidth, room.height() / drawing.height()));
     // A zoom the user chose stays on top of the fitted scale.
-    const double zoom = scale * graphicsView->scaleFactor();
-    if (!qFuzzyCompare(graphicsView->transform().m11(), zoom))
-        graphicsView->setTransform(QTransform::fromScale(zoom, zoom));
+    graphicsView->ShowAtFittedScale(scale);
+    const double zoom = graphicsView->transform().m11();
     // Scrolled before while it did not fit, the view would keep showing it from there.
     if (drawing.width() * zoom <= room.width() && drawing.height() * zoom <= room.height())
         graphicsView->centerOn(drawing.center());

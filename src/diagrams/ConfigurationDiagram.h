@@ -50,9 +50,6 @@ public:
 
     static void SetItemListVisible(const DiagramItems &list, bool visible);
 
-    // The smallest scale the view shows the drawing at to keep it whole; below it the view
-    // scrolls instead.
-    static constexpr double ReadableScale = 0.8;
     // The height of what the page stands in from which on the drawing takes the height it needs
     // (the configuration area of a window 900 high has about 500).
     static constexpr int RoomForWholeDrawing = 450;
@@ -111,7 +108,7 @@ private:
     // is whole in both as soon as it is set.
     static void FitLabel(const ShownLabel &shown);
     // The drawing whole in the view: scaled down to the view's width and height (never below
-    // ReadableScale, never above 1), and the view at least as tall as the drawing at the scale
+    // PinGraphicsView::ReadableScale, never above 1), and the view at least as tall as the drawing at the scale
     // its width allows, so that the splitter the page stands in leaves it that height.
     void FitDrawing();
     // A deque, so that the references pages keep stay valid as lists are added.

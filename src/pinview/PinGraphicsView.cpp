@@ -122,3 +122,10 @@ void PinGraphicsView::mouseReleaseEvent(QMouseEvent *event)
     }
     QGraphicsView::mouseReleaseEvent(event);
 }
+
+void PinGraphicsView::ShowAtFittedScale(double fitted)
+{
+    const double scale = fitted * currentScale;
+    if (!qFuzzyCompare(transform().m11(), scale))
+        setTransform(QTransform::fromScale(scale, scale));
+}

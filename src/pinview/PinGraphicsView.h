@@ -19,6 +19,10 @@ public:
     bool isTranslateEnabled() const { return translateEnabled; }
     double scaleFactor() const { return currentScale; }
     bool isPanning() const { return panning; }
+    // The smallest scale a drawing is fitted to its view at; below it the view scrolls instead.
+    static constexpr double ReadableScale = 0.8;
+    // Shows the scene at a scale fitted to the view, times the zoom the user chose.
+    void ShowAtFittedScale(double fitted);
     // A press on this item pans like a press on empty space (the frame of a drawing that
     // covers the whole scene). Only compared, never dereferenced.
     void setBackgroundItem(QGraphicsItem *item) { backgroundItem = item; }

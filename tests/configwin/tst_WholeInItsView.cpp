@@ -31,7 +31,7 @@ QString NotWhole(const QString &name, ConfigurationDiagram *diagram)
         return name + ": no diagram shown";
     PinGraphicsView *view = diagram->View();
     const double scale = view->transform().m11();
-    if (scale < ConfigurationDiagram::ReadableScale - 1e-9)
+    if (scale < PinGraphicsView::ReadableScale - 1e-9)
         return QString("%1: drawn at %2").arg(name).arg(scale);
     const QRect port = view->viewport()->rect();
     const QList<QGraphicsItem *> items = diagram->Scene()->items();

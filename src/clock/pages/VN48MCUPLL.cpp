@@ -516,9 +516,7 @@ void VN48MCUPLL::FitDrawingWidth()
     double fit = room.width() / drawing.width();
     if (drawing.height() * qMin(fit, 1.0) > room.height())
         fit = (room.width() - view->verticalScrollBar()->sizeHint().width()) / drawing.width();
-    const double scale = qBound(ReadableScale, fit, 1.0) * view->scaleFactor();
-    if (!qFuzzyCompare(view->transform().m11(), scale))
-        view->setTransform(QTransform::fromScale(scale, scale));
+    view->ShowAtFittedScale(qBound(PinGraphicsView::ReadableScale, fit, 1.0));
 }
 
 void VN48MCUPLL::ZoomIn()

@@ -708,8 +708,6 @@ private:
     // The scene's rectangle: the drawing and the widgets on it, without the combo boxes' pop-ups.
     void FitSceneRect();
     void FitDrawingWidth();
-    // The smallest scale the view fits a wide drawing's width at; below it the view scrolls.
-    static constexpr double ReadableScale = 0.8;
     QWidget *PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy);
     QWidget *BuildRow(const clockspec::WidgetRow &row, int x, int y);
     void DrawStaticTree();
