@@ -560,6 +560,7 @@ def _c610_row():
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
                adc_form="part_line", usart_form="c610", cmp_function="cmp", cmp_form="blanking",
+               timer_layout="listed",
                ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed", order_edges=D240_ORDER_EDGES,
                order={"main_c": C610_MAIN_ORDER})
 
@@ -582,7 +583,7 @@ FOLDERS = {
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
     "VN48RX574": row(_c574_row("VN48RX574", _RX574_LACKS)),
-    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
+    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
