@@ -527,7 +527,7 @@ def _e033_row():
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
-               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER))
+               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER), gpio_regions=False)
 
 
 # The E033 configuration files in the family's order: the clock, peripheral clock, clock output,
