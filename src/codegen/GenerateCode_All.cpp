@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegExp>
 
 #include <cmath>
@@ -492,12 +493,15 @@ bool GenerateCode_All::ReplaceUserLabelSection(QString &text) const
 
 // ---- HEXT value -----------------------------------------------------------------------------------
 
+Q_LOGGING_CATEGORY(lcHextValue, "forge.codegen.hext", QtInfoMsg)
+
 bool ReplaceHextValueWith(QString &text, double mhz)
 {
     const QString pattern = QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)8000000\\))");
     QStringList caps;
     if (!FirstMatch(text, pattern, &caps))
         return false;
+    qCDebug(lcHextValue) << caps.value(0) << caps.value(1);
     if (!std::isfinite(mhz))
         mhz = 0.0;
     // One hertz resolution, rounded: truncating 4.000004 MHz would give 4000003.

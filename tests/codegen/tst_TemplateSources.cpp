@@ -248,6 +248,15 @@ print("ok")
                                                      "private macro", "private variables", "function prototypes", "0"}));
             QCOMPARE(usbNames.last(), QString("1"));
         }
+
+        // The GPIO function: its three regions, none on E033.
+        const QString config = ShippedFile(folder, prefix + "_fb_config.c");
+        const int gpioFrom = config.indexOf("[#gpio function]\n");
+        const int gpioTo = config.indexOf("[/#gpio function]\n");
+        QVERIFY(gpioFrom >= 0 && gpioTo > gpioFrom);
+        const QStringList gpioRegions = folder == "VN48E033" ? QStringList()
+                                                             : QStringList({"gpio_config 0", "gpio_config 1", "gpio_config 2"});
+        QCOMPARE(UserCodeRegionNames(config.mid(gpioFrom, gpioTo - gpioFrom)), gpioRegions);
     }
 
     // The init calls of main() and its include sections stand in the order the families give them;
