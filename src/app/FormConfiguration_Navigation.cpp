@@ -139,14 +139,14 @@ void FormConfiguration::ShowGeneratedCodeView(const QByteArray &inputs)
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
         SwitchView(View::Clock);
-    } else if (result == 2 || outputPath.isEmpty()) {
+    } else if (result != 0 || outputPath.isEmpty()) {
+        // A failed run has said where it stopped; its half-written files stand for no design.
         SwitchView(View::PinOut);
     } else {
-        // A failed run has said where it stopped; what it wrote before is shown.
         CodeView()->ShowProject(AppPaths::codeViewDir());
         m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
-        if (result == 0 && !inputs.isEmpty()) {
+        if (!inputs.isEmpty()) {
             m_codeViewInputs = inputs;
             m_codeViewFiles = FolderListing(AppPaths::codeViewDir());
         }
