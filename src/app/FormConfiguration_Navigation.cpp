@@ -224,7 +224,9 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
                     + writtenBefore.join(QLatin1Char('\n'));
         if (!lost.isEmpty())
             text += QStringLiteral("\n\n") + lost;
-        InformUser(MessageService::Kind::Error, text);
+        // This box's button reads "OK", as the outcome box's does, not the checks' "Ok".
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), text,
+                                       {{QMessageBox::Ok, tr("OK")}});
     } else if (!lost.isEmpty()) {
         InformUser(MessageService::Kind::Information, lost);
     }

@@ -224,6 +224,9 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"Generating the code stopped at vn48c536e_539_int.h (step WriteIntH).\n\n"
                                                "Written before it stopped:\ninc/vn48c536e_539_fb_config.h\nsrc/main.c\n"
                                                "src/vn48c536e_539_fb_config.c"});
+        QCOMPARE(messages.messages.first().title, QString("Error"));
+        QCOMPARE(messages.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(messages.messages.first().buttonTexts.value(QMessageBox::Ok), QString("OK"));
         const QString project = dir.file("work/DEV1_ForgeBoard");
         QCOMPARE(w.m_projectSetting->GetProjectLocation(), project);
         QCOMPARE(w.GetDesignFilePath(), project + "/DEV1_ForgeBoard.VFBP");
