@@ -440,17 +440,18 @@ void GenerateCode_All::MakePinLabelsUnique()
     for (PinConfigRecord *pin : m_pinList) {
         if (!pin)
             continue;
-        if (pin->signalName.isEmpty() || pin->userLabel.isEmpty()) {
+        // A pin without a signal keeps whatever it had and is no earlier pin of a pair.
+        if (pin->signalName.isEmpty())
+            continue;
+        if (pin->userLabel.isEmpty()) {
             pin->codeLabel.clear();
             continue;
         }
         QString label = pin->userLabel;
         if (taken.contains(label)) {
             const QString port = GetPinPort(pin->pinName);
-            QRegExp number(QStringLiteral("(\\d+)$"));
             const QString define = GetPinDefine(pin->pinName);
-            const QString pinNo = number.indexIn(define) >= 0 ? number.cap(1) : QString();
-            label += QLatin1Char('_') + port.right(1) + pinNo;
+            label += QLatin1Char('_') + port.right(1) + define.mid(define.lastIndexOf(QLatin1Char('_')) + 1);
         }
         pin->codeLabel = label;
         taken << label;
