@@ -7275,6 +7275,76 @@ The following condition must be met:
             <source>All Files (*)</source>
             <translation>所有文件 (*)</translation>
         </message>
+        <message>
+            <source>Folder</source>
+            <comment>All other platforms</comment>
+            <translation>文件夹</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>%1 File</source>
+            <translation>%1 文件</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>驱动器</translation>
+        </message>
+        <message>
+            <source>Shortcut</source>
+            <comment>All other platforms</comment>
+            <translation>快捷方式</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+        <message>
+            <source>Recent Places</source>
+            <translation>最近访问的位置</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete &apos;%1&apos;?</source>
+            <translation>确实要删除“%1”吗？</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</source>
+            <translation>“%1”受写保护。
+仍要删除吗？</translation>
+        </message>
+        <message>
+            <source>Could not delete directory.</source>
+            <translation>无法删除目录。</translation>
+        </message>
+        <message>
+            <source>%1 already exists.
+Do you want to replace it?</source>
+            <translation>%1 已存在。
+要替换它吗？</translation>
+        </message>
+        <message>
+            <source>%1
+File not found.
+Please verify the correct file name was given.</source>
+            <translation>%1
+找不到文件。
+请确认给出的文件名是否正确。</translation>
+        </message>
+        <message>
+            <source>%1
+Directory not found.
+Please verify the correct directory name was given.</source>
+            <translation>%1
+找不到目录。
+请确认给出的目录名是否正确。</translation>
+        </message>
     </context>
     <context>
         <name>QFileSystemModel</name>
@@ -7302,6 +7372,14 @@ The following condition must be met:
             <source>Computer</source>
             <translation>计算机</translation>
         </message>
+        <message>
+            <source>Invalid filename</source>
+            <translation>无效的文件名</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+            <translation>&lt;b&gt;不能使用名称“%1”。&lt;/b&gt;&lt;p&gt;请换一个名称，字符少一些或不含标点符号。</translation>
+        </message>
     </context>
     <context>
         <name>QPlatformTheme</name>
@@ -7320,6 +7398,14 @@ The following condition must be met:
         <message>
             <source>Open</source>
             <translation>打开</translation>
+        </message>
+        <message>
+            <source>&amp;Yes</source>
+            <translation>是(&amp;Y)</translation>
+        </message>
+        <message>
+            <source>&amp;No</source>
+            <translation>否(&amp;N)</translation>
         </message>
     </context>
 </TS>

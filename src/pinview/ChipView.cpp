@@ -138,6 +138,7 @@ ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
     // A page opening beside the package narrows the view: the package's middle stays in its
     // middle, not its left edge at the view's (the right side and its labels cut off).
     m_view->setResizeAnchor(QGraphicsView::AnchorViewCenter);
+    m_view->viewport()->installEventFilter(this);
     m_view->setStyleSheet(QLatin1String(ViewStyle));
     m_view->verticalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg(QStringLiteral("width: 12px;")));
     m_view->horizontalScrollBar()->setStyleSheet(
@@ -185,6 +186,41 @@ void ChipView::NewScene()
 {
     m_scene = new QGraphicsScene(this);
     m_scene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
+    // A longer label grows the scene: the fitted view takes it in.
+    connect(m_scene, &QGraphicsScene::sceneRectChanged, this, &ChipView::FitPackage);
+}
+
+bool ChipView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_view && watched == m_view->viewport()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        FitPackage();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChipView::FitPackage()
+{
+    // A hidden view has no size of its own to fit to; a turned one is left as it was turned.
+    if (!m_view || !m_view->isVisible() || m_view->isTouched() || m_view->scene() != m_scene
+        || m_view->transform().m12() != 0)
+        return;
+    // What the shown items cover now: the scene's own rectangle keeps every place an item ever
+    // took, hidden pin numbers take room they do not show, and an empty text shows nothing.
+    QRectF drawing;
+    for (const QGraphicsItem *item : m_scene->items()) {
+        const auto *text = qobject_cast<const PlainTextItem *>(item->toGraphicsObject());
+        if (item->isVisible() && !(text && text->toPlainText().isEmpty()))
+            drawing |= item->sceneBoundingRect();
+    }
+    if (drawing.width() <= 0 || drawing.height() <= 0)
+        return;
+    // The room without scroll bars, less a few pixels for the rounding of fractional edges.
+    const QSize room = m_view->maximumViewportSize() - QSize(3, 3);
+    const double fit = qMin(room.width() / drawing.width(), room.height() / drawing.height());
+    const double scale = qBound(SmallestFittedScale, fit, 1.0);
+    if (!qFuzzyCompare(m_view->transform().m11(), scale))
+        m_view->setTransform(QTransform::fromScale(scale, scale));
+    m_view->centerOn(drawing.center());
 }
 
 void ChipView::BuildPackageToolBars(QWidget *bar)
@@ -607,8 +643,11 @@ void ChipView::ZoomReset()
 {
     m_view->zoomReset();
     CloseLabelDialogs();
+    // Back at the zoom the view opened with: the whole package, fitted again as the view resizes.
+    m_view->clearTouched();
     RedrawScene();
     ReceiveQueryIPSignal(lastQueryIPName);
+    FitPackage();
 }
 
 void ChipView::Rotated_Clockwise()
@@ -638,6 +677,7 @@ void ChipView::RedrawScene()
     DrawPackage();
     ShowPinNumbers();
     m_view->setScene(m_scene);
+    FitPackage();
 }
 
 void ChipView::SwitchPinNumDisplay()

@@ -91,6 +91,8 @@ public:
     bool PinNumbersBuilt() const { return m_pinNumbersBuilt; }
     QString LastQueryIPName() const { return lastQueryIPName; }
     QList<QAction *> ToolActions() const;
+    // The smallest scale the package is fitted to its view at; in a smaller view it scrolls.
+    static constexpr double SmallestFittedScale = 0.6;
 
 signals:
     void SendPinCurrentSignal(QString signalInfo, int pinNum);
@@ -124,9 +126,13 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void NewScene();
+    // Until the user zooms or moves the view, it shows the whole package with its labels (never
+    // larger than drawn), in its middle.
+    void FitPackage();
     void DrawPackage();
     QGraphicsRectItemEXT *DrawPackageBody(bool innerFrame);
     void DrawPinOneMark();

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -13,6 +14,9 @@ PinGraphicsView::PinGraphicsView(QWidget *parent) : QGraphicsView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
     centerOn(0, 0);
+    // Only what the user does to a scroll bar (drag, click, wheel, keys) triggers an action.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { touched = true; });
 }
 
 void PinGraphicsView::zoomIn()
@@ -42,10 +46,12 @@ void PinGraphicsView::zoom(float scaleFactor)
         return;
     scale(scaleFactor, scaleFactor);
     currentScale *= scaleFactor;
+    touched = true;
 }
 
 void PinGraphicsView::translate(QPointF delta)
 {
+    touched = true;
     delta *= currentScale;
     delta *= translateSpeed;
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
@@ -83,6 +89,7 @@ void PinGraphicsView::keyPressEvent(QKeyEvent *event)
 
 void PinGraphicsView::wheelEvent(QWheelEvent *event)
 {
+    touched = true;
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->angleDelta().y() > 0)
             zoomIn();
@@ -108,6 +115,9 @@ void PinGraphicsView::mousePressEvent(QMouseEvent *event)
 
 void PinGraphicsView::mouseMoveEvent(QMouseEvent *event)
 {
+    // A drag, of empty space or of an item such as the package body.
+    if (event->buttons() != Qt::NoButton)
+        touched = true;
     if (translateEnabled && panning)
         translate(mapToScene(event->pos()) - mapToScene(lastMousePos));
     lastMousePos = event->pos();

@@ -27,6 +27,10 @@ public:
     // covers the whole scene). Only compared, never dereferenced.
     void setBackgroundItem(QGraphicsItem *item) { backgroundItem = item; }
     QGraphicsItem *getBackgroundItem() const { return backgroundItem; }
+    // Whether the user zoomed, panned, scrolled or dragged in the view since it was made or the
+    // mark was cleared: a view fitted to its drawing is refitted only while it is not.
+    bool isTouched() const { return touched; }
+    void clearTouched() { touched = false; }
 
 public slots:
     void zoomIn();
@@ -53,4 +57,5 @@ private:
     double currentScale = 1.0;
     bool translateEnabled = true;
     QGraphicsItem *backgroundItem = nullptr;
+    bool touched = false;
 };

@@ -2,17 +2,24 @@
 #include "TestRegistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeView>
 #include <QXmlStreamReader>
+
+#include <tuple>
 
 namespace {
 using Catalogue = QMap<QString, QMap<QString, QString>>; // context -> source -> translation
@@ -275,23 +282,35 @@ private slots:
     }
 
     // The file dialogs the program opens are the toolkit's own here; with the Chinese translation
-    // their labels, buttons, lists and column headers read in Chinese too, in every mode in use.
+    // their labels, buttons, lists, column headers, the kinds of the files they list and the
+    // boxes they ask with read in Chinese too, in every mode in use.
     void fileDialogsSpeakTheInterfaceLanguage()
     {
         QTranslator chinese;
         QVERIFY(chinese.load(":/image/tr_zh.qm"));
         QCoreApplication::installTranslator(&chinese);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir("code"));
+        for (const char *name : {"report.pdf", "notes"}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         const QRegularExpression english("[A-Za-z]{2,}");
         QStringList problems;
-        const QList<QPair<QFileDialog::AcceptMode, QFileDialog::FileMode>> modes = {
-            {QFileDialog::AcceptOpen, QFileDialog::ExistingFile},
-            {QFileDialog::AcceptSave, QFileDialog::AnyFile},
-            {QFileDialog::AcceptOpen, QFileDialog::Directory}};
+        // Each mode with the name that makes the dialog ask before it closes.
+        const QList<std::tuple<QFileDialog::AcceptMode, QFileDialog::FileMode, QString>> modes = {
+            {QFileDialog::AcceptOpen, QFileDialog::ExistingFile, "missing.pdf"},
+            {QFileDialog::AcceptSave, QFileDialog::AnyFile, "report.pdf"},
+            {QFileDialog::AcceptOpen, QFileDialog::Directory, "missing"}};
         for (const auto &mode : modes) {
-            QFileDialog dialog(nullptr, QStringLiteral("\u4fdd\u5b58"));
+            QFileDialog dialog(nullptr, QStringLiteral("\u4fdd\u5b58"), folder.path());
             dialog.setOption(QFileDialog::DontUseNativeDialog);
-            dialog.setAcceptMode(mode.first);
-            dialog.setFileMode(mode.second);
+            dialog.setAcceptMode(std::get<0>(mode));
+            dialog.setFileMode(std::get<1>(mode));
+            dialog.setViewMode(QFileDialog::Detail);
+            // As the program asks for a folder.
+            dialog.setOption(QFileDialog::ShowDirsOnly, std::get<1>(mode) == QFileDialog::Directory);
             QStringList shown;
             for (const QLabel *label : dialog.findChildren<QLabel *>())
                 shown << label->text();
@@ -301,12 +320,38 @@ private slots:
                 if (box->objectName() == QLatin1String("fileTypeCombo"))
                     for (int i = 0; i < box->count(); ++i)
                         shown << box->itemText(i);
-            if (const QTreeView *list = dialog.findChild<QTreeView *>())
-                for (int c = 0; c < list->model()->columnCount(); ++c)
-                    shown << list->model()->headerData(c, Qt::Horizontal).toString();
-            for (const QString &text : shown)
-                if (text.contains(english))
-                    problems << QString::number(mode.first) + "/" + QString::number(mode.second) + ": " + text;
+            const QTreeView *list = dialog.findChild<QTreeView *>();
+            QVERIFY(list);
+            for (int c = 0; c < list->model()->columnCount(); ++c)
+                shown << list->model()->headerData(c, Qt::Horizontal).toString();
+            // The kinds in the list: the folder, the file with a suffix and the one without (a
+            // directory dialog lists only the folder).
+            const int listed = std::get<1>(mode) == QFileDialog::Directory ? 1 : 3;
+            QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), listed);
+            for (int row = 0; row < listed; ++row)
+                shown << list->model()->index(row, 2, list->rootIndex()).data().toString();
+            // The box the dialog asks with, read while it is open and then answered "No".
+            dialog.selectFile(std::get<2>(mode));
+            bool asked = false;
+            QTimer::singleShot(0, &dialog, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                asked = true;
+                shown << box->text();
+                for (const QAbstractButton *button : box->buttons())
+                    shown << button->text();
+                box->done(QMessageBox::No);
+            });
+            static_cast<QDialog &>(dialog).accept();
+            QVERIFY2(asked, qPrintable(std::get<2>(mode)));
+            for (const QString &text : shown) {
+                // The names of the files are no texts of the dialog.
+                const QString words = QString(text).remove(folder.path()).remove(std::get<2>(mode)).remove("pdf");
+                if (words.contains(english))
+                    problems << QString::number(std::get<0>(mode)) + "/" + QString::number(std::get<1>(mode)) + ": "
+                                    + text;
+            }
         }
         QCoreApplication::removeTranslator(&chinese);
         problems.removeDuplicates();

@@ -9,11 +9,15 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
+#include "pages/system/NVIC_Settings.h"
 #include "widgets/CustomTabWidget.h"
 #include "widgets/MulitiRowTabBar.h"
 #include "widgets/WidgetStyles.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -123,6 +127,68 @@ private slots:
             ResetFits(gpio->ResetButton());
         }
         QCoreApplication::removeTranslator(&zh);
+    }
+
+    // The NVIC page beside the pin view: every column's caption is whole, its section as wide and
+    // as high as the text and inside the table's view, with the FreeRTOS column and without.
+    // Where one line leaves too little room a caption takes two.
+    void nvicHeadersShowTheirTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("freeRtos");
+        QTest::newRow("en") << 0 << false;
+        QTest::newRow("zh") << 1 << false;
+        QTest::newRow("en FreeRTOS") << 0 << true;
+        QTest::newRow("zh FreeRTOS") << 1 << true;
+    }
+    void nvicHeadersShowTheirTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, freeRtos);
+        SetUiLanguageFlag(language);
+        windowsteps::NewDesignWindow s("VN48C652", "VN48C652VGT7", "LQFP100",
+                                       language ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+        FormConfiguration &w = s.w;
+        w.showNormal();
+        w.resize(1400, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1400, 900));
+        w.GetSelectIPName("NVIC");
+        NVIC_Settings *settings = w.m_nvicPage->GetNVICSettings();
+        settings->SetFreeRTOSActive(freeRtos);
+        QTableWidget *table = settings->Table();
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        QHeaderView *header = table->horizontalHeader();
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const char *const sources[] = {"NVIC Interrupt Table", "Enabled", "Preemption Priority", "Sub Priority",
+                                       "Uses FREERTOS Function"};
+        int shown = 0;
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (table->isColumnHidden(c))
+                continue;
+            ++shown;
+            const QString caption = table->horizontalHeaderItem(c)->text();
+            const int left = header->sectionViewportPosition(c);
+            const int width = header->sectionSize(c);
+            const QSize text = header->fontMetrics().size(0, caption);
+            const QString where = QString("\"%1\" at %2..%3 (text %4x%5) in a view %6 wide, %7 high")
+                                      .arg(caption)
+                                      .arg(left)
+                                      .arg(left + width)
+                                      .arg(text.width())
+                                      .arg(text.height())
+                                      .arg(header->viewport()->width())
+                                      .arg(header->height());
+            // Broken in two, the caption still holds every word of its text.
+            const QString whole = QCoreApplication::translate("NVIC_Settings", sources[c]);
+            QVERIFY2(QString(caption).replace('\n', ' ') == whole || QString(caption).remove('\n') == whole,
+                     qPrintable(where));
+            QVERIFY2(width >= text.width() + 2 * margin, qPrintable(where));
+            QVERIFY2(header->height() >= text.height(), qPrintable(where));
+            QVERIFY2(left >= 0 && left + width <= header->viewport()->width(), qPrintable(where));
+        }
+        QCOMPARE(shown, freeRtos ? 5 : 4);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pinview/ChipView.h"
 #include "pinview/PinGraphicsView.h"
+#include "pinview/PlainTextItem.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,21 +24,20 @@
 
 namespace {
 
-// Empty when every shown item of the page's drawing lies inside the view's viewport at a
-// readable scale; otherwise what sticks out.
-QString NotWhole(const QString &name, ConfigurationDiagram *diagram)
+// Empty when every shown item of the view's scene lies inside its viewport at a scale of at
+// least `least`; otherwise what sticks out.
+QString NotWholeIn(const QString &name, PinGraphicsView *view, double least, const QWidget *holder)
 {
-    if (!diagram || !diagram->isVisible())
-        return name + ": no diagram shown";
-    PinGraphicsView *view = diagram->View();
     const double scale = view->transform().m11();
-    if (scale < PinGraphicsView::ReadableScale - 1e-9)
+    if (scale < least - 1e-9)
         return QString("%1: drawn at %2").arg(name).arg(scale);
     const QRect port = view->viewport()->rect();
-    const QList<QGraphicsItem *> items = diagram->Scene()->items();
+    const QList<QGraphicsItem *> items = view->scene()->items();
     for (QGraphicsItem *item : items) {
-        // The empty one is the layer behind the labels, which draws nothing.
-        if (!item->isVisible() || item->sceneBoundingRect().isEmpty())
+        // The empty one is the layer behind the labels, which draws nothing; so does a pin's
+        // empty text.
+        const auto *text = qobject_cast<const PlainTextItem *>(item->toGraphicsObject());
+        if (!item->isVisible() || item->sceneBoundingRect().isEmpty() || (text && text->toPlainText().isEmpty()))
             continue;
         const QRect at = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
         if (!port.contains(at))
@@ -51,9 +51,18 @@ QString NotWhole(const QString &name, ConfigurationDiagram *diagram)
                 .arg(port.height())
                 .arg(scale)
                 .arg(view->minimumHeight())
-                .arg(diagram->parentWidget() ? diagram->parentWidget()->height() : 0);
+                .arg(holder ? holder->height() : 0);
     }
     return QString();
+}
+
+// Empty when every shown item of the page's drawing lies inside the view's viewport at a
+// readable scale; otherwise what sticks out.
+QString NotWhole(const QString &name, ConfigurationDiagram *diagram)
+{
+    if (!diagram || !diagram->isVisible())
+        return name + ": no diagram shown";
+    return NotWholeIn(name, diagram->View(), PinGraphicsView::ReadableScale, diagram->parentWidget());
 }
 
 // The clock page as it opens: the rectangle the view scrolls over, where the drawing's origin
@@ -124,11 +133,17 @@ QString PinViewPlace(FormConfiguration &w)
     return QString("%1,%2 at zoom %3").arg(corner.x()).arg(corner.y()).arg(view->transform().m11());
 }
 
-void ShowAtTheDefaultSize(FormConfiguration &w)
+void ShowAtSize(FormConfiguration &w, const QSize &size)
 {
     w.showNormal();
-    w.resize(1400, 900);
+    w.resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.size(), size);
+}
+
+void ShowAtTheDefaultSize(FormConfiguration &w)
+{
+    ShowAtSize(w, QSize(1400, 900));
 }
 
 } // namespace
@@ -142,27 +157,33 @@ private slots:
 
     // Every kind of diagram: D240 has the CAN drawing of its kind, I2C, SPI, timer, both
     // watchdogs and the op-amp; C652 the classic CAN drawing and the timer of the report (TMR4
-    // on the internal clock, 288 MHz); C615 the CAN drawing with a data phase.
+    // on the internal clock, 288 MHz); C615 the CAN drawing with a data phase. At the window's
+    // default size and made larger, where the view grows by other amounts in each direction.
     void diagramsAreWholeInTheirViews_data()
     {
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QSize>("size");
         const QStringList d240Steps = {"CAN1:Activated", "I2C1:I2C=I2C", "SPI1:Mode=Full-Duplex Master",
                                        "TMR3:Activated", "WDT:Activated", "WWDT:Activated",
                                        "OP1:Mode=Standalone", "OP1:Output_select=Internal",
                                        "OP1:INP_channel_select=INP3", "OP1:INM_channel_select=PGA"};
         const QStringList d240Pages = {"CAN1", "I2C1", "SPI1", "TMR3", "WDT", "WWDT", "OP1"};
         const QStringList c652Steps = {"CAN1:Activated", "TMR4:Activated", "TMR4:Clock Source=Internal Clock"};
-        for (int language : {0, 1}) {
-            const char *tag = language ? "zh" : "en";
-            QTest::addRow("D240 %s", tag) << "VN48D240,VN48D240RCT7,LQFP64" << d240Steps << d240Pages << language;
-            QTest::addRow("C652 %s", tag) << "VN48C652,VN48C652VGT7,LQFP100" << c652Steps
-                                          << QStringList{"CAN1", "TMR4"} << language;
+        for (const QSize size : {QSize(1400, 900), QSize(1600, 1000), QSize(1920, 1080)}) {
+            for (int language : {0, 1}) {
+                const QString tag = QString("%1 %2x%3").arg(language ? "zh" : "en").arg(size.width()).arg(size.height());
+                if (language == 0 || size == QSize(1400, 900))
+                    QTest::addRow("D240 %s", qPrintable(tag))
+                        << "VN48D240,VN48D240RCT7,LQFP64" << d240Steps << d240Pages << language << size;
+                QTest::addRow("C652 %s", qPrintable(tag)) << "VN48C652,VN48C652VGT7,LQFP100" << c652Steps
+                                                         << QStringList{"CAN1", "TMR4"} << language << size;
+            }
         }
         QTest::addRow("C615 en") << "VN48C615,VN48C615RCT7,LQFP64" << QStringList{"CAN1:Activated"}
-                                 << QStringList{"CAN1"} << 0;
+                                 << QStringList{"CAN1"} << 0 << QSize(1400, 900);
     }
     void diagramsAreWholeInTheirViews()
     {
@@ -170,6 +191,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, pages);
         QFETCH(int, language);
+        QFETCH(QSize, size);
         SetUiLanguageFlag(language);
         const QStringList c = chip.split(',');
         windowsteps::NewDesignWindow s(qPrintable(c[0]), qPrintable(c[1]), qPrintable(c[2]),
@@ -177,14 +199,13 @@ private slots:
         ShowAtTheDefaultSize(s.w);
         for (const QString &step : steps)
             QVERIFY2(windowsteps::TakeWrittenStep(s.w, step), qPrintable(step));
-        {
-            const QSize size(1400, 900);
-            for (const QString &name : pages) {
-                s.w.GetSelectIPName(name);
-                auto *diagram = qobject_cast<ConfigurationDiagram *>(s.page(name)->Diagram());
-                QTRY_VERIFY2(NotWhole(name, diagram).isEmpty(),
-                             qPrintable(QString("%1 at %2x%3").arg(NotWhole(name, diagram)).arg(size.width()).arg(size.height())));
-            }
+        for (const QString &name : pages) {
+            s.w.GetSelectIPName(name);
+            // The first page shown at the default size, then in the window made larger.
+            ShowAtSize(s.w, size);
+            auto *diagram = qobject_cast<ConfigurationDiagram *>(s.page(name)->Diagram());
+            QTRY_VERIFY2(NotWhole(name, diagram).isEmpty(),
+                         qPrintable(QString("%1 at %2x%3").arg(NotWhole(name, diagram)).arg(size.width()).arg(size.height())));
         }
     }
 
@@ -239,6 +260,40 @@ private slots:
         s.w.m_pinConfigButton->click();
         s.w.StartNewDesign(&s.translator, c[0], c[1], c[2]);
         QCOMPARE(ClockPagePlace(s.w), first);
+    }
+
+    // The pin view opens with the whole package and every pin's label in it, alone and beside a
+    // page that narrows it, and takes in a label that grows the drawing.
+    void pinViewShowsTheWholePackage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("language");
+        for (int language : {0, 1}) {
+            const char *tag = language ? "zh" : "en";
+            QTest::addRow("alone %s", tag) << QString() << QStringList() << language;
+            QTest::addRow("beside NVIC %s", tag) << "NVIC" << QStringList() << language;
+        }
+        QTest::newRow("labels added en") << QString() << QStringList{"ADC1:IN4", "TMR2:Channel1=PWM Generation CH1"} << 0;
+    }
+    void pinViewShowsTheWholePackage()
+    {
+        QFETCH(QString, page);
+        QFETCH(QStringList, steps);
+        QFETCH(int, language);
+        SetUiLanguageFlag(language);
+        windowsteps::NewDesignWindow s("VN48C652", "VN48C652VGT7", "LQFP100",
+                                       language ? ":/image/tr_zh.qm" : ":/image/tr_en.qm");
+        ShowAtTheDefaultSize(s.w);
+        for (const QString &step : steps)
+            QVERIFY2(windowsteps::TakeWrittenStep(s.w, step), qPrintable(step));
+        if (!page.isEmpty())
+            s.w.GetSelectIPName(page);
+        PinGraphicsView *view = s.w.m_chipView->GraphicsView();
+        QTRY_VERIFY2(NotWholeIn("pin view", view, ChipView::SmallestFittedScale, s.w.m_chipView).isEmpty(),
+                     qPrintable(NotWholeIn("pin view", view, ChipView::SmallestFittedScale, s.w.m_chipView)));
+        // Never drawn larger than the package is.
+        QVERIFY(view->transform().m11() <= 1.0);
     }
 
     // The package view keeps the part of the package it shows and its zoom through a switch and

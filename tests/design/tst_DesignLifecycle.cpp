@@ -666,6 +666,8 @@ private slots:
         RecordingMessageService &messages = s.messages;
         FormConfiguration &w = s.w;
         AssignUsart1TxByHand(&w);
+        // The zoom the view takes once the window is laid out: it fits the package to its view.
+        QCoreApplication::processEvents();
         const QTransform plain = w.m_chipView->GraphicsView()->transform();
         w.m_chipView->ZoomIn();
         QVERIFY(w.m_chipView->GraphicsView()->transform() != plain);

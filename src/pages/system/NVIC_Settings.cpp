@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -163,9 +165,10 @@ void NVIC_Settings::SetUpTable()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setColumnWidth(NameColumn, 230);
-    m_table->setColumnWidth(EnableColumn, 180);
-    m_table->setColumnWidth(PreemptionColumn, 180);
+    m_columnWidths[NameColumn] = 230;
+    m_columnWidths[EnableColumn] = 180;
+    m_columnWidths[PreemptionColumn] = 180;
+    m_table->viewport()->installEventFilter(this);
     // The cells' check boxes and name tool tips take their looks from here: one sheet for the
     // table rather than one per cell widget.
     m_table->setStyleSheet(TableStyle + CheckBoxStyle + ToolTipStyle);
@@ -178,8 +181,8 @@ void NVIC_Settings::ApplyColumns()
 {
     if (m_pageMode) {
         m_table->setColumnHidden(FreeRTOSColumn, !m_freeRtosActive);
-        m_table->setColumnWidth(EnableColumn, m_freeRtosActive ? 130 : 180);
-        m_table->setColumnWidth(PreemptionColumn, m_freeRtosActive ? 150 : 180);
+        m_columnWidths[EnableColumn] = m_freeRtosActive ? 130 : 180;
+        m_columnWidths[PreemptionColumn] = m_freeRtosActive ? 150 : 180;
     } else {
         m_table->setColumnHidden(FreeRTOSColumn, true);
     }
@@ -187,19 +190,121 @@ void NVIC_Settings::ApplyColumns()
     FitColumnsToCaptions();
 }
 
+namespace {
+
+// The caption in two lines, broken where a line may break (a blank, or between Chinese
+// characters) so that the longer line is as short as it can be; the caption itself when it
+// cannot break.
+QString TwoLines(const QString &caption, const QFontMetrics &metrics)
+{
+    QString best = caption;
+    int bestWidth = metrics.horizontalAdvance(caption);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, caption);
+    for (int at = breaks.toNextBoundary(); at > 0 && at < caption.size(); at = breaks.toNextBoundary()) {
+        const QString first = caption.left(at).trimmed();
+        const QString second = caption.mid(at).trimmed();
+        const int width = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (!first.isEmpty() && !second.isEmpty() && width < bestWidth) {
+            best = first + QLatin1Char('\n') + second;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 // A column is never narrower than its caption in the language shown; the rows have no say, so a
-// table built late or with more rows gets the same widths.
+// table built late or with more rows gets the same widths. The columns keep their own widths where
+// the view has room for them; in a narrower view the roomy ones give up width down to their
+// captions, and when that is not enough the longest captions take two lines, so that no caption
+// runs past the view's edge or is cut short.
 void NVIC_Settings::FitColumnsToCaptions()
 {
     QHeaderView *header = m_table->horizontalHeader();
     header->ensurePolished();
+    const QFontMetrics metrics = header->fontMetrics();
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 8;
+    const auto captionWidth = [&](const QString &text) {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.orientation = Qt::Horizontal;
+        option.text = text;
+        const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+        return qMax(size.width(), metrics.size(0, text).width() + margins);
+    };
+    // The interrupt names are centred in their column: it keeps room for the longest one.
+    const QFontMetrics names(WidgetStyles::Arial(10, 0));
+    int widestName = 0;
+    for (const NvicInterruptInfo *record : m_pageMode ? m_records : m_tabRecords)
+        widestName = qMax(widestName, names.horizontalAdvance(record->displayName) + 8);
+    const auto leastFor = [&](int column, const QString &text) {
+        const int width = captionWidth(text);
+        return column == NameColumn ? qMax(width, widestName) : width;
+    };
+
+    const int room = m_table->viewport()->width();
+    // A table not shown yet has no width of its own to fit.
+    const bool shown = m_table->isVisible();
+    QStringList captions = m_captions;
+    QVector<int> least(ColumnCount, 0);
+    QVector<int> own(ColumnCount, 0);
+    int leastSum = 0;
     for (int c = 0; c < ColumnCount; ++c) {
-        const int needed = qMax(header->fontMetrics().horizontalAdvance(m_captions.value(c)) + margins,
-                                header->sectionSizeHint(c));
-        if (c == SubColumn || m_table->columnWidth(c) < needed)
-            m_table->setColumnWidth(c, needed);
+        if (m_table->isColumnHidden(c))
+            continue;
+        least[c] = leastFor(c, captions.value(c));
+        leastSum += least[c];
     }
+    while (shown && leastSum > room) {
+        int column = -1;
+        int gain = 0;
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (m_table->isColumnHidden(c) || captions.value(c) != m_captions.value(c))
+                continue;
+            const int saved = least[c] - leastFor(c, TwoLines(m_captions.value(c), metrics));
+            if (saved > gain) {
+                column = c;
+                gain = saved;
+            }
+        }
+        if (column < 0)
+            break;
+        captions[column] = TwoLines(m_captions.value(column), metrics);
+        least[column] -= gain;
+        leastSum -= gain;
+    }
+    for (int c = 0; c < ColumnCount; ++c) {
+        QTableWidgetItem *item = m_table->horizontalHeaderItem(c);
+        if (item && item->text() != captions.value(c))
+            item->setText(captions.value(c));
+    }
+
+    int ownSum = 0;
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (m_table->isColumnHidden(c))
+            continue;
+        own[c] = qMax(least[c], m_columnWidths[c]);
+        ownSum += own[c];
+    }
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (m_table->isColumnHidden(c))
+            continue;
+        int width = own[c];
+        if (shown && ownSum > room && ownSum > leastSum) {
+            const double kept = qMax(0, room - leastSum) / double(ownSum - leastSum);
+            width = least[c] + int((own[c] - least[c]) * kept);
+        }
+        if (m_table->columnWidth(c) != width)
+            m_table->setColumnWidth(c, width);
+    }
+}
+
+bool NVIC_Settings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_table && watched == m_table->viewport() && event->type() == QEvent::Resize)
+        FitColumnsToCaptions();
+    return QWidget::eventFilter(watched, event);
 }
 
 // ---- cell widgets ----------------------------------------------------------------------------

@@ -106,6 +106,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void NVICEnable_CheckBox_Changed(int state);
@@ -170,6 +171,8 @@ private:
     bool m_pageMode = false;
     bool m_tabActive = false;
     QStringList m_captions;
+    // The widths the columns take where the view has room (0: their caption's width).
+    int m_columnWidths[5] = {0, 0, 0, 0, 0};
     int m_preemptionMax = 0;
     int m_preemptionMin = 0;
     int m_subMax = 0;
