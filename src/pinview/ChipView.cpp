@@ -643,11 +643,8 @@ void ChipView::ZoomReset()
 {
     m_view->zoomReset();
     CloseLabelDialogs();
-    // Back at the zoom the view opened with: the whole package, fitted again as the view resizes.
-    m_view->clearTouched();
     RedrawScene();
     ReceiveQueryIPSignal(lastQueryIPName);
-    FitPackage();
 }
 
 void ChipView::Rotated_Clockwise()

@@ -31,6 +31,8 @@ void PinGraphicsView::zoomOut()
 
 void PinGraphicsView::zoomReset()
 {
+    // The user chose this zoom: the view is no longer fitted to its size.
+    touched = true;
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     const QTransform t = transform();
     // Only the scale goes back; a rotation's off-diagonal entries and the translation stay.
@@ -44,9 +46,11 @@ void PinGraphicsView::zoom(float scaleFactor)
         transform().scale(scaleFactor, scaleFactor).mapRect(QRectF(0, 0, 1, 1)).width();
     if (width < MinimumScale || width > MaximumScale)
         return;
+    // Before scaling: a scroll bar that comes or goes resizes the viewport, and a view not yet
+    // touched would be fitted back at once.
+    touched = true;
     scale(scaleFactor, scaleFactor);
     currentScale *= scaleFactor;
-    touched = true;
 }
 
 void PinGraphicsView::translate(QPointF delta)

@@ -30,7 +30,6 @@ public:
     // Whether the user zoomed, panned, scrolled or dragged in the view since it was made or the
     // mark was cleared: a view fitted to its drawing is refitted only while it is not.
     bool isTouched() const { return touched; }
-    void clearTouched() { touched = false; }
 
 public slots:
     void zoomIn();

@@ -674,7 +674,8 @@ private slots:
 
         messages.paths.enqueue(dir.file("report.pdf"));
         w.GenerateReport_Action_Triggered();
-        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);   // back at its default zoom
+        // Zoom Reset first: scale 1, whatever fit the view had.
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), QTransform());
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_ForgeBoard.pdf"));
         QCOMPARE(messages.texts(), QStringList{"Generate report finished!"});
         QFile pdf(dir.file("report.pdf"));
@@ -684,7 +685,7 @@ private slots:
         w.m_chipView->ZoomIn();
         messages.paths.enqueue(dir.file("pins.xlsx"));
         w.ExportExcel_Action_Triggered();
-        QCOMPARE(w.m_chipView->GraphicsView()->transform(), plain);
+        QCOMPARE(w.m_chipView->GraphicsView()->transform(), QTransform());
         QCOMPARE(messages.dialogs.last().directory, QString("VN48C536ECBT7_PinConfiguration.xlsx"));
         QCOMPARE(messages.texts().last(), QString("Generate the excel finished!"));
         QFile xlsx(dir.file("pins.xlsx"));

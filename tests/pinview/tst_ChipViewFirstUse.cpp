@@ -107,6 +107,8 @@ private slots:
         QCOMPARE(Press(h, ToolAction(h, "Zoom in"), 9), 8);
         ToolAction(h, "Zoom Reset")->trigger();
         QCOMPARE(h.view->GraphicsView()->scaleFactor(), 1.0);
+        // Reset means scale 1, not the fit the view opened with.
+        QCOMPARE(h.view->GraphicsView()->transform().m11(), 1.0);
         QCOMPARE(Press(h, ToolAction(h, "Zoom out"), 8), 7);
         ToolAction(h, "Zoom Reset")->trigger();
         Press(h, ToolAction(h, "Zoom in"), 1);

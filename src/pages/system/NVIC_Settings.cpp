@@ -983,9 +983,11 @@ void NVIC_Settings::UpdateEXINTInterrupts(QStringList usedLines)
 
 void NVIC_Settings::UpdateCRMInterrupts(bool active)
 {
-    if (m_table)
+    if (m_table) {
         m_table->setVisible(active);
-    else if (m_tabActive != active)
+        // A hidden table keeps its own widths; a shown one fits the view it has now.
+        FitColumnsToCaptions();
+    } else if (m_tabActive != active)
         updateGeometry();
     m_tabActive = active;
     if (active) {
