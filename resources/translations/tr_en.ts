@@ -1693,10 +1693,6 @@ Continue?</translation>
             <translation>Package</translation>
         </message>
         <message>
-            <source>Design file</source>
-            <translation>Design file</translation>
-        </message>
-        <message>
             <source>Pin Number</source>
             <translation>Pin Number</translation>
         </message>

@@ -1693,10 +1693,6 @@ Continue?</source>
             <translation>封装</translation>
         </message>
         <message>
-            <source>Design file</source>
-            <translation>设计文件</translation>
-        </message>
-        <message>
             <source>Pin Number</source>
             <translation>引脚编号</translation>
         </message>

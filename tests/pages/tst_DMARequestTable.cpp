@@ -257,6 +257,29 @@ private slots:
         QCOMPARE(t.request("SPI2_RX")->instance, QString("I2S2"));
     }
 
+    // The DAC pair needs its whole expression, and a withdrawn remap token still reloads it.
+    void dacPairCancellation_data()
+    {
+        QTest::addColumn<QString>("cancelled");
+        QTest::addColumn<int>("state");
+        QTest::newRow("remap alternative withdrawn") << "SCFG_DAC_RMP" << int(DMARequest::InUse);
+        QTest::newRow("enable withdrawn") << "DAC1_DMA_ENABLE" << int(DMARequest::NotAvailable);
+    }
+    void dacPairCancellation()
+    {
+        QFETCH(QString, cancelled);
+        QFETCH(int, state);
+        Table t;
+        t.widget.EnableSemaphore({"DAC1_DMA_ENABLE", "SCFG_DAC_RMP", "SCFG_DAC_ALT"});
+        t.place("DAC1_DAC2");
+        QCOMPARE(t.request("DAC1_DAC2")->state, int(DMARequest::InUse));
+        QSignalSpy changes(&t.widget, &DMASettingWidget::SendDMARequestChangeSignals);
+        t.widget.CancelSemaphore({cancelled});
+        QCOMPARE(t.request("DAC1_DAC2")->state, state);
+        QVERIFY(changes.count() >= 1);
+        QCOMPARE(t.widget.RequestTable()->rowCount(), state == int(DMARequest::InUse) ? 1 : 0);
+    }
+
     void timerPairRule()
     {
         Table t("dma1_small.xml", DMASettingWidget::ControllerRole, "VN48C610");

@@ -109,9 +109,13 @@ private slots:
         QCOMPARE(Drawn(s.device, "ARM Cortex-M4"), found);
         QVERIFY(Drawn(s.device, "VN48C536ECBT7"));
         QVERIFY(Drawn(s.device, QString::number(FlashSizeFromPid(0x70000)) + "KB"));
-        // The design file by its name; the local folder stays out of the report.
-        QVERIFY(Drawn(s.device, "a.VFBP"));
+        // Three project rows and eight MCU rows; the design file is not among them.
+        QVERIFY(!Drawn(s.device, "a.VFBP"));
         QVERIFY(!Drawn(s.device, "/home/user"));
+        int gridCells = 0;
+        for (const RecordingPageDevice::Box &b : s.device.boxes)
+            gridCells += !b.fill.isValid() && b.rect.height() == 100.0;
+        QCOMPARE(gridCells, (3 + 8) * 2);
         QVERIFY(Drawn(s.device, "VN48 ForgeBoard V1.2.0"));
         QCOMPARE(s.device.pages(), 1);
         QVERIFY(s.device.lines(1).contains("1"));

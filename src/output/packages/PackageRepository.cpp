@@ -12,8 +12,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
+
+Q_LOGGING_CATEGORY(lcPackageIndex, "forge.packages.index", QtInfoMsg)
 
 namespace PackageRepository {
 
@@ -143,12 +146,16 @@ bool ReadBspIndex(const QString &indexPath, const QString &releaseName, const QS
                   IndexRelease *release)
 {
     QFile file(indexPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcPackageIndex).noquote() << "Can't open " + indexPath;
         return false;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull())
+    if (document.isNull()) {
+        qCDebug(lcPackageIndex).noquote() << QStringLiteral("Json格式错误！") << error.error;
         return false;
+    }
     const QJsonValue children = document.object().value(QStringLiteral("children"));
     if (!children.isArray())
         return false;

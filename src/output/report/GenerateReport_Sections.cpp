@@ -36,16 +36,13 @@ void GenerateReport::DrawOverview(QPainter *painter)
     posY += 100;
     DrawSectionHeading(painter, QStringLiteral("1.1 ") + tr("Project"), true);
     posY += 100;
-    // The design file by its name alone: the report travels, the local folder says nothing.
     const QStringList project = {
         tr("Project Name"),   m_design.project.projectName,
-        tr("Design file"),    m_design.designFilePath.isEmpty() ? QString() : QFileInfo(m_design.designFilePath).fileName(),
         tr("Generated with"), tr("VN48 ForgeBoard V") + m_design.programVersion,
         tr("Date"),           Today(),
     };
-    const int projectRows = project.size() / 2;
-    DrawGridTable(painter, posY, margin, projectRows, 2, 100, fontGrid, project);
-    posY += projectRows * 100 + 100;
+    DrawGridTable(painter, posY, margin, project.size() / 2, 2, 100, fontGrid, project);
+    posY += 400;
     DrawSectionHeading(painter, QStringLiteral("1.2 ") + tr("MCU Information"), true);
 
     const int pid = int(m_design.pid);

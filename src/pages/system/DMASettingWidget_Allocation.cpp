@@ -639,7 +639,7 @@ void DMASettingWidget::CancelSemaphore(QStringList SemaphoreList)
                 changed = true;
             }
             const QString remap = RemapPart(placement.expression);
-            if (!pair && remap.contains(QLatin1String("SCFG"))) {
+            if (remap.contains(QLatin1String("SCFG"))) {
                 for (const QString &token : SemaphoreList)
                     if (remap.contains(token)) {
                         changed = true;
