@@ -435,8 +435,10 @@ bool GenerateCode_DMA::EmitDmaRemapBlocks(QString &body, int channel, const DMAR
     for (const FamilyForm::DmaRemapBlock &block : m_form->dmaRemapBlocks) {
         if (block.channel != channel)
             continue;
-        // A block the template lacks would leave the request on its default channel unannounced.
-        if (!ReplaceSection(body, block.tag, request.Name == block.request)) {
+        // Only the request's own block must be there: without it the request would stay on its
+        // default channel unannounced. The blocks of the channel's other requests may be missing.
+        const bool own = request.Name == block.request;
+        if (!ReplaceSection(body, block.tag, own) && own) {
             m_failureDetail = channelName(1, channel) + QStringLiteral(": no [#") + block.tag + QLatin1Char(']');
             return false;
         }
