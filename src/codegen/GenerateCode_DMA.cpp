@@ -380,7 +380,7 @@ bool GenerateCode_DMA::SwitchDefines(QString &text, const QString &prefix, const
 QString GenerateCode_DMA::DmaPeripheralName(const DMARequest &request, PeripheralNaming naming)
 {
     if (naming == PeripheralNaming::ExtByRequestName && request.instance.contains(QLatin1String("I2S"))
-        && request.Name.contains(QLatin1String("EXT")))
+        && !request.instance.contains(QLatin1String("I2SF")) && request.Name.contains(QLatin1String("EXT")))
         return request.instance + QStringLiteral("EXT");
     if (naming == PeripheralNaming::I2sExtAware) {
         for (const char *ext : {"I2S2EXT", "I2S3EXT"}) {
@@ -435,8 +435,10 @@ bool GenerateCode_DMA::EmitDmaRemapBlocks(QString &body, int channel, const DMAR
     for (const FamilyForm::DmaRemapBlock &block : m_form->dmaRemapBlocks) {
         if (block.channel != channel)
             continue;
-        // A block the template lacks would leave the request on its default channel unannounced.
-        if (!ReplaceSection(body, block.tag, request.Name == block.request)) {
+        // Only the request's own block must be there: without it the request would stay on its
+        // default channel unannounced. The blocks of the channel's other requests may be missing.
+        const bool own = request.Name == block.request;
+        if (!ReplaceSection(body, block.tag, own) && own) {
             m_failureDetail = channelName(1, channel) + QStringLiteral(": no [#") + block.tag + QLatin1Char(']');
             return false;
         }
@@ -475,11 +477,13 @@ QString GenerateCode_DMA::AdcDataAddress(const QList<RefParameter> &adcCommonPar
     if (instance != QLatin1String("ADC1") && instance != QLatin1String("ADC2") && !third)
         return QString();
     // The modes in which each converter keeps its own ordinary data; the third converter also in
-    // every mode combining only the first two.
+    // every mode combining only the first two. The preempted-only modes of the two-converter chips
+    // that name no slave combine no ordinary data either: the common register would stay empty.
     static const QStringList ownData = {
         QStringLiteral("ADC_INDEPENDENT_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE"),
         QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_ONESLAVE_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_TWOSLAVE_MODE"),
-        QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE")};
+        QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_TWOSLAVE_MODE"), QStringLiteral("ADC_PREEMPT_SMLT_ONLY_MODE"),
+        QStringLiteral("ADC_PREEMPT_INTERLTRIG_ONLY_MODE")};
     const QString mode = ParamValueIn(adcCommonParams, QStringLiteral("Mode"));
     if (ownData.contains(mode) || (third && mode.contains(QLatin1String("ONESLAVE_MODE"))))
         return QStringLiteral("(uint32_t)&") + instance + QStringLiteral("->") + reg;

@@ -322,7 +322,7 @@ bool GenerateCode_TMR::RewriteTimerCalls(QString &text, const QList<QPair<QStrin
 
 // ---- entries and fillers ------------------------------------------------------------------------------
 
-bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
+bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout, bool collapseBlankLines)
 {
     QStringList signalNames;
     for (const QString &suffix : layout.suffixes)
@@ -348,7 +348,8 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout)
         }
         if (!pins)
             return false;
-        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body);
+        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body)
+               && (!collapseBlankLines || RemoveExtraBlankLines(body));
     });
 }
 
@@ -400,8 +401,8 @@ bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     // TMR1 has the fifth channel and the break input filter; TMR8 has neither.
     if (m_instanceName == QLatin1String("TMR1"))
-        return FillFunction(text, advancedCh5PerPin());
-    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedPerPin());
+        return FillFunction(text, advancedCh5PerPin(), true);
+    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedPerPin(), true);
 }
 
 bool GenerateCode_TMR::EmitTmrAdvancedFunction(QString &text)

@@ -294,7 +294,8 @@ private:
     // A value that is neither empty nor "FALSE" switches a feature on.
     bool IsOn(const QString &name) const;
     bool AnyChannelMode(const QString &mode, int channels) const;
-    bool FillFunction(QString &text, const Layout &layout);
+    // collapseBlankLines: runs of blank lines the removed blocks leave become one (C68x TMR1, TMR8).
+    bool FillFunction(QString &text, const Layout &layout, bool collapseBlankLines = false);
     bool FillBasicFunction(QString &text);
     bool KeepWhenOn(QString &text, const QString &tag, const QString &param);
     bool KeepDeclaration(QString &text, const QString &tag, bool keep, bool singleNewline = false);

@@ -1366,22 +1366,41 @@ private slots:
         QCOMPARE(header.count("//#define DMA"), defines * 3 - activeDefines.size());
     }
 
-    // A main.c channel section without a remap block of its table fails naming the channel; the
-    // configuration files stay written and main.c is not.
+    // A main.c channel section without the remap block of its own request fails naming the
+    // channel (the configuration files stay written and main.c is not); the missing block of
+    // another request of that channel is passed over.
+    void aMissingRemapBlockNamesTheChannel_data()
+    {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("its own block") << "usart1_tx_dma_remap"
+                                       << "main.c: GenerateDmaMainCalls (DMA1_Channel4: no [#usart1_tx_dma_remap])";
+        QTest::newRow("another request's block") << "tmr16_ch1_dma_remap" << "";
+    }
     void aMissingRemapBlockNamesTheChannel()
     {
+        QFETCH(QString, missing);
+        QFETCH(QString, failure);
         QTemporaryDir dir;
         Run run(CHIP_C611);
-        QVERIFY(Fixtures::CopyTemplateFolder(CHIP_C611, dir.filePath("templates"), [](const QString &file, QString &text) {
+        QVERIFY(Fixtures::CopyTemplateFolder(CHIP_C611, dir.filePath("templates"), [&](const QString &file, QString &text) {
             if (file == "main.c")
-                text.remove(QRegExp("\\[#tmr16_ch1_dma_remap\\].*\\[/#tmr16_ch1_dma_remap\\]\\n"));
+                text.remove(QRegExp("\\[#" + missing + "\\].*\\[/#" + missing + "\\]\\n"));
         }));
         run.templateRoot = dir.filePath("templates");
         run.design.AddRequest("USART1_TX", "DMA1_Channel4", "DMA1", {Fixtures::Param("DMA_Handle", "dt")})->instance = "USART1";
-        QVERIFY(!run.Generate(dir.filePath("out")));
-        QCOMPARE(run.Failure(), QString("main.c: GenerateDmaMainCalls (DMA1_Channel4: no [#tmr16_ch1_dma_remap])"));
+        const bool generated = run.Generate(dir.filePath("out"));
         QVERIFY(QFileInfo::exists(dir.filePath("out/src/vn48c611_615_fb_config.c")));
-        QVERIFY(!QFileInfo::exists(dir.filePath("out/src/main.c")));
+        if (!failure.isEmpty()) {
+            QVERIFY(!generated);
+            QCOMPARE(run.Failure(), failure);
+            QVERIFY(!QFileInfo::exists(dir.filePath("out/src/main.c")));
+            return;
+        }
+        QVERIFY2(generated, qPrintable(run.Failure()));
+        const QString main = readFile(dir.filePath("out/src/main.c"));
+        QVERIFY2(main.contains("  scfg_dma_channel_remap_config(SCFG_DMA_REMAP_USART1_TX, TRUE);\n") && !main.contains("[#"),
+                 qPrintable(main));
     }
 
     // Split mode: the used channels' functions and the transfer-parameter function move, in channel

@@ -314,6 +314,8 @@ private slots:
         QTest::newRow("C683 I2S3 addresses SPI3") << int(CHIP_C683) << "I2S3_TX" << "I2S3" << 1 << "(uint32_t)&SPI3->dt";
         QTest::newRow("C683 I2S2EXT by name") << int(CHIP_C683) << "I2S2EXT_RX" << "I2S2" << 1 << "(uint32_t)&I2S2EXT->dt";
         QTest::newRow("C683 I2SF5 stays") << int(CHIP_C683) << "I2SF5_RX" << "I2SF5" << 1 << "(uint32_t)&I2SF5->dt";
+        QTest::newRow("C683 EXT anywhere in the name") << int(CHIP_C683) << "I2S3_EXT_RX" << "I2S3" << 1 << "(uint32_t)&I2S3EXT->dt";
+        QTest::newRow("C683 I2SF5 EXT stays") << int(CHIP_C683) << "I2SF5_EXT_RX" << "I2SF5" << 1 << "(uint32_t)&I2SF5->dt";
         QTest::newRow("C683 DAC takes the handle") << int(CHIP_C683) << "DAC1" << "DAC" << 1 << "(uint32_t)dt";
         QTest::newRow("C683 request generator") << int(CHIP_C683) << "GEN0" << "" << 2 << "DMA2_CHANNEL1_PERIPHERAL_BASE_ADDR";
         QTest::newRow("C650 I2S3 addresses SPI3") << int(CHIP_C650) << "I2S3_TX" << "I2S3" << 1 << "(uint32_t)&SPI3->dt";
@@ -321,29 +323,36 @@ private slots:
         QTest::newRow("C650 ADC1 without a common page") << int(CHIP_C650) << "ADC1" << "ADC1" << 1 << "(uint32_t)&ADCCOM->codt";
     }
 
-    // The C650/C652 converters read their own data register or the common one by the common page's
-    // mode; the third converter keeps its own in every mode combining only the first two.
+    // The converters read their own data register or the common one by the common page's mode; the
+    // third converter keeps its own in every mode combining only the first two, and a preempted-only
+    // combination leaves every converter its own ordinary data.
     void c650ConverterAddresses_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("instance");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("address");
-        QTest::newRow("ADC2 preempted one-slave") << "ADC2" << "ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADC2->odt";
-        QTest::newRow("ADC2 ordinary one-slave") << "ADC2" << "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADCCOM->codt";
-        QTest::newRow("ADC3 ordinary one-slave") << "ADC3" << "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADC3->odt";
-        QTest::newRow("ADC3 ordinary two-slave") << "ADC3" << "ADC_ORDINARY_SMLT_ONLY_TWOSLAVE_MODE" << "(uint32_t)&ADCCOM->codt";
-        QTest::newRow("ADC1 independent") << "ADC1" << "ADC_INDEPENDENT_MODE" << "(uint32_t)&ADC1->odt";
+        QTest::newRow("ADC2 preempted one-slave") << int(CHIP_C650) << "ADC2" << "ADC_PREEMPT_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADC2->odt";
+        QTest::newRow("ADC2 ordinary one-slave") << int(CHIP_C650) << "ADC2" << "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADCCOM->codt";
+        QTest::newRow("ADC3 ordinary one-slave") << int(CHIP_C650) << "ADC3" << "ADC_ORDINARY_SMLT_ONLY_ONESLAVE_MODE" << "(uint32_t)&ADC3->odt";
+        QTest::newRow("ADC3 ordinary two-slave") << int(CHIP_C650) << "ADC3" << "ADC_ORDINARY_SMLT_ONLY_TWOSLAVE_MODE" << "(uint32_t)&ADCCOM->codt";
+        QTest::newRow("ADC1 independent") << int(CHIP_C650) << "ADC1" << "ADC_INDEPENDENT_MODE" << "(uint32_t)&ADC1->odt";
+        QTest::newRow("C683 ADC1 ordinary combined") << int(CHIP_C683) << "ADC1" << "ADC_ORDINARY_SMLT_ONLY_MODE" << "(uint32_t)&ADCCOM->codt";
+        QTest::newRow("C683 ADC2 shifted") << int(CHIP_C683) << "ADC2" << "ADC_ORDINARY_SHORTSHIFT_ONLY_MODE" << "(uint32_t)&ADCCOM->codt";
+        QTest::newRow("C683 ADC1 preempted only") << int(CHIP_C683) << "ADC1" << "ADC_PREEMPT_SMLT_ONLY_MODE" << "(uint32_t)&ADC1->odt";
+        QTest::newRow("C680 ADC2 independent") << int(CHIP_C680) << "ADC2" << "ADC_INDEPENDENT_MODE" << "(uint32_t)&ADC2->odt";
     }
     void c650ConverterAddresses()
     {
+        QFETCH(int, kind);
         QFETCH(QString, instance);
         QFETCH(QString, mode);
         QFETCH(QString, address);
         DmaRun run;
         run.Request(instance, instance, "DMA2_Channel5", DMARequest::Peripheral, {Param("DMA_Handle", "odt")});
-        auto dma = run.Emitter(CHIP_C650);
+        auto dma = run.Emitter(kind);
         dma->SetAdcCommonParams({Param("Mode", mode)});
-        QString main = ShippedTemplates::Read(CHIP_C650, "main.c");
+        QString main = ShippedTemplates::Read(kind, "main.c");
         QVERIFY(dma->EmitDmaMainChannels(main));
         QVERIFY2(main.contains("  fb_dma_channel_config(DMA2_CHANNEL5, " + address + ", "), qPrintable(main));
     }

@@ -1033,6 +1033,30 @@ private slots:
         QCOMPARE(text.contains("  tmr_brk_filter_value_set(" + t + ", 2);\n"), filter);
     }
 
+    // The C68x advanced timers close up the blank lines their dropped blocks leave: with every
+    // declaration gone the user regions 0 and 1 stand one blank line apart.
+    void c68xAdvancedTimersCollapseBlankLines_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("outputs");
+        QTest::newRow("TMR1 all off") << "TMR1" << false;
+        QTest::newRow("TMR8 all off") << "TMR8" << false;
+        QTest::newRow("TMR1 outputs and hall") << "TMR1" << true;
+    }
+    void c68xAdvancedTimersCollapseBlankLines()
+    {
+        QFETCH(QString, instance);
+        QFETCH(bool, outputs);
+        TimerRun run;
+        QString text = functionOf(CHIP_C683, instance);
+        QVERIFY(run.Emitter(CHIP_C683, instance, outputs ? outputsAndHall() : baseValues())->EmitTmr1Tmr8Function(text));
+        QVERIFY2(!text.contains(QRegExp("\n *\n *\n")), qPrintable(text));
+        const QString t = instance.toLower();
+        if (!outputs)
+            QVERIFY2(text.contains("  /* add user code end " + t + "_init 0 */\n\n  /* add user code begin " + t + "_init 1 */"),
+                     qPrintable(text));
+    }
+
     void valuesArePastedAsTheyStand()
     {
         // Back-references and pattern characters in a value are text, and no value fails a step.

@@ -32,13 +32,14 @@ const FamilyForm &FormC68x()
 {
     static const FamilyForm form = [] {
         FamilyForm f;
-        f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;
+        f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
         f.timeBase = &TimeBaseTmr1To14();   // the same buses and handler sections
         f.usb = F::UsbLayout::OneOtg;
         f.folderMessages = false;
         f.hostCdcWeak = F::WeakMarker::ToLower;
         f.canFdKinds = {CHIP_C681, CHIP_C683};
         f.adc = F::AdcChain::EdgeTriggers;
+        f.adcDmaByCommonMode = true;
         return f;
     }();
     return form;
