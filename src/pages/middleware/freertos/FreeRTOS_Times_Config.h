@@ -10,7 +10,8 @@ public:
         : FreeRTOSTablePage(tabName, description,
                             {QStringLiteral("TimersName"), QStringLiteral("TimersAllocation"),
                              {QStringLiteral("TimersBuffer")}, {QStringLiteral("configUSE_TIMERS")},
-                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first")},
+                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first"),
+                             {QStringLiteral("TimersCallback")}},
                             parent)
     {
     }
