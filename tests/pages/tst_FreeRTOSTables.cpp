@@ -247,6 +247,10 @@ private slots:
         QTest::newRow("negative") << "CountingSemaphores" << "CountingMaxCount" << "" << "-3" << "Please enter numbers";
         QTest::newRow("fraction") << "CountingSemaphores" << "CountingMaxCount" << "" << "2.5" << "Please enter numbers";
         QTest::newRow("hexadecimal") << "CountingSemaphores" << "CountingMaxCount" << "" << "0x2" << "Please enter numbers";
+        QTest::newRow("empty timer period") << "SoftwareTimers" << "TimersAutoreload" << "" << "" << range.arg(1).arg(4294967295u);
+        QTest::newRow("timer period in hexadecimal") << "SoftwareTimers" << "TimersAutoreload" << "" << "0x10" << "Please enter numbers";
+        QTest::newRow("timer period at Max") << "SoftwareTimers" << "TimersAutoreload" << "" << "4294967295" << "";
+        QTest::newRow("timer period with leading zeros") << "SoftwareTimers" << "TimersAutoreload" << "" << "007" << "";
         // Task priority and stack: digits only; out of range the column's note says what it holds.
         QTest::newRow("priority at the maximum") << "Tasks" << "TaskPriority" << "" << "4" << "";
         QTest::newRow("priority with leading zeros") << "Tasks" << "TaskPriority" << "" << "003" << "";

@@ -1,5 +1,6 @@
 #include "FreeRTOS_Queues_Config.h"
 #include "FreeRTOS_Tasks_Config.h"
+#include "FreeRTOS_Times_Config.h"
 
 #include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
@@ -153,19 +154,12 @@ void FreeRTOS_Tasks_Config::ClampRow(QList<RefParameter> &row) const
 bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
                                        QString *problem) const
 {
-    if (param.Name == QLatin1String("TaskPriority") || param.Name == QLatin1String("TaskStackSize")) {
-        static const WholeTextPattern digits(QStringLiteral("[0-9]*"));
-        if (!digits.Matches(text)) {
-            *problem = tr("Please enter numbers");
-            return true;
-        }
-        const bool stack = param.Name == QLatin1String("TaskStackSize");
-        bool okValue = false, okMax = false, okMin = false;
-        const quint32 value = TextToUInt(&okValue, text);
-        const quint32 max = TextToUInt(&okMax, stack ? GetStackSizeMax() : GetPriorityMax());
-        const quint32 min = TextToUInt(&okMin, stack ? GetStackSizeMin() : param.Min);
-        if (!okValue || !okMax || !okMin || value < min || value > max)
-            *problem = param.DisplayNote;
+    if (param.Name == QLatin1String("TaskPriority")) {
+        *problem = CheckDigitsInRange(text, param.Min, GetPriorityMax(), param.DisplayNote);
+        return true;
+    }
+    if (param.Name == QLatin1String("TaskStackSize")) {
+        *problem = CheckDigitsInRange(text, GetStackSizeMin(), GetStackSizeMax(), param.DisplayNote);
         return true;
     }
     if (param.Name != m_kind.nameColumn)
@@ -269,16 +263,15 @@ bool FreeRTOS_Queues_Config::CheckTyped(const QList<RefParameter> &, const RefPa
 {
     if (param.Name != QLatin1String("QueueSize"))
         return false;
-    static const WholeTextPattern digits(QStringLiteral("[0-9]*"));
-    if (!digits.Matches(text)) {
-        *problem = tr("Please enter numbers");
-        return true;
-    }
-    bool okValue = false, okMax = false, okMin = false;
-    const quint32 value = TextToUInt(&okValue, text);
-    const quint32 max = TextToUInt(&okMax, param.Max);
-    const quint32 min = TextToUInt(&okMin, param.Min);
-    if (!okValue || !okMax || !okMin || value > max || value < min)
-        *problem = tr("Input error, input range is %1--%2").arg(param.Min, param.Max);
+    *problem = CheckDigitsInRange(text, param.Min, param.Max, RangeProblem(param));
+    return true;
+}
+
+bool FreeRTOS_Times_Config::CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
+                                       QString *problem) const
+{
+    if (param.Name != QLatin1String("TimersAutoreload"))
+        return false;
+    *problem = CheckDigitsInRange(text, param.Min, param.Max, RangeProblem(param));
     return true;
 }

@@ -477,6 +477,24 @@ QString FreeRTOSTablePage::ExtraCheck(const QList<RefParameter> &, const RefPara
     return QString();
 }
 
+QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
+                                              const QString &rangeProblem)
+{
+    static const WholeTextPattern digits(QStringLiteral("[0-9]*"));
+    if (!digits.Matches(text))
+        return tr("Please enter numbers");
+    bool okValue = false, okMax = false, okMin = false;
+    const quint32 value = TextToUInt(&okValue, text);
+    const quint32 high = TextToUInt(&okMax, max);
+    const quint32 low = TextToUInt(&okMin, min);
+    return !okValue || !okMax || !okMin || value < low || value > high ? rangeProblem : QString();
+}
+
+QString FreeRTOSTablePage::RangeProblem(const RefParameter &param)
+{
+    return tr("Input error, input range is %1--%2").arg(param.Min, param.Max);
+}
+
 bool FreeRTOSTablePage::CheckTyped(const QList<RefParameter> &, const RefParameter &, const QString &,
                                    QString *) const
 {

@@ -107,6 +107,12 @@ protected:
     // it did, with the refusal in `problem` (empty: accepted).
     virtual bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
                             QString *problem) const;
+    // A typed count: digits only ("Please enter numbers"), then Min to Max, both read as numbers
+    // (else `rangeProblem`); empty when it holds.
+    static QString CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
+                                      const QString &rangeProblem);
+    // The range message of a count column.
+    static QString RangeProblem(const RefParameter &param);
     // Values brought into the ranges the parameter list gives (task priority and stack); for a
     // new row and for every row when the list changes.
     virtual void ClampRow(QList<RefParameter> &row) const { Q_UNUSED(row) }

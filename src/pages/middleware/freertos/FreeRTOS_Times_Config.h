@@ -15,4 +15,9 @@ public:
                             parent)
     {
     }
+
+protected:
+    // The period: digits only, within its Min and Max.
+    bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
+                    QString *problem) const override;
 };
