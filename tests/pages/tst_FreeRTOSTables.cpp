@@ -244,9 +244,15 @@ private slots:
         QTest::newRow("within") << "CountingSemaphores" << "CountingMaxCount" << "" << "10" << "";
         QTest::newRow("above the row's maximum") << "CountingSemaphores" << "CountingInitialCount" << "5" << "6" << range.arg(0).arg(5);
         QTest::newRow("at the row's maximum") << "CountingSemaphores" << "CountingInitialCount" << "5" << "5" << "";
+        // A refused maximum count still limits the initial count by the one the row keeps (2).
+        QTest::newRow("after a refused maximum") << "CountingSemaphores" << "CountingInitialCount" << "x" << "3" << range.arg(0).arg(2);
         QTest::newRow("negative") << "CountingSemaphores" << "CountingMaxCount" << "" << "-3" << "Please enter numbers";
         QTest::newRow("fraction") << "CountingSemaphores" << "CountingMaxCount" << "" << "2.5" << "Please enter numbers";
         QTest::newRow("hexadecimal") << "CountingSemaphores" << "CountingMaxCount" << "" << "0x2" << "Please enter numbers";
+        QTest::newRow("empty maximum count") << "CountingSemaphores" << "CountingMaxCount" << "" << "" << range.arg(1).arg(10);
+        QTest::newRow("empty initial count") << "CountingSemaphores" << "CountingInitialCount" << "" << "" << range.arg(0).arg(10);
+        QTest::newRow("count with leading zeros") << "CountingSemaphores" << "CountingMaxCount" << "" << "00000000007" << "";
+        QTest::newRow("count beyond 32 bits") << "CountingSemaphores" << "CountingMaxCount" << "" << "99999999999" << range.arg(1).arg(10);
         QTest::newRow("empty timer period") << "SoftwareTimers" << "TimersAutoreload" << "" << "" << range.arg(1).arg(4294967295u);
         QTest::newRow("timer period in hexadecimal") << "SoftwareTimers" << "TimersAutoreload" << "" << "0x10" << "Please enter numbers";
         QTest::newRow("timer period at Max") << "SoftwareTimers" << "TimersAutoreload" << "" << "4294967295" << "";
@@ -394,6 +400,12 @@ private slots:
         Type(tasks, 0, "TaskName", "abcdefgh");
         QCOMPARE(name()->foreground().color(), QColor(Qt::black));
         QCOMPARE(statuses.last(), int(PARAM_VALID));
+
+        // A stored name beyond the limit is kept, shown red.
+        tasks->LoadTableConfig({{{"TaskName", "a_stored_long_task_name"}}});
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString("a_stored_long_task_name"));
+        QCOMPARE(name()->foreground().color(), QColor(Qt::red));
+        QCOMPARE(statuses.last(), int(PARAM_INVALID));
 
         // Without the limit in the list every name counts as too long.
         family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "3072"}});

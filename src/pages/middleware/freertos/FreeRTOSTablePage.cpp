@@ -565,6 +565,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
         if (!problem.isEmpty()) {
             MessageService::instance().error(nullptr, problem);
             item->setText(param.CurrentValue);
+            AfterValueSet(row, row.at(nColumn));
+            RefreshRow(nRow);
         } else {
             const bool named = IsNameColumn(param.Name) || IsBufferColumn(param.Name);
             if (named)

@@ -116,7 +116,8 @@ protected:
     // Values brought into the ranges the parameter list gives (task priority and stack); for a
     // new row and for every row when the list changes.
     virtual void ClampRow(QList<RefParameter> &row) const { Q_UNUSED(row) }
-    // After a cell took a value (the counting maximum limits the initial count).
+    // After a typed cell took a value or kept its own after a refusal, and after a stored value
+    // was read (the counting maximum limits the initial count).
     virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
     // After the rows changed (and after a language switch): the heap report goes out next.
     virtual void AfterRowsChanged() {}
