@@ -165,7 +165,7 @@ bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefPar
     if (param.Name != m_kind.nameColumn)
         return false;
     if (!IsCIdentifier(text)) {
-        *problem = FreeRTOSTablePage::tr("The input string does not conform to the naming rules of C language");
+        *problem = tr("The input string does not conform to the naming rules of C language");
         return true;
     }
     if (FindConfigParam(m_configParamList, QStringLiteral("configMAX_TASK_NAME_LEN"))
@@ -174,7 +174,7 @@ bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefPar
         return true;
     }
     if (text != param.CurrentValue && m_allEditNameList.contains(text))
-        *problem = text + FreeRTOSTablePage::tr(" already exists, please choose another one! ");
+        *problem = text + tr(" already exists, please choose another one! ");
     return true;
 }
 
