@@ -3994,6 +3994,14 @@ Continue?</translation>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_HeapUsage_Config</name>

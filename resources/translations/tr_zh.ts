@@ -3994,6 +3994,14 @@ Continue?</source>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_HeapUsage_Config</name>

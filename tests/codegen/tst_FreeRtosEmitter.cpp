@@ -372,6 +372,37 @@ private slots:
 
     // An allocation the kernel has no call for, or a name that is no C identifier, is refused before
     // any file is written, naming the table and the object.
+    // What the object tables take is written as it stands.
+    void tableValuesAreWritten_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("task parameter by address") << "TaskParameters=&config" << "              &config,\n";
+        QTest::newRow("task parameter as a number") << "TaskParameters=0x10" << "              0x10,\n";
+        QTest::newRow("item type with blanks") << "QueueItemSize= uint16_t " << "sizeof( uint16_t )";
+        QTest::newRow("pointer item type") << "QueueItemSize=struct item *" << "sizeof(struct item *)";
+    }
+    void tableValuesAreWritten()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        Output out;
+        auto rtos = emitter(pageSettings());
+        QList<RefParameter> t = task("t1", "Dynamic");
+        QList<RefParameter> q = row({"QueueName=rx_queue", "QueueSize=8", "QueueItemSize=uint32_t",
+                                     "QueueAllocation=Dynamic", "QueueBufferName=NULL", "QueueBuffer=NULL"});
+        for (QList<RefParameter> *r : {&t, &q})
+            for (RefParameter &p : *r)
+                if (p.Name == cell.section('=', 0, 0))
+                    p.CurrentValue = cell.section('=', 1);
+        rtos->SetTasks({t});
+        rtos->SetQueues({q});
+        QVERIFY2(rtos->CheckObjectRows(), qPrintable(rtos->Failure().second));
+        QVERIFY(rtos->WriteFreertosAppC(out.src()));
+        const QString text = readFile(out.src() + "/freertos_app.c");
+        QVERIFY2(text.contains(written), qPrintable(text));
+    }
+
     void badRowsAreRefused_data()
     {
         QTest::addColumn<QString>("cell");

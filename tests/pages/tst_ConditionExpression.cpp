@@ -35,12 +35,13 @@ private slots:
         QTest::newRow("beyond signed 32 bits compares as text") << "Big=0xFFFFFFFF" << true;
         QTest::newRow("beyond signed 32 bits is not 4294967295") << "Big=4294967295" << false;
         QTest::newRow("empty condition") << "" << false;
+        QTest::newRow("a text without a value is no value") << "Flag!=1" << false;
     }
     void evaluate()
     {
         QFETCH(QString, condition);
         QFETCH(bool, holds);
-        const QStringList values = {"Speed = 0x20", "Speed = 64", "Role = Host", "Big = 0xFFFFFFFF"};
+        const QStringList values = {"Speed = 0x20", "Speed = 64", "Role = Host", "Big = 0xFFFFFFFF", "Flag"};
         QCOMPARE(EvaluateCondition(condition, values, {"DMA_ON"}), holds);
     }
 

@@ -38,7 +38,9 @@ QList<RefParameter> Config(const QList<QPair<QString, QString>> &values)
     for (const auto &pair : values) {
         RefParameter parameter;
         parameter.Name = pair.first;
-        parameter.CurrentValue = pair.second;
+        // "value|max": a parameter whose Max the rules have set.
+        parameter.CurrentValue = pair.second.section('|', 0, 0);
+        parameter.Max = pair.second.section('|', 1, 1);
         list.append(parameter);
     }
     return list;
@@ -121,7 +123,8 @@ struct Family {
 const QList<QPair<QString, QString>> Defaults = {{"Memory_allocation", "2"},
                                                  {"configMAX_PRIORITIES", "5"},
                                                  {"configMAX_TASK_NAME_LEN", "16"},
-                                                 {"TOTAL_HEAP_SIZE", "3072"}};
+                                                 {"TOTAL_HEAP_SIZE", "3072"},
+                                                 {"configMINIMAL_STACK_SIZE", "64|2048"}};
 
 } // namespace
 
@@ -147,6 +150,8 @@ private slots:
         QTest::newRow("recursive mutexes") << "RecursiveMutexes" << "RecursiveMutexName";
         QTest::newRow("binary semaphores") << "BinarySemaphores" << "BinarySemaphoreName";
         QTest::newRow("counting semaphores") << "CountingSemaphores" << "CountingSemaphoreName";
+        // A timer's callback is a name of all tabs too, numbered as the object names are.
+        QTest::newRow("timer callbacks") << "SoftwareTimers" << "TimersCallback";
     }
     void namesAreNumberedFreeAndChecked()
     {
@@ -170,7 +175,7 @@ private slots:
             m_messages->messages.clear();
             Type(page, 0, nameColumn, bad);
             QCOMPARE(Cell(page, 0, nameColumn), prefix + "02");
-            QCOMPARE(page->GetTableWidget()->item(0, 0)->text(), prefix + "02");
+            QCOMPARE(page->GetTableWidget()->item(0, Column(page, nameColumn))->text(), prefix + "02");
             QCOMPARE(m_messages->texts(), QStringList{"The input string does not conform to the naming rules of C language"});
         }
         // A name another tab holds is refused here too.
@@ -197,6 +202,8 @@ private slots:
         QCOMPARE(recursive->GetTableRows().size(), 0);
         QVERIFY(!recursive->GetAddButton()->isEnabled());
         QCOMPARE(recursive->GetAddButton()->toolTip(), QString("Set configUSE_RECURSIVE_MUTEXES to Enable first"));
+        // The gate disables Add only; Delete stays usable, with or without a row.
+        QVERIFY(recursive->GetDeleteButton()->isEnabled());
         QCOMPARE(family["Mutexes"]->GetTableRows().size(), 1);
         QVERIFY(family["Mutexes"]->GetAddButton()->isEnabled());
         family.Configure(Defaults);
@@ -225,38 +232,73 @@ private slots:
         QCOMPARE(Cell(mutexes, 0, "MutexBuffer"), buffer);
     }
 
-    void countingLimits_data()
+    void numberCellLimits_data()
     {
+        QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("max");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
         const QString range = "Input error, input range is %1--%2";
-        QTest::newRow("above the limit") << "CountingMaxCount" << "" << "11" << range.arg(1).arg(10);
-        QTest::newRow("within") << "CountingMaxCount" << "" << "10" << "";
-        QTest::newRow("above the row's maximum") << "CountingInitialCount" << "5" << "6" << range.arg(0).arg(5);
-        QTest::newRow("at the row's maximum") << "CountingInitialCount" << "5" << "5" << "";
-        QTest::newRow("negative") << "CountingMaxCount" << "" << "-3" << "Please enter numbers";
-        QTest::newRow("fraction") << "CountingMaxCount" << "" << "2.5" << "Please enter numbers";
-        QTest::newRow("hexadecimal") << "CountingMaxCount" << "" << "0x2" << "Please enter numbers";
+        QTest::newRow("above the limit") << "CountingSemaphores" << "CountingMaxCount" << "" << "11" << range.arg(1).arg(10);
+        QTest::newRow("within") << "CountingSemaphores" << "CountingMaxCount" << "" << "10" << "";
+        QTest::newRow("above the row's maximum") << "CountingSemaphores" << "CountingInitialCount" << "5" << "6" << range.arg(0).arg(5);
+        QTest::newRow("at the row's maximum") << "CountingSemaphores" << "CountingInitialCount" << "5" << "5" << "";
+        // A refused maximum count still limits the initial count by the one the row keeps (2).
+        QTest::newRow("after a refused maximum") << "CountingSemaphores" << "CountingInitialCount" << "x" << "3" << range.arg(0).arg(2);
+        QTest::newRow("negative") << "CountingSemaphores" << "CountingMaxCount" << "" << "-3" << "Please enter numbers";
+        QTest::newRow("fraction") << "CountingSemaphores" << "CountingMaxCount" << "" << "2.5" << "Please enter numbers";
+        QTest::newRow("hexadecimal") << "CountingSemaphores" << "CountingMaxCount" << "" << "0x2" << "Please enter numbers";
+        QTest::newRow("empty maximum count") << "CountingSemaphores" << "CountingMaxCount" << "" << "" << range.arg(1).arg(10);
+        QTest::newRow("empty initial count") << "CountingSemaphores" << "CountingInitialCount" << "" << "" << range.arg(0).arg(10);
+        QTest::newRow("count with leading zeros") << "CountingSemaphores" << "CountingMaxCount" << "" << "00000000007" << "";
+        QTest::newRow("count beyond 32 bits") << "CountingSemaphores" << "CountingMaxCount" << "" << "99999999999" << range.arg(1).arg(10);
+        QTest::newRow("empty timer period") << "SoftwareTimers" << "TimersAutoreload" << "" << "" << range.arg(1).arg(4294967295u);
+        QTest::newRow("timer period in hexadecimal") << "SoftwareTimers" << "TimersAutoreload" << "" << "0x10" << "Please enter numbers";
+        QTest::newRow("timer period at Max") << "SoftwareTimers" << "TimersAutoreload" << "" << "4294967295" << "";
+        QTest::newRow("timer period with leading zeros") << "SoftwareTimers" << "TimersAutoreload" << "" << "007" << "";
+        // Task priority and stack: digits only; out of range the column's note says what it holds.
+        QTest::newRow("priority at the maximum") << "Tasks" << "TaskPriority" << "" << "4" << "";
+        QTest::newRow("priority with leading zeros") << "Tasks" << "TaskPriority" << "" << "003" << "";
+        QTest::newRow("priority above the maximum") << "Tasks" << "TaskPriority" << "" << "5" << "Priority";
+        QTest::newRow("empty priority") << "Tasks" << "TaskPriority" << "" << "" << "Priority";
+        QTest::newRow("priority in hexadecimal") << "Tasks" << "TaskPriority" << "" << "0x3" << "Please enter numbers";
+        QTest::newRow("stack below the minimal stack") << "Tasks" << "TaskStackSize" << "" << "63" << "Stack Size (Words)";
+        QTest::newRow("stack at the minimal stack") << "Tasks" << "TaskStackSize" << "" << "64" << "";
+        QTest::newRow("stack at its Max") << "Tasks" << "TaskStackSize" << "" << "2048" << "";
+        QTest::newRow("stack above its Max") << "Tasks" << "TaskStackSize" << "" << "2049" << "Stack Size (Words)";
+        QTest::newRow("stack in hexadecimal") << "Tasks" << "TaskStackSize" << "" << "0x100" << "Please enter numbers";
+        // A queue length is digits only, and its range is the parameter's.
+        QTest::newRow("queue length in hexadecimal") << "Queues" << "QueueSize" << "" << "0x10" << "Please enter numbers";
+        QTest::newRow("queue length with a sign") << "Queues" << "QueueSize" << "" << "+5" << "Please enter numbers";
+        QTest::newRow("empty queue length") << "Queues" << "QueueSize" << "" << "" << range.arg(1).arg(65535);
+        QTest::newRow("queue length above Max") << "Queues" << "QueueSize" << "" << "65536" << range.arg(1).arg(65535);
+        QTest::newRow("queue length beyond 32 bits") << "Queues" << "QueueSize" << "" << "99999999999" << range.arg(1).arg(65535);
+        QTest::newRow("queue length at Max") << "Queues" << "QueueSize" << "" << "65535" << "";
+        QTest::newRow("queue length with leading zeros") << "Queues" << "QueueSize" << "" << "00000000007" << "";
     }
-    void countingLimits()
+    void numberCellLimits()
     {
+        QFETCH(QString, page);
         QFETCH(QString, column);
         QFETCH(QString, max);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        // The notes of the columns in English.
+        const int language = UiLanguageFlag;
+        SetUiLanguageFlag(0);
+        auto restore = qScopeGuard([language] { SetUiLanguageFlag(language); });
         Family family;
         family.Configure(Defaults);
-        FreeRTOSTablePage *page = family["CountingSemaphores"];
-        page->AddButtonClickedSlot();
+        FreeRTOSTablePage *table = family[page];
+        table->AddButtonClickedSlot();
         if (!max.isEmpty())
-            Type(page, 0, "CountingMaxCount", max);
+            Type(table, 0, "CountingMaxCount", max);
         m_messages->messages.clear();
-        const QString before = Cell(page, 0, column);
-        Type(page, 0, column, typed);
+        const QString before = Cell(table, 0, column);
+        Type(table, 0, column, typed);
         QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(Cell(page, 0, column), message.isEmpty() ? typed : before);
+        QCOMPARE(Cell(table, 0, column), message.isEmpty() ? typed : before);
     }
 
     void tasks()
@@ -265,10 +307,21 @@ private slots:
         family.Configure(Defaults);
         FreeRTOSTablePage *tasks = family["Tasks"];
         QCOMPARE(tasks->GetTableRows().size(), 1);
+        // The entry function is named after its task and taken on every tab.
+        QCOMPARE(Cell(tasks, 0, "TaskEntryFunction"), QString("myTask01_StartTask"));
+        QVERIFY(family["Mutexes"]->GetAllEditNames().contains("myTask01_StartTask"));
+        QVERIFY(tasks->GetDeleteButton()->isEnabled());
         tasks->GetTableWidget()->setCurrentCell(0, 0);
         QVERIFY(!tasks->GetDeleteButton()->isEnabled());
         // Drawn gray too, not in the blue of a usable button.
         QVERIFY(tasks->GetDeleteButton()->styleSheet().contains("gray"));
+        tasks->GetTableWidget()->clearSelection();
+        QVERIFY(!tasks->GetDeleteButton()->isEnabled());
+        tasks->AddButtonClickedSlot();
+        tasks->GetTableWidget()->setCurrentCell(1, 0);
+        QVERIFY(tasks->GetDeleteButton()->isEnabled());
+        tasks->DelButtonClickedSlot();
+        QCOMPARE(tasks->GetTableRows().size(), 1);
 
         Type(tasks, 0, "TaskPriority", "4");
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));
@@ -276,7 +329,9 @@ private slots:
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("4"));
         Type(tasks, 0, "TaskPriority", "003");
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("003"));
-        family.Configure({{"configMAX_PRIORITIES", "0x20"}, {"configMAX_TASK_NAME_LEN", "16"}});
+        family.Configure({{"configMAX_PRIORITIES", "0x20"},
+                          {"configMAX_TASK_NAME_LEN", "16"},
+                          {"configMINIMAL_STACK_SIZE", "64|2048"}});
         Type(tasks, 0, "TaskPriority", "31");
         QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("31"));
 
@@ -287,7 +342,7 @@ private slots:
 
         // The heap page reports a dynamic task's stack in bytes, the control block besides.
         QList<int> stacks;
-        for (const QString &stack : {QString("128"), QString("0x100"), QString("64")}) {
+        for (const QString &stack : {QString("128"), QString("256"), QString("64")}) {
             tasks->AddButtonClickedSlot();
             Type(tasks, tasks->GetTableRows().size() - 1, "TaskStackSize", stack);
         }
@@ -300,6 +355,17 @@ private slots:
             if (line.group == "Tasks")
                 reported << line.bytes - block;
         QCOMPARE(reported, (QList<int>{512, 512, 1024, 256}));
+
+        // A new list brings priorities and stacks into its ranges, and a new task starts in them.
+        family.Configure({{"configMAX_PRIORITIES", "3"},
+                          {"configMAX_TASK_NAME_LEN", "16"},
+                          {"configMINIMAL_STACK_SIZE", "200|2048"}});
+        QCOMPARE(Cell(tasks, 0, "TaskPriority"), QString("2"));
+        QCOMPARE(tasks->GetTableWidget()->item(0, Column(tasks, "TaskPriority"))->text(), QString("2"));
+        QCOMPARE(Cell(tasks, 1, "TaskStackSize"), QString("200"));
+        QCOMPARE(Cell(tasks, 2, "TaskStackSize"), QString("256"));
+        tasks->AddButtonClickedSlot();
+        QCOMPARE(Cell(tasks, 5, "TaskStackSize"), QString("200"));
     }
 
     // A typed name beyond configMAX_TASK_NAME_LEN is refused; a name a lowered limit leaves
@@ -335,6 +401,12 @@ private slots:
         QCOMPARE(name()->foreground().color(), QColor(Qt::black));
         QCOMPARE(statuses.last(), int(PARAM_VALID));
 
+        // A stored name beyond the limit is kept, shown red.
+        tasks->LoadTableConfig({{{"TaskName", "a_stored_long_task_name"}}});
+        QCOMPARE(Cell(tasks, 0, "TaskName"), QString("a_stored_long_task_name"));
+        QCOMPARE(name()->foreground().color(), QColor(Qt::red));
+        QCOMPARE(statuses.last(), int(PARAM_INVALID));
+
         // Without the limit in the list every name counts as too long.
         family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "3072"}});
         QCOMPARE(statuses.last(), int(PARAM_INVALID));
@@ -366,20 +438,37 @@ private slots:
     {
         QTest::addColumn<QString>("itemType");
         QTest::addColumn<QString>("staticSize");
-        QTest::newRow("uint32_t") << "uint32_t" << "40";
-        QTest::newRow("blanks") << " uint16_t " << "20";
-        QTest::newRow("unknown type") << "UINT16_T" << "10 * sizeof(UINT16_T)";
+        QTest::addColumn<int>("dynamicBytes");
+        QTest::newRow("uint32_t") << "uint32_t" << "40" << 40;
+        QTest::newRow("blanks") << " uint16_t " << "20" << 20;
+        QTest::newRow("unknown type") << "UINT16_T" << "10 * sizeof(UINT16_T)" << 40;
+        QTest::newRow("unsigned short int") << "unsigned short int" << "20" << 20;
+        QTest::newRow("signed char") << "signed char" << "10" << 10;
+        QTest::newRow("int16_t is no listed type") << "int16_t" << "10 * sizeof(int16_t)" << 40;
+        QTest::newRow("pointer") << "char *" << "10 * sizeof(char *)" << 40;
+        QTest::newRow("structure as typed") << " Message_t" << "10 * sizeof( Message_t)" << 40;
     }
     void queueBufferSizes()
     {
         QFETCH(QString, itemType);
         QFETCH(QString, staticSize);
+        QFETCH(int, dynamicBytes);
         Family family;
         family.Configure(Defaults);
         FreeRTOSTablePage *queues = family["Queues"];
         queues->AddButtonClickedSlot();
+        const auto queueBytes = [&family]() {
+            for (const auto &line : family.heap->GetHeapRows())
+                if (line.group == "Queues")
+                    return line.bytes;
+            return -1;
+        };
         Type(queues, 0, "QueueSize", "10");
+        Type(queues, 0, "QueueItemSize", "uint8_t");
+        const int structure = queueBytes() - 10;
         Type(queues, 0, "QueueItemSize", itemType);
+        QCOMPARE(Cell(queues, 0, "QueueItemSize"), itemType);
+        QCOMPARE(queueBytes() - structure, dynamicBytes);
         QCOMPARE(Cell(queues, 0, "QueueBufferName"), QString("NULL"));
         QCOMPARE(Cell(queues, 0, "QueueBufferSize"), QString("n/a"));
         QCOMPARE(Cell(queues, 0, "QueueBuffer"), QString("NULL"));
@@ -395,7 +484,7 @@ private slots:
         FreeRTOSTablePage *timers = family["SoftwareTimers"];
         timers->AddButtonClickedSlot();
         timers->AddButtonClickedSlot();
-        QCOMPARE(Cell(timers, 0, "TimersCallback"), QString("Callback"));
+        QCOMPARE(Cell(timers, 0, "TimersCallback"), QString("Callback01"));
         QCOMPARE(Cell(timers, 1, "TimersCallback"), QString("Callback02"));
         Type(timers, 0, "TimersAutoreload", " 5");
         QCOMPARE(m_messages->texts(), QStringList{"Please enter numbers"});
@@ -471,7 +560,7 @@ private slots:
         QList<int> statuses;
         QObject::connect(family.heap, &FreeRTOSTablePage::SendIPParamStatus, family.heap,
                          [&](QString, ParameterTabName, IPPARAMSTATUS status) { statuses << status; });
-        family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "700"}});
+        family.Configure({{"Memory_allocation", "2"}, {"TOTAL_HEAP_SIZE", "700"}, {"configMINIMAL_STACK_SIZE", "128|175"}});
         family["Mutexes"]->AddButtonClickedSlot();
         // The one task the table starts with and a mutex fit, a second mutex does not.
         QVERIFY(!statuses.contains(PARAM_INVALID));

@@ -119,6 +119,7 @@ private slots:
         Change(model.get(), "Enable", "0");
         QCOMPARE(model->GetParamByName("NotEnable").CurrentValue, QString("1"));
         QCOMPARE(model->EvaluateFormula("=!Enable", 1), QString("1"));
+        QCOMPARE(model->EvaluateFormula("=!0", 1), QString("=!0"));
     }
 
     void valueChecks_data()

@@ -8,6 +8,7 @@
 #include "pages/middleware/Mid_ParamSettingWidget.h"
 #include "pages/peripheral/OneParamWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "widgets/CustomComboBox.h"
 #include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
@@ -313,6 +314,25 @@ private slots:
         widget.FoldAllTreeItem();
         refresh(list + QList<RefParameter>{Row("D", "Third")}, false);
         QVERIFY(widget.IsGroupFolded("Third"));
+    }
+
+    // A design's full reset leaves the tabs as built: no rows and no group remembered as folded.
+    void fullResetForgetsRowsAndFolds()
+    {
+        QVERIFY(m_dir->addFixture("../../resources/VN48DB/device/VN48C536E/Peripherals/USB_DEVICE-V1.xml",
+                                  "VN48DB/device/VN48C536E/Peripherals/USB_DEVICE-V1.xml"));
+        std::unique_ptr<Mid_ModeAndConfiguration> page(
+            new Mid_ModeAndConfiguration("VN48C536E", "VN48C536EVGT7", Entry("USB_DEVICE"), XmlElementNode()));
+        page->GetComboBoxList().first()->setCurrentIndex(1);
+        page->show();
+        page->TabWidgetTabBarClicked(0);
+        Mid_ParamSettingWidget *widget = page->GetParamWidgetList().first();
+        QVERIFY(widget->RowCount() > 0);
+        const QString group = widget->Rows().first()->GetRefParameter().DisplayGroup;
+        widget->SetGroupFolded(group, true);
+        page->AllConfigReset();
+        QCOMPARE(widget->count(), 0);
+        QVERIFY(!widget->IsGroupFolded(group));
     }
 
     // The rows are the panel's rows: an invalid one reddens its header, their reports go on to

@@ -2,6 +2,7 @@
 #include "Mid_ModeAndConfiguration.h"
 
 #include "Mid_ParamSettingConfiguration.h"
+#include "Mid_ParamSettingWidget.h"
 #include "freertos/FreeRTOSTablePage.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ModeSelectorReset.h"
@@ -227,6 +228,8 @@ void Mid_ModeAndConfiguration::AllConfigReset()
     UpdateUsedState();
     UpdateConfigToolsVisibility();
     m_paramConfig->ClearConfig();
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+        widget->ClearParamList();
     if (GetName() == QLatin1String("FREERTOS")) {
         ReciveFREERTOSConfigParamList(m_paramConfig->GetParamList());
         for (FreeRTOSTablePage *page : FreeRTOSTablePages())

@@ -60,10 +60,10 @@ bool Mid_ParamSettingConfiguration::EvaluateCondition(const QString &expression)
 QString Mid_ParamSettingConfiguration::EvaluateFormula(const QString &formula, int kind) const
 {
     const QString body = formula.mid(1);
-    const auto readOperand = [this](const QString &operand, qint32 *value) {
+    const auto readOperand = [this](const QString &operand, qint32 *value, bool literal = true) {
         const QString name = operand.trimmed();
         bool ok = false;
-        if (IsDigitsOnly(name)) {
+        if (literal && IsDigitsOnly(name)) {
             *value = TextToInt(&ok, name);
             return ok;
         }
@@ -111,7 +111,8 @@ QString Mid_ParamSettingConfiguration::EvaluateFormula(const QString &formula, i
     }
     if (body.startsWith(QLatin1Char('!'))) {
         qint32 value = 0;
-        if (!readOperand(QString(body).remove(QLatin1Char('!')), &value))
+        // What a negation names is a parameter, never a number.
+        if (!readOperand(QString(body).remove(QLatin1Char('!')), &value, false))
             return formula;
         return FormatValueByType(value == 0 ? 1u : 0u, kind);
     }

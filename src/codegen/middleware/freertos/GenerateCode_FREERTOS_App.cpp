@@ -231,9 +231,10 @@ QString GenerateCode_FREERTOS::TableKey(Kind kind)
 bool GenerateCode_FREERTOS::CheckObjectRows()
 {
     static const QRegExp identifier(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
-    // Numbers, names and plain type names ("unsigned int", "struct frame *"); nothing that could end
-    // a statement, a comment or a string.
-    static const QRegExp value(QStringLiteral("[A-Za-z0-9_]+( [A-Za-z0-9_]+)*( ?\\*)*"));
+    // Numbers, names, an address ("&config") and plain type names as the tables take them
+    // (" unsigned  int ", "struct frame *"); nothing that could end a statement, a comment or a string.
+    static const QRegExp value(
+        QStringLiteral(" *[A-Za-z0-9_]+( +[A-Za-z0-9_]+)*( *\\*)* *|&[A-Za-z_][A-Za-z0-9_]*"));
     for (int k = 0; k < 8; ++k) {
         const ObjectKind &kind = kinds().at(k);
         for (const QList<RefParameter> &row : m_rows[k]) {

@@ -1,6 +1,8 @@
 #include "FreeRTOS_Queues_Config.h"
 #include "FreeRTOS_Tasks_Config.h"
+#include "FreeRTOS_Times_Config.h"
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 
 #include <QColor>
@@ -10,7 +12,8 @@
 FreeRTOS_Tasks_Config::FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent)
     : FreeRTOSTablePage(tabName, description,
                         {QStringLiteral("TaskName"), QStringLiteral("TaskAllocation"),
-                         {QStringLiteral("TaskStackBuffer"), QStringLiteral("TaskBuffer")}, {}, nullptr},
+                         {QStringLiteral("TaskStackBuffer"), QStringLiteral("TaskBuffer")}, {}, nullptr,
+                         {QStringLiteral("TaskEntryFunction")}, true},
                         parent)
 {
 }
@@ -105,16 +108,74 @@ QString FreeRTOS_Tasks_Config::NumberMax(const QList<RefParameter> &, const RefP
     return ok && priorities > 0 ? QString::number(priorities - 1) : QString();
 }
 
-QString FreeRTOS_Tasks_Config::ExtraCheck(const QList<RefParameter> &, const RefParameter &param,
-                                          const QString &text) const
+namespace {
+const RefParameter *FindConfigParam(const QList<RefParameter> &list, const QString &name)
 {
-    if (param.Name != m_kind.nameColumn)
-        return QString();
+    for (const RefParameter &parameter : list)
+        if (parameter.Name == name)
+            return &parameter;
+    return nullptr;
+}
+} // namespace
+
+QString FreeRTOS_Tasks_Config::GetPriorityMax() const
+{
+    const RefParameter *priorities = FindConfigParam(m_configParamList, QStringLiteral("configMAX_PRIORITIES"));
+    if (!priorities)
+        return QStringLiteral("0");
     bool ok = false;
-    const quint32 length = TextToUInt(&ok, ConfigValue(QStringLiteral("configMAX_TASK_NAME_LEN")));
-    if (ok && quint32(text.size()) > length)
-        return tr("The input length of this parameter must be <= configMAX_TASK_NAME_LEN");
-    return QString();
+    const quint32 n = TextToUInt(&ok, priorities->CurrentValue);
+    return ok ? FormatValueByType(n - 1, 1) : priorities->CurrentValue;
+}
+
+QString FreeRTOS_Tasks_Config::GetStackSizeMax() const
+{
+    const RefParameter *stack = FindConfigParam(m_configParamList, QStringLiteral("configMINIMAL_STACK_SIZE"));
+    return stack ? stack->Max : QStringLiteral("0");
+}
+
+QString FreeRTOS_Tasks_Config::GetStackSizeMin() const
+{
+    const RefParameter *stack = FindConfigParam(m_configParamList, QStringLiteral("configMINIMAL_STACK_SIZE"));
+    return stack ? stack->CurrentValue : QStringLiteral("0");
+}
+
+void FreeRTOS_Tasks_Config::ClampRow(QList<RefParameter> &row) const
+{
+    // The row keeps the columns' own limits: a stored row is checked against those when it is read.
+    const int priority = IndexIn(row, QStringLiteral("TaskPriority"));
+    if (priority >= 0)
+        row[priority].CurrentValue = ClampToRange(row.at(priority).CurrentValue, GetPriorityMax(), row.at(priority).Min);
+    const int stack = IndexIn(row, QStringLiteral("TaskStackSize"));
+    if (stack >= 0)
+        row[stack].CurrentValue = ClampToRange(row.at(stack).CurrentValue, GetStackSizeMax(), GetStackSizeMin());
+}
+
+bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
+                                       QString *problem) const
+{
+    if (param.Name == QLatin1String("TaskPriority")) {
+        *problem = CheckDigitsInRange(text, param.Min, GetPriorityMax(), param.DisplayNote);
+        return true;
+    }
+    if (param.Name == QLatin1String("TaskStackSize")) {
+        *problem = CheckDigitsInRange(text, GetStackSizeMin(), GetStackSizeMax(), param.DisplayNote);
+        return true;
+    }
+    if (param.Name != m_kind.nameColumn)
+        return false;
+    if (!IsCIdentifier(text)) {
+        *problem = tr("The input string does not conform to the naming rules of C language");
+        return true;
+    }
+    if (FindConfigParam(m_configParamList, QStringLiteral("configMAX_TASK_NAME_LEN"))
+        && quint32(text.size()) > NameLengthLimit()) {
+        *problem = tr("The input length of this parameter must be <= configMAX_TASK_NAME_LEN");
+        return true;
+    }
+    if (text != param.CurrentValue && m_allEditNameList.contains(text))
+        *problem = text + tr(" already exists, please choose another one! ");
+    return true;
 }
 
 FreeRTOS_Queues_Config::FreeRTOS_Queues_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent)
@@ -125,43 +186,92 @@ FreeRTOS_Queues_Config::FreeRTOS_Queues_Config(ParameterTabName tabName, XmlElem
 {
 }
 
-int FreeRTOS_Queues_Config::ItemBytes(const QString &typeName)
+const QList<QPair<QString, int>> &FreeRTOS_Queues_Config::ItemTypes()
 {
-    static const QMap<QString, int> sizes = {
-        {QStringLiteral("uint8_t"), 1},  {QStringLiteral("int8_t"), 1},  {QStringLiteral("char"), 1},
-        {QStringLiteral("uint16_t"), 2}, {QStringLiteral("int16_t"), 2}, {QStringLiteral("short"), 2},
-        {QStringLiteral("uint32_t"), 4}, {QStringLiteral("int32_t"), 4}, {QStringLiteral("int"), 4},
-        {QStringLiteral("float"), 4},    {QStringLiteral("uint64_t"), 8}, {QStringLiteral("int64_t"), 8},
-        {QStringLiteral("double"), 8}};
-    const QString type = typeName.simplified();
-    if (type.endsWith(QLatin1Char('*')))
-        return 4;
-    return sizes.value(type, 0);
+    static const QList<QPair<QString, int>> types = {
+        {QStringLiteral("uint8_t"), 1},     {QStringLiteral("uint16_t"), 2},          {QStringLiteral("uint32_t"), 4},
+        {QStringLiteral("uint64_t"), 8},    {QStringLiteral("int"), 4},               {QStringLiteral("unsigned int"), 4},
+        {QStringLiteral("signed int"), 4},  {QStringLiteral("char"), 1},              {QStringLiteral("unsigned char"), 1},
+        {QStringLiteral("signed char"), 1}, {QStringLiteral("short int"), 2},         {QStringLiteral("unsigned short int"), 2},
+        {QStringLiteral("signed short int"), 2}, {QStringLiteral("double"), 8},       {QStringLiteral("float"), 4}};
+    return types;
+}
+
+bool FreeRTOS_Queues_Config::IsItemType(const QString &type)
+{
+    const QString t = type.trimmed();
+    for (const auto &known : ItemTypes())
+        if (known.first == t)
+            return true;
+    return false;
+}
+
+int FreeRTOS_Queues_Config::GetItemTypeSize(const QString &type)
+{
+    const QString t = type.trimmed();
+    for (const auto &known : ItemTypes())
+        if (known.first == t)
+            return known.second;
+    // A structure or other type counts one word per item.
+    return 4;
+}
+
+qint64 FreeRTOS_Queues_Config::QueueLength(const QString &size)
+{
+    bool ok = false;
+    const qint32 n = size.startsWith(QLatin1String("0x")) ? size.toInt(&ok, 16) : size.toInt(&ok, 10);
+    return ok ? n : 0;
+}
+
+QString FreeRTOS_Queues_Config::CreateBufferSize(const QList<RefParameter> &row)
+{
+    const int length = IndexIn(row, QStringLiteral("QueueSize"));
+    const int item = IndexIn(row, QStringLiteral("QueueItemSize"));
+    const QString size = length < 0 ? QString() : row.at(length).CurrentValue;
+    const QString type = item < 0 ? QString() : row.at(item).CurrentValue;
+    if (IsItemType(type))
+        return QString::number(QueueLength(size) * GetItemTypeSize(type));
+    return size + QLatin1String(" * sizeof(") + type + QLatin1Char(')');
 }
 
 int FreeRTOS_Queues_Config::HeapBytes(const QList<RefParameter> &row) const
 {
     const int length = IndexIn(row, QStringLiteral("QueueSize"));
     const int item = IndexIn(row, QStringLiteral("QueueItemSize"));
-    if (length < 0 || item < 0)
-        return 0;
-    return int(TextToUInt(nullptr, row.at(length).CurrentValue)) * ItemBytes(row.at(item).CurrentValue);
+    const qint64 n = length < 0 ? 0 : QueueLength(row.at(length).CurrentValue);
+    return int(n * GetItemTypeSize(item < 0 ? QString() : row.at(item).CurrentValue));
 }
 
 void FreeRTOS_Queues_Config::UpdateDerived(QList<RefParameter> &row) const
 {
     const int size = IndexIn(row, QStringLiteral("QueueBufferSize"));
     const int allocation = IndexIn(row, m_kind.allocationColumn);
-    const int length = IndexIn(row, QStringLiteral("QueueSize"));
-    const int item = IndexIn(row, QStringLiteral("QueueItemSize"));
-    if (size < 0 || allocation < 0 || length < 0 || item < 0)
+    if (size < 0)
         return;
-    if (row.at(allocation).CurrentValue != QLatin1String("Static")) {
+    const QString value = allocation < 0 ? QString() : row.at(allocation).CurrentValue;
+    if (value == QLatin1String("Dynamic"))
         row[size].CurrentValue = QStringLiteral("n/a");
+    else if (value == QLatin1String("Static"))
+        row[size].CurrentValue = CreateBufferSize(row);
+    else
         return;
-    }
-    const quint32 count = TextToUInt(nullptr, row.at(length).CurrentValue);
-    const int bytes = ItemBytes(row.at(item).CurrentValue);
-    row[size].CurrentValue = bytes > 0 ? QString::number(count * quint32(bytes))
-                                       : QStringLiteral("%1 * sizeof(%2)").arg(count).arg(row.at(item).CurrentValue.simplified());
+    row[size].Enable = false;
+}
+
+bool FreeRTOS_Queues_Config::CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
+                                        QString *problem) const
+{
+    if (param.Name != QLatin1String("QueueSize"))
+        return false;
+    *problem = CheckDigitsInRange(text, param.Min, param.Max, RangeProblem(param));
+    return true;
+}
+
+bool FreeRTOS_Times_Config::CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
+                                       QString *problem) const
+{
+    if (param.Name != QLatin1String("TimersAutoreload"))
+        return false;
+    *problem = CheckDigitsInRange(text, param.Min, param.Max, RangeProblem(param));
+    return true;
 }

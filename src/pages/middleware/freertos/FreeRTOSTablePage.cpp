@@ -9,6 +9,7 @@
 #include "widgets/FocusChain.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,6 +31,12 @@ const char GrayButton[] =
     "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; border-radius:3px;padding-left: "
     "2px;padding-top: 2px;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, 60); "
     "font-size:12px; border: none; border-radius:10px; }";
+
+// The first task's Delete: gray without the tooltip part of the gated Add.
+const char TaskDeleteGrayButton[] =
+    "QPushButton {background-color: gray; color: white; border-radius:3px;}"
+    "QPushButton::pressed {background-color: rgb(73, 160, 200); color: white; border-radius:3px;padding-left: "
+    "2px;padding-top: 2px;}";
 
 // A disabled button is drawn gray: the blue sheet would hide that it does nothing.
 void SetButtonEnabled(QPushButton *button, bool enabled)
@@ -111,7 +118,6 @@ void FreeRTOSTablePage::BuildWidgets()
     buttons->setFixedHeight(35);
     m_mainLayout->addWidget(buttons);
     m_mainLayout->addSpacerItem(new QSpacerItem(20, 15, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    SetButtonEnabled(m_deleteButton, false);
     if (!m_addEnabled)
         SetAddEnabled(false);
     for (int r = 0; r < m_tableRowList.size(); ++r)
@@ -165,11 +171,16 @@ void FreeRTOSTablePage::CreateTableWidget()
         "QTableWidget{background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px;}"
         "QTableWidget::item:selected{background-color: rgb(153, 217, 234, 255); color: inherit;}"));
     connect(m_tableWidget, &QTableWidget::cellChanged, this, &FreeRTOSTablePage::OnCellChange);
-    connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
-        // The first task always stays: the scheduler needs one.
-        const int r = m_tableWidget->currentRow();
-        SetButtonEnabled(m_deleteButton, r >= 0 && !(m_tabName.TabKey == QLatin1String("Tasks") && r == 0));
-    });
+    if (m_tabName.TabKey == QLatin1String("Tasks"))
+        connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
+            // The first task, the default one, is not deleted through the button.
+            const QModelIndexList selected = m_tableWidget->selectionModel()->selectedIndexes();
+            if (selected.isEmpty())
+                return;
+            const bool firstRow = selected.first().row() == 0;
+            m_deleteButton->setEnabled(!firstRow);
+            m_deleteButton->setStyleSheet(QLatin1String(firstRow ? TaskDeleteGrayButton : BlueButton));
+        });
 }
 
 int FreeRTOSTablePage::ColumnOf(const QString &name) const
@@ -195,7 +206,7 @@ QString FreeRTOSTablePage::ConfigValue(const QString &name) const
 
 bool FreeRTOSTablePage::IsNameColumn(const QString &name) const
 {
-    return name == m_kind.nameColumn;
+    return name == m_kind.nameColumn || m_kind.functionColumns.contains(name);
 }
 
 QString FreeRTOSTablePage::CreateFreeValue(const QString &prefix, const QStringList &taken) const
@@ -275,16 +286,14 @@ QList<RefParameter> FreeRTOSTablePage::CreateNewRow()
         row[n].CurrentValue = CreateDefaultName();
         AddEditName(row[n].CurrentValue);
     }
-    // Other name-like columns (entry functions, callbacks) are numbered among their own column.
-    for (int c = 0; c < row.size(); ++c) {
-        if (c == n || row.at(c).Type != QLatin1String("identifier"))
+    ClampRow(row);
+    for (const QString &function : qAsConst(m_kind.functionColumns)) {
+        const int c = IndexIn(row, function);
+        if (c < 0)
             continue;
-        QStringList taken;
-        for (const QList<RefParameter> &other : qAsConst(m_tableRowList))
-            taken.append(other.value(c).CurrentValue);
-        row[c].CurrentValue = taken.contains(row.at(c).DefaultValue) || !m_tableRowList.isEmpty()
-                                  ? CreateFreeValue(row.at(c).DefaultValue, taken)
-                                  : row.at(c).DefaultValue;
+        row[c].CurrentValue = m_kind.functionAfterObject ? CreateBufferName(row, row.at(c))
+                                                         : CreateFreeValue(row.at(c).DefaultValue, m_allEditNameList);
+        AddEditName(row.at(c).CurrentValue);
     }
     const int a = IndexIn(row, m_kind.allocationColumn);
     if (a >= 0) {
@@ -393,7 +402,7 @@ void FreeRTOSTablePage::AddButtonClickedSlot()
 void FreeRTOSTablePage::DelButtonClickedSlot()
 {
     const int r = m_tableWidget ? m_tableWidget->currentRow() : -1;
-    if (r < 0 || r >= m_tableRowList.size() || (m_tabName.TabKey == QLatin1String("Tasks") && r == 0))
+    if (r < 0 || r >= m_tableRowList.size())
         return;
     for (const RefParameter &cell : m_tableRowList.at(r))
         if (IsNameColumn(cell.Name) || IsBufferColumn(cell.Name))
@@ -468,6 +477,30 @@ QString FreeRTOSTablePage::ExtraCheck(const QList<RefParameter> &, const RefPara
     return QString();
 }
 
+QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
+                                              const QString &rangeProblem)
+{
+    static const WholeTextPattern digits(QStringLiteral("[0-9]*"));
+    if (!digits.Matches(text))
+        return tr("Please enter numbers");
+    bool okValue = false, okMax = false, okMin = false;
+    const quint32 value = TextToUInt(&okValue, text);
+    const quint32 high = TextToUInt(&okMax, max);
+    const quint32 low = TextToUInt(&okMin, min);
+    return !okValue || !okMax || !okMin || value < low || value > high ? rangeProblem : QString();
+}
+
+QString FreeRTOSTablePage::RangeProblem(const RefParameter &param)
+{
+    return tr("Input error, input range is %1--%2").arg(param.Min, param.Max);
+}
+
+bool FreeRTOSTablePage::CheckTyped(const QList<RefParameter> &, const RefParameter &, const QString &,
+                                   QString *) const
+{
+    return false;
+}
+
 void FreeRTOSTablePage::AfterValueSet(QList<RefParameter> &, const RefParameter &) const
 {
 }
@@ -526,10 +559,14 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
     if (IsBufferColumn(param.Name) && text == Null) {
         item->setText(param.CurrentValue);
     } else if (text != param.CurrentValue) {
-        const QString problem = CheckCell(row, nColumn, text);
+        QString problem;
+        if (!CheckTyped(row, param, text, &problem))
+            problem = CheckCell(row, nColumn, text);
         if (!problem.isEmpty()) {
             MessageService::instance().error(nullptr, problem);
             item->setText(param.CurrentValue);
+            AfterValueSet(row, row.at(nColumn));
+            RefreshRow(nRow);
         } else {
             const bool named = IsNameColumn(param.Name) || IsBufferColumn(param.Name);
             if (named)
@@ -635,6 +672,7 @@ void FreeRTOSTablePage::ApplyConfigParamList()
                 value = values.first().Value;
             ApplyAllocation(row, value);
         }
+        ClampRow(row);
         UpdateDerived(row);
         if (m_tableWidget)
             RefreshRow(r);

@@ -24,6 +24,11 @@ struct FreeRTOSTableKind {
     QStringList bufferColumns;    // generated names for static objects, "NULL" for dynamic ones
     QStringList gates;            // the table is usable while none of these is "0"
     const char *gateText = nullptr; // tooltip of the disabled Add button (translated in this context)
+    // Function names (task entry, timer callback): taken and checked like object names.
+    QStringList functionColumns;
+    // A generated function name is the object's name, "_" and the column default (task entry);
+    // otherwise the default numbered as object names are (timer callback).
+    bool functionAfterObject = false;
 };
 
 // One FreeRTOS object tab of the FREERTOS page: one row per object, the columns as the description
@@ -98,7 +103,21 @@ protected:
     virtual void UpdateDerived(QList<RefParameter> &row) const { Q_UNUSED(row) }
     // A check of a cell beyond its column type; an empty result accepts.
     virtual QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const;
-    // After a cell took a value (the counting maximum limits the initial count).
+    // A typed cell the kind checks on its own (stored cells keep the column-type check): true when
+    // it did, with the refusal in `problem` (empty: accepted).
+    virtual bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
+                            QString *problem) const;
+    // A typed count: digits only ("Please enter numbers"), then Min to Max, both read as numbers
+    // (else `rangeProblem`); empty when it holds.
+    static QString CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
+                                      const QString &rangeProblem);
+    // The range message of a count column.
+    static QString RangeProblem(const RefParameter &param);
+    // Values brought into the ranges the parameter list gives (task priority and stack); for a
+    // new row and for every row when the list changes.
+    virtual void ClampRow(QList<RefParameter> &row) const { Q_UNUSED(row) }
+    // After a typed cell took a value or kept its own after a refusal, and after a stored value
+    // was read (the counting maximum limits the initial count).
     virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
     // After the rows changed (and after a language switch): the heap report goes out next.
     virtual void AfterRowsChanged() {}
@@ -112,6 +131,7 @@ protected:
     int ColumnOf(const QString &name) const;
     static int IndexIn(const QList<RefParameter> &row, const QString &name);
     QString ConfigValue(const QString &name) const;
+    // The object name or a function name: a name taken on every tab.
     bool IsNameColumn(const QString &name) const;
     bool IsBufferColumn(const QString &name) const { return m_kind.bufferColumns.contains(name); }
 

@@ -16,6 +16,16 @@ public:
     }
 
 protected:
+    // Both counts digits only; anything that does not read, an emptied cell included, is out of range.
+    bool CheckTyped(const QList<RefParameter> &, const RefParameter &param, const QString &text,
+                    QString *problem) const override
+    {
+        if (param.Name != QLatin1String("CountingMaxCount") && param.Name != QLatin1String("CountingInitialCount"))
+            return false;
+        *problem = CheckDigitsInRange(text, param.Min, param.Max, RangeProblem(param));
+        return true;
+    }
+
     void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const override
     {
         if (param.Name != QLatin1String("CountingMaxCount"))

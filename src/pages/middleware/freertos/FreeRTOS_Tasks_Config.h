@@ -18,7 +18,9 @@ public:
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
     QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const override;
-    QString ExtraCheck(const QList<RefParameter> &row, const RefParameter &param, const QString &text) const override;
+    bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
+                    QString *problem) const override;
+    void ClampRow(QList<RefParameter> &row) const override;
     void AfterRowsChanged() override;
     void DecorateTable() override;
 
@@ -26,6 +28,9 @@ private:
     void UpdateTaskNameStatus();
     void UpdateTaskNameMinLength();
     quint32 NameLengthLimit() const;
+    QString GetPriorityMax() const;
+    QString GetStackSizeMax() const;
+    QString GetStackSizeMin() const;
     static bool IsNameTooLong(const QList<RefParameter> &row, quint32 limit);
     IPPARAMSTATUS m_nameStatus = PARAM_VALID;
 };

@@ -10,8 +10,14 @@ public:
         : FreeRTOSTablePage(tabName, description,
                             {QStringLiteral("TimersName"), QStringLiteral("TimersAllocation"),
                              {QStringLiteral("TimersBuffer")}, {QStringLiteral("configUSE_TIMERS")},
-                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first")},
+                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first"),
+                             {QStringLiteral("TimersCallback")}},
                             parent)
     {
     }
+
+protected:
+    // The period: digits only, within its Min and Max.
+    bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
+                    QString *problem) const override;
 };
