@@ -395,12 +395,13 @@ private slots:
         QTest::addColumn<int>("normalCaption");
         QTest::addColumn<int>("flexibleCaption");
         QTest::addColumn<int>("wait");
-        QTest::newRow("C574") << int(CHIP_C574) << 347 << 330 << 327 << 397;
-        QTest::newRow("C610") << int(CHIP_C610) << 347 << 327 << 327 << 397;
+        QTest::addColumn<int>("ranges");
+        QTest::newRow("C574") << int(CHIP_C574) << 347 << 330 << 327 << 397 << 377;
+        QTest::newRow("C610") << int(CHIP_C610) << 347 << 327 << 327 << 397 << 377;
         // A row three lower than the C610 one, its hidden boxes waiting where the C610 ones do.
-        QTest::newRow("C611") << int(CHIP_C611) << 350 << 330 << 330 << 397;
-        QTest::newRow("C615") << int(CHIP_C615) << 350 << 330 << 330 << 397;
-        QTest::newRow("C620") << int(CHIP_C620) << 350 << 330 << 330 << 400;
+        QTest::newRow("C611") << int(CHIP_C611) << 350 << 330 << 330 << 397 << 379;
+        QTest::newRow("C615") << int(CHIP_C615) << 350 << 330 << 330 << 397 << 379;
+        QTest::newRow("C620") << int(CHIP_C620) << 350 << 330 << 330 << 400 << 377;
     }
     void modeLayoutsOfEachPage()
     {
@@ -409,6 +410,7 @@ private slots:
         QFETCH(int, normalCaption);
         QFETCH(int, flexibleCaption);
         QFETCH(int, wait);
+        QFETCH(int, ranges);
         struct Spot {
             const char *widget;
             QPointF at[2];
@@ -421,6 +423,9 @@ private slots:
             {"pllms_LineEdit", {QPointF(450, wait), QPointF(450, row)}, {0, 1}},
             {"pllns_LineEdit", {QPointF(520, wait), QPointF(520, row)}, {0, 1}},
             {"pllfr_ComboBox", {QPointF(590, wait - 10), QPointF(590, row)}, {0, 1}},
+            // The factors' ranges stay under their boxes' row; only their showing changes.
+            {"pllmsRange_Label", {QPointF(460, ranges), QPointF(460, ranges)}, {-1, -1}},
+            {"pllnsRange_Label", {QPointF(525, ranges), QPointF(525, ranges)}, {-1, -1}},
         };
         Page p(kind);
         p.page->PlaceWidgets();
@@ -430,7 +435,8 @@ private slots:
                 QWidget *w = p.page->Widget(spot.widget);
                 QVERIFY2(w, spot.widget);
                 QCOMPARE(Place(w), spot.at[mode]);
-                QCOMPARE(ProxyHolding(w)->zValue(), spot.z[mode]);
+                if (spot.z[mode] >= 0)
+                    QCOMPARE(ProxyHolding(w)->zValue(), spot.z[mode]);
             }
         }
     }

@@ -495,7 +495,7 @@ const ClockPageSpec &C611Spec()
         s.loadOrder = span(kC611LoadOrder);
         s.resetOrder = span(kC611ResetOrder);
         // The block stands three units lower than the C610 one; its hidden boxes wait where those do.
-        s.layouts = PllModeLayouts(350, 330, 380, PllCaptions::Plain, 397);
+        s.layouts = PllModeLayouts(350, 330, 379, PllCaptions::Plain, 397);
         s.sclkSolidFrame = true;
         s.sclkTakenRadius = 1;
         s.hextInUse = Joined(span(kModeHextInUse), span(kCanHextInUse));
