@@ -46,7 +46,8 @@ const char *const kCanRadios[3] = {"canclockselhext_RadioButton", "canclockselpl
                                    "canclockselpclk_RadioButton"};
 namespace {
 const SelectorSource kCanSources[] = {
-    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0"},
+    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0",
+     ClockValue::Zero, true},
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
     {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
 };
