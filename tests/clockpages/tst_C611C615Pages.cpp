@@ -277,16 +277,23 @@ private slots:
     }
 
     // The CAN clock selector: its box shows the chosen clock while CAN1 is configured, red above the
-    // system clock's limit without raising the error; HEXT only with the crystal.
+    // system clock's limit without raising the error; HEXT only with the crystal: without it its
+    // radio looks grey and a click on it leaves CAN on the PLL.
     void canClock_data() { Kinds(); }
     void canClock()
     {
         QFETCH(int, kind);
         Page p(kind);
         QVERIFY(!p.Radio("canclockselpll_RadioButton")->isEnabled());
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->isEnabled());
         p.page.SetCAN1Enable(true);
         QVERIFY(p.Radio("canclockselpll_RadioButton")->isEnabled());
-        QVERIFY(!p.Radio("canclockselhext_RadioButton")->isEnabled());
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->isEnabled());
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->styleSheet().contains("gray"));
+        QVERIFY(!p.page.Widget("canclockselname_Label_0")->isEnabled());
+        p.Radio("canclockselhext_RadioButton")->click();
+        QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
+        QCOMPARE(p.Model().can1ClockSelect, 1);
         QCOMPARE(p.Text("can_LineEdit"), QString("180.000"));
         QCOMPARE(p.page.GetIPClock("CAN1"), 180.0);
         p.Combo("apb1div_ComboBox")->setCurrentIndex(2);

@@ -386,6 +386,61 @@ private slots:
         QCOMPARE(switching, listed);
     }
 
+    // Each mode shows its part of the PLL block in the page's row and sends the rest to wait below
+    // it, where its drawing has room; there and back every proxy comes back to its place.
+    void modeLayoutsOfEachPage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("normalCaption");
+        QTest::addColumn<int>("flexibleCaption");
+        QTest::addColumn<int>("wait");
+        QTest::addColumn<int>("ranges");
+        QTest::newRow("C574") << int(CHIP_C574) << 347 << 330 << 327 << 397 << 377;
+        QTest::newRow("C610") << int(CHIP_C610) << 347 << 327 << 327 << 397 << 377;
+        // A row three lower than the C610 one, its hidden boxes waiting where the C610 ones do.
+        QTest::newRow("C611") << int(CHIP_C611) << 350 << 330 << 330 << 397 << 379;
+        QTest::newRow("C615") << int(CHIP_C615) << 350 << 330 << 330 << 397 << 379;
+        QTest::newRow("C620") << int(CHIP_C620) << 350 << 330 << 330 << 400 << 377;
+    }
+    void modeLayoutsOfEachPage()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, row);
+        QFETCH(int, normalCaption);
+        QFETCH(int, flexibleCaption);
+        QFETCH(int, wait);
+        QFETCH(int, ranges);
+        struct Spot {
+            const char *widget;
+            QPointF at[2];
+            qreal z[2];
+        };
+        const Spot spots[] = {
+            {"pllmode_ComboBox", {QPointF(425, row), QPointF(375, row)}, {1, 1}},
+            {"pllmode_Label", {QPointF(430, normalCaption), QPointF(380, flexibleCaption)}, {1, 1}},
+            {"pllmult_ComboBox", {QPointF(562, row), QPointF(562, wait)}, {1, 0}},
+            {"pllms_LineEdit", {QPointF(450, wait), QPointF(450, row)}, {0, 1}},
+            {"pllns_LineEdit", {QPointF(520, wait), QPointF(520, row)}, {0, 1}},
+            {"pllfr_ComboBox", {QPointF(590, wait - 10), QPointF(590, row)}, {0, 1}},
+            // The factors' ranges stay under their boxes' row; only their showing changes.
+            {"pllmsRange_Label", {QPointF(460, ranges), QPointF(460, ranges)}, {-1, -1}},
+            {"pllnsRange_Label", {QPointF(525, ranges), QPointF(525, ranges)}, {-1, -1}},
+        };
+        Page p(kind);
+        p.page->PlaceWidgets();
+        for (const int mode : {1, 0, 1}) {
+            p.Combo("pllmode_ComboBox")->setCurrentIndex(mode);
+            for (const Spot &spot : spots) {
+                QWidget *w = p.page->Widget(spot.widget);
+                QVERIFY2(w, spot.widget);
+                QCOMPARE(Place(w), spot.at[mode]);
+                if (spot.z[mode] >= 0)
+                    QCOMPARE(ProxyHolding(w)->zValue(), spot.z[mode]);
+            }
+        }
+    }
+
     void modeSwitchKeepsFactorsAndClocksTogether_data()
     {
         QTest::addColumn<int>("kind");

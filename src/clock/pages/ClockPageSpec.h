@@ -501,6 +501,9 @@ struct SelectorSource {
     const char *caption = nullptr;
     // The clock the limit is read on when it is not the source's own (Zero: its own).
     ClockValue limitOn = ClockValue::Zero;
+    // Its radio stays enabled without its source, looking grey: a click on it hands the peripheral
+    // back to lostTo at once.
+    bool keepsEnabled = false;
 };
 
 // A selector source whose clock is typed into the selector's box: choosing it puts `initialText`
