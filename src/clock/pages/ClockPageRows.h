@@ -164,9 +164,10 @@ Span<FactorInput> PllFactors(const char *msCaption, const char *nsCaption, const
 // the factors and the register, the mode box moved aside; hidden widgets wait below the block. `y`
 // is the row of the boxes, `captionY` that of their captions (the mode box's caption stands 20 above
 // it in flexible mode) and `rangeY` that of the factors' ranges; the captions are named
-// "pllms_Label" and so on, or "pllmsCaption_Label".
+// "pllms_Label" and so on, or "pllmsCaption_Label". The hidden boxes wait at `parkY` (the output
+// divider 10 higher), 50 below the row unless given.
 enum class PllCaptions { Plain, Suffixed };
-Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions);
+Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions, int parkY = 0);
 
 // ---- tables made from another page's -----------------------------------------------------------
 

@@ -316,8 +316,9 @@ void SetMnFrPll(ClockPageSpec &s, const char *nsQuestion)
     s.registerText = &kMnFrRegister;
 }
 
-Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions)
+Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions captions, int parkY)
 {
+    const int park = parkY > 0 ? parkY : y + 50;
     const bool plain = captions == PllCaptions::Plain;
     const char *mult = plain ? "pllmult_Label" : "pllmultCaption_Label";
     const char *ms = plain ? "pllms_Label" : "pllmsCaption_Label";
@@ -326,14 +327,14 @@ Span<Layout> PllModeLayouts(int y, int captionY, int rangeY, PllCaptions caption
     const Span<LayoutRow> normal = Kept<LayoutRow>({
         {mult, 567, captionY, 1, true},           {"pllmult_ComboBox", 562, y, 1, true},
         {"pllmode_ComboBox", 425, y, 1, true},    {"pllmode_Label", 430, captionY, 1, true},
-        {ms, 462, captionY, -1, false},           {"pllms_LineEdit", 450, y + 50, 0, false},
+        {ms, 462, captionY, -1, false},           {"pllms_LineEdit", 450, park, 0, false},
         {"pllmsRange_Label", 460, rangeY, -1, false}, {ns, 533, captionY, -1, false},
-        {"pllns_LineEdit", 520, y + 50, 0, false}, {"pllnsRange_Label", 525, rangeY, -1, false},
-        {fr, 605, captionY, -1, false},           {"pllfr_ComboBox", 590, y + 40, 0, false},
+        {"pllns_LineEdit", 520, park, 0, false}, {"pllnsRange_Label", 525, rangeY, -1, false},
+        {fr, 605, captionY, -1, false},           {"pllfr_ComboBox", 590, park - 10, 0, false},
         {"crmpll_Label", 440, 293, -1, false},    {"crmpll_LineEdit", 510, 290, -1, false},
     });
     const Span<LayoutRow> flexible = Kept<LayoutRow>({
-        {mult, 567, captionY, 0, false},          {"pllmult_ComboBox", 562, y + 50, 0, false},
+        {mult, 567, captionY, 0, false},          {"pllmult_ComboBox", 562, park, 0, false},
         {"pllmode_ComboBox", 375, y, 1, true},    {"pllmode_Label", 380, y - 20, 1, true},
         {ms, 462, captionY, -1, true},            {"pllms_LineEdit", 450, y, 1, true},
         {"pllmsRange_Label", 460, rangeY, -1, true}, {ns, 533, captionY, -1, true},

@@ -494,7 +494,8 @@ const ClockPageSpec &C611Spec()
         s.settings = Patched(C610Spec().settings, {}, Joined(span(kC611Settings), span(kCanSetting)));
         s.loadOrder = span(kC611LoadOrder);
         s.resetOrder = span(kC611ResetOrder);
-        s.layouts = PllModeLayouts(350, 330, 380, PllCaptions::Plain);
+        // The hidden boxes wait where the C610 page's do.
+        s.layouts = PllModeLayouts(350, 330, 379, PllCaptions::Plain, 397);
         s.sclkSolidFrame = true;
         s.sclkTakenRadius = 1;
         s.hextInUse = Joined(span(kModeHextInUse), span(kCanHextInUse));
