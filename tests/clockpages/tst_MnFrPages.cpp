@@ -343,6 +343,13 @@ private slots:
         for (const char *lext : {"usart1clockselname_Label_3", "usart3clockselname_Label_3"})
             QVERIFY2(!p.page->Widget(lext)->isEnabled(), lext);
         QVERIFY(p.page->Widget("usart1clockselname_Label_2")->isEnabled());
+        // Its button is only greyed: a press on it goes back to pclk.
+        QRadioButton *lextButton = p.Radio("usart1clocksel_RadioButton_3");
+        QVERIFY(lextButton->isEnabled());
+        QVERIFY(lextButton->styleSheet().contains("background-color:gray"));
+        lextButton->click();
+        QVERIFY(p.Radio("usart1clocksel_RadioButton_0")->isChecked());
+        QCOMPARE(p.Model().usart1ClockSelect, 0);
         p.page->SetLextEnable(true);
         QVERIFY(p.page->Widget("usart1clockselname_Label_3")->isEnabled());
         QCOMPARE(p.Edit("usart1clock_LineEdit")->toolTip(), QString());

@@ -501,6 +501,9 @@ struct SelectorSource {
     const char *caption = nullptr;
     // The clock the limit is read on when it is not the source's own (Zero: its own).
     ClockValue limitOn = ClockValue::Zero;
+    // Only greyed while it is not there: its button stays as it was built, and a press on it while
+    // its source is missing goes back to the fallback at once.
+    bool greyedOnly = false;
 };
 
 // A selector source whose clock is typed into the selector's box: choosing it puts `initialText`

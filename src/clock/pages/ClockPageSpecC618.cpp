@@ -188,24 +188,28 @@ const IpClockRow kIpClocks[] = {
 
 // ---- peripheral clock selectors -----------------------------------------------------------------
 
-// A source that is not there greys its caption with its button.
+// A source that is not there greys its caption with its button; the USARTs' lext button is only
+// greyed.
 const SelectorSource kUsart1Sources[] = {
     {ClockValue::Apb2, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart1clockselname_Label_3"},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart1clockselname_Label_3",
+     ClockValue::Zero, true},
 };
 const SelectorSource kUsart2Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart2clockselname_Label_3"},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart2clockselname_Label_3",
+     ClockValue::Zero, true},
 };
 const SelectorSource kUsart3Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart3clockselname_Label_3"},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart3clockselname_Label_3",
+     ClockValue::Zero, true},
 };
 const SelectorSource kI2c1Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
