@@ -112,8 +112,14 @@ private slots:
 
         // The factors waited hidden and show at once; the switch seeks the typed 180 MHz again, and
         // from 4 MHz the VCO's 500 to 1000 MHz rule out *75: ns becomes 180.
+        QCOMPARE(Place(p.page.Widget("pllms_LineEdit")), QPointF(450, 397));
+        QCOMPARE(Place(p.page.Widget("pllfr_ComboBox")), QPointF(590, 387));
         p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
         QVERIFY(!p.page.Widget("pllms_LineEdit")->isHidden());
+        // The factors take the multiplier's row; the multiplier waits where they waited.
+        QCOMPARE(Place(p.page.Widget("pllms_LineEdit")), QPointF(450, 350));
+        QCOMPARE(Place(p.page.Widget("pllmult_ComboBox")), QPointF(562, 397));
+        QCOMPARE(Place(p.page.Widget("pllmsRange_Label")), QPointF(460, 379));
         QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*180"));
         QCOMPARE(p.Combo("pllfr_ComboBox")->currentText(), QString("  /4"));

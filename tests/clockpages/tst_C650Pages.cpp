@@ -340,7 +340,13 @@ private slots:
         p.page->SetHextEnable(false);
         QVERIFY(p.Radio("clkout2sclk_RadioButton")->isChecked());
         // The ADC: one converter keeps the source; the last one off takes the output to sclk.
+        // A converter changes no clock: its switch frees or greys the source and reports nothing.
+        p.page->FlushPendingSignals();
+        const int reports = p.errors.size();
         p.page->SetADC1Enable(true);
+        QVERIFY(p.Radio("clkout2adc_RadioButton")->isEnabled());
+        QCOMPARE(p.errors.size(), reports);
+        QVERIFY(!p.page->IsClockChangedPending());
         p.page->SetADC2Enable(true);
         p.Radio("clkout2adc_RadioButton")->setChecked(true);
         QCOMPARE(p.Text("clkout2output_Label"), QString());

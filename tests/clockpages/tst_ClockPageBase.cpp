@@ -263,6 +263,30 @@ private slots:
         auto *frame = qgraphicsitem_cast<QGraphicsRectItem *>(page.View()->getBackgroundItem());
         QVERIFY(frame);
         QCOMPARE(frame->rect(), QRectF(0, 0, 1412, 833));
+        // In drawing order: each crystal's pins with their stubs before the next crystal, and the
+        // clock-output pin with its edge right before the clock output's line.
+        int lextStub = -1, hextEdge = -1, clkoutPin = -1, clkoutEdge = -1, clkoutLine = -1, at = 0;
+        for (QGraphicsItem *item : page.Scene()->items(Qt::AscendingOrder)) {
+            if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item)) {
+                const QLineF l = line->line();
+                if (lextStub < 0 && l.x1() == 44 && l.y1() == l.y2())
+                    lextStub = at;
+                else if (l == QLineF(40, 166, 40, 303))
+                    hextEdge = at;
+                else if (l == QLineF(40, 675, 40, 833))
+                    clkoutEdge = at;
+                else if (l == QLineF(333, 667, 56, 667))
+                    clkoutLine = at;
+            } else if (auto *rect = qgraphicsitem_cast<QGraphicsRectItem *>(item)) {
+                if (rect->rect() == QRectF(32, 659, 16, 16))
+                    clkoutPin = at;
+            }
+            ++at;
+        }
+        QVERIFY(lextStub > 0 && lextStub < hextEdge);
+        QVERIFY(clkoutPin > hextEdge);
+        QCOMPARE(clkoutEdge, clkoutPin + 1);
+        QCOMPARE(clkoutLine, clkoutEdge + 1);
     }
 
     // The M/N/FR drawings: their clock-output pins and tips, where the bus rows start, the "/6" in

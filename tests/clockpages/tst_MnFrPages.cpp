@@ -337,8 +337,21 @@ private slots:
         // Not configured: an empty box that says where to configure it.
         QCOMPARE(p.Text("usart1clock_LineEdit"), QString());
         QVERIFY(p.Edit("usart1clock_LineEdit")->toolTip().startsWith("Need to enable \"USART1\""));
-        p.page->SetLextEnable(true);
+        // Configured without LEXT: the lext source is greyed, its caption too.
         p.page->SetUSART1Enable(true);
+        p.page->SetUSART3Enable(true);
+        for (const char *lext : {"usart1clockselname_Label_3", "usart3clockselname_Label_3"})
+            QVERIFY2(!p.page->Widget(lext)->isEnabled(), lext);
+        QVERIFY(p.page->Widget("usart1clockselname_Label_2")->isEnabled());
+        // Its button is only greyed: a press on it goes back to pclk.
+        QRadioButton *lextButton = p.Radio("usart1clocksel_RadioButton_3");
+        QVERIFY(lextButton->isEnabled());
+        QVERIFY(lextButton->styleSheet().contains("background-color:gray"));
+        lextButton->click();
+        QVERIFY(p.Radio("usart1clocksel_RadioButton_0")->isChecked());
+        QCOMPARE(p.Model().usart1ClockSelect, 0);
+        p.page->SetLextEnable(true);
+        QVERIFY(p.page->Widget("usart1clockselname_Label_3")->isEnabled());
         QCOMPARE(p.Edit("usart1clock_LineEdit")->toolTip(), QString());
         QCOMPARE(p.Text("usart1clock_LineEdit"), QString("150.000")); // APB2
         p.Radio("usart1clocksel_RadioButton_3")->setChecked(true);
@@ -362,9 +375,11 @@ private slots:
         p.Radio("adcclocksel_RadioButton_1")->setChecked(true);
         QCOMPARE(p.page->GetIPClock("ADC1"), 300.0);
         QCOMPARE(p.Model().adcClockSelect, 1);
+        QVERIFY(p.page->Widget("adcclockselname_Label_1")->isEnabled());
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
         QVERIFY(p.Radio("adcclocksel_RadioButton_0")->isChecked());
         QVERIFY(!p.Radio("adcclocksel_RadioButton_1")->isEnabled());
+        QVERIFY(!p.page->Widget("adcclockselname_Label_1")->isEnabled());
         QCOMPARE(p.Model().adcClockSelect, 0);
     }
 

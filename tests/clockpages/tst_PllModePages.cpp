@@ -131,8 +131,9 @@ private slots:
         QTest::addColumn<QString>("apb2List");
         QTest::addColumn<QPointF>("dma");
         QTest::addColumn<bool>("busBoxes"); // i2s and sdio
-        QTest::newRow("C574") << int(CHIP_C574) << "SPI1 USART1" << QPointF(1180, 235) << true;
-        QTest::newRow("RX574") << int(CHIP_RX574) << "USART1" << QPointF(1180, 210) << false;
+        QTest::addColumn<int>("pllRow");    // the factors' row in flexible mode
+        QTest::newRow("C574") << int(CHIP_C574) << "SPI1 USART1" << QPointF(1180, 235) << true << 347;
+        QTest::newRow("RX574") << int(CHIP_RX574) << "USART1" << QPointF(1180, 210) << false << 349;
     }
     void c574Group()
     {
@@ -140,6 +141,7 @@ private slots:
         QFETCH(QString, apb2List);
         QFETCH(QPointF, dma);
         QFETCH(bool, busBoxes);
+        QFETCH(int, pllRow);
         Page p(kind);
         QCOMPARE(p.page->ChipKind(), kind);
         QCOMPARE(p.Combo("pllmult_ComboBox")->currentText(), QString("  * 36"));
@@ -156,6 +158,15 @@ private slots:
         QVERIFY(p.page->CheckClockConfig());
         QVERIFY(p.messages.messages.isEmpty());
         QVERIFY(!p.page->IsClockChangedPending());
+        // The PLL block on the kind's drawing: the multiplier on the factors' row, then the factors.
+        QCOMPARE(Place(p.Combo("pllmult_ComboBox")), QPointF(562, pllRow));
+        QCOMPARE(Place(p.Edit("pllms_LineEdit")), QPointF(450, pllRow + 50));
+        p.Combo("pllmode_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(Place(p.Edit("pllms_LineEdit")), QPointF(450, pllRow));
+        QCOMPARE(Place(p.Combo("pllfr_ComboBox")), QPointF(590, pllRow));
+        QCOMPARE(Place(p.Combo("pllmode_ComboBox")), QPointF(375, pllRow));
+        QCOMPARE(Place(p.Combo("pllmult_ComboBox")), QPointF(562, pllRow + 50));
+        p.Combo("pllmode_ComboBox")->setCurrentIndex(0);
 
         // HEXT 8 MHz for the RTC: divided by 128.
         p.page->SetHextEnable(true);

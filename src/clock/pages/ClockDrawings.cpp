@@ -30,6 +30,16 @@ const DrawRow kChipEdge[] = {
     L(40, 675, 40, 833),
     L(44, 150, 104, 150), L(44, 162, 104, 162), L(44, 307, 104, 307), L(44, 319, 104, 319),
 };
+// The PLL-mode trees draw each crystal's pins with their stubs, and the clock-output pin with the
+// clock-output selector.
+const DrawRow kModeChipEdge[] = {
+    {Draw::Frame, 0, 0, 1412, 833, nullptr},
+    L(40, 0, 40, 146), R(36, 146, 8, 8), L(40, 154, 40, 158), R(36, 158, 8, 8),
+    L(44, 150, 104, 150), L(44, 162, 104, 162),
+    L(40, 166, 40, 303), R(36, 303, 8, 8), L(40, 311, 40, 315), R(36, 315, 8, 8),
+    L(44, 307, 104, 307), L(44, 319, 104, 319), L(40, 323, 40, 659),
+};
+const DrawRow kModeClkoutPinEdge[] = {R(32, 659, 16, 16), L(40, 675, 40, 833)};
 
 const DrawRow kC536ECommon[] = {
     // lick into the RTC selector and up into the "to wdt" box; lext into the RTC selector.
@@ -308,8 +318,7 @@ const int kEmacKinds[] = {CHIP_C539, CHIP_V536E};
 const int kC536EKind[] = {CHIP_C536E};
 const int kC570Kind[] = {CHIP_C570};
 
-const int kEdgeKinds[] = {CHIP_C536E, CHIP_C539, CHIP_V536E, CHIP_C570,
-                          CHIP_C574, CHIP_RX574, CHIP_C610, CHIP_C620, CHIP_E033};
+const int kEdgeKinds[] = {CHIP_C536E, CHIP_C539, CHIP_V536E, CHIP_C570};
 const int kModeKinds[] = {CHIP_C574, CHIP_RX574, CHIP_C610, CHIP_C620, CHIP_E033};
 const int kNineSourceKinds[] = {CHIP_C536E, CHIP_C570, CHIP_C574, CHIP_RX574, CHIP_C610, CHIP_C620, CHIP_E033};
 const int kTenSourceKinds[] = {CHIP_C536E, CHIP_C570, CHIP_C574, CHIP_RX574, CHIP_C620};
@@ -561,6 +570,7 @@ const int kC680C681Kinds[] = {CHIP_C680, CHIP_C681};
 
 const DrawRegion kRegions[] = {
     {span(kEdgeKinds), span(kChipEdge)},
+    {span(kModeKinds), span(kModeChipEdge)},
     {span(kMultiplierKinds), span(kC536ECommon)},
     {span(kPredividerKinds), span(kPredividerPages)},
     {span(kC570Kind), span(kC570Only)},
@@ -583,6 +593,7 @@ const DrawRegion kRegions[] = {
     {span(kC574Kinds), span(kModeUsb)},
     {span(kRtc128Kinds), span(kClkout238)},
     {span(kNoUsbKinds), span(kClkout218)},
+    {span(kModeKinds), span(kModeClkoutPinEdge)},
     {span(kModeKinds), span(kModeClkoutPin)},
     {span(kNineSourceKinds), span(kClkoutRows)},
     {span(kTenSourceKinds), span(kClkoutTenthRow)},

@@ -612,6 +612,8 @@ struct ClockPageSpec {
     // A HEXT taken with Return seeks the PLL's factors for USB again while USB alone takes the PLL
     // (else the tree is recomputed on the factors it has).
     bool hextSeeksUsbClock = true;
+    // A converter switched on or off recomputes the tree (else only the widgets follow it).
+    bool adcRecomputes = true;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.

@@ -188,17 +188,28 @@ const IpClockRow kIpClocks[] = {
 
 // ---- peripheral clock selectors -----------------------------------------------------------------
 
+// A source that is not there greys its caption with its button; the USARTs' lext button is only
+// greyed.
 const SelectorSource kUsart1Sources[] = {
     {ClockValue::Apb2, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart1clockselname_Label_3",
+     ClockValue::Zero, true},
 };
-const SelectorSource kUsart23Sources[] = {
+const SelectorSource kUsart2Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart2clockselname_Label_3",
+     ClockValue::Zero, true},
+};
+const SelectorSource kUsart3Sources[] = {
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false},
+    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
+    {ClockValue::HickOut, Limit::None, 0, false},
+    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart3clockselname_Label_3",
+     ClockValue::Zero, true},
 };
 const SelectorSource kI2c1Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
@@ -209,17 +220,18 @@ const SelectorSource kI2c1Sources[] = {
 // while the system clock takes the PLL.
 const SelectorSource kAdcSources[] = {
     {ClockValue::Ahb, Limit::MaxSclk, 0, false},
-    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, nullptr, ClockValue::Sclk},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, "adcclockselname_Label_1",
+     ClockValue::Sclk},
 };
 const PeripheralClock kPeripheralClocks[] = {
     {"USART1", "usart1clocksel", &M::usart1ClockSelect, &M::usart1Enabled, "usart1clock_LineEdit",
      "usart1clockunit_Label", SelectorParts("usart1clocksel", 4), span(kUsart1Sources), false,
      CLOCK_TEXT("Need to enable \"USART1\" in \"Pin out Configuration\".")},
     {"USART2", "usart2clocksel", &M::usart2ClockSelect, &M::usart2Enabled, "usart2clock_LineEdit",
-     "usart2clockunit_Label", SelectorParts("usart2clocksel", 4), span(kUsart23Sources), false,
+     "usart2clockunit_Label", SelectorParts("usart2clocksel", 4), span(kUsart2Sources), false,
      CLOCK_TEXT("Need to enable \"USART2\" in \"Pin out Configuration\".")},
     {"USART3", "usart3clocksel", &M::usart3ClockSelect, &M::usart3Enabled, "usart3clock_LineEdit",
-     "usart3clockunit_Label", SelectorParts("usart3clocksel", 4), span(kUsart23Sources), false,
+     "usart3clockunit_Label", SelectorParts("usart3clocksel", 4), span(kUsart3Sources), false,
      CLOCK_TEXT("Need to enable \"USART3\" in \"Pin out Configuration\".")},
     {"I2C1", "i2c1clocksel", &M::i2c1ClockSelect, &M::i2c1Enabled, "i2c1clock_LineEdit", "i2c1clockunit_Label",
      SelectorParts("i2c1clocksel", 3), span(kI2c1Sources), false,

@@ -45,10 +45,10 @@ const char *const kWidgetsWithout[] = {
     "i2sf5*",
 };
 
-// Source i of clock output n: its radio, name and frequency.
-#define OUTPUT_ROW(n, source, i, y, text)                                                                           \
-    Radio("clkout" #n #source "_RadioButton", 516, y), Label("clkout" #n "name_Label_" #i, text, 572, (y)-2),      \
-        Label("clkout" #n "value_Label_" #i, "", 612, (y)-1)
+// Source i of clock output n: its radio, name and frequency, each on its own row of the drawing.
+#define OUTPUT_ROW(n, source, i, y, nameY, valueY, text)                                                            \
+    Radio("clkout" #n #source "_RadioButton", 516, y), Label("clkout" #n "name_Label_" #i, text, 572, nameY),      \
+        Label("clkout" #n "value_Label_" #i, "", 612, valueY)
 
 const WidgetRow kWidgets[] = {
     Box("toertc_LineEdit", 510, 104, "40"),
@@ -78,19 +78,19 @@ const WidgetRow kWidgets[] = {
     Label("clockout2div2_Caption", "clockout2div2", 237, 676),
     Combo("clockout2div2_ComboBox", 236, 696, 80, 0, &kAhbDiv, 25, 0, 5),
     Label("clkout2output_Label", "", 50, 723, 10, 70, DarkGreenText),
-    OUTPUT_ROW(1, hick, 0, 492, "hick"),
-    OUTPUT_ROW(1, lext, 1, 513, "lext"),
-    OUTPUT_ROW(1, hext, 2, 534, "hext"),
-    OUTPUT_ROW(1, pll, 3, 555, "pll"),
+    OUTPUT_ROW(1, hick, 0, 492, 490, 491, "hick"),
+    OUTPUT_ROW(1, lext, 1, 513, 512, 513, "lext"),
+    OUTPUT_ROW(1, hext, 2, 534, 534, 534, "hext"),
+    OUTPUT_ROW(1, pll, 3, 556, 553, 553, "pll"),
     Label("clkout1_Caption", "clkout1", 500, 585),
-    OUTPUT_ROW(2, sclk, 0, 626, "sclk"),
-    OUTPUT_ROW(2, hext, 1, 648, "hext"),
-    OUTPUT_ROW(2, pll, 2, 669, "pll"),
-    OUTPUT_ROW(2, usb, 3, 690, "usb"),
-    OUTPUT_ROW(2, hick, 4, 711, "hick"),
-    OUTPUT_ROW(2, adc, 5, 732, "adcclk"),
-    OUTPUT_ROW(2, lick, 6, 753, "lick"),
-    OUTPUT_ROW(2, lext, 7, 774, "lext"),
+    OUTPUT_ROW(2, sclk, 0, 628, 624, 624, "sclk"),
+    OUTPUT_ROW(2, hext, 1, 650, 646, 646, "hext"),
+    OUTPUT_ROW(2, pll, 2, 671, 667, 667, "pll"),
+    OUTPUT_ROW(2, usb, 3, 692, 688, 688, "usb"),
+    OUTPUT_ROW(2, hick, 4, 713, 709, 709, "hick"),
+    OUTPUT_ROW(2, adc, 5, 734, 730, 730, "adcclk"),
+    OUTPUT_ROW(2, lick, 6, 755, 751, 751, "lick"),
+    OUTPUT_ROW(2, lext, 7, 775, 772, 772, "lext"),
     Label("clkout2_Caption", "clkout2", 500, 809),
     Label("sclk_Caption", "sclk(4 - 288 MHz)", 775, 262, 9),
     Edit("sclk_LineEdit", "", 783, 282, 80, 28, FixedWidth | NumberInput, clockstyle::InputS, 10, 75, 9),
@@ -170,6 +170,10 @@ const Move kC652Moves[] = {
     {"adcbus_Caption", 1265, 375},
     {"apb1tmrmult_LineEdit", 1094, 485},
     {"apb2tmrmult_LineEdit", 1094, 660},
+    {"clkout1name_Label_0", 572, 489}, {"clkout1value_Label_0", 612, 490},
+    {"clkout1name_Label_1", 572, 511}, {"clkout1value_Label_1", 612, 512},
+    {"clkout1name_Label_2", 572, 533}, {"clkout1value_Label_2", 612, 533},
+    {"clkout1name_Label_3", 572, 552}, {"clkout1value_Label_3", 612, 552},
 };
 
 // Where the page's widgets stand elsewhere: in columns and rows, then one by one.
@@ -393,6 +397,8 @@ ClockPageSpec TwoOutputSpec()
     s.hick48 = span(kHick48);
     SetMnFrPll(s, kPllNs1200Question);
     s.sclkTakenRadius = 1;
+    // The ADC clock is the AHB clock whether a converter is on or not.
+    s.adcRecomputes = false;
     return s;
 }
 

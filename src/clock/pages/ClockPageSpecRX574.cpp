@@ -1,7 +1,7 @@
 // The clock page of series RX574: the C574 rows with its own bus side (no I2S and no SDIO box,
 // the DMA box a row higher), the blocks nudged to the RX574 drawing, its bus lists and its
-// peripheral clocks. Everything else (choices, layouts, factors, checks, the nineteen keys) is
-// the C574 page's.
+// peripheral clocks. Everything else (choices, factors, checks, the nineteen keys) is the C574
+// page's, and so are the PLL block's two layouts, a little lower.
 #include "ClockPageRows.h"
 
 namespace clockspec {
@@ -65,7 +65,10 @@ const IpClockRow kIpClocks[] = {
 
 const ClockPageSpec &RX574Spec()
 {
-    static const ClockPageSpec spec = Sister(C574Spec(), span(kLacks), Moves(), kBusLists, IpClocks(span(kIpClocks)));
+    // The PLL block stands two pixels lower and its captions one higher than on the C574 drawing.
+    static const ClockPageSpec spec =
+        Derived(Sister(C574Spec(), span(kLacks), Moves(), kBusLists, IpClocks(span(kIpClocks))),
+                [](ClockPageSpec &s) { s.layouts = PllModeLayouts(349, 329, 377, PllCaptions::Plain); });
     return spec;
 }
 
