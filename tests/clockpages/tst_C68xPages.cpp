@@ -152,6 +152,34 @@ private slots:
         QVERIFY(p.page->Widget("toapb1tmr_List")->isHidden());
     }
 
+    // Blocks the three pages build with the builders they share with other pages stand where those
+    // builders put them.
+    void sharedBlocksStandWhereTheirBuildersPutThem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QPointF>("at");
+        const struct {
+            const char *widget;
+            QPointF at;
+        } places[] = {{"towdt_LineEdit", {508, 12}}, {"towdt_Caption", {593, 15}}, {"hextin_Label", {18, 252}},
+                      {"hextout_Label", {6, 263}},   {"lextin_Label", {18, 103}},   {"lextout_Label", {6, 114}}};
+        for (int kind : {int(CHIP_C680), int(CHIP_C681), int(CHIP_C683)})
+            for (const auto &place : places)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(kind == CHIP_C680 ? "C680" : kind == CHIP_C681 ? "C681" : "C683",
+                                                               place.widget)))
+                    << kind << QString(place.widget) << place.at;
+    }
+    void sharedBlocksStandWhereTheirBuildersPutThem()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, widget);
+        QFETCH(QPointF, at);
+        Page p(kind);
+        QVERIFY(p.page->Widget(qPrintable(widget)));
+        QCOMPARE(p.page->PlaceOfWidget(qPrintable(widget)), at);
+    }
+
     // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
     void typedInputs_data() { AddKinds(); }
     void typedInputs()
@@ -235,6 +263,8 @@ private slots:
         QFETCH(int, can);
         Page p(kind);
         const QString name = QString("CAN%1").arg(can);
+        const QByteArray box = QString("can%1clock_LineEdit").arg(can).toLatin1();
+        QCOMPARE(p.CanBox(can), QString("0"));
         QCOMPARE(p.page->GetIPClock(name), 0.0);
         QSignalSpy changed(p.page.get(), SIGNAL(SendClockChangedSignal()));
         p.SetCan(can, true);
@@ -272,10 +302,18 @@ private slots:
         QVERIFY(p.SavedKeys().contains(QString("can%1clocksel=2").arg(can)));
         p.page->FlushPendingSignals();
         QVERIFY(changed.size() >= 1);
-        // Off: the box empties and the CAN has no clock.
+        // Off: the box keeps the clock it showed, greyed, and that is the clock it answers.
         p.SetCan(can, false);
-        QCOMPARE(p.page->GetIPClock(name), 0.0);
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        QCOMPARE(p.TextColor(box.constData()), QColor(Qt::gray));
+        QVERIFY(!p.Edit(box.constData())->isEnabled());
+        QCOMPARE(p.page->GetIPClock(name), 192.0);
         QVERIFY(!p.Can(can, 2)->isEnabled());
+        // On again, it shows the clock of its source (the U output at /11).
+        p.Can(can, 1)->setChecked(true);
+        p.SetCan(can, true);
+        QCOMPARE(p.CanBox(can), QString("104.727"));
+        QCOMPARE(p.TextColor(box.constData()), QColor(Qt::darkGreen));
         QVERIFY(p.messages.messages.isEmpty());
     }
 

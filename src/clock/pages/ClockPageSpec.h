@@ -544,6 +544,9 @@ struct PeripheralClock {
     const char *limitMessage = nullptr;
     // A change of the selection is told to the pages as the peripheral's source change.
     bool announcesSource = false;
+    // Set: a box that is the peripheral's clock keeps its last clock, greyed, while the peripheral
+    // is not configured (it starts at "0").
+    bool keepsClockWhileOff = false;
 
     bool ReadsBox() const { return boxIsClock || typed; }
 };

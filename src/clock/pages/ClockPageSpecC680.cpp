@@ -36,7 +36,7 @@ const char *const kWidgetsWithout[] = {
 
 const WidgetRow kWidgets[] = {
     Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
-    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
+    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, clockstyle::Pin),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
     Label("apb1max_Label", "192MHz max", 1092, 418),
@@ -73,9 +73,10 @@ const WidgetRow kWidgets[] = {
 };
 #undef CAN_CLOCK_SEL
 const Place kWidgetsPlaces[] = {
+    {"towdt_LineEdit", 508, 12},
     {"toertc_LineEdit", 510, 106}, {"toertc_Caption", 593, 109},
     {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
-    {"hext_Caption", 65, 228}, {"hextin_Label", 18, 250},
+    {"hext_Caption", 65, 228}, {"hextin_Label", 18, 252},
     {"pllrcs_Caption", 332, 222}, {"pllrcshext_RadioButton", 342, 256}, {"pllrcshick_RadioButton", 342, 316},
     {"pllms_LineEdit", 375, 283}, {"pllmsRange_Label", 390, 311},
     {"pllns_LineEdit", 465, 283}, {"pllnsRange_Label", 470, 311},
@@ -250,7 +251,7 @@ const SelectorSource kI2sf5Sources[] = {
 
 #define CAN_SELECTOR(n)                                                                                             \
     {"CAN" #n, "can" #n "clocksel", &M::can##n##ClockSelect, &M::can##n##Enabled, "can" #n "clock_LineEdit",       \
-     "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true}
+     "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true, nullptr, nullptr, nullptr, false, true}
 const PeripheralClock kCanSelectors[] = {CAN_SELECTOR(1), CAN_SELECTOR(2), CAN_SELECTOR(3)};
 #undef CAN_SELECTOR
 
