@@ -10,7 +10,10 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "widgets/CustomComboBox1.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -178,6 +181,35 @@ private slots:
         Page p(kind);
         QVERIFY(p.page->Widget(qPrintable(widget)));
         QCOMPARE(p.page->PlaceOfWidget(qPrintable(widget)), at);
+    }
+
+    // The bus lists: the names' spacing of each, and on the C683 drawing each list above the ones
+    // below it.
+    void busListsSpacingAndDepth_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("spacings");
+        QTest::addColumn<QList<qreal>>("depths");
+        QTest::newRow("C680") << int(CHIP_C680) << QList<int>{3, 4, 4, 2} << QList<qreal>{2, 2, 2, 2};
+        QTest::newRow("C681") << int(CHIP_C681) << QList<int>{3, 4, 4, 2} << QList<qreal>{2, 2, 2, 2};
+        QTest::newRow("C683") << int(CHIP_C683) << QList<int>{2, 4, 4, 2} << QList<qreal>{4, 3, 2, 1};
+    }
+    void busListsSpacingAndDepth()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, spacings);
+        QFETCH(QList<qreal>, depths);
+        Page p(kind);
+        const char *lists[] = {"toapb1peripheral_List", "toapb1tmr_List", "toapb2peripheral_List", "toapb2tmr_List"};
+        for (int i = 0; i < 4; ++i) {
+            QWidget *list = p.page->Widget(lists[i]);
+            QVERIFY2(list, lists[i]);
+            auto *names = list->findChild<QGroupBox *>();
+            QVERIFY2(names && names->layout(), lists[i]);
+            QCOMPARE(names->layout()->spacing(), spacings.at(i));
+            QVERIFY2(list->graphicsProxyWidget(), lists[i]);
+            QCOMPARE(list->graphicsProxyWidget()->zValue(), depths.at(i));
+        }
     }
 
     // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
