@@ -323,9 +323,17 @@ private slots:
         QCOMPARE(p.CanBox(can), QString("104.727"));
         p.Combo("pllfp_ComboBox")->setCurrentIndex(3);
 
-        // HEXT: its radio waits for the crystal; the crystal gone hands the CAN to PCLK.
-        QVERIFY(!p.Can(can, 0)->isEnabled());
+        // HEXT: its radio waits for the crystal, greyed; chosen without it, the CAN stays on PCLK.
+        QVERIFY(p.Can(can, 0)->isEnabled());
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:gray"));
+        QVERIFY(!p.page->Widget(qPrintable(QString("can%1clockselname_Label_0").arg(can)))->isEnabled());
+        p.Can(can, 0)->setChecked(true);
+        QVERIFY(p.Can(can, 2)->isChecked());
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        p.Can(can, 1)->setChecked(true);
+        // The crystal gone hands the CAN to PCLK.
         p.Hext("12");
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:rgb(0, 176, 240)"));
         p.Can(can, 0)->setChecked(true);
         QCOMPARE(p.CanBox(can), QString("12.000"));
         p.page->SetHextEnable(false);
@@ -341,6 +349,7 @@ private slots:
         QVERIFY(!p.Edit(box.constData())->isEnabled());
         QCOMPARE(p.page->GetIPClock(name), 192.0);
         QVERIFY(!p.Can(can, 2)->isEnabled());
+        QVERIFY(p.Can(can, 0)->isEnabled());
         // On again, it shows the clock of its source (the U output at /11).
         p.Can(can, 1)->setChecked(true);
         p.SetCan(can, true);

@@ -503,6 +503,9 @@ struct SelectorSource {
     const char *caption = nullptr;
     // The clock the limit is read on when it is not the source's own (Zero: its own).
     ClockValue limitOn = ClockValue::Zero;
+    // Set: the radio stays clickable while the source is not usable; only its look says so (a
+    // click there falls back at once to `lostTo`).
+    bool radioStaysEnabled = false;
 };
 
 // A selector source whose clock is typed into the selector's box: choosing it puts `initialText`

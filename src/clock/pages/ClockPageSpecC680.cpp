@@ -234,12 +234,12 @@ const IpClockRow kIpClocks[] = {
 
 // ---- the peripheral clock selectors ---------------------------------------------------------------
 
-// HEXT (only with the crystal; without it the CAN moves to PCLK), the U output or PCLK, each shown
-// red above the system clock's limit on its own clock.
+// HEXT (only with the crystal; without it the CAN moves to PCLK, its radio greyed but clickable),
+// the U output or PCLK, each shown red above the system clock's limit on its own clock.
 #define CAN_SOURCES(n)                                                                                              \
     const SelectorSource kCan##n##Sources[] = {                                                                    \
         {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 2, true,                               \
-         "can" #n "clockselname_Label_0"},                                                                          \
+         "can" #n "clockselname_Label_0", ClockValue::Zero, true},                                                  \
         {ClockValue::PllU, Limit::MaxSclk, 0, false},                                                              \
         {ClockValue::Apb1, Limit::MaxSclk, 0, false},                                                              \
     };                                                                                                              \
