@@ -10,7 +10,10 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "widgets/CustomComboBox1.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -152,6 +155,63 @@ private slots:
         QVERIFY(p.page->Widget("toapb1tmr_List")->isHidden());
     }
 
+    // Blocks the three pages build with the builders they share with other pages stand where those
+    // builders put them.
+    void sharedBlocksStandWhereTheirBuildersPutThem_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<QPointF>("at");
+        const struct {
+            const char *widget;
+            QPointF at;
+        } places[] = {{"towdt_LineEdit", {508, 12}}, {"towdt_Caption", {593, 15}}, {"hextin_Label", {18, 252}},
+                      {"hextout_Label", {6, 263}},   {"lextin_Label", {18, 103}},   {"lextout_Label", {6, 114}}};
+        for (int kind : {int(CHIP_C680), int(CHIP_C681), int(CHIP_C683)})
+            for (const auto &place : places)
+                QTest::newRow(qPrintable(QString("%1 %2").arg(kind == CHIP_C680 ? "C680" : kind == CHIP_C681 ? "C681" : "C683",
+                                                               place.widget)))
+                    << kind << QString(place.widget) << place.at;
+    }
+    void sharedBlocksStandWhereTheirBuildersPutThem()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, widget);
+        QFETCH(QPointF, at);
+        Page p(kind);
+        QVERIFY(p.page->Widget(qPrintable(widget)));
+        QCOMPARE(p.page->PlaceOfWidget(qPrintable(widget)), at);
+    }
+
+    // The bus lists: the names' spacing of each, and on the C683 drawing each list above the ones
+    // below it.
+    void busListsSpacingAndDepth_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<int>>("spacings");
+        QTest::addColumn<QList<qreal>>("depths");
+        QTest::newRow("C680") << int(CHIP_C680) << QList<int>{3, 4, 4, 2} << QList<qreal>{2, 2, 2, 2};
+        QTest::newRow("C681") << int(CHIP_C681) << QList<int>{3, 4, 4, 2} << QList<qreal>{2, 2, 2, 2};
+        QTest::newRow("C683") << int(CHIP_C683) << QList<int>{2, 4, 4, 2} << QList<qreal>{4, 3, 2, 1};
+    }
+    void busListsSpacingAndDepth()
+    {
+        QFETCH(int, kind);
+        QFETCH(QList<int>, spacings);
+        QFETCH(QList<qreal>, depths);
+        Page p(kind);
+        const char *lists[] = {"toapb1peripheral_List", "toapb1tmr_List", "toapb2peripheral_List", "toapb2tmr_List"};
+        for (int i = 0; i < 4; ++i) {
+            QWidget *list = p.page->Widget(lists[i]);
+            QVERIFY2(list, lists[i]);
+            auto *names = list->findChild<QGroupBox *>();
+            QVERIFY2(names && names->layout(), lists[i]);
+            QCOMPARE(names->layout()->spacing(), spacings.at(i));
+            QVERIFY2(list->graphicsProxyWidget(), lists[i]);
+            QCOMPARE(list->graphicsProxyWidget()->zValue(), depths.at(i));
+        }
+    }
+
     // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
     void typedInputs_data() { AddKinds(); }
     void typedInputs()
@@ -235,6 +295,8 @@ private slots:
         QFETCH(int, can);
         Page p(kind);
         const QString name = QString("CAN%1").arg(can);
+        const QByteArray box = QString("can%1clock_LineEdit").arg(can).toLatin1();
+        QCOMPARE(p.CanBox(can), QString("0"));
         QCOMPARE(p.page->GetIPClock(name), 0.0);
         QSignalSpy changed(p.page.get(), SIGNAL(SendClockChangedSignal()));
         p.SetCan(can, true);
@@ -261,9 +323,17 @@ private slots:
         QCOMPARE(p.CanBox(can), QString("104.727"));
         p.Combo("pllfp_ComboBox")->setCurrentIndex(3);
 
-        // HEXT: its radio waits for the crystal; the crystal gone hands the CAN to PCLK.
-        QVERIFY(!p.Can(can, 0)->isEnabled());
+        // HEXT: its radio waits for the crystal, greyed; chosen without it, the CAN stays on PCLK.
+        QVERIFY(p.Can(can, 0)->isEnabled());
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:gray"));
+        QVERIFY(!p.page->Widget(qPrintable(QString("can%1clockselname_Label_0").arg(can)))->isEnabled());
+        p.Can(can, 0)->setChecked(true);
+        QVERIFY(p.Can(can, 2)->isChecked());
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        p.Can(can, 1)->setChecked(true);
+        // The crystal gone hands the CAN to PCLK.
         p.Hext("12");
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:rgb(0, 176, 240)"));
         p.Can(can, 0)->setChecked(true);
         QCOMPARE(p.CanBox(can), QString("12.000"));
         p.page->SetHextEnable(false);
@@ -272,10 +342,19 @@ private slots:
         QVERIFY(p.SavedKeys().contains(QString("can%1clocksel=2").arg(can)));
         p.page->FlushPendingSignals();
         QVERIFY(changed.size() >= 1);
-        // Off: the box empties and the CAN has no clock.
+        // Off: the box keeps the clock it showed, greyed, and that is the clock it answers.
         p.SetCan(can, false);
-        QCOMPARE(p.page->GetIPClock(name), 0.0);
+        QCOMPARE(p.CanBox(can), QString("192.000"));
+        QCOMPARE(p.TextColor(box.constData()), QColor(Qt::gray));
+        QVERIFY(!p.Edit(box.constData())->isEnabled());
+        QCOMPARE(p.page->GetIPClock(name), 192.0);
         QVERIFY(!p.Can(can, 2)->isEnabled());
+        QVERIFY(p.Can(can, 0)->isEnabled());
+        // On again, it shows the clock of its source (the U output at /11).
+        p.Can(can, 1)->setChecked(true);
+        p.SetCan(can, true);
+        QCOMPARE(p.CanBox(can), QString("104.727"));
+        QCOMPARE(p.TextColor(box.constData()), QColor(Qt::darkGreen));
         QVERIFY(p.messages.messages.isEmpty());
     }
 

@@ -252,13 +252,21 @@ private slots:
         // The idle time after New, which checks the pages' selectors against the pins: not
         // given, over before the road, or a few of its steps between the road's steps.
         QTest::addColumn<int>("idle");
-        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(NoIdleTime);
-        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(NoIdleTime);
-        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << int(NoIdleTime);
-        QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeFirst);
-        QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeFirst);
-        QTest::newRow("big, idle time between") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeBetween);
-        QTest::newRow("small, idle time between") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween);
+        // A road of its own, or 0: the one PIN_ROAD_SEED names, else a new one.
+        QTest::addColumn<quint32>("road");
+        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(NoIdleTime) << 0u;
+        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(NoIdleTime) << 0u;
+        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << int(NoIdleTime) << 0u;
+        QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeFirst) << 0u;
+        QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeFirst) << 0u;
+        QTest::newRow("big, idle time between") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeBetween) << 0u;
+        QTest::newRow("small, idle time between") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween) << 0u;
+        // Roads that ticked the memory interface's box while the pins had it off (disabled, no
+        // user can tick it): the idle time of one window then took it off, the other kept it.
+        QTest::newRow("small, idle time between, road 1001")
+            << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween) << 1001u;
+        QTest::newRow("small, idle time between, road 1012")
+            << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween) << 1012u;
     }
     void aRandomRoadShowsWhatTheWholeBroadcastShows()
     {
@@ -266,7 +274,9 @@ private slots:
         QFETCH(QString, device);
         QFETCH(QString, package);
         QFETCH(int, idle);
-        const quint32 seed = qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
+        QFETCH(quint32, road);
+        const quint32 seed = road != 0u ? road
+                             : qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
                                                                          : QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         windowsteps::NewDesignWindow narrowed(qPrintable(series), qPrintable(device), qPrintable(package));
@@ -301,10 +311,24 @@ private slots:
                 const QList<ProCheckBox *> checks[] = {pages.at(p)->GetCheckBoxList(), others.at(p)->GetCheckBoxList()};
                 if (combos[0].isEmpty() && checks[0].isEmpty())
                     continue;
-                // A user chooses on a page that is shown, and showing it pays the refresh it owes.
+                // A user chooses on a page that is shown, and showing it pays the refresh it owes;
+                // a selector the pins have disabled takes no choice of the user's.
                 pages.at(p)->UpdateOnPageSelected();
                 others.at(p)->UpdateOnPageSelected();
-                const int s = random.bounded(combos[0].size() + checks[0].size());
+                QVector<int> enabled;
+                for (int s = 0; s < combos[0].size() + checks[0].size(); ++s) {
+                    QWidget *const selector[] = {
+                        s < combos[0].size() ? static_cast<QWidget *>(combos[0].at(s)) : checks[0].at(s - combos[0].size()),
+                        s < combos[1].size() ? static_cast<QWidget *>(combos[1].at(s)) : checks[1].at(s - combos[1].size())};
+                    QVERIFY2(selector[0]->isEnabled() == selector[1]->isEnabled(),
+                             qPrintable(QString("seed %1 (PIN_ROAD_SEED), step %2, %3 shown: selector %4")
+                                            .arg(seed).arg(step).arg(pages.at(p)->GetInstanceName()).arg(s)));
+                    if (selector[0]->isEnabled())
+                        enabled.append(s);
+                }
+                if (enabled.isEmpty())
+                    continue;
+                const int s = enabled.at(random.bounded(enabled.size()));
                 if (s < combos[0].size()) {
                     const int entry = random.bounded(combos[0].at(s)->count());
                     what = pages.at(p)->GetInstanceName() + " " + combos[0].at(s)->Name + " " + combos[0].at(s)->itemText(entry);

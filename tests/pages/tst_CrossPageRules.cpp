@@ -121,8 +121,18 @@ private slots:
         QCOMPARE(pins, (QList<int>{6, 6}));
     }
 
+    // Each output reports the pin of its last row: the first output may stand on PE4 and PA8.
+    void twoClockOutputsReportTheirOwnPins_data()
+    {
+        QTest::addColumn<QStringList>("inUse");
+        QTest::addColumn<QList<int>>("firstPins");
+        QTest::newRow("one pin each") << QStringList{"PE4", "PC9"} << QList<int>{2};
+        QTest::newRow("first output on two pins") << QStringList{"PE4", "PC9", "PA8"} << QList<int>{1};
+    }
     void twoClockOutputsReportTheirOwnPins()
     {
+        QFETCH(QStringList, inUse);
+        QFETCH(QList<int>, firstPins);
         FixturePage f("VN48C650", "FIX650", "CRM", "CRM");
         f.page->ModeCheckBox("CLKOUT1")->setChecked(true);
         f.page->ModeCheckBox("CLKOUT2")->setChecked(true);
@@ -132,10 +142,10 @@ private slots:
         connect(f.page, &IP_ModeAndConfiguration::SendClockOut2Pin, this, [&second](int p) { second.append(p); });
         for (MCUPinsBaseInfo &p : f.pins->pinsList)
             for (PinFunctionInfo &function : p.FunctionList)
-                if (function.Func.startsWith("CRM_CLKOUT"))
+                if (function.Func.startsWith("CRM_CLKOUT") && inUse.contains(p.PinName))
                     function.State = 2;
         f.page->UpdateAllConfigedSignals(f.pins.get(), false, "CRM");
-        QCOMPARE(first, QList<int>{2});    // PE4
+        QCOMPARE(first, firstPins);
         QCOMPARE(second, QList<int>{1});   // PC9
     }
 

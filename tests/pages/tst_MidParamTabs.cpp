@@ -383,6 +383,10 @@ private slots:
         QContextMenuEvent onRowEvent(QContextMenuEvent::Mouse, onRow, widget.viewport()->mapToGlobal(onRow));
         QApplication::sendEvent(widget.viewport(), &onRowEvent);
         widget.ContextMenu()->hide();
+        QCOMPARE(widget.ContextMenu()->styleSheet(),
+                 QString("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+                         "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"
+                         "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}"));
         QVERIFY(widget.CopyAction()->isEnabled());
         widget.CopyParamName();
         QCOMPARE(QApplication::clipboard()->text(), QString("Bad one"));

@@ -388,6 +388,9 @@ private slots:
         for (QAction *action : panel.List()->ContextMenu()->actions())
             texts.append(action->text());
         QCOMPARE(texts, (QStringList{"Expand All", "Fold All"}));
+        QCOMPARE(panel.List()->ContextMenu()->styleSheet(),
+                 QString("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+                         "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"));
 
         // A press while a change waits does nothing: the rows are about to be rebuilt.
         panel.ParamModefySlot("Speed", "7", VALUE_DECIMAL, true, false);

@@ -175,6 +175,8 @@ struct Popup {
     int x;
     int y;
     const char *names; // blank-separated, in list order
+    int spacing = 4;   // between the names
+    qreal z = 2;
 };
 
 // Exclusive radio buttons that stand for one setting; button i holds the map's value i.
@@ -547,6 +549,9 @@ struct PeripheralClock {
     const char *limitMessage = nullptr;
     // A change of the selection is told to the pages as the peripheral's source change.
     bool announcesSource = false;
+    // Set: a box that is the peripheral's clock keeps its last clock, greyed, while the peripheral
+    // is not configured (it starts at "0").
+    bool keepsClockWhileOff = false;
 
     bool ReadsBox() const { return boxIsClock || typed; }
 };

@@ -73,6 +73,7 @@ const WidgetRow kWidgets[] = {
 };
 #undef CAN_CLOCK_SEL
 const Place kWidgetsPlaces[] = {
+    {"towdt_LineEdit", 508, 12},
     {"toertc_LineEdit", 510, 106}, {"toertc_Caption", 593, 109},
     {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
     {"hext_Caption", 65, 228}, {"hextin_Label", 18, 252},
@@ -158,10 +159,19 @@ Span<Move> C683Moves()
                   span(kC683Moves));
 }
 
-const BusLists kBusLists = {1267,
-                          {468, "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"},
-                          {538, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-                          {591, "SPI1 SPI4 USART1 USART6 SCFG"}, {659, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
+#define APB1_NAMES "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"
+#define APB1_TMR_NAMES "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"
+#define APB2_NAMES "SPI1 SPI4 USART1 USART6 SCFG"
+#define APB2_TMR_NAMES "TMR1 TMR8 TMR9 TMR10 TMR11"
+const BusLists kBusLists = {1267, {468, APB1_NAMES, 3}, {538, APB1_TMR_NAMES, 4}, {591, APB2_NAMES, 4},
+                            {659, APB2_TMR_NAMES, 2}};
+// Lower on the C683 drawing, each list above the ones below it.
+const BusLists kC683BusLists = {1267, {491, APB1_NAMES, 2, 4}, {553, APB1_TMR_NAMES, 4, 3},
+                                {605, APB2_NAMES, 4, 2}, {664, APB2_TMR_NAMES, 2, 1}};
+#undef APB1_NAMES
+#undef APB1_TMR_NAMES
+#undef APB2_NAMES
+#undef APB2_TMR_NAMES
 
 const char *const kCan1Buttons[] = {"can1clocksel_RadioButton_0", "can1clocksel_RadioButton_1",
                                     "can1clocksel_RadioButton_2"};
@@ -224,12 +234,12 @@ const IpClockRow kIpClocks[] = {
 
 // ---- the peripheral clock selectors ---------------------------------------------------------------
 
-// HEXT (only with the crystal; without it the CAN moves to PCLK), the U output or PCLK, each shown
-// red above the system clock's limit on its own clock.
+// HEXT (only with the crystal; without it the CAN moves to PCLK, its radio greyed but clickable),
+// the U output or PCLK, each shown red above the system clock's limit on its own clock.
 #define CAN_SOURCES(n)                                                                                              \
     const SelectorSource kCan##n##Sources[] = {                                                                    \
         {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 2, true,                               \
-         "can" #n "clockselname_Label_0"},                                                                          \
+         "can" #n "clockselname_Label_0", ClockValue::Zero, true},                                                  \
         {ClockValue::PllU, Limit::MaxSclk, 0, false},                                                              \
         {ClockValue::Apb1, Limit::MaxSclk, 0, false},                                                              \
     };                                                                                                              \
@@ -250,7 +260,7 @@ const SelectorSource kI2sf5Sources[] = {
 
 #define CAN_SELECTOR(n)                                                                                             \
     {"CAN" #n, "can" #n "clocksel", &M::can##n##ClockSelect, &M::can##n##Enabled, "can" #n "clock_LineEdit",       \
-     "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true}
+     "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true, nullptr, nullptr, nullptr, false, true}
 const PeripheralClock kCanSelectors[] = {CAN_SELECTOR(1), CAN_SELECTOR(2), CAN_SELECTOR(3)};
 #undef CAN_SELECTOR
 
@@ -353,6 +363,7 @@ const ClockPageSpec &C683Spec()
 {
     static const ClockPageSpec spec = Derived(C68xSpec(), [](ClockPageSpec &s) {
         s.moves = C683Moves();
+        s.popups = Popups(kC683BusLists);
         s.display = span(kC683Display);
     });
     return spec;

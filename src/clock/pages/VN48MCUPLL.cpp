@@ -457,7 +457,7 @@ QPushButton *VN48MCUPLL::CreateListButton(int x, int y)
     return button;
 }
 
-QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, int spacing)
+QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, int spacing, qreal z)
 {
     auto *holder = new QDialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     holder->setContentsMargins(0, 0, 0, 0);
@@ -476,7 +476,7 @@ QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, in
     outer->addWidget(group);
     QGraphicsProxyWidget *item = scene->addWidget(holder);
     item->setPos(x, y);
-    item->setZValue(2);
+    item->setZValue(z);
     return holder;
 }
 

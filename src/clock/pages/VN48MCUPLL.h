@@ -66,7 +66,7 @@ public:
     QLineEdit *CreateFrequencyBox(int x, int y);
     QLineEdit *CreateLabeledFrequencyBox(QString caption, int x, int y, int pointSize);
     QPushButton *CreateListButton(int x, int y);
-    QDialog *CreateBusPeripheralList(QStringList names, int x, int y, int spacing);
+    QDialog *CreateBusPeripheralList(QStringList names, int x, int y, int spacing, qreal z = 2);
     static void SetLabelTextColor(QWidget *widget, QColor color);
     static void SetLineEditTextColor(QWidget *widget, QColor color);
 

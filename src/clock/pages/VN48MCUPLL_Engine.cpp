@@ -196,7 +196,7 @@ void VN48MCUPLL::BuildPopups()
     popupsWaiting = false;
     for (const Popup &popup : spec->popups) {
         const QPoint at = PlaceOf(popup.name, popup.x, popup.y);
-        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), popup.spacing, popup.z);
         list->setVisible(false);
         list->setObjectName(QLatin1String(popup.name));
         widgets.insert(list->objectName(), list);

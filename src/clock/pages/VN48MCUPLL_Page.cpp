@@ -769,7 +769,7 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
             box->setEnabled(on);
             SetLineEditTextColor(box, on ? Qt::darkGreen : Qt::gray);
             // Emptied while off where the box is the peripheral's clock or says where to configure it.
-            if (!on && (selector.boxIsClock || selector.offTip))
+            if (!on && ((selector.boxIsClock && !selector.keepsClockWhileOff) || selector.offTip))
                 box->clear();
             if (selector.offTip)
                 box->setToolTip(on ? QString() : PageText(selector.offTip) + QLatin1Char('\n'));

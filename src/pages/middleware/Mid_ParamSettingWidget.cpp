@@ -15,6 +15,9 @@ Mid_ParamSettingWidget::Mid_ParamSettingWidget(QString serial, QString, QString 
                                                XmlElementNode, QWidget *parent)
     : ParamGroupList(parent), tabName(tab), serialName(serial), midName(mid)
 {
+    // Copy is greyed on a header.
+    ContextMenu()->setStyleSheet(ContextMenu()->styleSheet()
+                                 + QStringLiteral("QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}"));
     copyAction = ContextMenu()->addAction(tr("Copy"));
     connect(copyAction, &QAction::triggered, this, &Mid_ParamSettingWidget::CopyParamName);
     connect(this, &ParamGroupList::ItemPressed, this, &Mid_ParamSettingWidget::EmitAnnotationOf);

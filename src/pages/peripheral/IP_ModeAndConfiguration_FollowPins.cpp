@@ -468,7 +468,8 @@ void IP_ModeAndConfiguration::SendClockOutputPins(const QList<GPIOPinRow> &rows)
         for (const GPIOPinRow &row : rows) {
             if (row.signalName == output.signal) {
                 pinText = row.pinName;
-                break;
+                if (!output.lastRow)
+                    break;
             }
         }
         const int pin = ClockPinNumber(pinText, output.pins);

@@ -58,8 +58,7 @@ QMenu *ParamGroupList::ContextMenu()
     contextMenu = new QMenu(this);
     contextMenu->setStyleSheet(QStringLiteral(
         "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
-        "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"
-        "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}"));
+        "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"));
     expandAllAction = contextMenu->addAction(QString());
     foldAllAction = contextMenu->addAction(QString());
     connect(expandAllAction, &QAction::triggered, this, &ParamGroupList::ExpandAllTreeItem);

@@ -377,7 +377,8 @@ bool FollowsI2SF5ClockSource(const QString &series, const QString &instance)
 QList<ClockOutput> ClockOutputsOf(const QString &series)
 {
     if (Listed("VN48C650 VN48C652", series))
-        return {{QStringLiteral("CRM_CLKOUT1"), Words("PA8 PE4"), 1}, {QStringLiteral("CRM_CLKOUT2"), Words("PC9"), 2}};
+        return {{QStringLiteral("CRM_CLKOUT1"), Words("PA8 PE4"), 1, true},
+                {QStringLiteral("CRM_CLKOUT2"), Words("PC9"), 2, true}};
     return {{QStringLiteral("CRM_CLKOUT"), Words("PA8 PA9 PB13 PC9 PF2 PE4"), 0}};
 }
 

@@ -44,6 +44,7 @@ struct ClockOutput {
     QString signal;       // "CRM_CLKOUT"
     QStringList pins;     // the pin reported as n is pins[n - 1]
     int output = 0;       // 0: the single output, 1 and 2: the first and second of two
+    bool lastRow = false; // the pin of the last row carrying the signal, not of the first
 };
 QList<ClockOutput> ClockOutputsOf(const QString &series);
 
