@@ -10,7 +10,9 @@
 #include "clock/pages/VN48PLLConfig.h"
 #include "widgets/CustomComboBox1.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,23 +124,38 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
-    // The C683 column: the EMAC box, the APB dividers and bus boxes lower.
+    // The C683 column: the EMAC box, the APB dividers and bus boxes lower. The bus lists: the
+    // spacing of their names and, on the C683, their stacking from the first down.
     void c683Layout_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QPointF>("apb1div");
         QTest::addColumn<QPointF>("apb3box");
-        QTest::newRow("C681") << int(CHIP_C681) << QPointF(1034, 425) << QPointF(1182, 666);
-        QTest::newRow("C683") << int(CHIP_C683) << QPointF(1034, 447) << QPointF(1182, 662);
+        QTest::addColumn<QList<int>>("listSpacings");
+        QTest::addColumn<QList<int>>("listDepths");
+        QTest::newRow("C681") << int(CHIP_C681) << QPointF(1034, 425) << QPointF(1182, 666) << QList<int>{3, 4, 4, 2}
+                              << QList<int>{2, 2, 2, 2};
+        QTest::newRow("C683") << int(CHIP_C683) << QPointF(1034, 447) << QPointF(1182, 662) << QList<int>{2, 4, 4, 2}
+                              << QList<int>{4, 3, 2, 1};
     }
     void c683Layout()
     {
         QFETCH(int, kind);
         QFETCH(QPointF, apb1div);
         QFETCH(QPointF, apb3box);
+        QFETCH(QList<int>, listSpacings);
+        QFETCH(QList<int>, listDepths);
         Page p(kind);
         QCOMPARE(p.page->PlaceOfWidget("apb1div_ComboBox"), apb1div);
         QCOMPARE(p.page->PlaceOfWidget("apb3peripheral_LineEdit"), apb3box);
+        QList<int> spacings, depths;
+        for (const char *list : {"toapb1peripheral_List", "toapb1tmr_List", "toapb2peripheral_List", "toapb2tmr_List"}) {
+            QWidget *holder = p.page->Widget(list);
+            spacings << holder->findChild<QGroupBox *>()->layout()->spacing();
+            depths << int(ProxyHolding(holder)->zValue());
+        }
+        QCOMPARE(spacings, listSpacings);
+        QCOMPARE(depths, listDepths);
         if (kind == CHIP_C683) {
             QCOMPARE(p.page->PlaceOfWidget("emac_LineEdit"), QPointF(1182, 370));
             QCOMPARE(p.Text("emac_LineEdit"), QString("192.000"));

@@ -105,6 +105,8 @@ void SetMnFrPll(ClockPageSpec &s, const char *nsQuestion);
 struct BusList {
     int y;
     const char *names; // blank-separated, in list order
+    int spacing = 4;
+    int z = 2;
 };
 struct BusLists {
     int x;

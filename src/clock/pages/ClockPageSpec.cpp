@@ -178,10 +178,10 @@ const char *const kPllNs1200Question =
 Span<Popup> Popups(const BusLists &lists)
 {
     return Kept<Popup>({
-        {"toapb1peripheral_List", "toapb1peripheral_List_Button", lists.x, lists.apb1.y, lists.apb1.names},
-        {"toapb1tmr_List", "toapb1tmr_List_Button", lists.x, lists.apb1Tmr.y, lists.apb1Tmr.names},
-        {"toapb2peripheral_List", "toapb2peripheral_List_Button", lists.x, lists.apb2.y, lists.apb2.names},
-        {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names},
+        {"toapb1peripheral_List", "toapb1peripheral_List_Button", lists.x, lists.apb1.y, lists.apb1.names, lists.apb1.spacing, lists.apb1.z},
+        {"toapb1tmr_List", "toapb1tmr_List_Button", lists.x, lists.apb1Tmr.y, lists.apb1Tmr.names, lists.apb1Tmr.spacing, lists.apb1Tmr.z},
+        {"toapb2peripheral_List", "toapb2peripheral_List_Button", lists.x, lists.apb2.y, lists.apb2.names, lists.apb2.spacing, lists.apb2.z},
+        {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names, lists.apb2Tmr.spacing, lists.apb2Tmr.z},
     });
 }
 

@@ -175,6 +175,8 @@ struct Popup {
     int x;
     int y;
     const char *names; // blank-separated, in list order
+    int spacing = 4;   // between the names
+    int z = 2;         // the stacking value of the open list
 };
 
 // Exclusive radio buttons that stand for one setting; button i holds the map's value i.

@@ -36,7 +36,7 @@ const char *const kWidgetsWithout[] = {
 
 const WidgetRow kWidgets[] = {
     Edit("hext_LineEdit", "8", 65, 248, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
-    Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
+    Label("hextout_Label", "OUT", 6, 263, 8, 0, 0, clockstyle::Pin),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
     Label("apb1max_Label", "192MHz max", 1092, 418),
@@ -73,9 +73,10 @@ const WidgetRow kWidgets[] = {
 };
 #undef CAN_CLOCK_SEL
 const Place kWidgetsPlaces[] = {
+    {"towdt_LineEdit", 508, 12},
     {"toertc_LineEdit", 510, 106}, {"toertc_Caption", 593, 109},
     {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
-    {"hext_Caption", 65, 228}, {"hextin_Label", 18, 250},
+    {"hext_Caption", 65, 228},
     {"pllrcs_Caption", 332, 222}, {"pllrcshext_RadioButton", 342, 256}, {"pllrcshick_RadioButton", 342, 316},
     {"pllms_LineEdit", 375, 283}, {"pllmsRange_Label", 390, 311},
     {"pllns_LineEdit", 465, 283}, {"pllnsRange_Label", 470, 311},
@@ -158,10 +159,20 @@ Span<Move> C683Moves()
                   span(kC683Moves));
 }
 
-const BusLists kBusLists = {1267,
-                          {468, "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"},
-                          {538, "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"},
-                          {591, "SPI1 SPI4 USART1 USART6 SCFG"}, {659, "TMR1 TMR8 TMR9 TMR10 TMR11"}};
+#define APB1_NAMES "SPI2 SPI3 USART2 USART3 USART4 USART5 USART7 USART8 I2C1 I2C2 I2C3 CAN1 CAN2 CAN3 DAC"
+#define APB1_TMR_NAMES "TMR2 TMR3 TMR4 TMR5 TMR6 TMR7 TMR12 TMR13 TMR14"
+#define APB2_NAMES "SPI1 SPI4 USART1 USART6 SCFG"
+#define APB2_TMR_NAMES "TMR1 TMR8 TMR9 TMR10 TMR11"
+// The long lists stand their names closer.
+const BusLists kBusLists = {1267, {468, APB1_NAMES, 3}, {538, APB1_TMR_NAMES}, {591, APB2_NAMES},
+                          {659, APB2_TMR_NAMES, 2}};
+// The C683's lists (placed by its moves) stack downwards from the first.
+const BusLists kC683BusLists = {1267, {468, APB1_NAMES, 2, 4}, {538, APB1_TMR_NAMES, 4, 3},
+                                {591, APB2_NAMES, 4, 2}, {659, APB2_TMR_NAMES, 2, 1}};
+#undef APB1_NAMES
+#undef APB1_TMR_NAMES
+#undef APB2_NAMES
+#undef APB2_TMR_NAMES
 
 const char *const kCan1Buttons[] = {"can1clocksel_RadioButton_0", "can1clocksel_RadioButton_1",
                                     "can1clocksel_RadioButton_2"};
@@ -353,6 +364,7 @@ const ClockPageSpec &C683Spec()
 {
     static const ClockPageSpec spec = Derived(C68xSpec(), [](ClockPageSpec &s) {
         s.moves = C683Moves();
+        s.popups = Popups(kC683BusLists);
         s.display = span(kC683Display);
     });
     return spec;

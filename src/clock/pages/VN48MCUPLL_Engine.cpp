@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGraphicsProxyWidget>
 #include <QRegExpValidator>
 #include <QTimer>
 #include <QXmlStreamWriter>
@@ -196,7 +197,9 @@ void VN48MCUPLL::BuildPopups()
     popupsWaiting = false;
     for (const Popup &popup : spec->popups) {
         const QPoint at = PlaceOf(popup.name, popup.x, popup.y);
-        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), 4);
+        QDialog *list = CreateBusPeripheralList(Words(popup.names), at.x(), at.y(), popup.spacing);
+        if (QGraphicsProxyWidget *item = list->graphicsProxyWidget())
+            item->setZValue(popup.z);
         list->setVisible(false);
         list->setObjectName(QLatin1String(popup.name));
         widgets.insert(list->objectName(), list);
