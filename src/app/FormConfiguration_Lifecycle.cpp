@@ -15,6 +15,7 @@
 #include "output/packages/NewVersionCheck.h"
 #include "output/project/ProjectSetting.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/system/GPIOSettingWidget.h"
 #include "pages/system/GPIO_Configuration.h"
@@ -484,20 +485,37 @@ void FormConfiguration::AllConfigReset()
         != QMessageBox::Yes)
         return;
 
-    const QList<DesignPage *> pages = AllPages();
+    // One step for each peripheral and middleware page, the pages a reset takes time over.
     QProgressDialog progress;
-    SetUpLoadingDialog(&progress, pages.size());
+    SetUpLoadingDialog(&progress, m_ipPages.size() + m_midPages.size());
     int value = 0;
+    const auto step = [&progress, &value] {
+        progress.setValue(qMin(++value, progress.maximum()));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
 
     if (m_chipView)
         m_chipView->AllConfigReset();
-    // The interrupt records first: the NVIC page shows them again when it is reset.
+    // The interrupt records before the pages: a page's default mode takes its interrupt row
+    // again (the CRM's), as in a new design, and the NVIC page shows them when it is reset.
     ResetInterruptDefaults();
-    for (DesignPage *page : pages) {
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
         page->ResetPage();
-        progress.setValue(qMin(++value, progress.maximum()));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages)) {
+        page->ResetPage();
+        step();
     }
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
+        page->ResetPage();
+        step();
+    }
+    // The pin records hold the GPIO settings and labels: left alone they would outlive the reset.
+    if (m_gpioPage)
+        m_gpioPage->ResetPage();
+    if (m_nvicPage)
+        m_nvicPage->ResetPage();
+    if (m_clockConfig && m_clockConfig->HasPage())
+        m_clockConfig->ResetPage();
     if (m_chipView)
         m_chipView->ResendAllConfigedSignals();
     PINConfig_PushButton_Clicked();

@@ -139,14 +139,14 @@ void FormConfiguration::ShowGeneratedCodeView(const QByteArray &inputs)
     const int result = GenerateCodeView(outputPath);
     if (result == 1) {
         SwitchView(View::Clock);
-    } else if (result == 2 || outputPath.isEmpty()) {
+    } else if (result != 0 || outputPath.isEmpty()) {
+        // A failed run has said where it stopped; its half-written files stand for no design.
         SwitchView(View::PinOut);
     } else {
-        // A failed run has said where it stopped; what it wrote before is shown.
         CodeView()->ShowProject(AppPaths::codeViewDir());
         m_codeView->ReloadAllFiles();
         SwitchView(View::Code);
-        if (result == 0 && !inputs.isEmpty()) {
+        if (!inputs.isEmpty()) {
             m_codeViewInputs = inputs;
             m_codeViewFiles = FolderListing(AppPaths::codeViewDir());
         }
@@ -224,7 +224,9 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
                     + writtenBefore.join(QLatin1Char('\n'));
         if (!lost.isEmpty())
             text += QStringLiteral("\n\n") + lost;
-        InformUser(MessageService::Kind::Error, text);
+        // This box's button reads "OK", as the outcome box's does, not the checks' "Ok".
+        MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), text,
+                                       {{QMessageBox::Ok, tr("OK")}});
     } else if (!lost.isEmpty()) {
         InformUser(MessageService::Kind::Information, lost);
     }

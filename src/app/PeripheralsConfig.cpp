@@ -12,11 +12,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSet>
 #include <QStyleFactory>
 #include <QTreeWidget>
 
-#include <algorithm>
 
 namespace {
 const char *const kLampNeutral = ":/image/background-light.png";
@@ -88,7 +86,6 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
             for (const IPListItem &entry : qAsConst(m_peripherals))
                 if (entry.GroupName == group)
                     members.append(entry);
-            SortNumberedNames(members);
             if (members.size() == 1) {
                 QTreeWidgetItem *leaf =
                     CreateLeaf(m_peripheralsRoot, "   " + members.first().InstanceName, members.first());
@@ -136,83 +133,6 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
     connect(m_foldAction, &QAction::triggered, this, &PeripheralsConfig::FoldAllTreeItem);
 
     RetranslateUi();
-}
-
-bool PeripheralsConfig::NameBefore(const QString &a, const QString &b)
-{
-    int i = 0;
-    int j = 0;
-    while (i < a.size() && j < b.size()) {
-        const bool digitA = a.at(i).isDigit();
-        const bool digitB = b.at(j).isDigit();
-        if (digitA != digitB)
-            return digitA;
-        if (!digitA) {
-            if (a.at(i) != b.at(j))
-                return a.at(i) < b.at(j);
-            ++i;
-            ++j;
-            continue;
-        }
-        // Two runs of digits: by value, compared as text without leading zeros so that no
-        // length of number overflows.
-        int endA = i;
-        while (endA < a.size() && a.at(endA).isDigit())
-            ++endA;
-        int endB = j;
-        while (endB < b.size() && b.at(endB).isDigit())
-            ++endB;
-        while (i < endA - 1 && a.at(i) == QLatin1Char('0'))
-            ++i;
-        while (j < endB - 1 && b.at(j) == QLatin1Char('0'))
-            ++j;
-        if (endA - i != endB - j)
-            return endA - i < endB - j;
-        const int order = QStringRef(&a, i, endA - i).compare(QStringRef(&b, j, endB - j));
-        if (order != 0)
-            return order < 0;
-        i = endA;
-        j = endB;
-    }
-    return i == a.size() && j < b.size();
-}
-
-void PeripheralsConfig::SortNumberedNames(QList<IPListItem> &members)
-{
-    // The device file lists a group's members as its descriptions group them (TMR13 with TMR10
-    // and TMR11); names that differ only in their numbers are put in order among the places they
-    // hold, and every other name keeps its place (a group of CRM, NVIC and GPIO stays so).
-    const auto kind = [](const QString &name) {
-        QString key;
-        for (int i = 0; i < name.size(); ++i) {
-            if (!name.at(i).isDigit())
-                key += name.at(i);
-            else if (i == 0 || !name.at(i - 1).isDigit())
-                key += QLatin1Char('#');
-        }
-        return key;
-    };
-    QStringList kinds;
-    for (const IPListItem &member : qAsConst(members))
-        kinds << kind(member.InstanceName);
-    QSet<QString> done;
-    for (const QString &k : qAsConst(kinds)) {
-        if (done.contains(k))
-            continue;
-        done.insert(k);
-        QList<int> places;
-        QList<IPListItem> named;
-        for (int i = 0; i < members.size(); ++i)
-            if (kinds.at(i) == k) {
-                places << i;
-                named << members.at(i);
-            }
-        std::stable_sort(named.begin(), named.end(), [](const IPListItem &a, const IPListItem &b) {
-            return NameBefore(a.InstanceName, b.InstanceName);
-        });
-        for (int i = 0; i < places.size(); ++i)
-            members[places.at(i)] = named.at(i);
-    }
 }
 
 QTreeWidgetItem *PeripheralsConfig::CreateLeaf(QTreeWidgetItem *parent, const QString &text,

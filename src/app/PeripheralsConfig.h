@@ -48,12 +48,6 @@ public:
     QTreeWidgetItem *PeripheralsRoot() const { return m_peripheralsRoot; }
     QTreeWidgetItem *MiddlewaresRoot() const { return m_middlewaresRoot; }
     QLabel *TitleLabel() const { return m_title; }
-    // The order of names of one kind: runs of digits compare as numbers (TMR2 < TMR12 < TMR13),
-    // other characters as they are, and a number comes before text (ADC2 < ADC-Common).
-    static bool NameBefore(const QString &a, const QString &b);
-    // Puts the names that differ only in their numbers in that order among the places they hold
-    // (TMR10, TMR11, TMR13, TMR12 become TMR10 to TMR13); every other name keeps its place.
-    static void SortNumberedNames(QList<IPListItem> &members);
     // Lamp currently shown by an item (the image path), for the tests and the report.
     static QString ItemLamp(const QTreeWidgetItem *item);
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegExp>
 
 #include <cmath>
@@ -439,17 +440,18 @@ void GenerateCode_All::MakePinLabelsUnique()
     for (PinConfigRecord *pin : m_pinList) {
         if (!pin)
             continue;
-        if (pin->signalName.isEmpty() || pin->userLabel.isEmpty()) {
+        // A pin without a signal keeps whatever it had and is no earlier pin of a pair.
+        if (pin->signalName.isEmpty())
+            continue;
+        if (pin->userLabel.isEmpty()) {
             pin->codeLabel.clear();
             continue;
         }
         QString label = pin->userLabel;
         if (taken.contains(label)) {
             const QString port = GetPinPort(pin->pinName);
-            QRegExp number(QStringLiteral("(\\d+)$"));
             const QString define = GetPinDefine(pin->pinName);
-            const QString pinNo = number.indexIn(define) >= 0 ? number.cap(1) : QString();
-            label += QLatin1Char('_') + port.right(1) + pinNo;
+            label += QLatin1Char('_') + port.right(1) + define.mid(define.lastIndexOf(QLatin1Char('_')) + 1);
         }
         pin->codeLabel = label;
         taken << label;
@@ -492,12 +494,15 @@ bool GenerateCode_All::ReplaceUserLabelSection(QString &text) const
 
 // ---- HEXT value -----------------------------------------------------------------------------------
 
+Q_LOGGING_CATEGORY(lcHextValue, "forge.codegen.hext", QtInfoMsg)
+
 bool ReplaceHextValueWith(QString &text, double mhz)
 {
     const QString pattern = QStringLiteral("(#define\\s*HEXT_VALUE\\s*)(\\(\\(uint32_t\\)8000000\\))");
     QStringList caps;
     if (!FirstMatch(text, pattern, &caps))
         return false;
+    qCDebug(lcHextValue) << caps.value(0) << caps.value(1);
     if (!std::isfinite(mhz))
         mhz = 0.0;
     // One hertz resolution, rounded: truncating 4.000004 MHz would give 4000003.

@@ -17,6 +17,11 @@ bool GenerateCode_I2SF::EmitI2sf5Function(QString &text)
     return m_instanceName == QLatin1String("I2SF5") && EmitI2sf5Section(text);
 }
 
+bool GenerateCode_I2SF::EmitI2sf5FunctionBlock(QString &text)
+{
+    return m_instanceName == QLatin1String("I2SF5") && ReplaceSection(text, QStringLiteral("i2sf5 function"), m_enabled);
+}
+
 bool GenerateCode_I2SF::EmitI2sf5Section(QString &text)
 {
     static const QStringList pins = {QStringLiteral("CK"),  QStringLiteral("SD"),    QStringLiteral("WS"),

@@ -15,6 +15,9 @@ public:
     bool EmitI2sf5Function(QString &text);
     // The section filler (the IP pins stored).
     bool EmitI2sf5Section(QString &text);
+    // Header and main.c: keeps "[#i2sf5 function]" for an enabled page, removes it otherwise; any
+    // other instance gives false.
+    bool EmitI2sf5FunctionBlock(QString &text);
 
     // ---- chain and steps, on the function body
     bool EmitI2sf5Config(QString &text);

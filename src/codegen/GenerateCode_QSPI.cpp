@@ -8,6 +8,11 @@ bool GenerateCode_QSPI::EmitQspi1(QString &text)
     return m_instanceName == QLatin1String("QSPI1") && EmitQspiSection(text);
 }
 
+bool GenerateCode_QSPI::EmitQspiFunctionBlock(QString &text)
+{
+    return m_instanceName == QLatin1String("QSPI1") && ReplaceSection(text, QStringLiteral("qspi1 function"), m_enabled);
+}
+
 bool GenerateCode_QSPI::EmitQspiFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);

@@ -15,6 +15,9 @@ public:
     bool EmitQspiFunction(QString &text);     // QSPI1 and QSPI2
     // The filler of QSPI1 or QSPI2 (the IP pins stored).
     bool EmitQspiSection(QString &text);
+    // Header and main.c: keeps "[#qspi1 function]" for an enabled page, removes it otherwise; any
+    // other instance gives false.
+    bool EmitQspiFunctionBlock(QString &text);
 
     // ---- chain and steps, on the function body
     bool EmitQspiConfig(QString &text);

@@ -37,6 +37,16 @@ bool GenerateCode_USB_OTG::EmitUsbOtgHs1Function(QString &text)
                            &GenerateCode_USB_OTG::EmitUsbOtgHs1Wakeup);
 }
 
+bool GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionBlock(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("usb_otgfs1 function"), m_enabled);
+}
+
+bool GenerateCode_USB_OTG::EmitUsbOtgHs1FunctionBlock(QString &text)
+{
+    return ReplaceSection(text, QStringLiteral("usb_otghs1 function"), m_enabled);
+}
+
 bool GenerateCode_USB_OTG::EmitUsbfsFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);

@@ -20,6 +20,9 @@ public:
     bool EmitUsbOtgFs1FunctionWithDivider(QString &text);
     bool EmitUsbOtgFs1FunctionWakeupByParam(QString &text);
     bool EmitUsbOtgHs1Function(QString &text);
+    // Header and main.c: keep the core's section for an enabled page, remove it otherwise.
+    bool EmitUsbOtgFs1FunctionBlock(QString &text);
+    bool EmitUsbOtgHs1FunctionBlock(QString &text);
     bool EmitUsbfsFunction(QString &text);
     // The two full-speed ports: "[#usb_otgfs1 function]" or "[#usb_otgfs2 function]" by the
     // instance, each with the clock source and divider and its own wake-up line; false for any other

@@ -16,7 +16,7 @@ ComboBoxForGPIOPinName::ComboBoxForGPIOPinName(QWidget *parent)
     setStyleSheet(Combo(look));
 }
 
-void ComboBoxForGPIOPinName::SetPinList(const QList<PinNameChoice> &pins)
+void ComboBoxForGPIOPinName::SetPinNames(const QList<PinNameChoice> &pins)
 {
     m_pins = pins;
     // The items mirror the list; a second call does not leave the first call's items behind.

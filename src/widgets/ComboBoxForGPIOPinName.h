@@ -11,7 +11,7 @@ class ComboBoxForGPIOPinName : public StyledComboBox
 public:
     explicit ComboBoxForGPIOPinName(QWidget *parent = nullptr);
 
-    void SetPinList(const QList<PinNameChoice> &pins);
+    void SetPinNames(const QList<PinNameChoice> &pins);
     void MarkPinUsed(const QString &pinName);
     void MarkPinFree(const QString &pinName);
     QList<PinNameChoice> PinList() const { return m_pins; }

@@ -36,7 +36,7 @@ QWidget *GPIOControlDelegate::createEditor(QWidget *parent, const QStyleOptionVi
         if (!m_pinNameEditable)
             return nullptr;
         auto *editor = new ComboBoxForGPIOPinName(parent);
-        editor->SetPinList(m_choices);
+        editor->SetPinNames(m_choices);
         // Connected after filling, so only a later change of the pin reaches the slot.
         auto *self = const_cast<GPIOControlDelegate *>(this);
         connect(editor, QOverload<int>::of(&QComboBox::currentIndexChanged), self,

@@ -370,7 +370,7 @@ private slots:
     {
         ComboBoxForGPIOPinName combo;
         QVERIFY(combo.styleSheet().contains("QToolTip{"));
-        combo.SetPinList({{"PA0", true}, {"PA1", false}, {"PB3", true}});
+        combo.SetPinNames({{"PA0", true}, {"PA1", false}, {"PB3", true}});
         QCOMPARE(combo.count(), 3);
         auto *items = qobject_cast<QStandardItemModel *>(combo.model());
         QStandardItem *used = items->item(1);
@@ -404,13 +404,13 @@ private slots:
         QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
 
         // A pin named twice: each entry follows its own flag, so a used second entry cannot be chosen.
-        combo.SetPinList({{"PA2", true}, {"PA2", false}});
+        combo.SetPinNames({{"PA2", true}, {"PA2", false}});
         QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
         QVERIFY(!(items->item(1)->flags() & Qt::ItemIsSelectable));
         QCOMPARE(items->item(1)->background().color(), QColor(255, 0, 127));
 
         // A new list replaces the old one.
-        combo.SetPinList({{"PC1", false}});
+        combo.SetPinNames({{"PC1", false}});
         QCOMPARE(combo.count(), 1);
         QCOMPARE(combo.PinList().size(), 1);
         QVERIFY(!(items->item(0)->flags() & Qt::ItemIsSelectable));

@@ -169,6 +169,29 @@ private slots:
         QVERIFY(withoutStep.contains("[#interrupt TMR6_DAC_GLOBAL_IRQ]"));
     }
 
+    void shippedOutputBlocksNoteTheSharedInterrupt_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("C618, interrupt on") << int(CHIP_C618) << true;
+        QTest::newRow("C618, interrupt off") << int(CHIP_C618) << false;
+        QTest::newRow("V618, interrupt on") << int(CHIP_V618) << true;
+    }
+    void shippedOutputBlocksNoteTheSharedInterrupt()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, enabled);
+        Run run;
+        run.d.AddInterrupt("TMR6_DAC_GLOBAL_IRQn", "TMR6_DAC_GLOBAL_IRQHandler", enabled, {"DAC", "TMR6"});
+        QString text = dacFunction(kind);
+        QVERIFY(run.Make<GenerateCode_DAC>(kind, "DAC", bothOutputs())->EmitDacFunction(text));
+        QCOMPARE(text.count("  //dac_udr_enable(DAC1_SELECT, TRUE);\n"), enabled ? 1 : 0);
+        QCOMPARE(text.count("  //dac_udr_enable(DAC2_SELECT, TRUE);\n"), enabled ? 1 : 0);
+        QVERIFY(text.contains("  /* add user code begin dac_init out1 */\n"));
+        QVERIFY(text.contains("  /* add user code begin dac_init out2 */\n"));
+        QVERIFY(!text.contains("[#"));
+    }
+
     void dacLeftAloneOrRemoved()
     {
         Run run;

@@ -192,13 +192,16 @@ private slots:
         d.AddPin("PB2", "GPIO_Input", "Input");
         d.AddTablePin("PA0", "GPIOA", 0);
         d.AddTablePin("PA9", "GPIOA", 9);
+        d.pins.at(2)->codeLabel = "OLD";
+        d.pins.at(3)->codeLabel = "STALE";
         GenerateCode_All gen(CHIP_C650);
         gen.SetPinList(d.pins);
         gen.SetPinInfoList(d.table);
         gen.MakePinLabelsUnique();
         QCOMPARE(d.pins.at(0)->codeLabel, QString("LED"));
         QCOMPARE(d.pins.at(1)->codeLabel, QString("LED_A9"));
-        QCOMPARE(d.pins.at(2)->codeLabel, QString());
+        QCOMPARE(d.pins.at(2)->codeLabel, QString("OLD"));   // no signal: left as it was
+        QCOMPARE(d.pins.at(3)->codeLabel, QString());        // a signal without a label: cleared
 
         const QString comment = "/* Private defines -------------------------------------------------------------*/\n";
         QString text = "[#user_label]\n" + comment + "[/#user_label]\n\nnext";

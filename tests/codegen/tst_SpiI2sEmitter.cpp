@@ -89,6 +89,9 @@ private slots:
         QVERIFY(!emitter<GenerateCode_I2S>(CHIP_C512, "I2S4", {})->EmitI2s1To3(text));
         QVERIFY(!emitter<GenerateCode_I2SF>(CHIP_C512, "I2SF1", {})->EmitI2sf5Function(text));
         QVERIFY(!emitter<GenerateCode_QSPI>(CHIP_C512, "QSPI2", {})->EmitQspi1(text));
+        // The header and main.c keepers as well.
+        QVERIFY(!emitter<GenerateCode_I2SF>(CHIP_C512, "I2SF1", {})->EmitI2sf5FunctionBlock(text));
+        QVERIFY(!emitter<GenerateCode_QSPI>(CHIP_C512, "QSPI2", {})->EmitQspiFunctionBlock(text));
         QCOMPARE(text, original);
         // A disabled page takes its whole section and the blank lines after it.
         QString c536e = ShippedTemplates::Read(CHIP_C536E, "_fb_config.c");

@@ -248,6 +248,15 @@ print("ok")
                                                      "private macro", "private variables", "function prototypes", "0"}));
             QCOMPARE(usbNames.last(), QString("1"));
         }
+
+        // The GPIO function: its three regions, none on E033.
+        const QString config = ShippedFile(folder, prefix + "_fb_config.c");
+        const int gpioFrom = config.indexOf("[#gpio function]\n");
+        const int gpioTo = config.indexOf("[/#gpio function]\n");
+        QVERIFY(gpioFrom >= 0 && gpioTo > gpioFrom);
+        const QStringList gpioRegions = folder == "VN48E033" ? QStringList()
+                                                             : QStringList({"gpio_config 0", "gpio_config 1", "gpio_config 2"});
+        QCOMPARE(UserCodeRegionNames(config.mid(gpioFrom, gpioTo - gpioFrom)), gpioRegions);
     }
 
     // The init calls of main() and its include sections stand in the order the families give them;
@@ -424,6 +433,70 @@ print("ok")
         }
         QCOMPARE(tags.mid(0, first.size()), first);
         QCOMPARE(tags.last(), last);
+    }
+
+    // The D240/D244 and C610 timer functions in their tables' order: the counter calls with
+    // tmr_base_init last, the break before the channel output switch, then the DMA requests, the
+    // output enable, the counter enable and the interrupt remarks before the last user region.
+    void timerFunctionsInTheirTablesOrder_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QStringList>("marks");
+        const QString d240 = "VN48D240_244/vn48d240_244_fb_config.c", c610 = "VN48C610/vn48c610_fb_config.c";
+        const QStringList counter = {"tmr_cnt_dir_set(", "tmr_clock_source_div_set(", "tmr_period_buffer_enable(",
+                                     "tmr_base_init("};
+        const QStringList withRepetition = {"tmr_cnt_dir_set(", "tmr_clock_source_div_set(",
+                                            "tmr_repetition_counter_set(", "tmr_period_buffer_enable(",
+                                            "tmr_base_init("};
+        const QStringList advancedTail = {"[#break and dead-time settings]", "[#channel output switch]",
+                                          "[#hall mode]", "[#dma_trigger]", "[#tmr_output_enable]",
+                                          "[#tmr_counter_enable]", "[#interrupt remarks]"};
+        QTest::newRow("D240 TMR1") << d240 << "tmr1"
+                                   << withRepetition + QStringList{"[#channel 6 output settings]"} + advancedTail;
+        QTest::newRow("D240 TMR3") << d240 << "tmr3"
+                                   << counter + QStringList{"[#ext_remap_selection]", "[#channel output switch]",
+                                                            "[#dma_trigger]", "[#tmr_counter_enable]",
+                                                            "[#interrupt remarks]"};
+        QTest::newRow("D240 TMR9") << d240 << "tmr9"
+                                   << withRepetition + QStringList{"[#break and dead-time settings]",
+                                                                   "[#pwm input with ch1 ch2]", "[#dma_trigger]",
+                                                                   "[#tmr_output_enable]", "[#tmr_counter_enable]",
+                                                                   "[#interrupt remarks]"};
+        QTest::newRow("D240 TMR10") << d240 << "tmr10"
+                                    << withRepetition + QStringList{"[#break and dead-time settings]", "[#dma_c1]",
+                                                                    "[#tmr_output_enable]", "tmr_counter_enable(",
+                                                                    "[#interrupt remarks]"};
+        QTest::newRow("C610 TMR1") << c610 << "tmr1" << withRepetition + advancedTail;
+        QTest::newRow("C610 TMR3") << c610 << "tmr3"
+                                   << counter + QStringList{"[#channel output switch]", "[#dma_trigger]",
+                                                            "[#tmr_counter_enable]", "[#interrupt remarks]"};
+        QTest::newRow("C610 TMR14") << c610 << "tmr14"
+                                    << counter + QStringList{"[#channel 1 output settings]", "tmr_counter_enable(",
+                                                             "[#interrupt remarks]"};
+        QTest::newRow("C610 TMR15") << c610 << "tmr15"
+                                    << withRepetition + QStringList{"[#break and dead-time settings]",
+                                                                    "[#dma_trigger]", "[#tmr_output_enable]",
+                                                                    "[#tmr_counter_enable]", "[#interrupt remarks]"};
+    }
+    void timerFunctionsInTheirTablesOrder()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, timer);
+        QFETCH(QStringList, marks);
+        QFile f(QString(FORGE_SOURCE_DIR) + "/resources/srcode/" + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(f.readAll());
+        const int from = text.indexOf("[#" + timer + " function]\n");
+        const int to = text.indexOf("[/#" + timer + " function]\n", from);
+        QVERIFY(from >= 0 && to > from);
+        const QString section = text.mid(from, to - from);
+        int at = 0;
+        for (const QString &mark : marks + QStringList{"add user code begin " + timer + "_init 2"}) {
+            const int next = section.indexOf(mark, at);
+            QVERIFY2(next >= at, qPrintable(mark + " after " + section.mid(at, 200)));
+            at = next + mark.size();
+        }
     }
 
     // The C574 and RX574 folders hold the function sections of their chips' instances, in the order of

@@ -224,6 +224,9 @@ private slots:
         QCOMPARE(messages.texts(), QStringList{"Generating the code stopped at vn48c536e_539_int.h (step WriteIntH).\n\n"
                                                "Written before it stopped:\ninc/vn48c536e_539_fb_config.h\nsrc/main.c\n"
                                                "src/vn48c536e_539_fb_config.c"});
+        QCOMPARE(messages.messages.first().title, QString("Error"));
+        QCOMPARE(messages.messages.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(messages.messages.first().buttonTexts.value(QMessageBox::Ok), QString("OK"));
         const QString project = dir.file("work/DEV1_ForgeBoard");
         QCOMPARE(w.m_projectSetting->GetProjectLocation(), project);
         QCOMPARE(w.GetDesignFilePath(), project + "/DEV1_ForgeBoard.VFBP");
@@ -413,12 +416,12 @@ private slots:
     // pages).
     void codeViewIsBuiltWhenFirstShown()
     {
-        TempProgramDir dir;
-        QVERIFY(dir.addFixture("configwin/VN48DB", "VN48DB"));
+        // A device whose code generates: a failed run shows the pin-out view, not the code view.
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
         RecordingMessageService messages;
         FormConfiguration w;
         QTranslator translator;
-        w.StartNewDesign(&translator, "VN48C536E", "DEV1", "LQFP");
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
         w.show();
         QVERIFY(!w.m_codeView && !w.findChild<FormCodeView *>());
         w.m_clockConfigButton->click();
@@ -426,6 +429,7 @@ private slots:
         QVERIFY(!w.m_codeView);
 
         w.m_codeViewButton->click();
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
         QVERIFY(w.m_codeView && w.m_codeView->isVisible());
         QVERIFY(!w.m_pageSplitter->isVisible() && !w.m_clockConfig->isVisible());
         const QList<QWidget *> order = TabOrder(&w);
@@ -483,17 +487,24 @@ private slots:
         QTRY_VERIFY(w.m_clockConfig->Page()->WidgetsPlaced());
         QVERIFY(!w.m_pageSplitter->isVisible());
         w.m_codeViewButton->click();
-        QVERIFY(w.m_codeView->isVisible());
-        QVERIFY(!w.m_clockConfig->isVisible());
-        // The fixture's DMA request names no register: the run stops there and says so.
+        // The fixture's DMA request names no register: the run stops there and says so, and the
+        // pin-out view comes back in place of a half-written preview.
         QCOMPARE(messages.texts().size(), 1);
         QVERIFY2(messages.texts().first().startsWith("Generating the code stopped at main.c (step "
                                                      "GenerateDmaMainChannels).\n\nWritten before it stopped:\n"),
                  qPrintable(messages.texts().first()));
-        QVERIFY(w.m_codeView->RootPath().endsWith("CodeView/project"));
-        w.m_pinConfigButton->click();
         QVERIFY(w.m_pageSplitter->isVisible());
+        QVERIFY(!w.m_clockConfig->isVisible());
+        QVERIFY(!w.m_codeView || !w.m_codeView->isVisible());
+        QCOMPARE(w.m_pinConfigButton->styleSheet(), QString("background-color: rgb(35, 184, 198); color: white;  "
+                                                            "border-top-left-radius:5px; border-top-right-radius:5px;"));
+        QCOMPARE(w.m_codeViewButton->styleSheet(), QString("background-color: rgb(85, 126, 191); color: white;  "
+                                                           "border-top-left-radius:5px; border-top-right-radius:5px;"));
         QVERIFY(w.m_midPages.first()->isVisible());   // the selection survives the view switch
+        // Pressed again, the run is made again (a failed one is never shown as the last run).
+        w.m_codeViewButton->click();
+        QCOMPARE(messages.texts().size(), 2);
+        QVERIFY(w.m_pageSplitter->isVisible());
     }
 
     void languageSwitch()

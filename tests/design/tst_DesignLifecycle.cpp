@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -41,6 +42,23 @@ namespace {
 // design lists it.
 const QString NewDesignNvicElement = QStringLiteral("    <NVIC>\n        <CRM_IRQHandler>0;0;0;0;0</CRM_IRQHandler>\n"
                                                     "    </NVIC>\n");
+
+// The range of every progress window shown, and the value it had when it went.
+struct ProgressWatch : QObject {
+    ProgressWatch() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (auto *dialog = qobject_cast<QProgressDialog *>(object)) {
+            if (event->type() == QEvent::Show)
+                shown << dialog->maximum();
+            else if (event->type() == QEvent::Hide)
+                ended << dialog->value();
+        }
+        return false;
+    }
+    QList<int> shown;
+    QList<int> ended;
+};
 
 struct Session {
     explicit Session(bool newDesign = true)
@@ -557,8 +575,14 @@ private slots:
         w.AllConfigReset();
         QVERIFY(AnyPinAssigned(w.m_devicePinInfo->pinsList));
 
+        ProgressWatch progress;
         w.AllConfigReset();
         QCOMPARE(messages.texts().last(), QString("Reset succeed!"));
+        // One step for each peripheral and middleware page.
+        const int steps = w.m_ipPages.size() + w.m_midPages.size();
+        QVERIFY(!w.m_midPages.isEmpty());
+        QCOMPARE(progress.shown, QList<int>{steps});
+        QCOMPARE(progress.ended, QList<int>{steps});
         // Back to a new design's pins: USART1's are free, the default debug port has its own.
         QCOMPARE(AssignedSignals(w.m_devicePinInfo->pinsList), NewDesignSignals());
         QCOMPARE(Page(w, "USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
@@ -569,7 +593,7 @@ private slots:
         const QString text = ReadText(dir.file("reset.VFBP"));
         for (const char *gone : {"<USART1>", "<DMA>", "<GPIO>", "USART1_TX", "<ahbdiv>2</ahbdiv>"})
             QVERIFY2(!text.contains(gone), gone);
-        QVERIFY(text.contains(NewDesignNvicElement));
+        QVERIFY2(text.contains(NewDesignNvicElement), qPrintable(text.mid(text.indexOf("<NVIC>"), 400)));
         QVERIFY(text.contains("<ToolchainIDE>MDK_V5</ToolchainIDE>"));   // project settings stay
     }
 

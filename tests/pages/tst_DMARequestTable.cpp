@@ -87,6 +87,7 @@ private slots:
         QTest::newRow("empty term") << "A&&B" << QStringList() << QStringList{"A", "B"} << false;
         QTest::newRow("either entry") << "Width=16" << QStringList{"Width = 8", "Width = 16"} << QStringList() << true;
         QTest::newRow("no entry for !=") << "A!=B" << QStringList() << QStringList() << false;
+        QTest::newRow("entry without a value") << "A!=B" << QStringList{"A"} << QStringList() << false;
         QTest::newRow("beyond 32 bits") << "A>2147483647" << QStringList{"A = 2147483648"} << QStringList() << false;
         QTest::newRow("hex equals decimal") << "Mode = 0x10" << QStringList{"Mode = 16"} << QStringList() << true;
         QTest::newRow("or before and") << "A=1|B=2&C" << QStringList{"B = 2"} << QStringList{"C"} << true;

@@ -23,7 +23,7 @@ _TRIGGER = """\
 """
 
 
-def _out(n):
+def _out(n, interrupt=False):
     S = "DAC%d_SELECT" % n
     trigger = _TRIGGER.replace("$S", S)
     trigger += section("wave_noise", "  dac_mask_amplitude_select(%s, DAC_AMPLITUDE_1);\n" % S)
@@ -34,6 +34,9 @@ def _out(n):
     body += "  dac_output_buffer_enable(%s, FALSE);\n" % S
     body += section("dma_mode", "  dac_dma_enable(%s, TRUE);\n" % S)
     body += "  dac_enable(%s, TRUE);\n" % S
+    if interrupt:
+        body += section("interrupt TMR6_DAC_GLOBAL_IRQ", _REFERENCE_INTERRUPT.replace("$S", S))
+        body += user_region("dac_init out%d" % n, "  ")
     return block("OUT%d_init" % n, body)
 
 
@@ -82,7 +85,9 @@ def dac_config_c(prefix, form):
     for n, pad in ((1, 4), (2, 5)):
         name = "OUT%d" % n
         body += block(name + " pin", _PIN.replace("$N", name).replace("$P", str(pad)))
-    body += _out(1) + _out(2)
+    # The forms whose DAC shares its interrupt line with TMR6 note it in each output's block.
+    interrupt = form.get("dac_interrupt", False)
+    body += _out(1, interrupt) + _out(2, interrupt)
     return function_frame("dac", declarations, body)
 
 

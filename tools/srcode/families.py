@@ -235,7 +235,8 @@ C68X_SERIAL = dict(
 def _c68x_form():
     from . import c68x
     return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
-            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "acc": True, "dma": "dmamux",
+            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": True, "acc": True,
+            "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
             "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
             "usb": "otg_fs1", "i2c_filter_block": "analog", "scfg": "c68x",
@@ -486,7 +487,7 @@ def _c61x_rows():
                i2c_form="speed", i2c_filter_block="digital", wdt_window=False,
                scfg="dma_remaps", pwc_polarity=(1, 2, 6, 7), ertc_pins=("ERTC_MUX1", "ERTC_REFIN"),
                cmp_form="blanking")
-    c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, acc=True, xmc=True, usb="otg_fs1",
+    c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, dac_interrupt=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
                xmc_control_pins=xmc.SUBBANK_CONTROL_PINS,
@@ -527,7 +528,7 @@ def _e033_row():
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
-               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER))
+               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER), gpio_regions=False)
 
 
 # The E033 configuration files in the family's order: the clock, peripheral clock, clock output,
@@ -560,6 +561,7 @@ def _c610_row():
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_channels=5,
                dma_remaps={n: r for n, r in c61x.C611_DMA_REMAPS.items() if n <= 5},
                adc_form="part_line", usart_form="c610", cmp_function="cmp", cmp_form="blanking",
+               timer_layout="listed",
                ertc_pins="one_alarm", scfg="as_written", spi_ti=False, i2c_form="speed", order_edges=D240_ORDER_EDGES,
                order={"main_c": C610_MAIN_ORDER})
 
@@ -582,7 +584,7 @@ FOLDERS = {
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
     "VN48RX574": row(_c574_row("VN48RX574", _RX574_LACKS)),
-    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
+    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,

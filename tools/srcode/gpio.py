@@ -80,17 +80,23 @@ _HEXT_GMUX = """\
 def config_c(form):
     drive = form["drive"]
     body = function_doc("init gpio_input/gpio_output/gpio_analog/eventout function.")
+    # The E033 function carries no user regions of its own.
+    regions = form.get("gpio_regions", True)
     body += "void fb_gpio_config(void)\n{\n"
-    body += user_region("gpio_config 0", "  ") + "\n"
+    if regions:
+        body += user_region("gpio_config 0", "  ") + "\n"
     body += "  gpio_init_type gpio_init_struct;\n  gpio_default_para_init(&gpio_init_struct);\n\n"
-    body += user_region("gpio_config 1", "  ") + "\n"
+    if regions:
+        body += user_region("gpio_config 1", "  ") + "\n"
     body += section("eventout", fill(_EVENTOUT_REMAP if form["remap"] else _EVENTOUT_MUX, drive=drive))
     body += section("input", _INPUT)
     body += section("output", fill(_OUTPUT, drive=drive))
     body += section("analog", _ANALOG)
     if form["remap"]:
         body += section("gpio gmux", _HEXT_GMUX)
-    body += user_region("gpio_config 2", "  ") + "}\n"
+    if regions:
+        body += user_region("gpio_config 2", "  ")
+    body += "}\n"
     return section("gpio function", body) + "\n"
 
 

@@ -257,9 +257,10 @@ def _pins(k, form, T):
     return text
 
 
-def _counter(k, T):
+def _counter(k, T, listed):
     text = "  /* configure counter settings */\n"
-    for need, line in _BASE_CALLS:
+    calls = _BASE_CALLS[1:] + _BASE_CALLS[:1] if listed else _BASE_CALLS
+    for need, line in calls:
         if need == "div" and k["base"] == "basic":
             continue
         if need == "repetition" and k["base"] != "repetition":
@@ -356,8 +357,8 @@ def _break_sources(T, b):
     return text
 
 
-def _outputs(k, T):
-    text = ""
+def _outputs(k, T, listed):
+    text = _break(k, T) if listed else ""
     if k["ext_remap"]:
         text += _block("ext_remap_selection", "  /* configure external source remap */\n"
                        "  tmr_external_source_select(%s, TMR_EXT_SOURCE_PIN);\n" % T)
@@ -374,8 +375,19 @@ def _outputs(k, T):
         body += section("switch select ext", "  tmr_external_clock_config(%s, TMR_ES_FREQUENCY_DIV_1, "
                                              "TMR_ES_POLARITY_NON_INVERTED, 0);\n" % T)
         text += _block("channel output switch", body)
-    if k["output_enable"]:
-        text += _block("tmr_output_enable", "  /* enable tmr output */\n  tmr_output_enable(%s, TRUE);\n" % T)
+    if listed:
+        return text
+    return text + _output_enable(k, T) + _break(k, T)
+
+
+def _output_enable(k, T):
+    if not k["output_enable"]:
+        return ""
+    return _block("tmr_output_enable", "  /* enable tmr output */\n  tmr_output_enable(%s, TRUE);\n" % T)
+
+
+def _break(k, T):
+    text = ""
     if k["brk"]:
         body = fill(_BREAK, T=T)
         if k["brk"] in ("filter", "sources", "sources2"):
@@ -423,17 +435,22 @@ def _dma(k, T):
 def config_c(instance, kind, prefix, form):
     k = _kind(kind)
     T, t = instance, instance.lower()
+    # The op-amp and C610 folders lay a timer out as their tables give it: the counter calls with
+    # tmr_base_init last, the break before the channel output switch, the output and counter
+    # enables after the DMA requests and before the interrupt remarks. Basic timers keep one form.
+    listed = form.get("timer_layout") == "listed" and k["base"] != "basic"
     body = _pins(k, form, T)
-    body += _counter(k, T)
+    body += _counter(k, T, listed)
     body += _submode(k, T)
     body += _features(k, T)
     body += _channels(k, T)
-    body += _outputs(k, T)
+    body += _outputs(k, T, listed)
     body += _multi(k, T)
     body += _dma(k, T)
-    body += interrupt_remarks(t, prefix, "tmr_interrupt_enable")
+    remarks = interrupt_remarks(t, prefix, "tmr_interrupt_enable")
     counter = "  /* enable %s */\n  tmr_counter_enable(%s, TRUE);\n" % (t, T)
-    body += _block("tmr_counter_enable", counter) if k["counter"] == "section" else counter + "\n"
+    counter = _block("tmr_counter_enable", counter) if k["counter"] == "section" else counter + "\n"
+    body += _output_enable(k, T) + counter + remarks if listed else remarks + counter
     return function_frame(t, _declarations(k), body)
 
 

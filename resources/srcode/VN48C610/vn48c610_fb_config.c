@@ -1152,11 +1152,11 @@ void fb_tmr1_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR1, 65535, 0);
   tmr_cnt_dir_set(TMR1, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR1, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR1, 0);
   tmr_period_buffer_enable(TMR1, FALSE);
+  tmr_base_init(TMR1, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR1, FALSE);
@@ -1347,6 +1347,19 @@ void fb_tmr1_init(void)
 [/#pwm mode]
 [/#channel 4 output settings]
 
+[#break and dead-time settings]
+  /* configure break and dead-time settings */
+  tmr_brkdt_struct.brk_enable = FALSE;
+  tmr_brkdt_struct.auto_output_enable = FALSE;
+  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
+  tmr_brkdt_struct.fcsoen_state = FALSE;
+  tmr_brkdt_struct.fcsodis_state = FALSE;
+  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
+  tmr_brkdt_struct.deadtime = 0;
+  tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
+  tmr_brk_filter_value_set(TMR1, 0);
+[/#break and dead-time settings]
+
 [#channel output switch]
   /* configure channel output switch */
 [#output_channel_switch_select]
@@ -1368,24 +1381,6 @@ void fb_tmr1_init(void)
   tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
 [/#switch select ext]
 [/#channel output switch]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR1, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR1, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR1, 0);
-[/#break and dead-time settings]
 
 [#encoder mode]
   /* configure encoder mode */
@@ -1477,6 +1472,16 @@ void fb_tmr1_init(void)
   tmr_dma_request_enable(TMR1, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR1, TRUE);
+[/#tmr_output_enable]
+
+[#tmr_counter_enable]
+  /* enable tmr1 */
+  tmr_counter_enable(TMR1, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr1 interrupt functions according to the actual application.
@@ -1485,11 +1490,6 @@ void fb_tmr1_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr1 */
-  tmr_counter_enable(TMR1, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr1_init 2 */
 
@@ -1588,10 +1588,10 @@ void fb_tmr3_init(void)
 [/#ext pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR3, 65535, 0);
   tmr_cnt_dir_set(TMR3, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR3, TMR_CLOCK_DIV1);
   tmr_period_buffer_enable(TMR3, FALSE);
+  tmr_base_init(TMR3, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR3, FALSE);
@@ -1876,6 +1876,11 @@ void fb_tmr3_init(void)
   tmr_dma_request_enable(TMR3, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_counter_enable]
+  /* enable tmr3 */
+  tmr_counter_enable(TMR3, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr3 interrupt functions according to the actual application.
@@ -1884,11 +1889,6 @@ void fb_tmr3_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr3 */
-  tmr_counter_enable(TMR3, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr3_init 2 */
 
@@ -2001,10 +2001,10 @@ void fb_tmr14_init(void)
 [/#ch1 pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR14, 65535, 0);
   tmr_cnt_dir_set(TMR14, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR14, TMR_CLOCK_DIV1);
   tmr_period_buffer_enable(TMR14, FALSE);
+  tmr_base_init(TMR14, 65535, 0);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
@@ -2051,6 +2051,9 @@ void fb_tmr14_init(void)
 [/#pwm mode]
 [/#channel 1 output settings]
 
+  /* enable tmr14 */
+  tmr_counter_enable(TMR14, TRUE);
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr14 interrupt functions according to the actual application.
@@ -2059,9 +2062,6 @@ void fb_tmr14_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-  /* enable tmr14 */
-  tmr_counter_enable(TMR14, TRUE);
 
   /* add user code begin tmr14_init 2 */
 
@@ -2153,11 +2153,11 @@ void fb_tmr15_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR15, 65535, 0);
   tmr_cnt_dir_set(TMR15, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR15, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR15, 0);
   tmr_period_buffer_enable(TMR15, FALSE);
+  tmr_base_init(TMR15, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR15, FALSE);
@@ -2279,11 +2279,6 @@ void fb_tmr15_init(void)
 [/#pwm mode]
 [/#channel 2 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR15, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -2338,6 +2333,16 @@ void fb_tmr15_init(void)
   tmr_dma_request_enable(TMR15, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR15, TRUE);
+[/#tmr_output_enable]
+
+[#tmr_counter_enable]
+  /* enable tmr15 */
+  tmr_counter_enable(TMR15, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr15 interrupt functions according to the actual application.
@@ -2346,11 +2351,6 @@ void fb_tmr15_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr15 */
-  tmr_counter_enable(TMR15, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr15_init 2 */
 
@@ -2427,11 +2427,11 @@ void fb_tmr16_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR16, 65535, 0);
   tmr_cnt_dir_set(TMR16, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR16, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR16, 0);
   tmr_period_buffer_enable(TMR16, FALSE);
+  tmr_base_init(TMR16, 65535, 0);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
@@ -2485,11 +2485,6 @@ void fb_tmr16_init(void)
 [/#pwm mode]
 [/#channel 1 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR16, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -2511,6 +2506,14 @@ void fb_tmr16_init(void)
   tmr_dma_request_enable(TMR16, TMR_C1_DMA_REQUEST, TRUE);
 [/#dma_c1]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR16, TRUE);
+[/#tmr_output_enable]
+
+  /* enable tmr16 */
+  tmr_counter_enable(TMR16, TRUE);
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr16 interrupt functions according to the actual application.
@@ -2519,9 +2522,6 @@ void fb_tmr16_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-  /* enable tmr16 */
-  tmr_counter_enable(TMR16, TRUE);
 
   /* add user code begin tmr16_init 2 */
 
@@ -2598,11 +2598,11 @@ void fb_tmr17_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR17, 65535, 0);
   tmr_cnt_dir_set(TMR17, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR17, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR17, 0);
   tmr_period_buffer_enable(TMR17, FALSE);
+  tmr_base_init(TMR17, 65535, 0);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
@@ -2656,11 +2656,6 @@ void fb_tmr17_init(void)
 [/#pwm mode]
 [/#channel 1 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR17, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -2682,6 +2677,14 @@ void fb_tmr17_init(void)
   tmr_dma_request_enable(TMR17, TMR_C1_DMA_REQUEST, TRUE);
 [/#dma_c1]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR17, TRUE);
+[/#tmr_output_enable]
+
+  /* enable tmr17 */
+  tmr_counter_enable(TMR17, TRUE);
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr17 interrupt functions according to the actual application.
@@ -2690,9 +2693,6 @@ void fb_tmr17_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48c610_int.c file.
   */
 [/#interrupt remarks]
-
-  /* enable tmr17 */
-  tmr_counter_enable(TMR17, TRUE);
 
   /* add user code begin tmr17_init 2 */
 

@@ -3426,6 +3426,13 @@ void fb_dac_init(void)
   dac_dma_enable(DAC1_SELECT, TRUE);
 [/#dma_mode]
   dac_enable(DAC1_SELECT, TRUE);
+[#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  //dac_udr_enable(DAC1_SELECT, TRUE);
+[/#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* add user code begin dac_init out1 */
+
+  /* add user code end dac_init out1 */
 [/#OUT1_init]
 
 [#OUT2_init]
@@ -3449,6 +3456,13 @@ void fb_dac_init(void)
   dac_dma_enable(DAC2_SELECT, TRUE);
 [/#dma_mode]
   dac_enable(DAC2_SELECT, TRUE);
+[#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  //dac_udr_enable(DAC2_SELECT, TRUE);
+[/#interrupt TMR6_DAC_GLOBAL_IRQ]
+  /* add user code begin dac_init out2 */
+
+  /* add user code end dac_init out2 */
 [/#OUT2_init]
 
   /* add user code begin dac_init 2 */

@@ -1656,11 +1656,11 @@ void fb_tmr1_init(void)
 [/#brk2 pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR1, 65535, 0);
   tmr_cnt_dir_set(TMR1, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR1, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR1, 0);
   tmr_period_buffer_enable(TMR1, FALSE);
+  tmr_base_init(TMR1, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR1, FALSE);
@@ -1888,44 +1888,6 @@ void fb_tmr1_init(void)
 [/#pwm mode]
 [/#channel 6 output settings]
 
-[#ext_remap_selection]
-  /* configure external source remap */
-  tmr_external_source_select(TMR1, TMR_EXT_SOURCE_PIN);
-[/#ext_remap_selection]
-
-[#channel output switch]
-  /* configure channel output switch */
-[#switch_source]
-  tmr_coraw_clear_set(TMR1, TMR_CORAW_CLR_EXT);
-[/#switch_source]
-[#output_channel1_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
-[/#output_channel1_switch_set]
-[#output_channel2_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_2, TRUE);
-[/#output_channel2_switch_set]
-[#output_channel3_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_3, TRUE);
-[/#output_channel3_switch_set]
-[#output_channel4_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_4, TRUE);
-[/#output_channel4_switch_set]
-[#output_channel5_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);
-[/#output_channel5_switch_set]
-[#output_channel6_switch_set]
-  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_6, TRUE);
-[/#output_channel6_switch_set]
-[#switch select ext]
-  tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
-[/#switch select ext]
-[/#channel output switch]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR1, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -1995,6 +1957,39 @@ void fb_tmr1_init(void)
   tmr_brk_input_config(TMR1, TMR_BRK_SELECT_2, &tmr_brkin_struct);
 [/#brk2cmp2 select]
 [/#break and dead-time settings]
+
+[#ext_remap_selection]
+  /* configure external source remap */
+  tmr_external_source_select(TMR1, TMR_EXT_SOURCE_PIN);
+[/#ext_remap_selection]
+
+[#channel output switch]
+  /* configure channel output switch */
+[#switch_source]
+  tmr_coraw_clear_set(TMR1, TMR_CORAW_CLR_EXT);
+[/#switch_source]
+[#output_channel1_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
+[/#output_channel1_switch_set]
+[#output_channel2_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_2, TRUE);
+[/#output_channel2_switch_set]
+[#output_channel3_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_3, TRUE);
+[/#output_channel3_switch_set]
+[#output_channel4_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_4, TRUE);
+[/#output_channel4_switch_set]
+[#output_channel5_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_5, TRUE);
+[/#output_channel5_switch_set]
+[#output_channel6_switch_set]
+  tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_6, TRUE);
+[/#output_channel6_switch_set]
+[#switch select ext]
+  tmr_external_clock_config(TMR1, TMR_ES_FREQUENCY_DIV_1, TMR_ES_POLARITY_NON_INVERTED, 0);
+[/#switch select ext]
+[/#channel output switch]
 
 [#encoder mode]
   /* configure encoder mode */
@@ -2086,6 +2081,16 @@ void fb_tmr1_init(void)
   tmr_dma_request_enable(TMR1, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR1, TRUE);
+[/#tmr_output_enable]
+
+[#tmr_counter_enable]
+  /* enable tmr1 */
+  tmr_counter_enable(TMR1, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr1 interrupt functions according to the actual application.
@@ -2094,11 +2099,6 @@ void fb_tmr1_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr1 */
-  tmr_counter_enable(TMR1, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr1_init 2 */
 
@@ -2200,10 +2200,10 @@ void fb_tmr3_init(void)
 [/#ext pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR3, 65535, 0);
   tmr_cnt_dir_set(TMR3, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR3, TMR_CLOCK_DIV1);
   tmr_period_buffer_enable(TMR3, FALSE);
+  tmr_base_init(TMR3, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR3, FALSE);
@@ -2529,6 +2529,11 @@ void fb_tmr3_init(void)
   tmr_dma_request_enable(TMR3, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_counter_enable]
+  /* enable tmr3 */
+  tmr_counter_enable(TMR3, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr3 interrupt functions according to the actual application.
@@ -2537,11 +2542,6 @@ void fb_tmr3_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr3 */
-  tmr_counter_enable(TMR3, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr3_init 2 */
 
@@ -2643,10 +2643,10 @@ void fb_tmr4_init(void)
 [/#ext pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR4, 65535, 0);
   tmr_cnt_dir_set(TMR4, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR4, TMR_CLOCK_DIV1);
   tmr_period_buffer_enable(TMR4, FALSE);
+  tmr_base_init(TMR4, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR4, FALSE);
@@ -2972,6 +2972,11 @@ void fb_tmr4_init(void)
   tmr_dma_request_enable(TMR4, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_counter_enable]
+  /* enable tmr4 */
+  tmr_counter_enable(TMR4, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr4 interrupt functions according to the actual application.
@@ -2980,11 +2985,6 @@ void fb_tmr4_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr4 */
-  tmr_counter_enable(TMR4, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr4_init 2 */
 
@@ -3214,11 +3214,11 @@ void fb_tmr9_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR9, 65535, 0);
   tmr_cnt_dir_set(TMR9, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR9, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR9, 0);
   tmr_period_buffer_enable(TMR9, FALSE);
+  tmr_base_init(TMR9, 65535, 0);
 
   /* configure primary mode settings */
   tmr_sub_sync_mode_set(TMR9, FALSE);
@@ -3340,11 +3340,6 @@ void fb_tmr9_init(void)
 [/#pwm mode]
 [/#channel 2 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR9, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -3444,6 +3439,16 @@ void fb_tmr9_init(void)
   tmr_dma_request_enable(TMR9, TMR_TRIGGER_DMA_REQUEST, TRUE);
 [/#dma_trigger]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR9, TRUE);
+[/#tmr_output_enable]
+
+[#tmr_counter_enable]
+  /* enable tmr9 */
+  tmr_counter_enable(TMR9, TRUE);
+[/#tmr_counter_enable]
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr9 interrupt functions according to the actual application.
@@ -3452,11 +3457,6 @@ void fb_tmr9_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-[#tmr_counter_enable]
-  /* enable tmr9 */
-  tmr_counter_enable(TMR9, TRUE);
-[/#tmr_counter_enable]
 
   /* add user code begin tmr9_init 2 */
 
@@ -3536,11 +3536,11 @@ void fb_tmr10_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR10, 65535, 0);
   tmr_cnt_dir_set(TMR10, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR10, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR10, 0);
   tmr_period_buffer_enable(TMR10, FALSE);
+  tmr_base_init(TMR10, 65535, 0);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
@@ -3594,11 +3594,6 @@ void fb_tmr10_init(void)
 [/#pwm mode]
 [/#channel 1 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR10, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -3646,6 +3641,14 @@ void fb_tmr10_init(void)
   tmr_dma_request_enable(TMR10, TMR_C1_DMA_REQUEST, TRUE);
 [/#dma_c1]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR10, TRUE);
+[/#tmr_output_enable]
+
+  /* enable tmr10 */
+  tmr_counter_enable(TMR10, TRUE);
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr10 interrupt functions according to the actual application.
@@ -3654,9 +3657,6 @@ void fb_tmr10_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-  /* enable tmr10 */
-  tmr_counter_enable(TMR10, TRUE);
 
   /* add user code begin tmr10_init 2 */
 
@@ -3736,11 +3736,11 @@ void fb_tmr11_init(void)
 [/#brk pin]
 
   /* configure counter settings */
-  tmr_base_init(TMR11, 65535, 0);
   tmr_cnt_dir_set(TMR11, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR11, TMR_CLOCK_DIV1);
   tmr_repetition_counter_set(TMR11, 0);
   tmr_period_buffer_enable(TMR11, FALSE);
+  tmr_base_init(TMR11, 65535, 0);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
@@ -3794,11 +3794,6 @@ void fb_tmr11_init(void)
 [/#pwm mode]
 [/#channel 1 output settings]
 
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR11, TRUE);
-[/#tmr_output_enable]
-
 [#break and dead-time settings]
   /* configure break and dead-time settings */
   tmr_brkdt_struct.brk_enable = FALSE;
@@ -3846,6 +3841,14 @@ void fb_tmr11_init(void)
   tmr_dma_request_enable(TMR11, TMR_C1_DMA_REQUEST, TRUE);
 [/#dma_c1]
 
+[#tmr_output_enable]
+  /* enable tmr output */
+  tmr_output_enable(TMR11, TRUE);
+[/#tmr_output_enable]
+
+  /* enable tmr11 */
+  tmr_counter_enable(TMR11, TRUE);
+
 [#interrupt remarks]
   /**
    * Users need to configure tmr11 interrupt functions according to the actual application.
@@ -3854,9 +3857,6 @@ void fb_tmr11_init(void)
    * 2. Add the user's interrupt handler code into the below function in the vn48d240_244_int.c file.
   */
 [/#interrupt remarks]
-
-  /* enable tmr11 */
-  tmr_counter_enable(TMR11, TRUE);
 
   /* add user code begin tmr11_init 2 */
 

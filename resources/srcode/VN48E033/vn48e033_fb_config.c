@@ -369,16 +369,8 @@ void fb_nvic_config(void)
   */
 void fb_gpio_config(void)
 {
-  /* add user code begin gpio_config 0 */
-
-  /* add user code end gpio_config 0 */
-
   gpio_init_type gpio_init_struct;
   gpio_default_para_init(&gpio_init_struct);
-
-  /* add user code begin gpio_config 1 */
-
-  /* add user code end gpio_config 1 */
 
 [#eventout]
   /* eventout config */
@@ -427,9 +419,6 @@ void fb_gpio_config(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#init]
 [/#analog]
-  /* add user code begin gpio_config 2 */
-
-  /* add user code end gpio_config 2 */
 }
 [/#gpio function]
 

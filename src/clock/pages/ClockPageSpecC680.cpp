@@ -76,7 +76,7 @@ const Place kWidgetsPlaces[] = {
     {"towdt_LineEdit", 508, 12},
     {"toertc_LineEdit", 510, 106}, {"toertc_Caption", 593, 109},
     {"lextin_Label", 18, 103}, {"lextout_Label", 6, 114},
-    {"hext_Caption", 65, 228},
+    {"hext_Caption", 65, 228}, {"hextin_Label", 18, 252},
     {"pllrcs_Caption", 332, 222}, {"pllrcshext_RadioButton", 342, 256}, {"pllrcshick_RadioButton", 342, 316},
     {"pllms_LineEdit", 375, 283}, {"pllmsRange_Label", 390, 311},
     {"pllns_LineEdit", 465, 283}, {"pllnsRange_Label", 470, 311},

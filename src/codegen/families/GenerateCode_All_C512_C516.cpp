@@ -108,8 +108,8 @@ Steps C512Steps()
     s["DropSpiFunctionBlock"] = s["KeepSpiFunction"];
     s["KeepI2sFunction"] = KeepInstances({"I2S1", "I2S2", "I2S3"});
     s["RemoveI2sFunctionBlock"] = s["KeepI2sFunction"];
-    s["KeepI2sf5Function"] = KeepAny("i2sf5");
-    s["KeepQspiFunction"] = KeepAny("qspi1");
+    s["KeepI2sf5Function"] = Step<GenerateCode_I2SF>(HandEnabled, &GenerateCode_I2SF::EmitI2sf5FunctionBlock);
+    s["KeepQspiFunction"] = Step<GenerateCode_QSPI>(HandEnabled, &GenerateCode_QSPI::EmitQspiFunctionBlock);
     s["KeepErtcFunction"] = KeepAny("ertc");
     s["KeepAdc1Function"] = KeepAny("adc1");
     s["KeepTmr1Function"] = KeepInstances({"TMR1"});
@@ -119,8 +119,8 @@ Steps C512Steps()
     s["KeepTmr10To14Function"] = KeepInstances({"TMR10", "TMR11", "TMR13", "TMR14"});
     s["KeepIrtmrFunction"] = KeepAny("irtmr");
     s["KeepScfgFunction"] = KeepAny("scfg");
-    s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
-    s["KeepUsbOtgHs1Function"] = KeepAny("usb_otghs1");
+    s["KeepUsbOtgFs1Function"] = Step<GenerateCode_USB_OTG>(HandEnabled, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionBlock);
+    s["KeepUsbOtgHs1Function"] = Step<GenerateCode_USB_OTG>(HandEnabled, &GenerateCode_USB_OTG::EmitUsbOtgHs1FunctionBlock);
     s["RemoveUsbOtgHs1FunctionBlock"] = s["KeepUsbOtgHs1Function"];
 
     s["GenerateUsartFunction"] = Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunction);

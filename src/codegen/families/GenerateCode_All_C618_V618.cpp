@@ -40,7 +40,6 @@ const FamilyForm &FormC618()
         f.adc = F::AdcChain::CommonBlockWideSequence;
         f.timers = F::TimerForm::BreakFilter;
         f.hostCdcWeak = F::WeakMarker::ToLower;
-        f.dacInterruptBlock = false;   // as the C68x's, its DAC blocks have no TMR6 interrupt section
         return f;
     }();
     return form;

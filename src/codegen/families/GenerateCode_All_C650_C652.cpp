@@ -59,7 +59,6 @@ const FamilyForm &FormC650()
         f.adcDmaByCommonMode = true;
         f.xmcNineBanks = true;
         f.usb = F::UsbLayout::TwoFullSpeedPorts;
-        f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
         f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),
                                          QStringLiteral("port/arch"), QStringLiteral("src/include"),
                                          QStringLiteral("src/include/lwip")};

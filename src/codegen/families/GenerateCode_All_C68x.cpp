@@ -39,7 +39,6 @@ const FamilyForm &FormC68x()
         f.hostCdcWeak = F::WeakMarker::ToLower;
         f.canFdKinds = {CHIP_C681, CHIP_C683};
         f.adc = F::AdcChain::EdgeTriggers;
-        f.dacInterruptBlock = false;   // the family's DAC blocks have no TMR6 interrupt section
         return f;
     }();
     return form;

@@ -50,7 +50,8 @@ bool CompareHolds(const QString &alternative, const QString &op, Comparison kind
     const QString wanted = pieces.value(1);
     for (const QString &entry : nameValueList) {
         const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.value(0).trimmed() != name)
+        // An entry without a value names nothing to compare.
+        if (parts.size() < 2 || parts.at(0).trimmed() != name)
             continue;
         if (Satisfies(kind, parts.value(1).trimmed(), wanted))
             return true;
