@@ -169,7 +169,7 @@ private slots:
         QVERIFY(p.page->Widget("toapb1tmr_List")->isHidden());
     }
 
-    // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
+    // Typed inputs: the ranges, the factor questions, a system clock below what the PLL gives.
     void typedInputs_data() { AddKinds(); }
     void typedInputs()
     {
@@ -223,11 +223,14 @@ private slots:
         QCOMPARE(p.Model().pllNs, 100);
         QVERIFY(p.messages.messages.isEmpty());
 
-        for (const char *typed : {"3", "192.5"}) {
-            p.Enter("sclk_LineEdit", typed);
-            QCOMPARE(p.Said(), QStringList{"sclk input error!"});
-            p.messages.messages.clear();
-        }
+        p.Enter("sclk_LineEdit", "192.5");
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        p.messages.messages.clear();
+        // The limit alone bounds a typed target: 3 MHz is sought and told as the clock it became.
+        p.Enter("sclk_LineEdit", "3");
+        QCOMPARE(p.Said().size(), 1);
+        QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
+        p.messages.messages.clear();
         p.Enter("sclk_LineEdit", "192");
         QVERIFY(p.page->CheckClockConfig());
         p.Edit("sclk_LineEdit")->setText("192.001");

@@ -241,8 +241,13 @@ private slots:
             QTest::newRow(qPrintable(name + "hext 26")) << kind << "hext_LineEdit" << "26" << "hext input error!";
             QTest::newRow(qPrintable(name + "hext 25")) << kind << "hext_LineEdit" << "25" << QString();
             QTest::newRow(qPrintable(name + "sclk 181")) << kind << "sclk_LineEdit" << "181" << "sclk input error!";
-            QTest::newRow(qPrintable(name + "sclk 3")) << kind << "sclk_LineEdit" << "3" << "sclk input error!";
-            QTest::newRow(qPrintable(name + "sclk .")) << kind << "sclk_LineEdit" << "." << "sclk input error!";
+            // No floor: a target below what the PLL reaches is taken and told as the clock it became.
+            QTest::newRow(qPrintable(name + "sclk 3")) << kind << "sclk_LineEdit" << "3"
+                                                       << "The system clock cannot be 3 MHz exactly from the chosen "
+                                                          "source; it is 15.625 MHz.";
+            QTest::newRow(qPrintable(name + "sclk .")) << kind << "sclk_LineEdit" << "."
+                                                       << "The system clock cannot be 0 MHz exactly from the chosen "
+                                                          "source; it is 180.000 MHz.";
             QTest::newRow(qPrintable(name + "sclk 180")) << kind << "sclk_LineEdit" << "180" << QString();
         }
     }
@@ -257,7 +262,10 @@ private slots:
         const QString saved = p.Saved();
         p.Enter(qPrintable(box), typed);
         QCOMPARE(p.Said(), said.isEmpty() ? QStringList() : QStringList{said});
-        if (!said.isEmpty())
+        if (said.startsWith("The system clock cannot be")) {
+            QCOMPARE(p.Text("sclk_LineEdit"), QString::number(p.Model().sclk, 'f', 3));
+            QVERIFY(!p.LastError());
+        } else if (!said.isEmpty())
             QCOMPARE(p.Saved(), saved);
         else if (box == "hext_LineEdit")
             QCOMPARE(p.Model().hext, 25.0);
@@ -433,6 +441,7 @@ private slots:
         QVERIFY(p.SystickItem(1)->isEnabled());
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
     }
+
 
     // The facade builds each page for its kind.
     void facadeBuildsThePage_data() { Kinds(); }

@@ -361,6 +361,8 @@ ClockPageSpec FpFuSpec()
     s.pllParts = span(kPllParts);
     s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNsQuestion);
     s.registerText = &kRegister;
+    // A typed system clock is bounded by the limit alone.
+    s.sclkTypedLow = 0;
     return s;
 }
 

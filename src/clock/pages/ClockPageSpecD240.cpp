@@ -252,6 +252,8 @@ const ClockPageSpec &D240Spec()
         s.pllInUse = Joined(span(kPllInUse), span(kCanPllInUse));
         SetMnFrPll(s, kPllNsQuestion);
         s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit")});
+        // A typed system clock is bounded by the limit alone.
+        s.sclkTypedLow = 0;
         return s;
     }();
     return spec;
