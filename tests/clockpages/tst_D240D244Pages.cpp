@@ -389,6 +389,14 @@ private slots:
         QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
         QCOMPARE(p.Text("canclock_LineEdit"), QString("180.000"));
         QCOMPARE(p.page->GetIPClock("CAN1"), 180.0);
+        // The HEXT radio is only greyed, its caption disabled: a click on it goes back to the PLL.
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->isEnabled());
+        QVERIFY(!p.page->Widget("canclockselname_Label_0")->isEnabled());
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->styleSheet().contains("gray"));
+        p.Radio("canclockselhext_RadioButton")->click();
+        QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
+        QCOMPARE(p.Model().can1ClockSelect, 1);
+        QCOMPARE(p.Text("canclock_LineEdit"), QString("180.000"));
         // PCLK is the APB1 clock.
         p.Combo("apb1div_ComboBox")->setCurrentIndex(1);
         p.Radio("canclockselpclk_RadioButton")->click();

@@ -503,6 +503,9 @@ struct SelectorSource {
     const char *caption = nullptr;
     // The clock the limit is read on when it is not the source's own (Zero: its own).
     ClockValue limitOn = ClockValue::Zero;
+    // The radio keeps its enabled state while the source is not usable (only its look and caption
+    // follow; a click on it falls back as `lostTo` says).
+    bool keepsEnabled = false;
 };
 
 // A selector source whose clock is typed into the selector's box: choosing it puts `initialText`

@@ -251,7 +251,7 @@ const ClockPageSpec &D240Spec()
         s.hextInUse = Joined(span(kHextInUse), span(kCanHextInUse));
         s.pllInUse = Joined(span(kPllInUse), span(kCanPllInUse));
         SetMnFrPll(s, kPllNsQuestion);
-        s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit")});
+        s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit", true)});
         // A typed system clock is bounded by the limit alone.
         s.sclkTypedLow = 0;
         return s;

@@ -753,7 +753,8 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
             const bool usable = on && PageFlagOf(source.needs);
             QRadioButton *radio = GroupButton(selector.group, i);
             SetRadioLook(radio, usable);
-            Enable(radio, usable);
+            if (!source.keepsEnabled)
+                Enable(radio, usable);
             if (source.caption)
                 Enable(Part(source.caption), usable);
             // A source that went away hands its peripheral to another (its slot stores the move).
