@@ -354,6 +354,22 @@ private slots:
         QVERIFY(p.page->CheckClockConfig());
         QVERIFY(p.Model().sclk <= 180.0);
         QVERIFY(p.messages.messages.isEmpty());
+        // The PLL taken by CAN1 alone beyond 180 MHz: the CAN box is red and the page in error, told
+        // at once; the check refuses it naming the CAN clock.
+        Page c(kind);
+        c.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        c.page->SetCAN1Enable(true);
+        c.Enter("pllns_LineEdit", "*100");
+        QCOMPARE(c.Text("canclock_LineEdit"), QString("200.000"));
+        QCOMPARE(c.TextColor("canclock_LineEdit"), QColor(Qt::red));
+        QVERIFY(c.LastError());
+        QCOMPARE(c.messages.texts(), QStringList{"The CAN1 clock is 200 MHz, above its limit of 180 MHz."});
+        c.messages.messages.clear();
+        QVERIFY(!c.page->CheckClockConfig());
+        QVERIFY(c.messages.texts().first().endsWith("The CAN1 clock is 200 MHz, above its limit of 180 MHz."));
+        c.Enter("pllns_LineEdit", "*90");
+        QCOMPARE(c.TextColor("canclock_LineEdit"), QColor(Qt::darkGreen));
+        QVERIFY(!c.LastError());
         // With the HEXT pins on, an empty HEXT box fails even when nothing uses HEXT.
         Page q(kind);
         q.page->SetHextEnable(true);

@@ -57,8 +57,8 @@ extern const char *const kI2sf5Radios[4];
 // the PLL takes over), the PLL or the APB1 clock, red beyond the system clock's limit but stopping
 // nothing; its box (`box`) is the clock. A configured CAN1 uses HEXT or the PLL when it takes them.
 extern const char *const kCanRadios[3];
-// With `hextKeptEnabled` the HEXT radio is only greyed while unusable, never disabled.
-PeripheralClock CanSelector(const char *box, bool hextKeptEnabled = false);
+// A page that judges its CAN sources otherwise gives its own (hext, pll, pclk).
+PeripheralClock CanSelector(const char *box, Span<SelectorSource> sources = {});
 extern const Setting kCanSetting[1];
 extern const Clause kCanHextInUse[2];
 extern const Clause kCanPllInUse[1];

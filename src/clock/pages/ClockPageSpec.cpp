@@ -50,20 +50,12 @@ const SelectorSource kCanSources[] = {
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
     {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
 };
-// The same with the HEXT radio left enabled while HEXT or CAN1 is off.
-const SelectorSource kCanSourcesHextKeptEnabled[] = {
-    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, false, "canclockselname_Label_0",
-     ClockValue::Zero, true},
-    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
-    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, false},
-};
 const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
 } // namespace
-PeripheralClock CanSelector(const char *box, bool hextKeptEnabled)
+PeripheralClock CanSelector(const char *box, Span<SelectorSource> sources)
 {
     return {"CAN1", "canclocksel", &ClockTreeModel::can1ClockSelect, &ClockTreeModel::can1Enabled, box,
-            "canclockunit_Label", span(kCanParts),
-            hextKeptEnabled ? span(kCanSourcesHextKeptEnabled) : span(kCanSources), true};
+            "canclockunit_Label", span(kCanParts), sources.isEmpty() ? span(kCanSources) : sources, true};
 }
 const Setting kCanSetting[1] = {
     {"canclocksel", "canclocksel", &kCanClockSel, &ClockTreeModel::can1ClockSelect, nullptr, Format::Int, 1, 0}};
