@@ -75,6 +75,7 @@ class TestC68xPages : public QObject
 {
     Q_OBJECT
 private slots:
+
     void freshPage_data() { AddKinds(); }
     void freshPage()
     {
@@ -267,7 +268,8 @@ private slots:
         QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
         QCOMPARE(p.page->GetIPClock(name), 72.0);
         QVERIFY(p.Combo("pllfu_ComboBox")->isEnabled());
-        // The box is judged on its own clock: a system clock beyond 192 MHz leaves it green.
+        // The U output's box is judged on the system clock: beyond 192 MHz it is red too, though
+        // its own clock is lower (the system clock alone is named).
         p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
         QCOMPARE(p.Model().sclk, 288.0);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
@@ -276,13 +278,20 @@ private slots:
         QVERIFY(p.messages.texts().first().contains("The system clock is 288 MHz, above its limit of 192 MHz."));
         p.messages.messages.clear();
         QCOMPARE(p.CanBox(can), QString("72.000"));
-        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::red));
         p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
         QCOMPARE(p.CanBox(can), QString("104.727"));
         p.Combo("pllfp_ComboBox")->setCurrentIndex(3);
 
-        // HEXT: its radio waits for the crystal; the crystal gone hands the CAN to PCLK.
-        QVERIFY(!p.Can(can, 0)->isEnabled());
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+
+        // HEXT: its radio is greyed (never disabled) and waits for the crystal: a click on it goes
+        // back to PCLK; the crystal gone hands the CAN to PCLK.
+        QVERIFY(p.Can(can, 0)->isEnabled());
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("gray"));
+        p.Can(can, 0)->click();
+        QVERIFY(p.Can(can, 2)->isChecked());
+        QCOMPARE(p.CanBox(can), QString("192.000"));
         p.Hext("12");
         p.Can(can, 0)->setChecked(true);
         QCOMPARE(p.CanBox(can), QString("12.000"));
@@ -296,6 +305,7 @@ private slots:
         p.SetCan(can, false);
         QCOMPARE(p.page->GetIPClock(name), 0.0);
         QVERIFY(!p.Can(can, 2)->isEnabled());
+        QVERIFY(p.Can(can, 0)->isEnabled());
         QVERIFY(p.messages.messages.isEmpty());
     }
 
