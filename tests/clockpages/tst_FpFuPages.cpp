@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QMessageBox>
 #include <QTest>
 
 #include <memory>
@@ -56,86 +55,6 @@ class TestFpFuPages : public QObject
 {
     Q_OBJECT
 private slots:
-
-    void zprobe()
-    {
-        auto dump = [](const char *what, const QString &v) { qWarning("PROBE %s = [%s]", what, qPrintable(QString(v).replace('\n', " / "))); };
-        auto en = [](QWidget *w) { return QString(w ? (w->isEnabled() ? "1" : "0") : "?"); };
-        for (int kind : {int(CHIP_C512), int(CHIP_C516), int(CHIP_C697)}) {
-            Page p(kind);
-            const QString k = kind == CHIP_C512 ? "C512 " : kind == CHIP_C516 ? "C516 " : "C697 ";
-            p.page->ResetConfig();
-            dump(qPrintable(k + "reset saved"), p.SavedKeys());
-            {
-                QTemporaryDir dir;
-                p.messages.answers.enqueue(QMessageBox::Yes);
-                p.page->LoadClockConfig(ClockFile(dir, "<pllrcs>1</pllrcs><pllms>1</pllms><pllns>700</pllns><pllfp>4</pllfp><sclkselect>1</sclkselect><clkoutpinselect>2</clkoutpinselect>"));
-                dump(qPrintable(k + "ns700 said"), p.messages.texts().join(" | "));
-                dump(qPrintable(k + "ns700 box"), p.Text("pllns_LineEdit") + " model " + QString::number(p.Model().pllNs) + " pin " + QString::number(p.Model().clkoutPin));
-                p.messages.messages.clear();
-            }
-        }
-        {
-            Page p(CHIP_C512);
-            p.page->SetI2SF5Enable(true);
-            p.I2sf5(3);
-            dump("i2s ext", p.Text("i2sf5_LineEdit") + " unit " + p.Text("i2sf5unit_Label") + " ro " + (p.Edit("i2sf5_LineEdit")->isReadOnly() ? "1" : "0"));
-            p.Edit("i2sf5_LineEdit")->setText("20");
-            p.I2sf5(0);
-            dump("i2s pllp", p.Text("i2sf5_LineEdit") + " unit " + p.Text("i2sf5unit_Label") + " ro " + (p.Edit("i2sf5_LineEdit")->isReadOnly() ? "1" : "0") + " style [" + p.Edit("i2sf5_LineEdit")->styleSheet() + "]");
-            p.I2sf5(3);
-            dump("i2s ext again", p.Text("i2sf5_LineEdit"));
-            p.Edit("i2sf5_LineEdit")->setText("0.5");
-            dump("i2s 0.5", p.TextColor("i2sf5_LineEdit").name() + " err " + (p.LastError() ? "1" : "0") + " " + p.Edit("i2sf5_LineEdit")->styleSheet().left(30));
-            dump("i2s check", p.page->CheckClockConfig() ? "pass" : "fail");
-            dump("i2s check said", p.messages.texts().join(" | "));
-            p.messages.messages.clear();
-            p.I2sf5(2);
-            dump("i2s hick", p.Text("i2sf5_LineEdit"));
-            p.Radio("sclkselecthick_RadioButton")->setChecked(true);
-            p.I2sf5(0);
-            p.I2sf5(2);
-            dump("i2s hick sclk hick", p.Text("i2sf5_LineEdit"));
-        }
-        {
-            Page p(CHIP_C512);
-            p.page->SetClockOutPin(1);
-            QRadioButton *usb = p.Radio("clkout_RadioButton_11");
-            dump("usbfs exists", usb ? "1" : "0");
-            if (usb) dump("usbfs en", en(usb));
-            p.page->SetUSBOTGHS1Enable(true);
-            if (usb) dump("usbfs en hs", en(usb));
-            p.page->SetUSBOTGFS1Enable(true);
-            if (usb) dump("usbfs en fs", en(usb));
-            p.Clkout(11);
-            dump("usbfs model", QString::number(p.Model().clkoutSelect) + " " + p.Text("clkoutfreq_Label"));
-            p.page->SetUSBOTGFS1Enable(false);
-            dump("usbfs off model", QString::number(p.Model().clkoutSelect));
-            dump("usb label", p.Text("usbclk_Label"));
-        }
-        {
-            Page p(CHIP_C512);
-            p.Combo("apb1div_ComboBox")->setCurrentIndex(0);
-            dump("apb1 /1", QString::number(p.Model().apb1Div) + " " + p.Text("apb1peripheral_LineEdit") + " " + p.messages.texts().join(" | "));
-            p.messages.messages.clear();
-            p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
-            p.Combo("apb1div_ComboBox")->setCurrentIndex(0);
-            dump("ahb2 apb1 /1", QString::number(p.Model().apb1Div) + " " + p.Text("apb1peripheral_LineEdit") + " " + p.TextColor("apb1peripheral_LineEdit").name());
-            QSignalSpy usbSig(p.page.get(), SIGNAL(SendUSBClockSourceChangeSignal()));
-            p.page->SetUSBOTGFS1Enable(true);
-            p.Radio("hicktousb_RadioButton_0")->setChecked(true);
-            dump("usb pll", QString::number(p.Model().usbClock) + " fu " + QString::number(p.Model().pllFu) + " " + p.Text("usbclk_Label") + " fuen " + en(p.Combo("pllfu_ComboBox")));
-            QTest::qWait(600);
-            dump("usb sig", QString::number(usbSig.count()));
-            p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
-            dump("usb fu11", QString::number(p.Model().usbClock) + " " + p.Text("usbclk_Label") + " " + p.TextColor("usbclk_Label").name() + " err " + (p.LastError() ? "1":"0") + " said " + p.messages.texts().join(" | "));
-            p.messages.messages.clear();
-            p.messages.answers.enqueue(QMessageBox::Cancel);
-            dump("usb check", p.page->CheckClockConfig() ? "pass" : "fail");
-            dump("usb check said", p.messages.texts().join(" | "));
-        }
-    }
-
     void freshPage_data() { AddKinds(); }
     void freshPage()
     {
