@@ -76,6 +76,7 @@ class TestC68xPages : public QObject
 {
     Q_OBJECT
 private slots:
+
     void freshPage_data() { AddKinds(); }
     void freshPage()
     {
@@ -125,23 +126,38 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
-    // The C683 column: the EMAC box, the APB dividers and bus boxes lower.
+    // The C683 column: the EMAC box, the APB dividers and bus boxes lower. The bus lists: the
+    // spacing of their names and, on the C683, their stacking from the first down.
     void c683Layout_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QPointF>("apb1div");
         QTest::addColumn<QPointF>("apb3box");
-        QTest::newRow("C681") << int(CHIP_C681) << QPointF(1034, 425) << QPointF(1182, 666);
-        QTest::newRow("C683") << int(CHIP_C683) << QPointF(1034, 447) << QPointF(1182, 662);
+        QTest::addColumn<QList<int>>("listSpacings");
+        QTest::addColumn<QList<int>>("listDepths");
+        QTest::newRow("C681") << int(CHIP_C681) << QPointF(1034, 425) << QPointF(1182, 666) << QList<int>{3, 4, 4, 2}
+                              << QList<int>{2, 2, 2, 2};
+        QTest::newRow("C683") << int(CHIP_C683) << QPointF(1034, 447) << QPointF(1182, 662) << QList<int>{2, 4, 4, 2}
+                              << QList<int>{4, 3, 2, 1};
     }
     void c683Layout()
     {
         QFETCH(int, kind);
         QFETCH(QPointF, apb1div);
         QFETCH(QPointF, apb3box);
+        QFETCH(QList<int>, listSpacings);
+        QFETCH(QList<int>, listDepths);
         Page p(kind);
         QCOMPARE(p.page->PlaceOfWidget("apb1div_ComboBox"), apb1div);
         QCOMPARE(p.page->PlaceOfWidget("apb3peripheral_LineEdit"), apb3box);
+        QList<int> spacings, depths;
+        for (const char *list : {"toapb1peripheral_List", "toapb1tmr_List", "toapb2peripheral_List", "toapb2tmr_List"}) {
+            QWidget *holder = p.page->Widget(list);
+            spacings << holder->findChild<QGroupBox *>()->layout()->spacing();
+            depths << int(ProxyHolding(holder)->zValue());
+        }
+        QCOMPARE(spacings, listSpacings);
+        QCOMPARE(depths, listDepths);
         if (kind == CHIP_C683) {
             QCOMPARE(p.page->PlaceOfWidget("emac_LineEdit"), QPointF(1182, 370));
             QCOMPARE(p.Text("emac_LineEdit"), QString("192.000"));
@@ -212,7 +228,7 @@ private slots:
         }
     }
 
-    // Typed inputs: the ranges, the factor questions, a system clock below 4 MHz.
+    // Typed inputs: the ranges, the factor questions, a system clock below what the PLL gives.
     void typedInputs_data() { AddKinds(); }
     void typedInputs()
     {
@@ -266,11 +282,14 @@ private slots:
         QCOMPARE(p.Model().pllNs, 100);
         QVERIFY(p.messages.messages.isEmpty());
 
-        for (const char *typed : {"3", "192.5"}) {
-            p.Enter("sclk_LineEdit", typed);
-            QCOMPARE(p.Said(), QStringList{"sclk input error!"});
-            p.messages.messages.clear();
-        }
+        p.Enter("sclk_LineEdit", "192.5");
+        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        p.messages.messages.clear();
+        // The limit alone bounds a typed target: 3 MHz is sought and told as the clock it became.
+        p.Enter("sclk_LineEdit", "3");
+        QCOMPARE(p.Said().size(), 1);
+        QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
+        p.messages.messages.clear();
         p.Enter("sclk_LineEdit", "192");
         QVERIFY(p.page->CheckClockConfig());
         p.Edit("sclk_LineEdit")->setText("192.001");
@@ -309,7 +328,8 @@ private slots:
         QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
         QCOMPARE(p.page->GetIPClock(name), 72.0);
         QVERIFY(p.Combo("pllfu_ComboBox")->isEnabled());
-        // The box is judged on its own clock: a system clock beyond 192 MHz leaves it green.
+        // The U output's box is judged on the system clock: beyond 192 MHz it is red too, though
+        // its own clock is lower (the system clock alone is named).
         p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
         QCOMPARE(p.Model().sclk, 288.0);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
@@ -318,20 +338,21 @@ private slots:
         QVERIFY(p.messages.texts().first().contains("The system clock is 288 MHz, above its limit of 192 MHz."));
         p.messages.messages.clear();
         QCOMPARE(p.CanBox(can), QString("72.000"));
-        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::red));
         p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
         QCOMPARE(p.CanBox(can), QString("104.727"));
         p.Combo("pllfp_ComboBox")->setCurrentIndex(3);
 
-        // HEXT: its radio waits for the crystal, greyed; chosen without it, the CAN stays on PCLK.
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
+
+        // HEXT: its radio is greyed (never disabled) and waits for the crystal: a click on it goes
+        // back to PCLK; the crystal gone hands the CAN to PCLK.
         QVERIFY(p.Can(can, 0)->isEnabled());
-        QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:gray"));
+        QVERIFY(p.Can(can, 0)->styleSheet().contains("gray"));
         QVERIFY(!p.page->Widget(qPrintable(QString("can%1clockselname_Label_0").arg(can)))->isEnabled());
-        p.Can(can, 0)->setChecked(true);
+        p.Can(can, 0)->click();
         QVERIFY(p.Can(can, 2)->isChecked());
         QCOMPARE(p.CanBox(can), QString("192.000"));
-        p.Can(can, 1)->setChecked(true);
-        // The crystal gone hands the CAN to PCLK.
         p.Hext("12");
         QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:rgb(0, 176, 240)"));
         p.Can(can, 0)->setChecked(true);

@@ -241,8 +241,13 @@ private slots:
             QTest::newRow(qPrintable(name + "hext 26")) << kind << "hext_LineEdit" << "26" << "hext input error!";
             QTest::newRow(qPrintable(name + "hext 25")) << kind << "hext_LineEdit" << "25" << QString();
             QTest::newRow(qPrintable(name + "sclk 181")) << kind << "sclk_LineEdit" << "181" << "sclk input error!";
-            QTest::newRow(qPrintable(name + "sclk 3")) << kind << "sclk_LineEdit" << "3" << "sclk input error!";
-            QTest::newRow(qPrintable(name + "sclk .")) << kind << "sclk_LineEdit" << "." << "sclk input error!";
+            // No floor: a target below what the PLL reaches is taken and told as the clock it became.
+            QTest::newRow(qPrintable(name + "sclk 3")) << kind << "sclk_LineEdit" << "3"
+                                                       << "The system clock cannot be 3 MHz exactly from the chosen "
+                                                          "source; it is 15.625 MHz.";
+            QTest::newRow(qPrintable(name + "sclk .")) << kind << "sclk_LineEdit" << "."
+                                                       << "The system clock cannot be 0 MHz exactly from the chosen "
+                                                          "source; it is 180.000 MHz.";
             QTest::newRow(qPrintable(name + "sclk 180")) << kind << "sclk_LineEdit" << "180" << QString();
         }
     }
@@ -257,7 +262,10 @@ private slots:
         const QString saved = p.Saved();
         p.Enter(qPrintable(box), typed);
         QCOMPARE(p.Said(), said.isEmpty() ? QStringList() : QStringList{said});
-        if (!said.isEmpty())
+        if (said.startsWith("The system clock cannot be")) {
+            QCOMPARE(p.Text("sclk_LineEdit"), QString::number(p.Model().sclk, 'f', 3));
+            QVERIFY(!p.LastError());
+        } else if (!said.isEmpty())
             QCOMPARE(p.Saved(), saved);
         else if (box == "hext_LineEdit")
             QCOMPARE(p.Model().hext, 25.0);
@@ -346,6 +354,22 @@ private slots:
         QVERIFY(p.page->CheckClockConfig());
         QVERIFY(p.Model().sclk <= 180.0);
         QVERIFY(p.messages.messages.isEmpty());
+        // The PLL taken by CAN1 alone beyond 180 MHz: the CAN box is red and the page in error, told
+        // at once; the check refuses it naming the CAN clock.
+        Page c(kind);
+        c.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        c.page->SetCAN1Enable(true);
+        c.Enter("pllns_LineEdit", "*100");
+        QCOMPARE(c.Text("canclock_LineEdit"), QString("200.000"));
+        QCOMPARE(c.TextColor("canclock_LineEdit"), QColor(Qt::red));
+        QVERIFY(c.LastError());
+        QCOMPARE(c.messages.texts(), QStringList{"The CAN1 clock is 200 MHz, above its limit of 180 MHz."});
+        c.messages.messages.clear();
+        QVERIFY(!c.page->CheckClockConfig());
+        QVERIFY(c.messages.texts().first().endsWith("The CAN1 clock is 200 MHz, above its limit of 180 MHz."));
+        c.Enter("pllns_LineEdit", "*90");
+        QCOMPARE(c.TextColor("canclock_LineEdit"), QColor(Qt::darkGreen));
+        QVERIFY(!c.LastError());
         // With the HEXT pins on, an empty HEXT box fails even when nothing uses HEXT.
         Page q(kind);
         q.page->SetHextEnable(true);
@@ -381,6 +405,14 @@ private slots:
         QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
         QCOMPARE(p.Text("canclock_LineEdit"), QString("180.000"));
         QCOMPARE(p.page->GetIPClock("CAN1"), 180.0);
+        // The HEXT radio is only greyed, its caption disabled: a click on it goes back to the PLL.
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->isEnabled());
+        QVERIFY(!p.page->Widget("canclockselname_Label_0")->isEnabled());
+        QVERIFY(p.Radio("canclockselhext_RadioButton")->styleSheet().contains("gray"));
+        p.Radio("canclockselhext_RadioButton")->click();
+        QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
+        QCOMPARE(p.Model().can1ClockSelect, 1);
+        QCOMPARE(p.Text("canclock_LineEdit"), QString("180.000"));
         // PCLK is the APB1 clock.
         p.Combo("apb1div_ComboBox")->setCurrentIndex(1);
         p.Radio("canclockselpclk_RadioButton")->click();
@@ -433,6 +465,7 @@ private slots:
         QVERIFY(p.SystickItem(1)->isEnabled());
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /1"));
     }
+
 
     // The facade builds each page for its kind.
     void facadeBuildsThePage_data() { Kinds(); }

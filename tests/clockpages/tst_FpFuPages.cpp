@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(p.Model().sclkSelect, 2);
     }
 
-    // Typed inputs: refused out of range, the factor questions, the sclk range with its new floor.
+    // Typed inputs: refused out of range, the factor questions, the sclk bounded by its limit alone.
     void typedInputs_data() { AddKinds(); }
     void typedInputs()
     {
@@ -139,10 +139,17 @@ private slots:
         emit p.Edit("sclk_LineEdit")->returnPressed();
         QCOMPARE(p.Said(), QStringList{"sclk input error!"});
         p.messages.messages.clear();
-        // Below 4 MHz is refused too.
+        // No floor: below what the PLL reaches is taken and told as the clock it became, also
+        // before generating.
         p.Enter("sclk_LineEdit", "3");
-        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        QCOMPARE(p.Said().size(), 1);
+        QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
         p.messages.messages.clear();
+        p.Edit("sclk_LineEdit")->setText("0");
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY(p.messages.messages.isEmpty());
 
         p.Enter("hext_LineEdit", "");
         QCOMPARE(p.Said(), QStringList{"hext input error!"});

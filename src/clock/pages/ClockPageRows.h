@@ -53,11 +53,12 @@ extern const char *const kClkoutRadios[12];
 // The I2SF5 clock selector's buttons: pllp, sclk, hick, external.
 extern const char *const kI2sf5Radios[4];
 
-// The one CAN clock selector of the C611 and D240 pages: HEXT (only with the crystal; without it
+// The one CAN clock selector of the C610 and D240 pages: HEXT (only with the crystal; without it
 // the PLL takes over), the PLL or the APB1 clock, red beyond the system clock's limit but stopping
 // nothing; its box (`box`) is the clock. A configured CAN1 uses HEXT or the PLL when it takes them.
 extern const char *const kCanRadios[3];
-PeripheralClock CanSelector(const char *box);
+// A page that judges its CAN sources otherwise gives its own (hext, pll, pclk).
+PeripheralClock CanSelector(const char *box, Span<SelectorSource> sources = {});
 extern const Setting kCanSetting[1];
 extern const Clause kCanHextInUse[2];
 extern const Clause kCanPllInUse[1];

@@ -53,10 +53,10 @@ const SelectorSource kCanSources[] = {
 };
 const char *const kCanParts[] = {"canclocksel_Caption", "canclockselname_Label_1", "canclockselname_Label_2"};
 } // namespace
-PeripheralClock CanSelector(const char *box)
+PeripheralClock CanSelector(const char *box, Span<SelectorSource> sources)
 {
     return {"CAN1", "canclocksel", &ClockTreeModel::can1ClockSelect, &ClockTreeModel::can1Enabled, box,
-            "canclockunit_Label", span(kCanParts), span(kCanSources), true};
+            "canclockunit_Label", span(kCanParts), sources.isEmpty() ? span(kCanSources) : sources, true};
 }
 const Setting kCanSetting[1] = {
     {"canclocksel", "canclocksel", &kCanClockSel, &ClockTreeModel::can1ClockSelect, nullptr, Format::Int, 1, 0}};
@@ -178,15 +178,14 @@ const char *const kPllNs1200Question =
 
 Span<Popup> Popups(const BusLists &lists)
 {
+    const auto popup = [&lists](const char *name, const char *button, const BusList &list) {
+        return Popup{name, button, lists.x, list.y, list.names, list.spacing, list.z};
+    };
     return Kept<Popup>({
-        {"toapb1peripheral_List", "toapb1peripheral_List_Button", lists.x, lists.apb1.y, lists.apb1.names,
-         lists.apb1.spacing, lists.apb1.z},
-        {"toapb1tmr_List", "toapb1tmr_List_Button", lists.x, lists.apb1Tmr.y, lists.apb1Tmr.names,
-         lists.apb1Tmr.spacing, lists.apb1Tmr.z},
-        {"toapb2peripheral_List", "toapb2peripheral_List_Button", lists.x, lists.apb2.y, lists.apb2.names,
-         lists.apb2.spacing, lists.apb2.z},
-        {"toapb2tmr_List", "toapb2tmr_List_Button", lists.x, lists.apb2Tmr.y, lists.apb2Tmr.names,
-         lists.apb2Tmr.spacing, lists.apb2Tmr.z},
+        popup("toapb1peripheral_List", "toapb1peripheral_List_Button", lists.apb1),
+        popup("toapb1tmr_List", "toapb1tmr_List_Button", lists.apb1Tmr),
+        popup("toapb2peripheral_List", "toapb2peripheral_List_Button", lists.apb2),
+        popup("toapb2tmr_List", "toapb2tmr_List_Button", lists.apb2Tmr),
     });
 }
 

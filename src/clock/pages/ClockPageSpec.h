@@ -614,6 +614,9 @@ struct ClockPageSpec {
     bool sclkSolidFrame = false;
     // The corner radius of the system clock box once a typed clock is taken.
     int sclkTakenRadius = 6;
+    // The lowest system clock a typed target may name; 0: only the limit bounds it (a target the
+    // PLL cannot reach is told with the clock it became).
+    double sclkTypedLow = 4.0;
     // A HEXT taken with Return seeks the PLL's factors for USB again while USB alone takes the PLL
     // (else the tree is recomputed on the factors it has).
     bool hextSeeksUsbClock = true;

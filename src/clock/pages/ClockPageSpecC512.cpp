@@ -17,9 +17,10 @@ using M = ClockTreeModel;
 
 // ---- widgets ------------------------------------------------------------------------------------
 
-#define CLKOUT_ROW(code, y, text)                                                                                   \
-    Radio("clkout_RadioButton_" #code, 388, y), Label("clkoutname_Label_" #code, text, 445, (y)-4),                \
-        Label("clkoutvalue_Label_" #code, "", 485, (y)-4)
+// A source's radio, then its name and value on the line at labelY.
+#define CLKOUT_ROW(code, y, labelY, text)                                                                           \
+    Radio("clkout_RadioButton_" #code, 388, y), Label("clkoutname_Label_" #code, text, 445, labelY),               \
+        Label("clkoutvalue_Label_" #code, "", 485, labelY)
 
 const WidgetRow kWidgets[] = {
     // lick, "to wdt", the RTC box
@@ -94,14 +95,14 @@ const WidgetRow kWidgets[] = {
     Label("clockoutdiv2_Caption", "clockoutdiv2", 177, 644),
     Combo("clockoutdiv2_ComboBox", 173, 664, 80, 0, &kAhbDiv, 25, 0, 5),
     Label("clkoutfreq_Label", "", 50, 701, 10, 70, DarkGreenText),
-    CLKOUT_ROW(5, 584, "sclk"),
-    CLKOUT_ROW(4, 605, "hext"),
-    CLKOUT_ROW(10, 626, "pll"),
-    CLKOUT_ROW(11, 647, "usbfs"),
-    CLKOUT_ROW(7, 668, "adc"),
-    CLKOUT_ROW(3, 689, "hick"),
-    CLKOUT_ROW(1, 710, "lick"),
-    CLKOUT_ROW(2, 731, "lext"),
+    CLKOUT_ROW(5, 584, 580, "sclk"),
+    CLKOUT_ROW(4, 605, 601, "hext"),
+    CLKOUT_ROW(10, 626, 623, "pll"),
+    CLKOUT_ROW(11, 647, 644, "usbfs"),
+    CLKOUT_ROW(7, 668, 665, "adc"),
+    CLKOUT_ROW(3, 689, 686, "hick"),
+    CLKOUT_ROW(1, 710, 707, "lick"),
+    CLKOUT_ROW(2, 731, 728, "lext"),
     Label("clkout_Caption", "clkout", 383, 768),
     // the system clock input
     Label("sclk_Caption", "sclk(216MHz max)", 775, 264, 9),
@@ -360,6 +361,8 @@ ClockPageSpec FpFuSpec()
     s.pllParts = span(kPllParts);
     s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNsQuestion);
     s.registerText = &kRegister;
+    // A typed system clock is bounded by the limit alone.
+    s.sclkTypedLow = 0;
     return s;
 }
 

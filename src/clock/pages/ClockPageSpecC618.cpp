@@ -300,6 +300,8 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
+    // A typed target keeps its 4 MHz floor here.
+    s.sclkTypedLow = 4.0;
     // USART1 to USART3, I2C1 and the ADC choose their clocks.
     const Span<WidgetRow> selectors = Joined(
         SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},

@@ -166,6 +166,9 @@ const Move kC652Moves[] = {
     {"hick_Caption", 80, 358},
     {"clockout1div1_Caption", 364, 498}, {"clockout1div1_ComboBox", 363, 518},
     {"clockout1div2_Caption", 237, 498}, {"clockout1div2_ComboBox", 236, 518},
+    {"clkout1pll_RadioButton", 516, 556},
+    {"clkout1name_Label_0", 572, 489}, {"clkout1name_Label_2", 572, 533}, {"clkout1name_Label_3", 572, 552},
+    {"clkout1value_Label_0", 612, 490}, {"clkout1value_Label_3", 612, 552},
     {"sclk_Caption", 775, 263}, {"sclk_LineEdit", 783, 283},
     {"adcbus_Caption", 1265, 375},
     {"apb1tmrmult_LineEdit", 1094, 485},
@@ -193,6 +196,15 @@ Span<Move> C652Moves()
                               {265, {410, 497, 585, 937}}),
                   InColumn<Move>({"rtcsellick_RadioButton", "rtcsellext_RadioButton", "rtcselhext_RadioButton"},
                                  {355, {69, 111, 156}}),
+                  InColumn<Move>({"clkout2sclk_RadioButton", "clkout2hext_RadioButton", "clkout2pll_RadioButton",
+                                  "clkout2usb_RadioButton", "clkout2hick_RadioButton", "clkout2adc_RadioButton",
+                                  "clkout2lick_RadioButton", "clkout2lext_RadioButton"},
+                                 {516, {628, 650, 671, 692, 713, 734, 755, 775}}),
+                  // The second output's values stand on its names' rows.
+                  InColumn<Move>({"clkout2value_Label_0", "clkout2value_Label_1", "clkout2value_Label_2",
+                                  "clkout2value_Label_3", "clkout2value_Label_4", "clkout2value_Label_5",
+                                  "clkout2value_Label_6", "clkout2value_Label_7"},
+                                 {612, {624, 646, 667, 688, 709, 730, 751, 772}}),
                   span(kC652Moves));
 }
 

@@ -234,13 +234,15 @@ const IpClockRow kIpClocks[] = {
 
 // ---- the peripheral clock selectors ---------------------------------------------------------------
 
-// HEXT (only with the crystal; without it the CAN moves to PCLK, its radio greyed but clickable),
-// the U output or PCLK, each shown red above the system clock's limit on its own clock.
+// HEXT (only with the crystal; without it the CAN moves to PCLK, its radio greyed but never
+// disabled), the U output or PCLK, each shown red above the system clock's limit: HEXT and PCLK on
+// their own clock, the U output while the system clock is beyond it (which is the page's error
+// already, and named as the system clock).
 #define CAN_SOURCES(n)                                                                                              \
     const SelectorSource kCan##n##Sources[] = {                                                                    \
         {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 2, true,                               \
          "can" #n "clockselname_Label_0", ClockValue::Zero, true},                                                  \
-        {ClockValue::PllU, Limit::MaxSclk, 0, false},                                                              \
+        {ClockValue::PllU, Limit::MaxSclk, 0, false, PageFlag::None, -1, false, nullptr, ClockValue::Sclk},        \
         {ClockValue::Apb1, Limit::MaxSclk, 0, false},                                                              \
     };                                                                                                              \
     const char *const kCan##n##Parts[] = {"can" #n "clocksel_Caption", "can" #n "clockselname_Label_1",            \

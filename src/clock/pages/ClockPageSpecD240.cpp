@@ -161,6 +161,16 @@ const DisplayRow kDisplay[] = {
 // goes leaves the output on sclk; HICK shows 48 MHz whatever the tree routes.
 const ClockOutOption kNoCode6[] = {{nullptr, nullptr, nullptr, nullptr, ClockValue::Zero, false, PageFlag::None}};
 
+// The CAN clock beyond 180 MHz (the PLL taken by CAN alone) is the page's error; the HEXT radio is
+// only greyed while HEXT or CAN1 is off, never disabled (a click on it without the crystal goes
+// back to the PLL).
+const SelectorSource kCanSources[] = {
+    {ClockValue::Hext, Limit::MaxSclk, 0, false, PageFlag::HextEnabled, 1, true, "canclockselname_Label_0",
+     ClockValue::Zero, true},
+    {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::None, -1, true},
+    {ClockValue::Apb1, Limit::MaxSclk, 0, false, PageFlag::None, -1, true},
+};
+
 // CAN1 answers by its selector's box.
 const IpClockRow kIpClocks[] = {
     {"I2C1 I2C2 SPI2 USART2 WWDT", ClockValue::Apb1},
@@ -251,7 +261,9 @@ const ClockPageSpec &D240Spec()
         s.hextInUse = Joined(span(kHextInUse), span(kCanHextInUse));
         s.pllInUse = Joined(span(kPllInUse), span(kCanPllInUse));
         SetMnFrPll(s, kPllNsQuestion);
-        s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit")});
+        s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit", span(kCanSources))});
+        // A typed system clock is bounded by the limit alone.
+        s.sclkTypedLow = 0;
         return s;
     }();
     return spec;

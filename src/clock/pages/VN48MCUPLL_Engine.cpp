@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGraphicsProxyWidget>
 #include <QRegExpValidator>
 #include <QTimer>
 #include <QXmlStreamWriter>
@@ -606,17 +607,18 @@ bool VN48MCUPLL::RunChecks()
             const QString typed = typedText("sclk_LineEdit");
             const double sclk = typed.toDouble();
             const double limit = check.bound > 0 ? check.bound : maxSclk;
-            // The box shows the clock a list choice made: the 4 MHz floor is that of a typed target,
+            // The box shows the clock a list choice made: the floor is that of a typed target,
             // and a clock the dividers make below it is the user's choice.
             const bool chosen = typed == QString::number(model.sclk, 'f', 3);
-            if (!(sclk >= 4.0 && sclk <= limit) && !(chosen && sclk > 0 && sclk < 4.0)) {
+            const double low = spec->sclkTypedLow;
+            if (!(sclk >= low && sclk <= limit) && !(chosen && sclk > 0 && sclk < low)) {
                 // Named as that clock, not as a typed text, with every other clock it takes beyond.
                 if (chosen && sclk > limit) {
                     if (!refuseBreaks())
                         ShowError(refusal + QLatin1Char('\n')
                                   + LimitBreakText({{tr("The system clock"), sclk, limit, false, false}}));
                 } else {
-                    ShowError(RangeErrorText(message, 4.0, limit, typed));
+                    ShowError(RangeErrorText(message, low, limit, typed));
                 }
                 RestoreTypedBox("sclk_LineEdit");
                 return false;

@@ -422,7 +422,7 @@ bool VN48MCUPLL::ReadSclkInput(double &out)
     out = 0;
     const QLineEdit *edit = PartAs<QLineEdit>("sclk_LineEdit");
     const double value = edit ? edit->text().toDouble() : 0.0;
-    if (value >= 4.0 && value <= model.GetMaxSclk()) {
+    if (value >= spec->sclkTypedLow && value <= model.GetMaxSclk()) {
         out = value;
         return true;
     }
@@ -431,7 +431,7 @@ bool VN48MCUPLL::ReadSclkInput(double &out)
         ShowError(LimitBreakText({{tr("The system clock"), value, double(model.GetMaxSclk()), false, false}}));
         return false;
     }
-    ShowError(RangeErrorText("sclk input error!", 4.0, model.GetMaxSclk(), edit ? edit->text() : QString()));
+    ShowError(RangeErrorText("sclk input error!", spec->sclkTypedLow, model.GetMaxSclk(), edit ? edit->text() : QString()));
     RestoreTypedBox("sclk_LineEdit");
     return false;
 }
@@ -1501,7 +1501,7 @@ void VN48MCUPLL::SclkTextChanged(const QString &text)
         SetSclkInputLook(edit->isEnabled() ? SclkGreen : SclkWhite, 1);
     else
         SetSclkInputLook(SclkYellow, 1);
-    SetLineEditTextColor(edit, WidgetStyles::InputColour(value < 4.0 || value > model.GetMaxSclk(), Qt::darkGreen));
+    SetLineEditTextColor(edit, WidgetStyles::InputColour(value < spec->sclkTypedLow || value > model.GetMaxSclk(), Qt::darkGreen));
 }
 
 void VN48MCUPLL::mousePressEvent(QMouseEvent *event)
