@@ -8,7 +8,7 @@ class FreeRTOS_BinarySemaphores_Config : public FreeRTOSTablePage
 public:
     FreeRTOS_BinarySemaphores_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
         : FreeRTOSTablePage(tabName, description,
-                            {QStringLiteral("BinarySemaphoreName"), QStringLiteral("BinarySemaphoreAllocation"), {QStringLiteral("BinarySemaphoreBuffer")}, {}, nullptr},
+                            {QStringLiteral("BinarySemaphoreName"), QStringLiteral("BinarySemaphoreAllocation"), {QStringLiteral("BinarySemaphoreBuffer")}, {}, nullptr, {}},
                             parent)
     {
     }

@@ -10,7 +10,7 @@ public:
         : FreeRTOSTablePage(tabName, description,
                             {QStringLiteral("CountingSemaphoreName"), QStringLiteral("CountingSemaphoreAllocation"),
                              {QStringLiteral("CountingSemaphoreBuffer")}, {QStringLiteral("configUSE_COUNTING_SEMAPHORES")},
-                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_COUNTING_SEMAPHORES to Enable first")},
+                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_COUNTING_SEMAPHORES to Enable first"), {}},
                             parent)
     {
     }

@@ -8,7 +8,7 @@ class FreeRTOS_Events_Config : public FreeRTOSTablePage
 public:
     FreeRTOS_Events_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
         : FreeRTOSTablePage(tabName, description,
-                            {QStringLiteral("EventName"), QStringLiteral("EventAllocation"), {QStringLiteral("EventBuffer")}, {}, nullptr},
+                            {QStringLiteral("EventName"), QStringLiteral("EventAllocation"), {QStringLiteral("EventBuffer")}, {}, nullptr, {}},
                             parent)
     {
     }

@@ -8,7 +8,7 @@ class FreeRTOS_Mutexes_Config : public FreeRTOSTablePage
 public:
     FreeRTOS_Mutexes_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
         : FreeRTOSTablePage(tabName, description,
-                            {QStringLiteral("MutexName"), QStringLiteral("MutexAllocation"), {QStringLiteral("MutexBuffer")}, {QStringLiteral("configUSE_MUTEXES")}, QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_MUTEXES to Enable first")},
+                            {QStringLiteral("MutexName"), QStringLiteral("MutexAllocation"), {QStringLiteral("MutexBuffer")}, {QStringLiteral("configUSE_MUTEXES")}, QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_MUTEXES to Enable first"), {}},
                             parent)
     {
     }
