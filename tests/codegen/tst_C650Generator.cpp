@@ -1009,6 +1009,10 @@ private slots:
                                                    << "GenerateEdmaStreamInit" << false;
         QTest::newRow("split XMC without its pin function") << "vn48c650_652_fb_config.c" << "[#xmc_gpio function]"
                                                             << "[#xmc_gpio function]" << true;
+        // A page's own section is required in split mode, also for a page that is off.
+        QTest::newRow("split bank page off without its section")
+            << "vn48c650_652_fb_config.c" << "[#xmc_bank1_nor_sram1 function]"
+            << "[#xmc_bank1_nor_sram1 function] (XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1)" << true;
     }
 
     void missingSectionNamesFileAndStep()
