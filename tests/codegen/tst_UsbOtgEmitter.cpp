@@ -395,6 +395,16 @@ private slots:
         Pages fs2Mode = ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
         fs2Mode.droppedHost = QStringList{"USB_HOST_FS2_Mode"};
         QTest::newRow("FS2 host mode") << fs2Mode << "USB_HOST_FS2_Mode";
+        // The device sizes of both ports come before the host sizes: the first missing is FS2's.
+        Pages deviceFirst = ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"}, true,
+                                  {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
+        deviceFirst.droppedDevice = QStringList{"DEVICE_FS2_Receive_FIFO_Size"};
+        deviceFirst.droppedHost = QStringList{"HOST_FS1_Receive_FIFO_Size"};
+        QTest::newRow("FS2 device size before FS1 host size") << deviceFirst << "DEVICE_FS2_Receive_FIFO_Size";
+        Pages hsDeviceFirst{true, {"USB_DEVICE_HS_Mode=VM_USB_DEVICE_HS_CDC"}, true, {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}};
+        hsDeviceFirst.droppedDevice = QStringList{"DEVICE_HS_Receive_FIFO_Size"};
+        hsDeviceFirst.droppedHost = QStringList{"HOST_FS_Receive_FIFO_Size"};
+        QTest::newRow("HS device size before FS host size") << hsDeviceFirst << "DEVICE_HS_Receive_FIFO_Size";
         // Values no define can take stop the run the same way, naming the parameter.
         QTest::newRow("a size with a line break")
             << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_Receive_FIFO_Size=96\n"})

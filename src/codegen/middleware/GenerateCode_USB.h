@@ -247,7 +247,8 @@ private:
     bool RequireOtgModes(const QStringList &cores);
     bool RequireRoleParam(bool host, const QString &name, QString *value);
     // The core's FIFO defines (number n: "USBD<n>_RX_SIZE") from its parameters.
-    bool EmitFifoGroups(QString &text, const QString &core, const QString &n);
+    // The FIFO defines of the core in the roles given (device: false, host: true), in that order.
+    bool EmitFifoGroups(QString &text, const QString &core, const QString &n, const QList<bool> &roles = {false, true});
     const UsbCoreLayout &CoreLayout() const;
     bool RunTwoOtgCores(const QString &incDir, const QString &srcDir);
     // Reads, edits and writes one output file; user code of regions the edit took out is reported.

@@ -402,13 +402,13 @@ void confSwitches(QString &text, const GenerateCode_USB &usb, const QStringList 
 
 } // namespace
 
-bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const QString &n)
+bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const QString &n, const QList<bool> &roles)
 {
     struct Row {
         QString define;
         QString param;
     };
-    for (const bool host : {false, true}) {
+    for (const bool host : roles) {
         if (!(host ? HostCoreInUse(core) : DeviceCoreInUse(core)))
             continue;
         QList<Row> rows;
@@ -534,14 +534,22 @@ bool GenerateCode_USB::EmitConfSwitches(QString &text) const
 
 bool GenerateCode_USB::EmitFifoSizesFsHs(QString &text)
 {
-    return EmitFifoGroups(text, QStringLiteral("FS"), QString()) && EmitFifoGroups(text, QStringLiteral("HS"), QStringLiteral("2"));
+    // The device sizes of both cores, then their host sizes.
+    for (const bool host : {false, true}) {
+        if (!EmitFifoGroups(text, QStringLiteral("FS"), QString(), {host})
+            || !EmitFifoGroups(text, QStringLiteral("HS"), QStringLiteral("2"), {host}))
+            return false;
+    }
+    return true;
 }
 
 bool GenerateCode_USB::EmitFifoSizes(QString &text)
 {
-    for (const OtgCore &c : CoreLayout().cores) {
-        if (!EmitFifoGroups(text, c.core, c.fifo))
-            return false;
+    for (const bool host : {false, true}) {
+        for (const OtgCore &c : CoreLayout().cores) {
+            if (!EmitFifoGroups(text, c.core, c.fifo, {host}))
+                return false;
+        }
     }
     return true;
 }
