@@ -574,6 +574,36 @@ private slots:
             for (const ProjectFile &f : g.files)
                 mdkGroups << g.name + ":" + f.fileName;
         QVERIFY(iarGroups != mdkGroups);
+
+        // Split mode: the files of a kind present but not in use go, those of a kind in use stay
+        // and close the groups; with no kind in use every pair goes and no split group comes.
+        C650Setup split;
+        split.split = true;
+        split.pages = {System(SystemValues("SysTick")), Page("USART1", "USART", true), Page("SPI1", "SPI", false)};
+        const auto usartOnly = Generator(split, d, store);
+        const QStringList removed = usartOnly->GetRemoveFileList();
+        QVERIFY(removed.contains("fb_spi.c") && removed.contains("fb_spi.h"));
+        QVERIFY(!removed.contains("fb_usart.c") && !removed.contains("fb_usart.h"));
+        const QList<ProjectFileGroup> splitGroups = usartOnly->GetProjectGroupList();
+        QCOMPARE(splitGroups.last().name, QString("user"));
+        QCOMPARE(splitGroups.last().files.size(), 1);
+        QCOMPARE(splitGroups.last().files.first().relativePath, QString("..\\src\\fb_usart.c"));
+        split.pages = {System(SystemValues("SysTick")), Page("USART1", "USART", false), Page("SPI1", "SPI", false)};
+        const auto noneUsed = Generator(split, d, store);
+        QCOMPARE(noneUsed->GetRemoveFileList().mid(usb.size()),
+                 (QStringList{"fb_usart.c", "fb_usart.h", "fb_spi.c", "fb_spi.h", "fb_dma.c", "fb_dma.h", "fb_edma.c",
+                              "fb_edma.h", "fb_gpio.c", "fb_gpio.h"}));
+        QCOMPARE(noneUsed->GetProjectGroupList().size(), 1);
+
+        // A kernel page not in use still names its files and include paths to remove, and adds
+        // no group and no include path.
+        C650Setup idle;
+        idle.mid = {Mid("FREERTOS", false)};
+        const auto idleRtos = Generator(idle, d, store);
+        QVERIFY(idleRtos->GetRemoveFileList().size() > usb.size() + 6);
+        QVERIFY(idleRtos->GetRemoveIncludePathList().size() > 1);
+        QVERIFY(idleRtos->GetProjectGroupList().isEmpty());
+        QVERIFY(idleRtos->GetIncludePathList().isEmpty());
     }
 };
 
@@ -979,6 +1009,10 @@ private slots:
                                                    << "GenerateEdmaStreamInit" << false;
         QTest::newRow("split XMC without its pin function") << "vn48c650_652_fb_config.c" << "[#xmc_gpio function]"
                                                             << "[#xmc_gpio function]" << true;
+        // A page's own section is required in split mode, also for a page that is off.
+        QTest::newRow("split bank page off without its section")
+            << "vn48c650_652_fb_config.c" << "[#xmc_bank1_nor_sram1 function]"
+            << "[#xmc_bank1_nor_sram1 function] (XMC_NORFlash-PSRAM-SRAM-ROM-LCD_1)" << true;
     }
 
     void missingSectionNamesFileAndStep()

@@ -62,18 +62,28 @@ private slots:
     void wakeupPins_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<Values>("pins");
         QTest::addColumn<QString>("call");
+        const Values firstAndSixth = {{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"Wkup6", "PWC_WAKEUP_PIN_6"}};
         QTest::newRow("four-pin form joins them")
-            << int(CHIP_C512) << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_6, TRUE);\n";
-        QTest::newRow("one-pin form takes Wkup1") << int(CHIP_C536E) << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);\n";
+            << int(CHIP_C512) << firstAndSixth << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_6, TRUE);\n";
+        QTest::newRow("one-pin form takes Wkup1")
+            << int(CHIP_C536E) << firstAndSixth << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);\n";
+        QTest::newRow("two-pin form takes its first alone")
+            << int(CHIP_C650) << firstAndSixth << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1, TRUE);\n";
+        QTest::newRow("two-pin form, the second alone")
+            << int(CHIP_C652) << Values{{"Wkup2", "PWC_WAKEUP_PIN_2"}}
+            << "  pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_2, TRUE);\n";
     }
     void wakeupPins()
     {
         QFETCH(int, kind);
+        QFETCH(Values, pins);
         QFETCH(QString, call);
         QString text = functionOf(kind, "pwc");
-        QVERIFY(runPwc(kind, text, {{"Wkup1", "PWC_WAKEUP_PIN_1"}, {"Wkup6", "PWC_WAKEUP_PIN_6"},
-                                    {"VoltageMonitoring", "FALSE"}}));
+        Values values = pins;
+        values.insert("VoltageMonitoring", "FALSE");
+        QVERIFY(runPwc(kind, text, values));
         QVERIFY2(text.contains(call), qPrintable(text));
         // No monitor: neither its EXINT structure nor its block.
         QVERIFY(!text.contains("exint_init") && !text.contains("pvm") && !text.contains("[#"));
@@ -94,6 +104,8 @@ private slots:
                                     << false;
         QTest::newRow("remap form has no special block") << int(CHIP_C536E) << "EXINT_LINE_INTERRUPUT"
                                                          << "EXINT_TRIGGER_FALLING_EDGE" << true << false;
+        QTest::newRow("two-pin form has no special block") << int(CHIP_C650) << "EXINT_LINE_INTERRUPUT"
+                                                           << "EXINT_TRIGGER_FALLING_EDGE" << true << false;
     }
     void monitorBlock()
     {

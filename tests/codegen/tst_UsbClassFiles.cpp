@@ -280,6 +280,12 @@ private slots:
         mouseBlank.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n\n");
         QVERIFY(GenerateCode_USB::InsertMouseDesc2Defines(mouseBlank));
         QVERIFY(mouseBlank.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n\n"));
+        // Beside the second full-speed port it has none: it takes the blank line's place.
+        QString mouseBlankPorts = readFile(kUsbd + "/mouse_desc.h");
+        mouseBlankPorts.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n\n");
+        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mouseBlankPorts));
+        QVERIFY(mouseBlankPorts.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n"
+                                         "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
         QString printer = readFile(kUsbd + "/printer_desc.h");
         QVERIFY(GenerateCode_USB::InsertPrinterDesc2Defines(printer));
         QVERIFY(printer.contains("extern usbd_desc_handler printer_desc_handler_2;\n#endif\n"));

@@ -395,6 +395,23 @@ private slots:
         Pages fs2Mode = ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
         fs2Mode.droppedHost = QStringList{"USB_HOST_FS2_Mode"};
         QTest::newRow("FS2 host mode") << fs2Mode << "USB_HOST_FS2_Mode";
+        // The device sizes of both ports come before the host sizes: the first missing is FS2's.
+        Pages deviceFirst = ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"}, true,
+                                  {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
+        deviceFirst.droppedDevice = QStringList{"DEVICE_FS2_Receive_FIFO_Size"};
+        deviceFirst.droppedHost = QStringList{"HOST_FS1_Receive_FIFO_Size"};
+        QTest::newRow("FS2 device size before FS1 host size") << deviceFirst << "DEVICE_FS2_Receive_FIFO_Size";
+        Pages hsDeviceFirst{true, {"USB_DEVICE_HS_Mode=VM_USB_DEVICE_HS_CDC"}, true, {"USB_HOST_FS_Mode=VM_USB_HOST_FS_MSC"}};
+        hsDeviceFirst.droppedDevice = QStringList{"DEVICE_HS_Receive_FIFO_Size"};
+        hsDeviceFirst.droppedHost = QStringList{"HOST_FS_Receive_FIFO_Size"};
+        QTest::newRow("HS device size before FS host size") << hsDeviceFirst << "DEVICE_HS_Receive_FIFO_Size";
+        // Values no define can take stop the run the same way, naming the parameter.
+        QTest::newRow("a size with a line break")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_Receive_FIFO_Size=96\n"})
+            << "DEVICE_FS1_Receive_FIFO_Size";
+        QTest::newRow("a size that is no number")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_Transmit_FIFO_Size_IN1=20;"})
+            << "DEVICE_FS1_Transmit_FIFO_Size_IN1";
     }
     void missingParametersStopTheRun()
     {
@@ -572,6 +589,9 @@ private slots:
             << "usb_conf.h"
             << QStringList{define("USBD_EP3_TX_SIZE", "20"), define("USBD_EP2_TX_SIZE", "33"), define("USBD2_RX_SIZE", "128")}
             << QStringList{"99"};
+        QTest::newRow("a FIFO size goes in with the blanks around it")
+            << ports(true, {"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "DEVICE_FS1_Receive_FIFO_Size= 96 "})
+            << "usb_conf.h" << QStringList{define("USBD_RX_SIZE", " 96 ")} << QStringList{define("USBD_RX_SIZE", "96")};
     }
     void fullSpeedPorts()
     {
@@ -667,6 +687,34 @@ private slots:
         QVERIFY2(usb->Problem().contains("usb_app.h"), qPrintable(usb->Problem()));
         QVERIFY(out.conf() != conf);
         QCOMPARE(out.appH(), header);
+        QCOMPARE(out.appC(), app);
+    }
+
+    // A usb_app.c copy without a port's zero-packet flag line stops the pass while device CDC keeps
+    // the variable block, also where the missing line is the one that would stay.
+    void fullSpeedPortsFlagLineRequired_data()
+    {
+        QTest::addColumn<QStringList>("modes");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("FS1 CDC without its own flag")
+            << QStringList{"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC"} << "  static uint8_t send_zero_packet_fs1 = 0;\n";
+        QTest::newRow("FS1 CDC without the FS2 flag")
+            << QStringList{"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC"} << "  static uint8_t send_zero_packet_fs2 = 0;\n";
+        QTest::newRow("CDC on both without the FS2 flag")
+            << QStringList{"USB_DEVICE_FS1_Mode=VM_USB_DEVICE_FS1_CDC", "USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"}
+            << "  static uint8_t send_zero_packet_fs2 = 0;\n";
+    }
+    void fullSpeedPortsFlagLineRequired()
+    {
+        QFETCH(QStringList, modes);
+        QFETCH(QString, cut);
+        Output out(CHIP_C650);
+        QString app = out.appC();
+        QVERIFY(app.contains(cut));
+        app.remove(cut);
+        WriteLatin1File(out.src() + "/usb_app.c", app);
+        auto usb = emitter(ports(true, modes), CHIP_C650);
+        QVERIFY(!usb->UpdateUsbAppC(out.src()));
         QCOMPARE(out.appC(), app);
     }
 

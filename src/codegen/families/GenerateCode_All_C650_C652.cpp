@@ -216,7 +216,7 @@ Steps C650Steps()
     s["GenerateAdcFunction"] =
         Step<GenerateCode_ADC>(kAllLists | HandClock, &GenerateCode_ADC::EmitAdcWithCommonFunction);
     s["GenerateTmrAdvancedFunction"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmrAdvancedFunction);
-    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kAllLists, &GenerateCode_EMAC::EmitEmacFunction);
+    s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
     s["RemoveEmacConfigFunction"] = s["GenerateEmacFunction"];
     s["GenerateQspiFunction"] = Step<GenerateCode_QSPI>(kAllLists, &GenerateCode_QSPI::EmitQspiFunction);
     s["GenerateXmcBankFunction"] = Step<GenerateCode_XMC>(kAllLists, &GenerateCode_XMC::EmitXmcBankFunction);

@@ -170,11 +170,18 @@ public:
     // The "_2" ids, strings and declarations of the class of mode suffix classSuffix (CDC,
     // CUSTOMHID, ...) after their first-core lines, with the second instance's defaults; a "_2" line
     // already there is not added again. False at the first line the text lacks, named in *missing.
-    static bool InsertDesc2Defines(QString &text, const QString &classSuffix, QString *missing = nullptr);
+    // The layout of the cores decides one line feed: the mouse handler's "_2" declaration ends its
+    // own line after the high-speed core's, not after the second full-speed port's.
+    static bool InsertDesc2Defines(QString &text, const QString &classSuffix, QString *missing = nullptr,
+                                   OtgCores cores = OtgCores::FsHs);
     static bool InsertCdcDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("CDC")); }
     static bool InsertCustomHidDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("CUSTOMHID")); }
     static bool InsertKeyboardDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("KEYBOARD")); }
     static bool InsertMouseDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("MOUSE")); }
+    static bool InsertMouseSecondPortDefines(QString &text)
+    {
+        return InsertDesc2Defines(text, QStringLiteral("MOUSE"), nullptr, OtgCores::Fs1Fs2);
+    }
     static bool InsertMscDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("MSC")); }
     static bool InsertPrinterDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("PRINTER")); }
     static bool InsertWinusbDesc2Defines(QString &text) { return InsertDesc2Defines(text, QStringLiteral("WINUSB")); }
@@ -240,7 +247,8 @@ private:
     bool RequireOtgModes(const QStringList &cores);
     bool RequireRoleParam(bool host, const QString &name, QString *value);
     // The core's FIFO defines (number n: "USBD<n>_RX_SIZE") from its parameters.
-    bool EmitFifoGroups(QString &text, const QString &core, const QString &n);
+    // The FIFO defines of the core in the roles given (device: false, host: true), in that order.
+    bool EmitFifoGroups(QString &text, const QString &core, const QString &n, const QList<bool> &roles = {false, true});
     const UsbCoreLayout &CoreLayout() const;
     bool RunTwoOtgCores(const QString &incDir, const QString &srcDir);
     // Reads, edits and writes one output file; user code of regions the edit took out is reported.

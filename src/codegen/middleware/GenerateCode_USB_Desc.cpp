@@ -22,24 +22,27 @@ struct DescClass {
     const char *product;
     const char *configuration;
     const char *interface;
+    // The handler's "_2" declaration ends its own line: beside the high-speed core, beside the
+    // second full-speed port.
     bool lineFeedAfterHandler;
+    bool lineFeedAfterHandlerFs1Fs2;
 };
 
 const DescClass kDescClasses[] = {
     {"CDC", "cdc", "CDC", nullptr, nullptr, "0x5740", 13, "VN48 Virtual Com Port  ", "Virtual ComPort Config",
-     "Virtual ComPort Interface", false},
+     "Virtual ComPort Interface", false, false},
     {"CUSTOMHID", "custom_hid", "CUSHID", "g_usbd_custom_hid_report", "g_custom_hid_usb_desc", "0x5745", 10,
-     "Custom HID", "Custom HID Config", "Custom HID Interface", true},
+     "Custom HID", "Custom HID Config", "Custom HID Interface", true, true},
     {"KEYBOARD", "keyboard", "KEYBOARD", "g_usbd_keyboard_report", "g_keyboard_usb_desc", "0x6040", 8, "Keyboard",
-     "Keyboard Config", "Keyboard Interface", false},
+     "Keyboard Config", "Keyboard Interface", false, false},
     {"MOUSE", "mouse", "MOUSE", "g_usbd_mouse_report", "g_mouse_usb_desc", "0x5710", 11, "Mouse", "Mouse Config",
-     "Mouse Interface", true},
+     "Mouse Interface", true, false},
     {"MSC", "msc", "MSC", nullptr, nullptr, "0x5720", 17, "VN48 Mass Storage", "Mass Storage Config",
-     "Mass Storage Interface", false},
+     "Mass Storage Interface", false, false},
     {"PRINTER", "printer", "PRINTER", nullptr, nullptr, "0x57FF", 9, "VN48 Printer", "Printer Config",
-     "Printer Interface", false},
+     "Printer Interface", false, false},
     {"WINUSB", "winusb", "WINUSB", nullptr, nullptr, "0x5780", 13, "VN48 WinUSB", "WinUSB Config", "WinUSB Interface",
-     false},
+     false, false},
 };
 
 const DescClass *descClass(const QString &suffix)
@@ -86,7 +89,7 @@ QString quoted(const char *s)
 
 } // namespace
 
-bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuffix, QString *missing)
+bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuffix, QString *missing, OtgCores cores)
 {
     const DescClass *c = descClass(classSuffix);
     if (!c)
@@ -123,7 +126,8 @@ bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuf
     const QString handler2 = handler + QStringLiteral("_2;");
     if (!insertAfter(text, literalLine(handler + QLatin1Char(';')), handler2, [&](int end) {
             const bool blankFollows = end >= text.size() || text.at(end) == QLatin1Char('\n');
-            return handler2 + (c->lineFeedAfterHandler || !blankFollows ? QStringLiteral("\n") : QString());
+            const bool lineFeed = cores == OtgCores::Fs1Fs2 ? c->lineFeedAfterHandlerFs1Fs2 : c->lineFeedAfterHandler;
+            return handler2 + (lineFeed || !blankFollows ? QStringLiteral("\n") : QString());
         }))
         return fail(handler + QLatin1Char(';'));
 
@@ -196,7 +200,7 @@ bool GenerateCode_USB::UpdateClassDesc(const QString &incDir, const QString &suf
     const bool ok = UpdateFileInPlace(path, [&](QString &text) {
         if (first && second) {
             QString missing;
-            if (!InsertDesc2Defines(text, suffix, &missing))
+            if (!InsertDesc2Defines(text, suffix, &missing, m_otgCores))
                 return Fail(tr("%1 lacks the line the second core's definitions follow: %2").arg(header, missing));
             return ApplyDescriptorDefines(text, firstPrefix, suffix, infix)
                    && ApplyDescriptorDefines(text, secondPrefix, suffix, infix, true);

@@ -300,13 +300,13 @@ struct AppPasses {
             return false;
         const bool cdc = anyCore(false, "CDC");
         if (!FillOrRemoveSection(text, QStringLiteral("device_cdc_variable"), cdc, [&](QString &body) {
+                // Every core's flag line must be there, also the one that stays.
                 for (const OtgCore &c : cores) {
-                    if (runs(false, c.core, QStringLiteral("CDC")))
-                        continue;
                     const QRegExp line(QStringLiteral(" *static uint8_t send_zero_packet_%1 = 0;\n").arg(c.tag));
                     if (body.indexOf(line) < 0)
                         return false;
-                    body.remove(line);
+                    if (!runs(false, c.core, QStringLiteral("CDC")))
+                        body.remove(line);
                 }
                 return true;
             }))
@@ -402,13 +402,13 @@ void confSwitches(QString &text, const GenerateCode_USB &usb, const QStringList 
 
 } // namespace
 
-bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const QString &n)
+bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const QString &n, const QList<bool> &roles)
 {
     struct Row {
         QString define;
         QString param;
     };
-    for (const bool host : {false, true}) {
+    for (const bool host : roles) {
         if (!(host ? HostCoreInUse(core) : DeviceCoreInUse(core)))
             continue;
         QList<Row> rows;
@@ -429,13 +429,15 @@ bool GenerateCode_USB::EmitFifoGroups(QString &text, const QString &core, const 
             QString value;
             if (!RequireRoleParam(host, row.param, &value))
                 return false;
-            value = value.trimmed();
-            if (value.isEmpty())
+            const QString size = value.trimmed();
+            if (size.isEmpty())
                 continue;
+            // The value goes in as the page holds it, blanks around it included; a line break
+            // would end the define.
             static const QRegExp number(QStringLiteral("[0-9]+|0x[0-9A-Fa-f]+"));
-            if (!number.exactMatch(value))
+            if (!number.exactMatch(size) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
                 return Fail(tr("The %1 parameter %2 is not a size: %3")
-                                .arg(host ? QStringLiteral("USB_HOST") : QStringLiteral("USB_DEVICE"), row.param, value));
+                                .arg(host ? QStringLiteral("USB_HOST") : QStringLiteral("USB_DEVICE"), row.param, size));
             ReplaceAllMatches(text, QRegExp(pattern), [&value](const QStringList &c) { return c.at(1) + value; });
         }
     }
@@ -532,14 +534,22 @@ bool GenerateCode_USB::EmitConfSwitches(QString &text) const
 
 bool GenerateCode_USB::EmitFifoSizesFsHs(QString &text)
 {
-    return EmitFifoGroups(text, QStringLiteral("FS"), QString()) && EmitFifoGroups(text, QStringLiteral("HS"), QStringLiteral("2"));
+    // The device sizes of both cores, then their host sizes.
+    for (const bool host : {false, true}) {
+        if (!EmitFifoGroups(text, QStringLiteral("FS"), QString(), {host})
+            || !EmitFifoGroups(text, QStringLiteral("HS"), QStringLiteral("2"), {host}))
+            return false;
+    }
+    return true;
 }
 
 bool GenerateCode_USB::EmitFifoSizes(QString &text)
 {
-    for (const OtgCore &c : CoreLayout().cores) {
-        if (!EmitFifoGroups(text, c.core, c.fifo))
-            return false;
+    for (const bool host : {false, true}) {
+        for (const OtgCore &c : CoreLayout().cores) {
+            if (!EmitFifoGroups(text, c.core, c.fifo, {host}))
+                return false;
+        }
     }
     return true;
 }
