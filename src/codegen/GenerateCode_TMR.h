@@ -83,6 +83,9 @@ public:
     // main.c block by the enabled flag. Another instance gives false, text unchanged.
     bool EmitTmr14Function(QString &text);
     bool EmitTmr14FunctionBlock(QString &text);
+    // TMR13 and TMR14 of the C620: one channel without complementary output, break or repetition
+    // counter, TMR14 with its channel 1 input remap. Another instance gives false, text unchanged.
+    bool EmitTmr13Tmr14Function(QString &text);
     // Basic timers, every family.
     bool EmitTmr6Tmr7(QString &text);
     bool EmitTmr6(QString &text);
