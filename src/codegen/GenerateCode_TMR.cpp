@@ -99,7 +99,8 @@ const Layout &twoChannelBreakPerPin()
     return l;
 }
 
-// The switch-select form (C610): TMR1 without CH4C, TMR15 without CH2C, TMR14 with one channel.
+// The switch-select form (C610): TMR1 without CH4C, TMR15 without CH2C, TMR14 with one channel;
+// the one-channel layout is the C620 TMR13 and TMR14 too.
 const Layout &switchSelectPerPin(T::Chain chain)
 {
     static const Layout advanced{kAdvancedSignals, Pins::PerSignal,
@@ -470,6 +471,13 @@ bool GenerateCode_TMR::EmitTmr14Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return m_instanceName == QLatin1String("TMR14") && FillFunction(text, switchSelectPerPin(Chain::SingleChannelInputRemap));
+}
+
+bool GenerateCode_TMR::EmitTmr13Tmr14Function(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return (m_instanceName == QLatin1String("TMR13") || m_instanceName == QLatin1String("TMR14"))
+           && FillFunction(text, switchSelectPerPin(Chain::SingleChannelInputRemap));
 }
 
 bool GenerateCode_TMR::EmitTmr14FunctionBlock(QString &text)

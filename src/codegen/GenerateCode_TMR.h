@@ -79,10 +79,13 @@ public:
     // (C611/C615, C620, E033).
     bool EmitTmr15Function(QString &text);
     bool EmitTmr16Tmr17Function(QString &text);
-    // TMR14 of the switch-select form (C610): one channel with its input remap; its header and
+    // TMR14 of the C610 and E033: one channel with its input remap; its header and
     // main.c block by the enabled flag. Another instance gives false, text unchanged.
     bool EmitTmr14Function(QString &text);
     bool EmitTmr14FunctionBlock(QString &text);
+    // TMR13 and TMR14 of the C620: one channel without complementary output, break or repetition
+    // counter, TMR14 with its channel 1 input remap. Another instance gives false, text unchanged.
+    bool EmitTmr13Tmr14Function(QString &text);
     // Basic timers, every family.
     bool EmitTmr6Tmr7(QString &text);
     bool EmitTmr6(QString &text);

@@ -644,6 +644,21 @@ private slots:
             << QStringList{"gpio_init_type gpio_init_struct;", "gpio_default_para_init(&gpio_init_struct);",
                            "configure the EXT pin"}
             << QStringList{"configure the CH1 pin", "tmr_32_bit_function_enable"};
+        // The C620 TMR13 and TMR14 have one channel and no complementary output, break, repetition
+        // counter or DMA request; TMR14 remaps its channel 1 input.
+        const Values ch1Out = {{"Channel1Mode", "OUTPUT"}, {"OCMode_1", "TMR_OUTPUT_CONTROL_PWM_MODE_A"}};
+        const QStringList oneChannelGone = {"tmr_repetition_counter_set", "tmr_brkdt", "tmr_brk_filter_value_set",
+                                            "tmr_output_enable(", "TMR_OVERFLOW_DMA_REQUEST", "tmr_iremap_config"};
+        QTest::newRow("C620 TMR13, one plain channel")
+            << int(CHIP_C620) << "TMR13" << QStringList{"CH1"} << QStringList{} << ch1Out
+            << QStringList{"configure the CH1 pin", "oc_mode = TMR_OUTPUT_CONTROL_PWM_MODE_A;",
+                           "tmr_output_channel_config(TMR13, TMR_SELECT_CHANNEL_1", "tmr_counter_enable(TMR13, TRUE);"}
+            << oneChannelGone;
+        QTest::newRow("C620 TMR14, channel 1 input remap")
+            << int(CHIP_C620) << "TMR14" << QStringList{} << QStringList{}
+            << Values{{"Channel1Mode", "INPUT"}, {"InputRemap_CH1", "TMR14_ERTCCLK"}}
+            << QStringList{"tmr_input_channel_init(TMR14", "tmr_iremap_config(TMR14, TMR14_ERTCCLK);"}
+            << QStringList{"gpio_init_struct", "tmr_repetition_counter_set", "tmr_brkdt", "tmr_hall_select"};
     }
     void timerChains()
     {
@@ -659,9 +674,10 @@ private slots:
             run.design.AddSignalPin(instance + "_" + pin);
         for (const QString &request : requests)
             run.design.AddRequest(request, "DMA1_Channel2");
-        const QString step = instance == "TMR1"   ? "GenerateTmr1Function"
-                             : instance == "TMR2" || instance == "TMR5" ? "GenerateTmr2Function"
-                                                                        : "GenerateTmr3Tmr4Function";
+        const QString step = instance == "TMR1"                            ? "GenerateTmr1Function"
+                             : instance == "TMR2" || instance == "TMR5"     ? "GenerateTmr2Function"
+                             : instance == "TMR13" || instance == "TMR14" ? "GenerateTmr13Tmr14Function"
+                                                                          : "GenerateTmr3Tmr4Function";
         QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
         QVERIFY(run.Make().RunDispatchStep(step, source, pageOf(instance, instance, true, values)));
         const QString function = functionOf(source, "fb_" + instance.toLower() + "_init");

@@ -479,6 +479,29 @@ private slots:
         QVERIFY(!tmr13->EmitTmr16Tmr17Function(text));
         QCOMPARE(text, before);
     }
+
+    // TMR14 has one channel without complementary output, break or repetition counter, and remaps
+    // its channel 1 input; the entry serves no other instance.
+    void tmr14IsOnePlainChannel()
+    {
+        QString text;
+        QVERIFY(ReadTemplateText(":/srcode", CHIP_E033, "vn48e033_fb_config.c", &text));
+        Fixtures::Design design;
+        design.AddSignalPin("TMR14_CH1");
+        auto tmr = Fixtures::MakeEmitter<GenerateCode_TMR>(
+            CHIP_E033, "TMR14", {{"Channel1Mode", "INPUT"}, {"InputRemap_CH1", "TMR14_ERTCCLK"}}, &design);
+        QVERIFY(tmr->EmitTmr14Function(text));
+        const QString body = FunctionBody(text, "fb_tmr14_init");
+        QVERIFY2(body.contains("configure the CH1 pin") && body.contains("tmr_iremap_config(TMR14, TMR14_ERTCCLK);"),
+                 qPrintable(body));
+        for (const char *gone : {"tmr_repetition_counter_set", "tmr_brkdt", "tmr_output_enable(", "tmr_hall_select",
+                                 "TMR_OVERFLOW_DMA_REQUEST", "[#"})
+            QVERIFY2(!body.contains(QLatin1String(gone)), gone);
+        auto tmr13 = Fixtures::MakeEmitter<GenerateCode_TMR>(CHIP_E033, "TMR13", {}, &design);
+        const QString before = text;
+        QVERIFY(!tmr13->EmitTmr14Function(text));
+        QCOMPARE(text, before);
+    }
 };
 
 FORGE_TEST_CLASS(TestE033Generator)

@@ -501,7 +501,7 @@ def _c61x_rows():
                scfg="mnfr")
     c620 = row(C512_FORM, clock="mode_no_apb3", adcs=["ADC1"], dac=False, acc=True, usb="otg_fs1", usb_clock_div=True,
                timers=[("TMR1", "advanced_ch5"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR6", "basic"),
-                       ("TMR7", "basic"), ("TMR13", "one_channel_break"), ("TMR14", "one_channel_break_remap"),
+                       ("TMR7", "basic"), ("TMR13", "one_channel"), ("TMR14", "one_channel_remap"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
                        ("TMR17", "one_channel_break")],
                serial=dict(serial, usarts=["USART1", "USART2", "USART3", "USART4"], i2cs=["I2C1", "I2C2"]),
@@ -520,7 +520,7 @@ def _e033_row():
     serial = dict(C512_SERIAL, usarts=["USART1", "USART2", "USART3", "USART4"], spis=["SPI1", "SPI2"],
                   i2ss=["I2S1", "I2S2"], i2sf5=False, qspi=False, i2cs=["I2C1", "I2C2"], cans=["CAN1"], usb_otg=[])
     return row(C512_FORM, clock="mode_no_auto_step", adcs=["ADC1"], dac=False, acc=False,
-               timers=[("TMR1", "advanced_ch5"), ("TMR3", "general"), ("TMR6", "basic"), ("TMR14", "one_channel_break_remap"),
+               timers=[("TMR1", "advanced_ch5"), ("TMR3", "general"), ("TMR6", "basic"), ("TMR14", "one_channel_remap"),
                        ("TMR15", "two_channel_break"), ("TMR16", "one_channel_break"),
                        ("TMR17", "one_channel_break")],
                serial=serial, system=["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "hwdiv"],

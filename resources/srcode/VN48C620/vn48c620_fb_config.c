@@ -2769,10 +2769,6 @@ void fb_tmr13_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -2792,49 +2788,16 @@ void fb_tmr13_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#ch1 pin]
 
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
-
   /* configure counter settings */
   tmr_base_init(TMR13, 65535, 0);
   tmr_cnt_dir_set(TMR13, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR13, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR13, 0);
   tmr_period_buffer_enable(TMR13, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR13, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR13, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR13, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -2872,33 +2835,6 @@ void fb_tmr13_init(void)
   tmr_output_channel_immediately_set(TMR13, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR13, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR13, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR13, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR13, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR13, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**
@@ -2941,10 +2877,6 @@ void fb_tmr14_init(void)
   tmr_output_config_type tmr_output_struct;
 [/#tmr_output_struct]
 
-[#tmr_brkdt_struct]
-  tmr_brkdt_config_type tmr_brkdt_struct;
-[/#tmr_brkdt_struct]
-
 [#gpio_default_para_init]
   gpio_default_para_init(&gpio_init_struct);
 [/#gpio_default_para_init]
@@ -2964,49 +2896,16 @@ void fb_tmr14_init(void)
   gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
 [/#ch1 pin]
 
-[#ch1c pin]
-  /* configure the CH1C pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#ch1c pin]
-
-[#brk pin]
-  /* configure the BRK pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_STRONGER;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-  gpio_pin_mux_config(GPIOA, GPIO_PINS_SOURCE0, GPIO_MUX_1);
-[/#brk pin]
-
   /* configure counter settings */
   tmr_base_init(TMR14, 65535, 0);
   tmr_cnt_dir_set(TMR14, TMR_COUNT_UP);
   tmr_clock_source_div_set(TMR14, TMR_CLOCK_DIV1);
-  tmr_repetition_counter_set(TMR14, 0);
   tmr_period_buffer_enable(TMR14, FALSE);
 
 [#enable one cycle mode]
   /* configure one cycle mode */
   tmr_one_cycle_mode_enable(TMR14, TRUE);
 [/#enable one cycle mode]
-
-[#enable channel control bit refresh]
-  /* configure channel control bit refresh */
-  tmr_hall_select(TMR14, TRUE);
-[/#enable channel control bit refresh]
-
-[#enable channel buffer]
-  /* configure channel buffer*/
-  tmr_channel_buffer_enable(TMR14, TRUE);
-[/#enable channel buffer]
 
 [#overflow event]
   /* configure overflow event */
@@ -3047,33 +2946,6 @@ void fb_tmr14_init(void)
   tmr_output_channel_immediately_set(TMR14, TMR_SELECT_CHANNEL_1, FALSE);
 [/#pwm mode]
 [/#channel 1 output settings]
-
-[#tmr_output_enable]
-  /* enable tmr output */
-  tmr_output_enable(TMR14, TRUE);
-[/#tmr_output_enable]
-
-[#break and dead-time settings]
-  /* configure break and dead-time settings */
-  tmr_brkdt_struct.brk_enable = FALSE;
-  tmr_brkdt_struct.auto_output_enable = FALSE;
-  tmr_brkdt_struct.brk_polarity = TMR_BRK_INPUT_ACTIVE_HIGH;
-  tmr_brkdt_struct.fcsoen_state = FALSE;
-  tmr_brkdt_struct.fcsodis_state = FALSE;
-  tmr_brkdt_struct.wp_level = TMR_WP_OFF;
-  tmr_brkdt_struct.deadtime = 0;
-  tmr_brkdt_config(TMR14, &tmr_brkdt_struct);
-  tmr_brk_filter_value_set(TMR14, 0);
-[/#break and dead-time settings]
-
-[#dma_overflow]
-  /* configure dma overflow */
-  tmr_dma_request_enable(TMR14, TMR_OVERFLOW_DMA_REQUEST, TRUE);
-[/#dma_overflow]
-[#dma_c1]
-  /* configure dma ch1 */
-  tmr_dma_request_enable(TMR14, TMR_C1_DMA_REQUEST, TRUE);
-[/#dma_c1]
 
 [#interrupt remarks]
   /**

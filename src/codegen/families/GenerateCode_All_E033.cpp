@@ -119,7 +119,7 @@ Steps E033Steps()
     s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
     s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr6Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr6);
-    s["GenerateTmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr10To14);
+    s["GenerateTmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr14Function);
     s["GenerateTmr15Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr15Function);
     s["GenerateTmr16Tmr17Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr16Tmr17Function);
     s["GenerateIrtmrFunction"] = Step<GenerateCode_IRTMR>(HandEnabled | HandParams | HandPins | HandTable,
