@@ -217,8 +217,10 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
                + QLatin1Char('\n') + dropped.join(QLatin1Char('\n'));
     if (!ok) {
         const GenerationFailure failure = generator->Failure();
-        QString text = failure.IsSet() ? tr("Generating the code stopped at %1 (step %2).").arg(failure.file, failure.step)
-                                       : tr("Generate code failed!");
+        // The box's own text first; where the run stopped goes on the line below it.
+        QString text = tr("Generate code failed!");
+        if (failure.IsSet())
+            text += QLatin1Char('\n') + tr("Generating the code stopped at %1 (step %2).").arg(failure.file, failure.step);
         if (!writtenBefore.isEmpty())
             text += QStringLiteral("\n\n") + tr("Written before it stopped:") + QLatin1Char('\n')
                     + writtenBefore.join(QLatin1Char('\n'));

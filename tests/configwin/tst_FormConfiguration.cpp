@@ -221,7 +221,7 @@ private slots:
         // where and what it had written, and the design is not saved.
         answer(true, dir.file("work"));
         w.m_generateAction->trigger();
-        QCOMPARE(messages.texts(), QStringList{"Generating the code stopped at vn48c536e_539_int.h (step WriteIntH).\n\n"
+        QCOMPARE(messages.texts(), QStringList{"Generate code failed!\nGenerating the code stopped at vn48c536e_539_int.h (step WriteIntH).\n\n"
                                                "Written before it stopped:\ninc/vn48c536e_539_fb_config.h\nsrc/main.c\n"
                                                "src/vn48c536e_539_fb_config.c"});
         QCOMPARE(messages.messages.first().title, QString("Error"));
@@ -490,7 +490,7 @@ private slots:
         // The fixture's DMA request names no register: the run stops there and says so, and the
         // pin-out view comes back in place of a half-written preview.
         QCOMPARE(messages.texts().size(), 1);
-        QVERIFY2(messages.texts().first().startsWith("Generating the code stopped at main.c (step "
+        QVERIFY2(messages.texts().first().startsWith("Generate code failed!\nGenerating the code stopped at main.c (step "
                                                      "GenerateDmaMainChannels).\n\nWritten before it stopped:\n"),
                  qPrintable(messages.texts().first()));
         QVERIFY(w.m_pageSplitter->isVisible());
