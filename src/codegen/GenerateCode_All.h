@@ -198,6 +198,9 @@ public:
     QStringList GetUsedIpGroupNames() const { return UsedSplitGroups(); }
     QStringList GetAllDriverModuleList() const { return GetDriverFileList(); }
     QStringList GetNecessaryDriverModuleList() const { return GetUsedDriverFileList(); }
+    // The same two driver lists under the names the C68x and E033 callers use.
+    QStringList GetAllDriverModules() const { return GetDriverFileList(); }
+    QStringList GetUsedDriverModules() const { return GetUsedDriverFileList(); }
     // Bare names to delete from the project's inc and src folders before regeneration.
     QStringList GetRemoveFileList() const;
     // Bare names of files an earlier run may have left in those folders that the project no longer

@@ -158,7 +158,7 @@ private slots:
             std::unique_ptr<GenerateCode_All> gen(CreateFamilyGenerator(kind));
             QVERIFY(gen->IsAvailable());
             QCOMPARE(gen->FamilyName(), QString("VN48C68x"));
-            QCOMPARE(gen->GetDriverFileList().size(), 28);
+            QCOMPARE(gen->GetAllDriverModules().size(), 28);
         }
     }
 
@@ -381,8 +381,8 @@ private slots:
         QFETCH(QStringList, added);
         Design d;
         std::unique_ptr<GenerateCode_All> gen = Generator(setup, d);
-        const QStringList all = gen->GetDriverFileList();
-        const QStringList used = gen->GetUsedDriverFileList();
+        const QStringList all = gen->GetAllDriverModules();
+        const QStringList used = gen->GetUsedDriverModules();
         QStringList expected;
         for (const QString &entry : all)
             if (QStringList{"vn48c68x_crm", "vn48c68x_pwc", "vn48c68x_flash", "vn48c68x_misc"}.contains(entry)

@@ -221,9 +221,9 @@ private slots:
         QVERIFY(d.Load(kSeries, kDevice));
         const std::unique_ptr<GenerateCode_All> g(CreateFamilyGenerator(d.kind));
         d.Fill(*g);
-        QCOMPARE(g->GetDriverFileList().size(), 20);
-        QCOMPARE(g->GetDriverFileList().last(), QString("vn48e033_hwdiv"));
-        QCOMPARE(g->GetUsedDriverFileList(),
+        QCOMPARE(g->GetAllDriverModules().size(), 20);
+        QCOMPARE(g->GetAllDriverModules().last(), QString("vn48e033_hwdiv"));
+        QCOMPARE(g->GetUsedDriverModules(),
                  QStringList({"vn48e033_crm", "vn48e033_pwc", "vn48e033_flash", "vn48e033_misc"}));
         QVERIFY(g->GetCopyFileList().isEmpty());
         QVERIFY(g->GetIncludePathList().isEmpty());
