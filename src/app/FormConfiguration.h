@@ -134,6 +134,10 @@ public:
     QString GetDesignFilePath() const { return m_designFilePath; }
     QString GetDeviceName() const { return m_mcuName; }
     QString GetSeriesName() const { return m_series; }
+    // The peripheral, middleware and DMA pages of the open design, in the order they were made.
+    QList<IP_ModeAndConfiguration *> GetIPPageList() const { return m_ipPages; }
+    QList<Mid_ModeAndConfiguration *> GetMidPageList() const { return m_midPages; }
+    QList<DMA_Configuration *> GetDMAPageList() const { return m_dmaPages; }
     // Queues the building of pages that are slow to show the first time, for idle time.
     void PrepareHiddenPages();
     // What the first pin change after New does for a page whose selectors the pins never

@@ -158,7 +158,8 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
     for (PinConfigRecord &pin : pins)
         pin.listed = pin.listed || !pin.signalName.isEmpty();
     design.gpioPins = pins;
-    for (const IP_ModeAndConfiguration *page : m_ipPages) {
+    const QList<IP_ModeAndConfiguration *> ipPages = GetIPPageList();
+    for (const IP_ModeAndConfiguration *page : ipPages) {
         if (!page)
             continue;
         design.peripheralPages.append(
@@ -167,10 +168,12 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
         if (page->GetGPIOSettingWidget())
             design.gpioTables.append({page->GetInstanceName(), PagePins(page, pins)});
     }
-    for (const Mid_ModeAndConfiguration *page : m_midPages)
+    const QList<Mid_ModeAndConfiguration *> midPages = GetMidPageList();
+    for (const Mid_ModeAndConfiguration *page : midPages)
         if (page)
             design.middlewarePages.append(MiddlewarePage(page));
-    for (const DMA_Configuration *page : m_dmaPages) {
+    const QList<DMA_Configuration *> dmaPages = GetDMAPageList();
+    for (const DMA_Configuration *page : dmaPages) {
         if (!page)
             continue;
         ReportDmaPage dma{page->GetName(), {}};

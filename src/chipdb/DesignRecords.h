@@ -92,9 +92,9 @@ struct DMAPlacement {
 // One Parameter child of a request's RefMode.
 struct DMAOption {
     QString name;
-    QString Comment;
+    QString comment;
     QString defaultValue;
-    QStringList displayTexts;
+    QStringList displayValues;
     QStringList values;
 };
 

@@ -39,12 +39,12 @@ QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
                 continue;
             DMAOption option;
             option.name = param.attribute("Name");
-            option.Comment = param.attribute("Comment");
+            option.comment = param.attribute("Comment");
             option.defaultValue = param.attribute("DefaultValue");
             for (const XmlElementNode &value : param.children) {
                 if (value.tagName != "PossibleValue")
                     continue;
-                option.displayTexts.append(GetDMAValueDisplayText(tree, "DMA", option.name, value.text));
+                option.displayValues.append(GetDMAValueDisplayText(tree, "DMA", option.name, value.text));
                 option.values.append(value.text);
                 if (option.name == "IpInstance")
                     request->instance = value.text;

@@ -55,6 +55,26 @@ private slots:
         QVERIFY(box.Items().at(0).Available);
     }
 
+    void singleEntriesMatchTheOneGoFill()
+    {
+        const QList<SubModeInfo> modes{mode("Asynchronous", "Asynchronous"), mode("Bare", QString())};
+        ProComboBox oneGo;
+        oneGo.AddEntries("Disable", modes);
+        ProComboBox single;
+        single.AddTextItem("Disable");
+        for (const SubModeInfo &m : modes)
+            single.AddModeItem(m);
+        QCOMPARE(single.count(), oneGo.count());
+        QCOMPARE(single.Items().size(), 2);
+        for (int i = 0; i < single.count(); ++i)
+            QCOMPARE(single.itemText(i), oneGo.itemText(i));
+        // A text entry carries no mode item: entry 1 is still the first mode.
+        QCOMPARE(single.GetItemNameByText("Asynchronous"), QString("Asynchronous"));
+        QVERIFY(single.IsItemAvailable(0));
+        single.SelectItemByName("Bare");
+        QCOMPARE(single.currentIndex(), 2);
+    }
+
     void itemAvailability_data()
     {
         QTest::addColumn<QString>("unavailableText");

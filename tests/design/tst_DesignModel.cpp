@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(usart->placements.size(), 2);   // channel 1 of DMA1 and of DMA2
         QCOMPARE(usart->placements.first().target, QString("DMA1_Channel1"));
         QCOMPARE(usart->placements.first().expression, QString("USART1"));
-        QCOMPARE(usart->options.at(1).displayTexts, QStringList({"Peripheral to memory", ""}));
+        QCOMPARE(usart->options.at(1).displayValues, QStringList({"Peripheral to memory", ""}));
         QCOMPARE(usart->options.at(1).defaultValue, QString("P2M"));
         QCOMPARE(usart->parameters.size(), 2);
         QVERIFY(usart->parameters.at(1).CurrentValue.isEmpty());

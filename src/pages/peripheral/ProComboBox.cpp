@@ -69,6 +69,17 @@ void ProComboBox::SetLabelEnabled(bool enabled)
         m_label->setEnabled(enabled);
 }
 
+void ProComboBox::AddTextItem(const QString &text)
+{
+    addItem(text);
+}
+
+void ProComboBox::AddModeItem(const SubModeInfo &mode)
+{
+    m_items.append(ItemOf(mode));
+    addItem(m_items.last().text);
+}
+
 void ProComboBox::AddEntries(const QString &emptyText, const QList<SubModeInfo> &modes)
 {
     QStringList texts{emptyText};

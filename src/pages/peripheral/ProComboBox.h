@@ -40,8 +40,11 @@ public:
     ProComboBox(ProLabel *label, QString name, QString text, ModeCondition condition, ModeNote note,
                 QStringList semaphores, QWidget *parent = nullptr);
 
-    // The empty choice (an entry without a mode item), then an entry per mode with its record
-    // appended to the items, added in one go.
+    // An entry with that text and no mode item (the empty choice).
+    void AddTextItem(const QString &text);
+    // A mode item and its entry, showing the mode's user name, or its Name when that is empty.
+    void AddModeItem(const SubModeInfo &mode);
+    // AddTextItem(emptyText), then AddModeItem for each mode, with the entries added in one go.
     void AddEntries(const QString &emptyText, const QList<SubModeInfo> &modes);
 
     const QList<ModeOptionItem> &Items() const { return m_items; }

@@ -61,6 +61,7 @@ FreeRTOSTablePage::FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode de
     : QWidget(parent), m_tabName(tabName), m_description(description), m_kind(kind)
 {
     LoadColumnHeaders();
+    LoadColumnTemplates();
 }
 
 FreeRTOSTablePage *FreeRTOSTablePage::BuiltPage() const
@@ -131,21 +132,37 @@ FreeRTOSTablePage::~FreeRTOSTablePage()
         disconnect(m_tableWidget, nullptr, this, nullptr);
 }
 
-void FreeRTOSTablePage::LoadColumnHeaders()
+namespace {
+
+// The column parameters that the tab key's parameter lists, in order.
+QList<RefParameter> ColumnParameters(const QString &tabKey, const XmlElementNode &description)
 {
-    const RefParameter list = ChipDatabaseReader::ParseRefParameters(QStringLiteral("FREERTOS"), m_tabName.TabKey,
-                                                                     m_description);
+    QList<RefParameter> columns;
+    const RefParameter list = ChipDatabaseReader::ParseRefParameters(QStringLiteral("FREERTOS"), tabKey, description);
     if (list.DefaultValue.isEmpty())
-        return;
+        return columns;
     for (const QString &part : list.DefaultValue.split(QLatin1Char(';'))) {
         RefParameter column = ChipDatabaseReader::ParseRefParameters(QStringLiteral("FREERTOS"), part.trimmed(),
-                                                                     m_description);
+                                                                     description);
         column.Name = part.trimmed();
         column.CurrentValue = column.DefaultValue;
+        columns.append(column);
+    }
+    return columns;
+}
+
+} // namespace
+
+void FreeRTOSTablePage::LoadColumnHeaders()
+{
+    for (const RefParameter &column : ColumnParameters(m_tabName.TabKey, m_description))
         m_columnHeaderList.append({column.Name, column.DisplayComment, column.CommentCH, column.Comment,
                                    column.DisplayNote, column.Note, column.NoteCH});
-        m_columnTemplateList.append(column);
-    }
+}
+
+void FreeRTOSTablePage::LoadColumnTemplates()
+{
+    m_columnTemplateList.append(ColumnParameters(m_tabName.TabKey, m_description));
 }
 
 void FreeRTOSTablePage::CreateTableWidget()

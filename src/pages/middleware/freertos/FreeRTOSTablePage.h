@@ -152,7 +152,9 @@ protected:
     bool m_addEnabled = true;
 
 private:
+    // Both read the column list named by the tab key: the captions, then the whole parameters.
     void LoadColumnHeaders();
+    void LoadColumnTemplates();
     void CreateTableWidget();
     QList<RefParameter> CreateNewRow();
     QString CreateDefaultName() const;
