@@ -77,6 +77,8 @@ struct FamilyForm {
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
+    // The remap form's TMR1 to TMR4 choose their channel output switch source first (C574/RX574).
+    bool timerSwitchSelect = false;
     CmpForm cmp = CmpForm::RemapPair;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").

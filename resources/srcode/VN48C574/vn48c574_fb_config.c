@@ -2529,6 +2529,9 @@ void fb_tmr1_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR1, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2913,6 +2916,9 @@ void fb_tmr2_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR2, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR2, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -3271,6 +3277,9 @@ void fb_tmr3_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR3, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR3, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -3629,6 +3638,9 @@ void fb_tmr4_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR4, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR4, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]

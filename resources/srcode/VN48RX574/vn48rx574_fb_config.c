@@ -1762,6 +1762,9 @@ void fb_tmr1_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR1, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2146,6 +2149,9 @@ void fb_tmr2_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR2, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR2, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2504,6 +2510,9 @@ void fb_tmr3_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR3, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR3, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2862,6 +2871,9 @@ void fb_tmr4_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR4, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR4, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]

@@ -23,6 +23,7 @@ const FamilyForm &FormC574()
         FamilyForm f;
         f.folderMessages = false;
         f.pins = F::PinRouting::RemapGroups;
+        f.timerSwitchSelect = true;
         f.dmaRouting = F::DmaRouting::Flexible;
         f.timeBase = &timeBase;
         f.adc = F::AdcChain::SeveralConverters;
