@@ -159,14 +159,17 @@ private slots:
                                "src/freertos_app.c|!fb_lwip_init();", "src/main.c|1*fb_lwip_init();"};
         }
 
-        // The voltage monitor in the interrupt mode on a falling edge clears its start-up report;
-        // on a rising edge it does not.
+        // The voltage monitor in the interrupt mode on a falling or either edge clears its start-up
+        // report; on a rising edge it does not.
         const QStringList monitor = {"PWC", "PWC.VoltageMonitoring=TRUE", "PWC.BoundarySelect=PWC_PVM_VOLTAGE_2V9",
                                      "PWC.InterruptEvent=EXINT_LINE_INTERRUPUT"};
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C570", "VN48C570VET7"},
                                                                {"VN48C574", "VN48C574RCT7"}}) {
             QTest::newRow(qPrintable(row.second + " voltage monitor falling edge"))
                 << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_FALLING_EDGE"}
+                << QStringList{config(row.first) + "|NVIC_ClearPendingIRQ(PVM_IRQn);"};
+            QTest::newRow(qPrintable(row.second + " voltage monitor both edges"))
+                << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_BOTH_EDGE"}
                 << QStringList{config(row.first) + "|NVIC_ClearPendingIRQ(PVM_IRQn);"};
             QTest::newRow(qPrintable(row.second + " voltage monitor rising edge"))
                 << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_RISING_EDGE"}
