@@ -176,6 +176,14 @@ private slots:
                 << QStringList{config(row.first) + "|!NVIC_ClearPendingIRQ(PVM_IRQn);"};
         }
 
+        // The calendar's reference clock input on its pin: the ERTC function sets the pin up.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
+                                                               {"VN48RX574", "VN48RX574RCT7"}})
+            QTest::newRow(qPrintable(row.second + " ERTC reference input pin"))
+                << row.first << row.second << QStringList{"ERTC", "ERTC.RefClockDetection=ENABLE", "pin:ERTC_REFIN"}
+                << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
+                               config(row.first) + "|!ERTC_REFIN1"};
+
         // The C68x I2C analog filter and the SCFG's strongly driven pins.
         QTest::newRow("VN48C683VGT7 I2C analog filter")
             << "VN48C683" << "VN48C683VGT7" << QStringList{"I2C2", "I2C2.Analog_Filter=TRUE"}

@@ -199,6 +199,8 @@ def _c574_row(series, lacks):
                 clocks=C574_CLOCKS,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
                 cmps=["CMP1", "CMP2"], chip_header=series.lower() + ".h",
+                # The chip's ERTC pins: its one reference input is ERTC_REFIN.
+                ertc_pins=("ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"),
                 sections={
                     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "serial", "timers", "adcs", "cmps", "dma"],
                     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "adcs", "cmps", "serial", "timers", "dma"],
