@@ -24,6 +24,7 @@ const FamilyForm &FormC574()
         f.folderMessages = false;
         f.pins = F::PinRouting::RemapGroups;
         f.timerSwitchSelect = true;
+        f.ertcHextDividerChosen = false;
         f.dmaRouting = F::DmaRouting::Flexible;
         f.timeBase = &timeBase;
         f.adc = F::AdcChain::SeveralConverters;
