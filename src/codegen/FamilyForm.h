@@ -77,6 +77,11 @@ struct FamilyForm {
 
     PinRouting pins = PinRouting::Multiplexer;
     TimerForm timers = TimerForm::Classic;
+    // The remap form's TMR1 to TMR4 choose their channel output switch source first (C574/RX574).
+    bool timerSwitchSelect = false;
+    // The ERTC clock from HEXT passes a divider the clock page chooses; without that choice (a fixed
+    // divider, C574/RX574) the clock select names the divided HEXT as such.
+    bool ertcHextDividerChosen = true;
     CmpForm cmp = CmpForm::RemapPair;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
@@ -127,7 +132,8 @@ struct FamilyForm {
     enum class WeakMarker { ToUpper, ToLower };
     WeakMarker hostCdcWeak = WeakMarker::ToUpper;
     // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two
-    // converters' sections hold, and whether the first converter selects the combine mode.
+    // converters' sections hold, and whether the first converter selects the combine mode (the
+    // combined converters' request "ADC1_ADC2" then also keeps a converter's DMA mode).
     QString adcRemapTimer = QStringLiteral("TMR8");
     bool adcCombineMode = true;
     // CAN1 of the remap families reports on the lines it shares with the USB device core; where the

@@ -27,7 +27,7 @@ const std::vector<A::ChainStep> &ordinarySeveral()
     static const std::vector<A::ChainStep> steps = {
         {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
         {&A::EmitAdcFormTrgoRemap, kAdc1And2}, {&A::EmitAdcOrdinaryPartMode, {}},
-        {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaModeAdc1Adc2, kAdc1And3}};
+        {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcFormDmaMode, kAdc1And3}};
     return steps;
 }
 
@@ -569,14 +569,14 @@ bool GenerateCode_ADC::EmitAdcPartitionedSection(QString &text, const QString &t
                                [this](QString &body) { return EmitAdcOrdinaryPartCount(body); });
 }
 
-bool GenerateCode_ADC::EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2)
+bool GenerateCode_ADC::EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2, bool bare)
 {
     const QString converter = CallArgument(text, QStringLiteral("adc_dma_mode_enable"), QStringLiteral("<a>, X"));
     const QString tag = QStringLiteral("dma_mode");
     if (converter.isEmpty() || !SectionBody(text, tag, nullptr))
         return false;
     const bool keep = HasDmaRequest(converter) || (withAdc1Adc2 && HasDmaRequest(QStringLiteral("ADC1_ADC2")));
-    return withAdc1Adc2 ? KeepSectionBareBody(text, tag, keep) : ReplaceSection(text, tag, keep);
+    return withAdc1Adc2 || bare ? KeepSectionBareBody(text, tag, keep) : ReplaceSection(text, tag, keep);
 }
 
 bool GenerateCode_ADC::EmitAdcTriggerRemap(QString &text, const QString &tag, const QString &param,

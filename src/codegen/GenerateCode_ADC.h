@@ -141,10 +141,14 @@ public:
     bool EmitAdcOrdinaryPartitionedMode(QString &t) { return EmitAdcPartitionedSection(t, QStringLiteral("Ordinary_Partitioned_mode")); }
     bool EmitAdcPartitionedCount(QString &t) { return EmitAdcPartitionedSection(t, QStringLiteral("number_of_partitioned_conversation")); }
     // "[#dma_mode]" kept for a DMA request named after the converter the template's DMA call
-    // names; withAdc1Adc2 also for one named "ADC1_ADC2", and then kept without the added line end.
-    bool EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2);
+    // names; withAdc1Adc2 also for one named "ADC1_ADC2". Kept without the added line end with
+    // withAdc1Adc2 or bare.
+    bool EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2, bool bare = false);
     bool EmitAdcDmaMode(QString &t) { return EmitAdcDmaModeWith(t, false); }
     bool EmitAdcDmaModeAdc1Adc2(QString &t) { return EmitAdcDmaModeWith(t, true); }
+    // The several-converter form: the combined request counts where the converters combine; the
+    // section is kept bare either way.
+    bool EmitAdcFormDmaMode(QString &t) { return EmitAdcDmaModeWith(t, Form().adcCombineMode, true); }
     // The remap section kept when the label of the trigger chosen in param holds the marker.
     bool EmitAdcTriggerRemap(QString &text, const QString &tag, const QString &param, const QString &marker);
     bool EmitAdcTmr8TrgoRemap(QString &t) { return EmitAdcTriggerRemap(t, QStringLiteral("tmr8_trig_remap"), QStringLiteral("OrdinaryTriggerSource"), QStringLiteral("TMR8 TRGO")); }

@@ -39,7 +39,7 @@ public:
     // Clock source, hour mode and prescalers; hextByDivider writes a HEXT source as its divider
     // macro. An empty "HourFormat" fails, named: "ertc_hour_mode_set();" cannot compile.
     bool EmitErtcClockWith(QString &body, bool hextByDivider);
-    bool EmitErtcClockAndPrescaler(QString &body) { return EmitErtcClockWith(body, true); }
+    bool EmitErtcClockAndPrescaler(QString &body) { return EmitErtcClockWith(body, Form().ertcHextDividerChosen); }
     bool EmitErtcClockSelect(QString &body) { return EmitErtcClockWith(body, false); }
     bool EmitErtcCalenderTime(QString &body);
     // "[#ertc_daylight_set]": the call from DayLightSaving and StoreOperation, or one empty line for

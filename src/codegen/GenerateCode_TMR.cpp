@@ -171,13 +171,13 @@ const Layout &oneChannelBreakSourcesPerPin()
     return l;
 }
 
-const Layout &advancedRepeated()
+const Layout &advancedRepeated(T::Chain chain)
 {
-    static const Layout l{kAdvancedSignals, Pins::RepeatedWithGmux,
-                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                           &T::EmitTmrBrkdtStruct},
-                          T::Chain::AdvancedNoCh5};
-    return l;
+    static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
+                                              &T::EmitTmrBrkdtStruct};
+    static const Layout plain{kAdvancedSignals, Pins::RepeatedWithGmux, decl, T::Chain::AdvancedNoCh5};
+    static const Layout select{kAdvancedSignals, Pins::RepeatedWithGmux, decl, T::Chain::AdvancedNoCh5Select};
+    return chain == T::Chain::AdvancedNoCh5Select ? select : plain;
 }
 
 const Layout &generalRepeated(T::Chain chain)
@@ -186,9 +186,13 @@ const Layout &generalRepeated(T::Chain chain)
                                               &T::EmitTmrIcInitStructKeepBlankLines};
     static const Layout general{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::General};
     static const Layout plus{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralPlus};
+    static const Layout select{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralSelect};
+    static const Layout plusSelect{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralPlusSelect};
     static const Layout tmr5{kFourChannels, Pins::RepeatedWithGmux, decl, T::Chain::Tmr5};
     switch (chain) {
     case T::Chain::GeneralPlus: return plus;
+    case T::Chain::GeneralSelect: return select;
+    case T::Chain::GeneralPlusSelect: return plusSelect;
     case T::Chain::Tmr5: return tmr5;
     default: return general;
     }
@@ -508,19 +512,19 @@ bool GenerateCode_TMR::EmitTmr6(QString &text)
 bool GenerateCode_TMR::EmitTmrFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillFunction(text, advancedRepeated());
+    return FillFunction(text, advancedRepeated(Form().timerSwitchSelect ? Chain::AdvancedNoCh5Select : Chain::AdvancedNoCh5));
 }
 
 bool GenerateCode_TMR::EmitTmrGeneralPlusFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillFunction(text, generalRepeated(Chain::GeneralPlus));
+    return FillFunction(text, generalRepeated(Form().timerSwitchSelect ? Chain::GeneralPlusSelect : Chain::GeneralPlus));
 }
 
 bool GenerateCode_TMR::EmitTmrGeneralFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
-    return FillFunction(text, generalRepeated(Chain::General));
+    return FillFunction(text, generalRepeated(Form().timerSwitchSelect ? Chain::GeneralSelect : Chain::General));
 }
 
 bool GenerateCode_TMR::EmitTmr5Function(QString &text)
@@ -609,6 +613,10 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     static const std::vector<Step> generalChain = general(&T::EmitTmrSubModeInput, {}, true, fourInputs, plainSwitch);
     static const std::vector<Step> generalPlus =
         general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
+    static const std::vector<Step> selectSwitch = {&T::EmitTmrChannelOutputSwitch};
+    static const std::vector<Step> generalSelect = general(&T::EmitTmrSubModeInput, {}, true, fourInputs, selectSwitch);
+    static const std::vector<Step> generalPlusSelect =
+        general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, selectSwitch);
     static const std::vector<Step> tmr2 = general(&T::EmitTmr2SubModeInput, {&T::EmitTmrPlusMode}, true, fourInputs, plainSwitch);
     static const std::vector<Step> tmr5 =
         join({{&T::EmitTmr5Ch4Gmux}, general(&T::EmitTmrSubModeInput, {&T::EmitTmrPlusMode}, false, fourInputs, {})});
@@ -636,6 +644,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     static const std::vector<Step> advancedNoCh5 =
         advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTimeNoFilter,
                                         &T::EmitTmrChannelOutputSwitchNoSelect});
+    static const std::vector<Step> advancedNoCh5Select =
+        advanced(&T::EmitTmrSyncModes, {&T::EmitTmrOutputEnable, &T::EmitTmrBreakDeadTime,
+                                        &T::EmitTmrChannelOutputSwitch});
     static const std::vector<Step> advancedBreak2 = advanced(
         &T::EmitTmrSyncModesWithPrimary2,
         {&T::EmitTmrChannel5OutputSettingsIdle, &T::EmitTmrChannel6OutputSettings, &T::EmitTmrOutputEnableCh1To6,
@@ -685,6 +696,9 @@ const std::vector<GenerateCode_TMR::Step> &GenerateCode_TMR::ChainSteps(Chain ch
     case Chain::Basic: return basic;
     case Chain::General: return generalChain;
     case Chain::GeneralPlus: return generalPlus;
+    case Chain::GeneralSelect: return generalSelect;
+    case Chain::GeneralPlusSelect: return generalPlusSelect;
+    case Chain::AdvancedNoCh5Select: return advancedNoCh5Select;
     case Chain::Tmr2: return tmr2;
     case Chain::Tmr5: return tmr5;
     case Chain::Advanced: return advancedChain;

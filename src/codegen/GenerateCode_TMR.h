@@ -26,10 +26,13 @@ public:
         Basic,              // TMR6, TMR7
         General,            // four channels and EXT (TMR3, TMR4)
         GeneralPlus,        // the same with the 32-bit plus mode (TMR2 of the remap families)
+        GeneralSelect,      // General with the switch source chosen first (TMR3, TMR4 of C574/RX574)
+        GeneralPlusSelect,  // GeneralPlus with the switch source chosen first (TMR2 of C574/RX574)
         Tmr2,               // the same with the OTG HS SOF remap of the trigger input (TMR2 of C512)
         Tmr5,               // four channels without EXT, channel 4 input remap (TMR5)
         Advanced,           // complementary channels, break and channel 5 (TMR1 of C512)
         AdvancedNoCh5,      // complementary channels and break (TMR1, TMR8 of the remap families)
+        AdvancedNoCh5Select, // the same with the switch source chosen first (TMR1 of C574/RX574)
         TwoChannel,         // two complementary channels and break (TMR9 of C512)
         TwoChannelNoBreak,  // two channels (TMR9, TMR12 of the remap families)
         SingleChannel,      // one channel (TMR10 to TMR14 of the remap families)

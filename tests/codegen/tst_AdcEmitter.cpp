@@ -85,7 +85,7 @@ struct AdcRun {
 
 bool severalConverters(int kind)
 {
-    return kind == CHIP_C536E || kind == CHIP_V536E;
+    return kind == CHIP_C536E || kind == CHIP_V536E || kind == CHIP_C570 || kind == CHIP_C574 || kind == CHIP_RX574;
 }
 
 // The entry the family's dispatch calls.
@@ -286,6 +286,10 @@ private slots:
         QTest::newRow("combined request, single-converter form") << int(CHIP_C512) << "ADC1" << "ADC1_ADC2" << false;
         QTest::newRow("combined request keeps ADC3") << int(CHIP_C536E) << "ADC3" << "ADC1_ADC2" << true;
         QTest::newRow("another converter's request") << int(CHIP_C536E) << "ADC3" << "ADC1" << false;
+        // The C570's converters combine, the C574's one converter does not.
+        QTest::newRow("combined request, C570 ADC1") << int(CHIP_C570) << "ADC1" << "ADC1_ADC2" << true;
+        QTest::newRow("combined request, C574 ADC1") << int(CHIP_C574) << "ADC1" << "ADC1_ADC2" << false;
+        QTest::newRow("own request, C574 ADC1") << int(CHIP_C574) << "ADC1" << "ADC1" << true;
     }
     void dmaMode()
     {

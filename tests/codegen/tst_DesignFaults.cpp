@@ -25,6 +25,7 @@ using ShippedRun::Design;
 //   "rtos"                    FreeRTOS on with its object tables
 //   "lwip" / "lwip polled"    the LWIP page on, under the kernel or polled from main.c
 //   "pll"                     the system clock from the PLL
+//   "ertc hext"               the ERTC clock from HEXT through its divider
 bool Apply(Design &d, const QString &word)
 {
     if (word == "rtos") {
@@ -44,6 +45,14 @@ bool Apply(Design &d, const QString &word)
         tree.sclk = 120.0;
         if (!tree.UpdateFromSclk())
             return false;
+        d.clock = std::make_unique<ClockView>(tree);
+        return true;
+    }
+    if (word == "ertc hext") {
+        // The calendar clocked from the external crystal through its divider.
+        ClockTreeModel tree = d.clock->Model();
+        tree.hextEnabled = true;
+        tree.rtcSelect = 2;
         d.clock = std::make_unique<ClockView>(tree);
         return true;
     }
@@ -159,8 +168,8 @@ private slots:
                                "src/freertos_app.c|!fb_lwip_init();", "src/main.c|1*fb_lwip_init();"};
         }
 
-        // The voltage monitor in the interrupt mode on a falling edge clears its start-up report;
-        // on a rising edge it does not.
+        // The voltage monitor in the interrupt mode on a falling or either edge clears its start-up
+        // report; on a rising edge it does not.
         const QStringList monitor = {"PWC", "PWC.VoltageMonitoring=TRUE", "PWC.BoundarySelect=PWC_PVM_VOLTAGE_2V9",
                                      "PWC.InterruptEvent=EXINT_LINE_INTERRUPUT"};
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C570", "VN48C570VET7"},
@@ -168,10 +177,32 @@ private slots:
             QTest::newRow(qPrintable(row.second + " voltage monitor falling edge"))
                 << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_FALLING_EDGE"}
                 << QStringList{config(row.first) + "|NVIC_ClearPendingIRQ(PVM_IRQn);"};
+            QTest::newRow(qPrintable(row.second + " voltage monitor both edges"))
+                << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_BOTH_EDGE"}
+                << QStringList{config(row.first) + "|NVIC_ClearPendingIRQ(PVM_IRQn);"};
             QTest::newRow(qPrintable(row.second + " voltage monitor rising edge"))
                 << row.first << row.second << monitor + QStringList{"PWC.TriggerPolarity=EXINT_TRIGGER_RISING_EDGE"}
                 << QStringList{config(row.first) + "|!NVIC_ClearPendingIRQ(PVM_IRQn);"};
         }
+
+        // The calendar's reference clock input on its pin: the ERTC function sets the pin up.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
+                                                               {"VN48RX574", "VN48RX574RCT7"}})
+            QTest::newRow(qPrintable(row.second + " ERTC reference input pin"))
+                << row.first << row.second << QStringList{"ERTC", "ERTC.RefClockDetection=ENABLE", "pin:ERTC_REFIN"}
+                << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
+                               config(row.first) + "|!ERTC_REFIN1"};
+
+        // The calendar on the divided HEXT: the C574/RX574 divider is fixed and the clock select names
+        // the divided HEXT as such; the C512's divider is the page's choice.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
+                                                               {"VN48RX574", "VN48RX574RCT7"}})
+            QTest::newRow(qPrintable(row.second + " ERTC on the divided HEXT"))
+                << row.first << row.second << QStringList{"ERTC", "ertc hext"}
+                << QStringList{config(row.first) + "|  crm_ertc_clock_select(CRM_ERTC_CLOCK_HEXT_DIV);\n"};
+        QTest::newRow("VN48C512VET7 ERTC on the divided HEXT")
+            << "VN48C512" << "VN48C512VET7" << QStringList{"ERTC", "ertc hext"}
+            << QStringList{config("VN48C512") + "|  crm_ertc_clock_select(CRM_ERTC_CLOCK_HEXT_DIV_2);\n"};
 
         // The C68x I2C analog filter and the SCFG's strongly driven pins.
         QTest::newRow("VN48C683VGT7 I2C analog filter")

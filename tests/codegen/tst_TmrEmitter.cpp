@@ -193,7 +193,7 @@ QList<TimerCase> timersOf(int kind)
                 {kind, "TMR10", &GenerateCode_TMR::EmitTmr10Tmr11Function, {"CH1", "CH1C", "BRK"}},
                 {kind, "TMR11", &GenerateCode_TMR::EmitTmr10Tmr11Function, {"CH1", "CH1C", "BRK"}}};
     }
-    return {{kind, "TMR1", &GenerateCode_TMR::EmitTmrFunction, advanced},
+    QList<TimerCase> remapForm = {{kind, "TMR1", &GenerateCode_TMR::EmitTmrFunction, advanced},
             {kind, "TMR2", &GenerateCode_TMR::EmitTmrGeneralPlusFunction, general},
             {kind, "TMR3", &GenerateCode_TMR::EmitTmrGeneralFunction, general},
             {kind, "TMR4", &GenerateCode_TMR::EmitTmrGeneralFunction, general},
@@ -207,6 +207,14 @@ QList<TimerCase> timersOf(int kind)
             {kind, "TMR12", &GenerateCode_TMR::EmitTmr2Ch, {"CH1", "CH2"}},
             {kind, "TMR13", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}},
             {kind, "TMR14", &GenerateCode_TMR::EmitTmrSingleChannelFunction, {"CH1"}}};
+    // The C570 and C574/RX574 folders hold some of these timers.
+    const QString source = ShippedTemplates::Read(kind, "_fb_config.c");
+    QList<TimerCase> held;
+    for (const TimerCase &c : remapForm) {
+        if (source.contains("[#" + c.instance.toLower() + " function]"))
+            held << c;
+    }
+    return held;
 }
 
 struct TimerRun {
@@ -596,7 +604,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("design");
         const QStringList designs = {"counter only", "outputs and hall", "inputs and encoder", "PWM input"};
-        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_D240, CHIP_C650}) {
+        for (int kind : {CHIP_C512, CHIP_C697, CHIP_C536E, CHIP_V536E, CHIP_D240, CHIP_C650, CHIP_C570, CHIP_C574,
+                         CHIP_RX574}) {
             for (int i = 0; i < designs.size(); ++i)
                 QTest::newRow(qPrintable(GetFamilyName(kind) + ", " + designs.at(i))) << kind << i;
         }
@@ -628,6 +637,13 @@ private slots:
             QVERIFY(function.contains("   *     --void " + c.instance + "_GLOBAL_IRQHandler(void)\n"));
             if (!c.signalSuffixes.isEmpty())
                 QVERIFY(function.contains("configure the " + c.signalSuffixes.last() + " pin"));
+            // The C574/RX574 TMR1 to TMR4 choose the switch source first; the C570's have no such call.
+            const bool selects = (kind == CHIP_C574 || kind == CHIP_RX574)
+                                 && QStringList{"TMR1", "TMR2", "TMR3", "TMR4"}.contains(c.instance);
+            if (design == 1 && (kind == CHIP_C570 || selects))
+                QVERIFY2(function.contains("  tmr_output_channel_switch_select(" + c.instance + ", TMR_CH_SWITCH_SELECT_EXT);\n")
+                             == selects,
+                         qPrintable(function));
             // The four-channel switch of the break-source form ends with one more line end.
             const bool sourcedSwitch = c.instance == "TMR3" || c.instance == "TMR4";
             QVERIFY2(!function.contains("\n\n\n") || (kind == CHIP_D240 && sourcedSwitch), qPrintable(function));

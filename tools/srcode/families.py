@@ -143,7 +143,10 @@ C570_FORM["order"] = {
 # VN48C574 and VN48RX574) with the comparators, the calendar ERTC and one OTG core; no SPIM, RTC,
 # ACC, second ADC, second CAN or TMR8, and one SDIO. The RX574 lacks USART3, UART4, I2C2, I2S1, I2S2,
 # SPI1 and SDIO1.
-C574_TIMERS = [(i, k) for i, k in C570_TIMERS if i != "TMR8"]
+# Their TMR1 to TMR4 choose the channel output switch source first.
+_C574_SELECT_KINDS = {"TMR1": "advanced_plain_select", "TMR2": "general_plus_select", "TMR3": "general_select",
+                      "TMR4": "general_select"}
+C574_TIMERS = [(i, _C574_SELECT_KINDS.get(i, k)) for i, k in C570_TIMERS if i != "TMR8"]
 C574_SERIAL = dict(C570_SERIAL, cans=["CAN1"], usb_otg=["USB_OTGFS1"], usbfs=False, sdios=["SDIO1"])
 # One clock table for both folders.
 C574_CLOCKS = ["dma1", "dma2", "crc", "sdio1", ("usb_otgfs1", "CRM_OTGFS1_PERIPH_CLOCK"), "iomux", "gpioa",
@@ -196,6 +199,8 @@ def _c574_row(series, lacks):
                 clocks=C574_CLOCKS,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
                 cmps=["CMP1", "CMP2"], chip_header=series.lower() + ".h",
+                # The chip's ERTC pins: its one reference input is ERTC_REFIN.
+                ertc_pins=("ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"),
                 sections={
                     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "serial", "timers", "adcs", "cmps", "dma"],
                     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "adcs", "cmps", "serial", "timers", "dma"],

@@ -52,6 +52,9 @@ KINDS["advanced_ch4c"] = dict(_ADVANCED, signals="CH1 CH1C CH2 CH2C CH3 CH3C CH4
                               switch_select=True)
 KINDS["advanced_filter"] = dict(_ADVANCED, brk="filter")
 KINDS["general_select"] = dict(_GENERAL, switch_select=True)
+# The C574/RX574 TMR1 to TMR4: the classic forms with the switch select first.
+KINDS["advanced_plain_select"] = dict(_ADVANCED, switch_select=True)
+KINDS["general_plus_select"] = dict(_GENERAL, plus=True, switch_select=True)
 KINDS["general_select_no_c2"] = dict(_GENERAL, switch_select=True, dma="overflow c1 c3 c4 trigger")
 # The C610 timers: TMR1 with the switch select and its break input filter, TMR14 with its channel 1
 # input remap and no break, TMR15 without CH2C or encoder mode, TMR15 to TMR17 without a break filter.

@@ -635,25 +635,15 @@ void fb_ertc_init(void)
   gpio_init(GPIOA, &gpio_init_struct);
 [/#tamp2 pin]
 
-[#refin1 pin]
-  /* configure the ERTC_REFIN1 pin */
+[#refin pin]
+  /* configure the ERTC_REFIN pin */
   gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
   gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
   gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
   gpio_init_struct.gpio_pins = GPIO_PINS_0;
   gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
   gpio_init(GPIOA, &gpio_init_struct);
-[/#refin1 pin]
-
-[#refin2 pin]
-  /* configure the ERTC_REFIN2 pin */
-  gpio_init_struct.gpio_drive_strength = GPIO_DRIVE_STRENGTH_MODERATE;
-  gpio_init_struct.gpio_out_type  = GPIO_OUTPUT_PUSH_PULL;
-  gpio_init_struct.gpio_mode = GPIO_MODE_MUX;
-  gpio_init_struct.gpio_pins = GPIO_PINS_0;
-  gpio_init_struct.gpio_pull = GPIO_PULL_NONE;
-  gpio_init(GPIOA, &gpio_init_struct);
-[/#refin2 pin]
+[/#refin pin]
 
   /* battery-powered domain, ertc clock and prescalers */
   pwc_battery_powered_domain_access(TRUE);
@@ -1762,6 +1752,9 @@ void fb_tmr1_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR1, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR1, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2146,6 +2139,9 @@ void fb_tmr2_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR2, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR2, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2504,6 +2500,9 @@ void fb_tmr3_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR3, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR3, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]
@@ -2862,6 +2861,9 @@ void fb_tmr4_init(void)
 
 [#channel output switch]
   /* configure channel output switch */
+[#output_channel_switch_select]
+  tmr_output_channel_switch_select(TMR4, TMR_CH_SWITCH_SELECT_CXORAW_OFF);
+[/#output_channel_switch_select]
 [#output_channel1_switch_set]
   tmr_output_channel_switch_set(TMR4, TMR_SELECT_CHANNEL_1, TRUE);
 [/#output_channel1_switch_set]

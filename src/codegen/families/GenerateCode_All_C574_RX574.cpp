@@ -23,6 +23,8 @@ const FamilyForm &FormC574()
         FamilyForm f;
         f.folderMessages = false;
         f.pins = F::PinRouting::RemapGroups;
+        f.timerSwitchSelect = true;
+        f.ertcHextDividerChosen = false;
         f.dmaRouting = F::DmaRouting::Flexible;
         f.timeBase = &timeBase;
         f.adc = F::AdcChain::SeveralConverters;
@@ -104,7 +106,8 @@ Steps C574Steps()
     s["GenerateUsbOtgFs1Function"] =
         Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    // The calendar ERTC on the chip's pins: one reference input, ERTC_REFIN.
+    s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"});
     s["KeepErtcFunction"] = KeepAny("ertc");
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
     s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);
