@@ -85,7 +85,7 @@ void FormConfiguration::PublishPendingChanges()
     UpdateDMAInterruptRows();
 }
 
-bool FormConfiguration::WriteDesignFile(QString path)
+bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written)
 {
     PublishPendingChanges();
     path = AbsoluteDesignPath(path);
@@ -98,7 +98,7 @@ bool FormConfiguration::WriteDesignFile(QString path)
         m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
     }
     if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
-                                           BuildDesignSavers())) {
+                                           BuildDesignSavers(), nullptr, written)) {
         if (newPlace)
             m_projectSetting->ShowProjectPlace(before);
         return false;

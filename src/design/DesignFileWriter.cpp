@@ -68,7 +68,7 @@ void WriteBody(QXmlStreamWriter *xml, const DesignChipIdentity &chip,
 
 bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIdentity &chip,
                                        const QList<MCUPinsBaseInfo> &pins,
-                                       const DesignSavers &savers, QWidget *parent)
+                                       const DesignSavers &savers, QWidget *parent, QByteArray *bytes)
 {
     // Serialises writers of the design file; created on first use.
     static QMutex designFileMutex;
@@ -76,7 +76,13 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
     bool written = false;
     {
         QMutexLocker lock(&designFileMutex);
-        written = SaveXmlFileWhole(path, [&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
+        // Made in memory first, so the file is replaced only by a complete document.
+        bool whole = false;
+        const QByteArray document =
+            XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); }, &whole);
+        written = whole && SaveFileWhole(path, document);
+        if (written && bytes)
+            *bytes = document;
     }
     if (!written)
         MessageService::instance().error(parent,

@@ -21,10 +21,11 @@ public:
     static const char *const FileVersion;   // "V1.2.00"
 
     // True when the whole file was written and replaced the old one. On any failure the old
-    // file stays whole and "Save file error!" is shown (after the lock is released).
+    // file stays whole and "Save file error!" is shown (after the lock is released). written,
+    // when given, receives the bytes saved.
     static bool WriteDesignFile(const QString &path, const DesignChipIdentity &chip,
                                 const QList<MCUPinsBaseInfo> &pins, const DesignSavers &savers,
-                                QWidget *parent = nullptr);
+                                QWidget *parent = nullptr, QByteArray *written = nullptr);
 
     // The bytes such a write would save: what the design is made of, for telling whether it
     // changed since an earlier call.
