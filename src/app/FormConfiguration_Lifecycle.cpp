@@ -85,7 +85,7 @@ void FormConfiguration::PublishPendingChanges()
     UpdateDMAInterruptRows();
 }
 
-bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written)
+bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written, const QByteArray &made)
 {
     PublishPendingChanges();
     path = AbsoluteDesignPath(path);
@@ -97,17 +97,27 @@ bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written)
         before = m_projectSetting->CurrentProjectPlace();
         m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
     }
-    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
-                                           BuildDesignSavers(), nullptr, written)) {
+    const QByteArray document = !newPlace && !made.isEmpty() ? made : DesignBytes();
+    if (!DesignFileWriter::WriteDesignBytes(path, document)) {
         if (newPlace)
             m_projectSetting->ShowProjectPlace(before);
         return false;
     }
+    if (written)
+        *written = document;
     UpdateRecentDesigns(path);
     m_designFilePath = path;
     if (m_projectSetting)
         m_projectSetting->SetDesignFilePath(path);
     return true;
+}
+
+QByteArray FormConfiguration::DesignBytes()
+{
+    bool whole = false;
+    const QByteArray document = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage, QString()},
+                                                                  DesignPins(), BuildDesignSavers(), &whole);
+    return whole ? document : QByteArray();
 }
 
 QString FormConfiguration::AskSavePath(QString startName)

@@ -68,7 +68,15 @@ void WriteBody(QXmlStreamWriter *xml, const DesignChipIdentity &chip,
 
 bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIdentity &chip,
                                        const QList<MCUPinsBaseInfo> &pins,
-                                       const DesignSavers &savers, QWidget *parent, QByteArray *bytes)
+                                       const DesignSavers &savers, QWidget *parent)
+{
+    // Made in memory first, so the file is replaced only by a complete document.
+    bool whole = false;
+    const QByteArray document = DesignFileBytes(chip, pins, savers, &whole);
+    return WriteDesignBytes(path, whole ? document : QByteArray(), parent);
+}
+
+bool DesignFileWriter::WriteDesignBytes(const QString &path, const QByteArray &document, QWidget *parent)
 {
     // Serialises writers of the design file; created on first use.
     static QMutex designFileMutex;
@@ -76,13 +84,7 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
     bool written = false;
     {
         QMutexLocker lock(&designFileMutex);
-        // Made in memory first, so the file is replaced only by a complete document.
-        bool whole = false;
-        const QByteArray document =
-            XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); }, &whole);
-        written = whole && SaveFileWhole(path, document);
-        if (written && bytes)
-            *bytes = document;
+        written = !document.isEmpty() && SaveFileWhole(path, document);
     }
     if (!written)
         MessageService::instance().error(parent,
@@ -91,9 +93,9 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
 }
 
 QByteArray DesignFileWriter::DesignFileBytes(const DesignChipIdentity &chip, const QList<MCUPinsBaseInfo> &pins,
-                                             const DesignSavers &savers)
+                                             const DesignSavers &savers, bool *whole)
 {
-    return XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
+    return XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); }, whole);
 }
 
 bool DesignFileWriter::HasAssignedPins(const QList<MCUPinsBaseInfo> &pins)
