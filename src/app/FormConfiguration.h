@@ -428,6 +428,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     enum class View { PinOut, Clock, Code };

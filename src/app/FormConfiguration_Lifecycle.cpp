@@ -473,6 +473,16 @@ void FormConfiguration::NewProject_Action_Triggered()
     m_designFilePath.clear();
 }
 
+bool FormConfiguration::event(QEvent *event)
+{
+    // A modal dialog shown or closed over the window (the project settings at every Generate
+    // press, its busy indicator, a message) has Qt hand the news to each of the window's thousands
+    // of widgets, none of which looks at it: a sixth of a press that changes nothing.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        return true;
+    return QWidget::event(event);
+}
+
 void FormConfiguration::closeEvent(QCloseEvent *event)
 {
     if (!AskToSave(false)) {
