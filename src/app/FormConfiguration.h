@@ -102,7 +102,11 @@ public:
     // --- design file and lifecycle ---
     // Saves the open design to the path; on success the path goes to the top of the recent
     // designs and becomes the design's path. False, with "Save file error!" shown, otherwise.
-    bool WriteDesignFile(QString path);
+    // written, when given, receives the bytes saved; made, when not empty, are the bytes to save,
+    // made already by DesignBytes() (used while the path stays the design's own).
+    bool WriteDesignFile(QString path, QByteArray *written = nullptr, const QByteArray &made = QByteArray());
+    // The design file's bytes as a save now writes them to its own path; empty when the writer failed.
+    QByteArray DesignBytes();
     // What the pages still work out after the last edits (the clock page's changes, the middleware
     // pages' rules), done now: before a save, a run or a report.
     void PublishPendingChanges();
@@ -317,8 +321,10 @@ public:
     QByteArray m_lastRunInputs;
     QStringList m_lastRunNotes;
     FolderState m_lastRunState;
-    // The inputs of the press under way, once its project settings are confirmed.
+    // The inputs of the press under way, once its project settings are confirmed, and its settings
+    // as its run, when whole, leaves them for the next press.
     QByteArray m_runInputs;
+    QByteArray m_runSettingsLeft;
     // Runs of the generator by "Generate code" in this window.
     int m_generationRuns = 0;
     QMenu *m_fileMenu = nullptr;
@@ -426,6 +432,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     enum class View { PinOut, Clock, Code };

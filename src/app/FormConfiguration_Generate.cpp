@@ -258,6 +258,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 
     // Asked by the dialog's OK once its settings are settled, before it checks or writes anything.
     m_runInputs.clear();
+    m_runSettingsLeft.clear();
     bool upToDate = false;
     project->ProjectUpToDate = [this, &upToDate] { return upToDate = ProjectUpToDate(); };
     QString projectFolder;
@@ -316,7 +317,15 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     // A project folder this run made holds nothing of the user's: it goes, and no half-written
     // project is left.
     ++m_generationRuns;
-    if (!RunGenerator(kind, codeFolder, generator)) {
+    // The design's bytes are made while the generator runs on its thread (the dialog is closed,
+    // nothing edits the design meanwhile); saved once the run has finished.
+    QByteArray designBytes;
+    const auto meanwhile = [&] {
+        PublishPendingChanges();
+        if (AbsoluteDesignPath(m_designFilePath) == m_designFilePath)
+            designBytes = DesignBytes();
+    };
+    if (!RunGenerator(kind, codeFolder, generator, meanwhile)) {
         if (newProjectFolder)
             QDir(projectFolder).removeRecursively();
         return;
@@ -326,8 +335,14 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     notes += m_generationNotes;
 
     // A run that went without the pack it was set to use is not one to stand for the next.
-    if (WriteDesignFile(m_designFilePath) && whole && !inputs.isEmpty() && (!useFirmware || projectWritten)) {
-        m_lastRunInputs = inputs;
+    QByteArray saved;
+    if (WriteDesignFile(m_designFilePath, &saved, designBytes) && whole && !inputs.isEmpty() && (!useFirmware || projectWritten)) {
+        // The next press compares with the design as saved and the settings as this run left them
+        // (the package version it recorded, the design no longer new): with those from before the
+        // run, the first press after opening a design ran the generation twice.
+        m_lastRunInputs = saved;
+        m_lastRunInputs += '\n' + m_designFilePath.toUtf8() + '\n' + QByteArray::number(UiLanguageFlag) + '\n';
+        m_lastRunInputs += m_runSettingsLeft;
         m_lastRunNotes = m_generationNotes;
         m_lastRunState = ProjectState(projectFolder);
     }
@@ -347,6 +362,9 @@ QByteArray FormConfiguration::GenerationInputs()
 bool FormConfiguration::ProjectUpToDate()
 {
     m_runInputs = GenerationInputs();
+    // Taken now, as OK has settled them: once the dialog is closed its fields show the design's
+    // place, not what the next OK works out.
+    m_runSettingsLeft = m_projectSetting ? m_projectSetting->RunSettings(true) : QByteArray();
     return !m_lastRunInputs.isEmpty() && m_runInputs == m_lastRunInputs && m_lastRunState.StillHolds();
 }
 
@@ -363,7 +381,9 @@ FolderState FormConfiguration::ProjectState(const QString &projectFolder) const
     if (project->UseFirmware && !project->FirmwarePath.isEmpty())
         for (const char *folder : {"", "/libraries", "/middlewares"})
             files << project->FirmwarePath + QLatin1String(folder);
-    return FolderState::Of(folders, files);
+    // The few files the run has just written are known by their bytes: the next press need not
+    // run again only because they are new.
+    return FolderState::Of(folders, files, FolderState::Recent::Read);
 }
 
 void FormConfiguration::ShowGenerationOutcome(const QString &codeFolder, const QString &baseName, int toolchain,

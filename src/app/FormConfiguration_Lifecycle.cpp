@@ -86,7 +86,7 @@ void FormConfiguration::PublishPendingChanges()
     UpdateDMAInterruptRows();
 }
 
-bool FormConfiguration::WriteDesignFile(QString path)
+bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written, const QByteArray &made)
 {
     PublishPendingChanges();
     path = AbsoluteDesignPath(path);
@@ -98,17 +98,27 @@ bool FormConfiguration::WriteDesignFile(QString path)
         before = m_projectSetting->CurrentProjectPlace();
         m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
     }
-    if (!DesignFileWriter::WriteDesignFile(path, {m_series, m_mcuName, m_mcuPackage, QString()}, DesignPins(),
-                                           BuildDesignSavers())) {
+    const QByteArray document = !newPlace && !made.isEmpty() ? made : DesignBytes();
+    if (!DesignFileWriter::WriteDesignBytes(path, document)) {
         if (newPlace)
             m_projectSetting->ShowProjectPlace(before);
         return false;
     }
+    if (written)
+        *written = document;
     UpdateRecentDesigns(path);
     m_designFilePath = path;
     if (m_projectSetting)
         m_projectSetting->SetDesignFilePath(path);
     return true;
+}
+
+QByteArray FormConfiguration::DesignBytes()
+{
+    bool whole = false;
+    const QByteArray document = DesignFileWriter::DesignFileBytes({m_series, m_mcuName, m_mcuPackage, QString()},
+                                                                  DesignPins(), BuildDesignSavers(), &whole);
+    return whole ? document : QByteArray();
 }
 
 QString FormConfiguration::AskSavePath(QString startName)
@@ -462,6 +472,16 @@ void FormConfiguration::NewProject_Action_Triggered()
     PINConfig_PushButton_Clicked();
     NewVersionOnlineCheckSoon();
     m_designFilePath.clear();
+}
+
+bool FormConfiguration::event(QEvent *event)
+{
+    // A modal dialog shown or closed over the window (the project settings at every Generate
+    // press, its busy indicator, a message) has Qt hand the news to each of the window's thousands
+    // of widgets, none of which looks at it: a sixth of a press that changes nothing.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        return true;
+    return QWidget::event(event);
 }
 
 void FormConfiguration::closeEvent(QCloseEvent *event)

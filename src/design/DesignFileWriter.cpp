@@ -70,13 +70,21 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
                                        const QList<MCUPinsBaseInfo> &pins,
                                        const DesignSavers &savers, QWidget *parent)
 {
+    // Made in memory first, so the file is replaced only by a complete document.
+    bool whole = false;
+    const QByteArray document = DesignFileBytes(chip, pins, savers, &whole);
+    return WriteDesignBytes(path, whole ? document : QByteArray(), parent);
+}
+
+bool DesignFileWriter::WriteDesignBytes(const QString &path, const QByteArray &document, QWidget *parent)
+{
     // Serialises writers of the design file; created on first use.
     static QMutex designFileMutex;
 
     bool written = false;
     {
         QMutexLocker lock(&designFileMutex);
-        written = SaveXmlFileWhole(path, [&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
+        written = !document.isEmpty() && SaveFileWhole(path, document);
     }
     if (!written)
         MessageService::instance().error(parent,
@@ -85,9 +93,9 @@ bool DesignFileWriter::WriteDesignFile(const QString &path, const DesignChipIden
 }
 
 QByteArray DesignFileWriter::DesignFileBytes(const DesignChipIdentity &chip, const QList<MCUPinsBaseInfo> &pins,
-                                             const DesignSavers &savers)
+                                             const DesignSavers &savers, bool *whole)
 {
-    return XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); });
+    return XmlDocumentBytes([&](QXmlStreamWriter *xml) { WriteBody(xml, chip, pins, savers); }, whole);
 }
 
 bool DesignFileWriter::HasAssignedPins(const QList<MCUPinsBaseInfo> &pins)

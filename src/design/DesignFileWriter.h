@@ -25,11 +25,13 @@ public:
     static bool WriteDesignFile(const QString &path, const DesignChipIdentity &chip,
                                 const QList<MCUPinsBaseInfo> &pins, const DesignSavers &savers,
                                 QWidget *parent = nullptr);
+    // The same with the file's bytes made already (DesignFileBytes); empty ones are no document.
+    static bool WriteDesignBytes(const QString &path, const QByteArray &document, QWidget *parent = nullptr);
 
     // The bytes such a write would save: what the design is made of, for telling whether it
-    // changed since an earlier call.
+    // changed since an earlier call. whole: false when the writer failed.
     static QByteArray DesignFileBytes(const DesignChipIdentity &chip, const QList<MCUPinsBaseInfo> &pins,
-                                      const DesignSavers &savers);
+                                      const DesignSavers &savers, bool *whole = nullptr);
 
     // PINInfo with one PinSub per assigned pin; nothing when no pin qualifies.
     // False only for a null writer.

@@ -123,6 +123,44 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(FolderState::Of({root}).CanVouch(), 5000);
         QVERIFY(!FolderState().StillHolds());
     }
+
+    // Files a run has just written are known by their bytes instead: the state vouches for them at
+    // once, sees their bytes changed with the same size and times, and reads them again only until
+    // a reading comes when they are older than the clock can confuse.
+    void aFreshFileReadIsKnownByItsBytes_data()
+    {
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("rewritten, the same size and times") << true;
+    }
+    void aFreshFileReadIsKnownByItsBytes()
+    {
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString root = dir.filePath("Blinky");
+        QVERIFY(Project(root, dir.filePath("Blinky.VFBP")).CanVouch());
+        const QString main = root + "/project/src/main.c";
+        QVERIFY(Write(main, "int main(void)\n{\n  return 0;\n}\n"));
+        const FolderState fresh = FolderState::Of({root}, {main}, FolderState::Recent::Read);
+        QVERIFY(fresh.CanVouch());
+        if (rewritten) {
+            const QByteArray path = QFile::encodeName(main);
+            struct stat before {};
+            QVERIFY(::stat(path.constData(), &before) == 0);
+            QVERIFY(Write(main, "int main(void)\n{\n  return 1;\n}\n"));
+            const timespec times[2] = {before.st_atim, before.st_mtim};
+            QVERIFY(::utimensat(AT_FDCWD, path.constData(), times, 0) == 0);
+        }
+        QCOMPARE(fresh.StillHolds(), !rewritten);
+        if (rewritten)
+            return;
+        // Once old enough it is known by its times again, and an edit still shows.
+        QTRY_VERIFY_WITH_TIMEOUT(FolderState::Of({root}).CanVouch(), 5000);
+        QVERIFY(fresh.StillHolds());
+        QVERIFY(fresh.StillHolds());
+        QVERIFY(Write(main, "int main(void)\n{\n  return 2;\n}\n"));
+        QVERIFY(!fresh.StillHolds());
+    }
 };
 
 FORGE_TEST_CLASS(TestFolderState)

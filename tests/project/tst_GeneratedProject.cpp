@@ -32,6 +32,9 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace ProjectFixtures;
 
 namespace {
@@ -96,6 +99,54 @@ bool LeftBehind(const QString &file)
     const QString name = QFileInfo(file).fileName();
     return file.endsWith(".usercode") || name.startsWith("usbh_msc_") || name.startsWith("usbh_user.");
 }
+
+// The opens of each file below a folder from the counter's making on (each folder of it watched:
+// a folder's watch sees its files opened). Opens() is empty and valid() false when an event was lost.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString &root) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        Watch(root);
+        QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            Watch(it.next());
+    }
+    ~OpenCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    bool valid() const { return m_fd >= 0 && m_valid; }
+    QMap<QString, int> Opens()
+    {
+        alignas(inotify_event) char events[16384];
+        for (ssize_t got; m_fd >= 0 && (got = read(m_fd, events, sizeof events)) > 0;)
+            for (char *at = events; at < events + got; at += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(at)->len) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->mask & IN_Q_OVERFLOW)
+                    m_valid = false;
+                else if ((event->mask & IN_OPEN) && !(event->mask & IN_ISDIR) && event->len > 0)
+                    ++m_opens[m_folders.value(event->wd) + '/' + QFile::decodeName(event->name)];
+            }
+        return m_opens;
+    }
+
+private:
+    void Watch(const QString &folder)
+    {
+        const int wd = m_fd < 0 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN);
+        if (wd < 0)
+            m_valid = false;
+        else
+            m_folders.insert(wd, folder);
+    }
+
+    int m_fd;
+    bool m_valid = true;
+    QHash<int, QString> m_folders;
+    QMap<QString, int> m_opens;
+};
 
 // What the roads reach on the pages: every kind of step; FORGE_ROAD_REACH=parameters leaves out
 // typed values and the other pages' edits (a local sweep).
@@ -667,6 +718,66 @@ private slots:
         QVERIFY(press(toolchain));
         QCOMPARE(w->m_generationRuns, again);
         QCOMPARE(ProjectBuildHarness::Stamps(project), ran);
+    }
+
+    // A design opened again generates at its first press, once: the presses after it, with nothing
+    // changed, run nothing and each reads each of the project's files at most once (only what that
+    // run had just written, too recent to be told by its times alone, until a reading comes after
+    // the clock can tell); then a press reads none. A design saved without a pack version records
+    // it at that first run (and so copies the pack anew).
+    void aDesignOpenedGeneratesOnceAtItsFirstPress_data()
+    {
+        QTest::addColumn<bool>("packVersionSaved");
+        QTest::newRow("the pack version saved") << true;
+        QTest::newRow("saved without a pack version") << false;
+    }
+    void aDesignOpenedGeneratesOnceAtItsFirstPress()
+    {
+        QFETCH(bool, packVersionSaved);
+        const CrossBuild::Family &f = CrossBuild::Families().first();
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        const QString work = m_dir->file("work");
+        const QString project = work + "/Blinky";
+        const QString design = project + "/Blinky.VFBP";
+        const auto press = [&](FormConfiguration &w) {
+            messages.messages.clear();
+            messages.answers.enqueue(QMessageBox::Ok);
+            GenerateWithAnswers(w, "Makefile", work);
+            return messages.texts() == QStringList("Generate code finished!");
+        };
+        {
+            auto w = Window(f, &translator);
+            QVERIFY(w && press(*w));
+        }
+        if (!packVersionSaved) {
+            QString text = ReadText(design);
+            const QRegularExpression version("<PackageVersion>[^<]+</PackageVersion>");
+            QVERIFY(text.contains(version));
+            QVERIFY(WriteText(design, text.replace(version, "<PackageVersion></PackageVersion>")));
+        }
+        FormConfiguration opened;
+        opened.SetTranslator(&translator);
+        QVERIFY(opened.OpenDesign(design, false));
+        opened.m_projectSetting->updateRepoPath(m_repo);
+        QVERIFY(press(opened));
+        QCOMPARE(opened.m_generationRuns, 1);
+        for (const char *when : {"straight after", "settled", "again"}) {
+            if (QByteArray(when) == "settled")
+                QVERIFY(QTest::qWaitFor([&] { return FolderState::Of({project}).CanVouch(); }, 5000));
+            OpenCounter counter(project);
+            QVERIFY(counter.valid());
+            QVERIFY(press(opened));
+            QVERIFY2(opened.m_generationRuns == 1, when);
+            const QMap<QString, int> opens = counter.Opens();
+            QVERIFY(counter.valid());
+            QStringList again;
+            for (auto it = opens.constBegin(); it != opens.constEnd(); ++it)
+                if (it.value() > 1 || QByteArray(when) == "again")
+                    again << QStringLiteral("%1 x%2").arg(QDir(project).relativeFilePath(it.key())).arg(it.value());
+            QVERIFY2(again.isEmpty(), qPrintable(QString(when) + ": " + again.join(", ")));
+        }
     }
 
     // A road of random choices a hand makes in a new design's window (functions on pins, modes,

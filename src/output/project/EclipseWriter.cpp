@@ -6,6 +6,7 @@
 #include "ProjectXmlDocument.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace ProjectXml;
 
@@ -104,15 +105,28 @@ public:
     bool AddFile(QDomElement resources, const QString &groupName, const ProjectFile &file) override
     {
         const QString wanted = FileEntryName(groupName, file);
-        for (const QDomElement &link : Entries(resources))
-            if (EntryName(link) == wanted)
-                return false;
+        if (NamesIn(resources).contains(wanted))
+            return false;
         AppendLink(resources, wanted, EclipseWriter::LinkLocation(file.relativePath));
         return true;
     }
     void AppendGroup(QDomElement, const ProjectFileGroup &) override {}
 
 private:
+    // The names of a list's links, read once for the files added to it (every added file looked
+    // through all the links before). Only AddFile asks, and no edit that adds files removes links.
+    QSet<QString> &NamesIn(const QDomElement &resources)
+    {
+        for (auto &known : m_names)
+            if (known.first == resources)
+                return known.second;
+        QSet<QString> names;
+        for (const QDomElement &link : Entries(resources))
+            names.insert(EntryName(link));
+        m_names.append({resources, names});
+        return m_names.last().second;
+    }
+
     void AppendLink(QDomElement resources, const QString &name, const QString &location)
     {
         QDomElement link = m_document.createElement(QStringLiteral("link"));
@@ -120,10 +134,14 @@ private:
         AppendText(link, QStringLiteral("name"), name);
         AppendText(link, QStringLiteral("type"), QStringLiteral("1"));
         AppendText(link, QStringLiteral("locationURI"), location);
+        for (auto &known : m_names)
+            if (known.first == resources)
+                known.second.insert(name);
     }
 
     QDomDocument &m_document;
     const ProjectModel &m_model;
+    QList<QPair<QDomElement, QSet<QString>>> m_names;
 };
 
 } // namespace

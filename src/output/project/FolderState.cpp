@@ -1,5 +1,6 @@
 #include "FolderState.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
@@ -18,12 +19,28 @@ qint64 Nanoseconds(const timespec &t)
     return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+// A digest of the file's bytes; empty when it cannot be read.
+QByteArray Digest(const QByteArray &path, qint64 *size = nullptr)
+{
+    QFile file(QFile::decodeName(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!hash.addData(&file))
+        return QByteArray();
+    if (size)
+        *size = file.size();
+    return hash.result();
+}
+
 struct Walk {
     QByteArray entries;
     qint64 startedNs = 0;
     int count = 0;
     bool settled = true;
     bool failed = false;
+    bool readRecent = false;
+    QVector<FolderState::RecentFile> recent;   // regular files changed too shortly before
 
     template <class T>
     void Append(const T &value)
@@ -52,8 +69,12 @@ struct Walk {
         Append(changed);
         const qint64 latest = std::max(modified, changed);
         const qint64 margin = latest % 1000000000LL == 0 ? FolderState::CoarseMarginNs : FolderState::FineMarginNs;
-        if (latest >= startedNs - margin)
-            settled = false;
+        if (latest >= startedNs - margin) {
+            if (readRecent && S_ISREG(info.st_mode))
+                recent.append({path, QByteArray(), latest, margin});
+            else
+                settled = false;
+        }
     }
 
     void Missing(const QByteArray &path)
@@ -112,9 +133,10 @@ struct Walk {
 
 } // namespace
 
-FolderState FolderState::Of(const QStringList &folders, const QStringList &files)
+FolderState FolderState::Of(const QStringList &folders, const QStringList &files, Recent recent)
 {
     Walk walk;
+    walk.readRecent = recent == Recent::Read;
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     walk.startedNs = Nanoseconds(now);
@@ -136,14 +158,49 @@ FolderState FolderState::Of(const QStringList &folders, const QStringList &files
     FolderState state;
     state.m_folders = folders;
     state.m_files = files;
-    if (!walk.failed) {
-        state.m_entries = walk.entries;
-        state.m_settled = walk.settled;
+    if (walk.failed)
+        return state;
+    state.m_entries = walk.entries;
+    state.m_settled = walk.settled;
+    if (!state.m_settled)
+        return state;
+    // Read after the walk: a change after the description shows in the bytes. A listed file inside
+    // a walked folder (the design in its project) is read once.
+    std::sort(walk.recent.begin(), walk.recent.end(),
+              [](const RecentFile &a, const RecentFile &b) { return a.path < b.path; });
+    walk.recent.erase(std::unique(walk.recent.begin(), walk.recent.end(),
+                                  [](const RecentFile &a, const RecentFile &b) { return a.path == b.path; }),
+                      walk.recent.end());
+    qint64 bytes = 0;
+    for (RecentFile &file : walk.recent) {
+        qint64 size = 0;
+        file.digest = Digest(file.path, &size);
+        bytes += size;
+        if (file.digest.isEmpty() || bytes > MaxReadRecentBytes) {
+            state.m_settled = false;
+            return state;
+        }
     }
+    state.m_read = walk.recent;
     return state;
 }
 
 bool FolderState::StillHolds() const
 {
-    return CanVouch() && Of(m_folders, m_files) == *this;
+    if (!CanVouch() || Of(m_folders, m_files) != *this)
+        return false;
+    // A file read before its change was older than the clock can confuse is read again, until a
+    // reading starts after that.
+    for (int i = 0; i < m_read.size();) {
+        const RecentFile &file = m_read.at(i);
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (Digest(file.path) != file.digest)
+            return false;
+        if (Nanoseconds(now) >= file.latestNs + file.marginNs)
+            m_read.remove(i);
+        else
+            ++i;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 
@@ -21,21 +22,39 @@ public:
     // user's is simply run every time).
     static constexpr int MaxEntries = 50000;
 
-    FolderState() = default;
-    // folders: walked whole (a missing one is an entry of its own); files: described alone.
-    static FolderState Of(const QStringList &folders, const QStringList &files = {});
+    // A run knows which files it has just written: their bytes, read once as the state is taken,
+    // let it vouch for them too (a regeneration's few files, or a pack copied anew), up to so many.
+    static constexpr qint64 MaxReadRecentBytes = 16 * 1024 * 1024;
+    enum class Recent { Refuse, Read };
 
-    // Something was described, and nothing too shortly before the state was taken.
+    FolderState() = default;
+    // folders: walked whole (a missing one is an entry of its own); files: described alone. With
+    // Recent::Read, files changed too shortly before are read and known by their bytes.
+    static FolderState Of(const QStringList &folders, const QStringList &files = {}, Recent recent = Recent::Refuse);
+
+    // Something was described, and nothing too shortly before the state was taken but the files
+    // read.
     bool CanVouch() const { return m_settled && !m_entries.isEmpty(); }
     // The same entries with the same descriptions.
     bool operator==(const FolderState &other) const { return m_entries == other.m_entries; }
     bool operator!=(const FolderState &other) const { return !(*this == other); }
-    // Taken again now, nothing differs; false whenever the state cannot vouch for itself.
+    // Taken again now, nothing differs (the files read, known by their bytes, are read again until
+    // a reading starts when they are older than the clock can confuse); false whenever the state
+    // cannot vouch for itself.
     bool StillHolds() const;
+
+    struct RecentFile {
+        QByteArray path;
+        QByteArray digest;
+        qint64 latestNs;   // the later of its times
+        qint64 marginNs;
+    };
 
 private:
     QStringList m_folders;
     QStringList m_files;
     QByteArray m_entries;
     bool m_settled = false;
+    // The files changed too shortly before, known by a digest of their bytes.
+    mutable QVector<RecentFile> m_read;
 };

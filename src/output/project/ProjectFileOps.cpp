@@ -8,10 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
-
-const QDir::Filters AllEntries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 bool Stopped(const std::function<bool()> &stopRequested)
 {
@@ -84,42 +89,98 @@ CopyFolderOptions ProjectFileOps::PackCopyOptions(bool keepExisting)
     return options;
 }
 
+namespace {
+
+// A folder's entries in name order (letter case ignored), each with its kind as the entry itself
+// has it (a link is a link): one look at each, where a list of file infos and the questions after
+// it looked at each several times (a regeneration walks the pack's hundreds of files).
+struct FolderEntry {
+    QString name;
+    mode_t mode;
+};
+
+bool ListFolder(const QString &folder, QVector<FolderEntry> *entries)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        entries->append({QFile::decodeName(name), info.st_mode});
+    }
+    ::closedir(dir);
+    std::sort(entries->begin(), entries->end(), [](const FolderEntry &a, const FolderEntry &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return true;
+}
+
+// The path names something (through a link, as QFileInfo::exists sees it).
+bool Exists(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+bool IsFolder(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The part of a file name after its last ".", as QFileInfo::suffix gives it.
+QString Suffix(const QString &name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+} // namespace
+
 bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, const CopyFolderOptions &options)
 {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isDir())
+    if (!IsFolder(source))
         return false;
-    if (!QFileInfo(target).isDir() && !QDir().mkdir(QFileInfo(target).absoluteFilePath()))
+    if (!IsFolder(target) && !QDir().mkdir(QFileInfo(target).absoluteFilePath()))
         return false;
-    const QFileInfoList entries = QDir(source).entryInfoList(AllEntries, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
+    QVector<FolderEntry> entries;
+    if (!ListFolder(source, &entries))
+        return true;
+    for (const FolderEntry &entry : qAsConst(entries)) {
         if (Stopped(options.stopRequested))
             return false;
-        const QString name = entry.fileName();
-        if (options.skippedNames.contains(name) || entry.isSymLink())
+        const QString &name = entry.name;
+        if (options.skippedNames.contains(name) || S_ISLNK(entry.mode))
             continue;
+        const QString from = source + QLatin1Char('/') + name;
         QString to = target + QLatin1Char('/') + name;
-        if (entry.isDir()) {
+        if (S_ISDIR(entry.mode)) {
             if (!options.redirectedFolders.isEmpty())
-                to = options.redirectedFolders.value(QDir::cleanPath(entry.filePath()), to);
-            if (!CopyFolder(entry.filePath(), to, options))
+                to = options.redirectedFolders.value(QDir::cleanPath(from), to);
+            if (!CopyFolder(from, to, options))
                 return false;
             continue;
         }
         // A pipe or a device would block the copy or fill the disk.
-        if (!entry.isFile())
+        if (!S_ISREG(entry.mode))
             continue;
-        const bool skipped = options.skippedSuffixes.contains(entry.suffix());
+        const bool skipped = options.skippedSuffixes.contains(Suffix(name));
         if (skipped && !options.removeTargetOfSkippedFile)
             continue;
         if (skipped) {
-            if (QFileInfo::exists(to))
+            if (Exists(to))
                 QFile::remove(to);
             continue;
         }
-        if (options.keepExisting && QFileInfo::exists(to))
+        if (options.keepExisting && Exists(to))
             continue;
-        if (!CopyIfChanged(entry.filePath(), to))
+        if (!CopyIfChanged(from, to))
             return false;
     }
     return true;
@@ -245,27 +306,33 @@ void ProjectFileOps::RemoveGeneratedFileCopies(const QString &root, const QStrin
         }
 }
 
-QString ProjectFileOps::PackFile(const QString &packRoot, const QString &path)
+QString ProjectFileOps::PackFile(const QString &packRoot, const QString &path, QString *lwipFolder)
 {
     static const QString lwip = QStringLiteral("middlewares/3rd_party/lwip/");
     QString inPack = path;
     if (inPack.startsWith(lwip)) {
-        const QString versioned = FirstLwipFolder(packRoot + QStringLiteral("/middlewares/3rd_party/"));
+        QString found;
+        QString &versioned = lwipFolder ? *lwipFolder : found;
+        // Not looked up yet while null; none found is empty, not null.
+        if (versioned.isNull()) {
+            const QString name = FirstLwipFolder(packRoot + QStringLiteral("/middlewares/3rd_party/"));
+            versioned = name.isEmpty() ? QString(QLatin1String("")) : name;
+        }
         if (!versioned.isEmpty())
             inPack.replace(0, lwip.size() - 1, QStringLiteral("middlewares/3rd_party/") + versioned);
     }
     return packRoot + QLatin1Char('/') + inPack;
 }
 
-QString ProjectFileOps::RecordSource(const QString &packRoot, const CopyFileRecord &record)
+QString ProjectFileOps::RecordSource(const QString &packRoot, const CopyFileRecord &record, QString *lwipFolder)
 {
-    const QString source = PackFile(packRoot, record.sourceFolder + record.fileName);
+    const QString source = PackFile(packRoot, record.sourceFolder + record.fileName, lwipFolder);
     const int variant = record.fileName.indexOf(QLatin1String("_2"));
     if (QFileInfo::exists(source) || variant <= 0)
         return source;
     QString plainName = record.fileName;
     plainName.remove(variant, 2);
-    return PackFile(packRoot, record.sourceFolder + plainName);
+    return PackFile(packRoot, record.sourceFolder + plainName, lwipFolder);
 }
 
 QStringList ProjectFileOps::MissingPackFiles(const QString &packRoot, const QStringList &librarySources,
@@ -282,12 +349,13 @@ QStringList ProjectFileOps::MissingPackFiles(const QString &packRoot, const QStr
                 listed << path;
         }
     QStringList missing;
+    QString lwipFolder;
     for (const QString &path : qAsConst(listed))
-        if (!QFileInfo(PackFile(packRoot, path)).isFile() && !missing.contains(path))
+        if (!QFileInfo(PackFile(packRoot, path, &lwipFolder)).isFile() && !missing.contains(path))
             missing << path;
     for (const CopyFileRecord &record : records) {
         const QString path = record.sourceFolder + record.fileName;
-        if (IsSafeCopyRecord(record, nullptr) && !QFileInfo(RecordSource(packRoot, record)).isFile()
+        if (IsSafeCopyRecord(record, nullptr) && !QFileInfo(RecordSource(packRoot, record, &lwipFolder)).isFile()
             && !missing.contains(path))
             missing << path;
     }
@@ -301,6 +369,7 @@ bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &roo
         if (diagnostics)
             diagnostics->append(text);
     };
+    QString lwipFolder;
     for (const CopyFileRecord &record : records) {
         if (Stopped(stopRequested))
             return false;
@@ -314,7 +383,7 @@ bool ProjectFileOps::CopyListedFiles(const QString &packRoot, const QString &roo
             note(tr("The firmware pack has no middlewares/3rd_party folder for %1").arg(record.fileName));
             return false;
         }
-        const QString source = RecordSource(packRoot, record);
+        const QString source = RecordSource(packRoot, record, &lwipFolder);
         const QString targetFolder = root + QStringLiteral("/project/") + EnsureSlash(record.targetFolder);
         if (!QFileInfo(targetFolder).isDir() && !QDir().mkpath(targetFolder)) {
             note(tr("Cannot create %1").arg(targetFolder));
@@ -336,8 +405,9 @@ QList<QPair<QString, QString>> ProjectFileOps::ListedPackFiles(const QString &pa
                                                               const QList<CopyFileRecord> &records)
 {
     QList<QPair<QString, QString>> files;
+    QString lwipFolder;
     for (const CopyFileRecord &record : records) {
-        const QString source = RecordSource(packRoot, record);
+        const QString source = RecordSource(packRoot, record, &lwipFolder);
         if (IsSafeCopyRecord(record, nullptr) && QFileInfo(source).isFile())
             files.append({EnsureSlash(record.targetFolder) + record.fileName, source});
     }

@@ -70,8 +70,10 @@ public:
                                 QStringList *diagnostics, const std::function<bool()> &stopRequested = {});
 
     // A file of the pack by the path a project gives it below the pack's root: the pack's
-    // versioned lwIP folder stands in for "middlewares/3rd_party/lwip".
-    static QString PackFile(const QString &packRoot, const QString &path);
+    // versioned lwIP folder stands in for "middlewares/3rd_party/lwip". lwipFolder, when given,
+    // keeps that folder's name from its first look-up for the calls after it (one listing of
+    // the pack's folder for a whole list of files).
+    static QString PackFile(const QString &packRoot, const QString &path, QString *lwipFolder = nullptr);
     // The listed pack files as a code generation takes them over: each safe record's place below
     // the code folder ("inc/cdc_class.h") and its file in the pack, for the files the pack holds.
     static QList<QPair<QString, QString>> ListedPackFiles(const QString &packRoot, const QList<CopyFileRecord> &records);
@@ -89,5 +91,5 @@ public:
 
 private:
     // The pack file a record copies: its "_2" variant, or the file without "_2" when the pack lacks it.
-    static QString RecordSource(const QString &packRoot, const CopyFileRecord &record);
+    static QString RecordSource(const QString &packRoot, const CopyFileRecord &record, QString *lwipFolder = nullptr);
 };

@@ -9,10 +9,10 @@
 // The edits in the debug output, off unless asked for (QT_LOGGING_RULES="forge.project.groups.debug=true").
 Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups", QtInfoMsg)
 
-bool ProjectGroupFormat::IsGeneratedEntry(const QString &name, const QString &generatedFile) const
+bool ProjectGroupFormat::IsGeneratedEntry(const QString &name, const QSet<QString> &generatedFiles) const
 {
-    return name == generatedFile || name.endsWith(QLatin1Char('/') + generatedFile)
-           || name.endsWith(QLatin1Char('\\') + generatedFile);
+    // The generated names are plain file names: an entry is one of them when its last part is.
+    return generatedFiles.contains(ProjectGroupEditor::FileNameOf(name));
 }
 
 namespace ProjectGroupEditor {
@@ -128,15 +128,17 @@ void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model)
     for (const ProjectFileGroup &group : model.projectFileGroups)
         for (const ProjectFile &file : group.files)
             listed.insert(group.name + QLatin1Char('\n') + format.FileEntryName(group.name, file));
-    for (const QString &generated : model.UnlistedFileNames()) {
-        for (const QDomElement &group : format.AllGroups()) {
-            const bool removed = RemoveEntries(format, group, [&](const QString &name) {
-                return format.IsGeneratedEntry(name, generated)
-                       && !listed.contains(format.GroupNameOf(group, name) + QLatin1Char('\n') + name);
-            });
-            if (removed)
-                format.AfterGeneratedRemoval(group);
-        }
+    const QStringList names = model.UnlistedFileNames();
+    const QSet<QString> generated(names.cbegin(), names.cend());
+    // Each entry is looked at once, by its file name, not once for every generated file: a
+    // project of some hundred entries and as many generated files took a fifth of a press.
+    for (const QDomElement &group : format.AllGroups()) {
+        const bool removed = RemoveEntries(format, group, [&](const QString &name) {
+            return format.IsGeneratedEntry(name, generated)
+                   && !listed.contains(format.GroupNameOf(group, name) + QLatin1Char('\n') + name);
+        });
+        if (removed)
+            format.AfterGeneratedRemoval(group);
     }
 }
 

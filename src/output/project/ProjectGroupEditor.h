@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,8 +47,9 @@ public:
     virtual QString FileEntryName(const QString &groupName, const ProjectFile &file) const = 0;
 
     virtual bool IsFamilyDriver(const QString &name) const = 0;
-    // An entry of that file, by its whole file name: a user's old_fb_usart.c is not fb_usart.c.
-    virtual bool IsGeneratedEntry(const QString &name, const QString &generatedFile) const;
+    // An entry of one of those files (plain file names), by its whole file name: a user's
+    // old_fb_usart.c is not fb_usart.c.
+    virtual bool IsGeneratedEntry(const QString &name, const QSet<QString> &generatedFiles) const;
     // After entries of generated files left the group (a group left empty may go with them).
     virtual void AfterGeneratedRemoval(const QDomElement &group) { Q_UNUSED(group) }
 

@@ -84,7 +84,9 @@ public:
     void RunProjectGeneration();
     // Every setting a run takes beyond the design file's own element (which has the fields'
     // texts), as OK settles them: the folders, the pack and its version, the memory sizes.
-    QByteArray RunSettings() const;
+    // leftByRun: as a whole run with the pack leaves them for the next press (the chosen version
+    // recorded, the design file in the project folder, the design no longer new).
+    QByteArray RunSettings(bool leftByRun = false) const;
     // The writer of a run with the settings as they stand, not started.
     std::unique_ptr<GenerateProjectThread> CreateProjectWriter(bool packageVersionChanged);
     void HandleProjectResult();

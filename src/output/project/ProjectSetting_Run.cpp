@@ -370,13 +370,16 @@ void ProjectSetting::RunProjectGeneration()
     HandleProjectResult();
 }
 
-QByteArray ProjectSetting::RunSettings() const
+QByteArray ProjectSetting::RunSettings(bool leftByRun) const
 {
     QByteArray settings;
     QDataStream out(&settings, QIODevice::WriteOnly);
-    out << ProjectFolder << ProjectName << DesignFilePath << FirmwarePath << CurrentVersionText() << PackageVersion
-        << TemplateFolder << ToolchainIndex << ARMCompiler << FlashSize << SramSize << UseFirmware
-        << AddNecessaryFileFlag << KeepUserCode << NotUsedPinAnalog << CodeSplitIP << FreeRtosActive << NewDesign
+    const bool run = leftByRun && UseFirmware;
+    out << ProjectFolder << ProjectName
+        << (run ? ProjectFolder + QLatin1Char('/') + ProjectName + QStringLiteral(".VFBP") : DesignFilePath)
+        << FirmwarePath << CurrentVersionText() << (run ? CurrentVersionText() : PackageVersion) << TemplateFolder
+        << ToolchainIndex << ARMCompiler << FlashSize << SramSize << UseFirmware << AddNecessaryFileFlag
+        << KeepUserCode << NotUsedPinAnalog << CodeSplitIP << FreeRtosActive << (NewDesign && !leftByRun)
         << ListedFilesByGeneration;
     return settings;
 }

@@ -33,6 +33,46 @@ QString Indentation(int depth)
     return QString(depth * Indent, QLatin1Char(' '));
 }
 
+// The text as the DOM escapes it for a UTF-8 stream: attribute values (quotes and tabs and line
+// ends as references) or element text (a carriage return as a reference). The DOM's own escaping
+// asks the stream's codec about every character, a third of a toolchain project's writing. False
+// for a text with a surrogate, which the DOM writes its own way.
+bool AppendEscaped(QString &out, const QString &text, bool attribute)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '<': out += QLatin1String("&lt;"); break;
+        case '&': out += QLatin1String("&amp;"); break;
+        case '"':
+            if (attribute)
+                out += QLatin1String("&quot;");
+            else
+                out += c;
+            break;
+        case '>':
+            if (i >= 2 && text.at(i - 1) == QLatin1Char(']') && text.at(i - 2) == QLatin1Char(']'))
+                out += QLatin1String("&gt;");
+            else
+                out += c;
+            break;
+        case 0x9:
+        case 0xA:
+            if (attribute)
+                out += c.unicode() == 0x9 ? QLatin1String("&#x9;") : QLatin1String("&#xa;");
+            else
+                out += c;
+            break;
+        case 0xD: out += QLatin1String("&#xd;"); break;
+        default:
+            if (c.isSurrogate())
+                return false;
+            out += c;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool ProjectXmlDocument::Load(const QString &path)
@@ -118,7 +158,12 @@ QByteArray ProjectXmlDocument::Bytes() const
             s << '<' << element.tagName();
             for (const QString &name : AttributeOrder(element)) {
                 s << ' ';
-                element.attributeNode(name).save(s, 0);
+                const QDomAttr attribute = element.attributeNode(name);
+                QString value;
+                if (!attribute.namespaceURI().isNull() || !AppendEscaped(value, attribute.value(), true))
+                    attribute.save(s, 0);
+                else
+                    s << attribute.name() << "=\"" << value << '"';
             }
             if (element.hasChildNodes()) {
                 s << '>';
@@ -143,7 +188,12 @@ QByteArray ProjectXmlDocument::Bytes() const
             if (!beforeText)
                 s << '\n';
         } else {
-            node.save(s, Indent);
+            QString text;
+            if (node.isText() && !node.isCDATASection() && node.parentNode().isElement()
+                && AppendEscaped(text, node.nodeValue(), false))
+                s << text;
+            else
+                node.save(s, Indent);
         }
     };
     for (QDomNode node = m_document.firstChild(); !node.isNull(); node = node.nextSibling()) {
