@@ -174,7 +174,7 @@ bool GenerateCode_CANFD::EmitCanFdInterrupts(QString &text)
     if (instance.isEmpty())
         instance = m_instanceName;
     const QString blockName = Form().canIrqBlocksNamed ? m_instanceName : QStringLiteral("CANn");
-    for (const QString line : {QStringLiteral("RX"), QStringLiteral("TX"), QStringLiteral("ERR"), QStringLiteral("STAT")}) {
+    for (const QString &line : {QStringLiteral("RX"), QStringLiteral("TX"), QStringLiteral("ERR"), QStringLiteral("STAT")}) {
         const bool enabled = IsInterruptEnabled(instance + QLatin1Char('_') + line + QStringLiteral("_IRQ"));
         if (!ReplaceSection(text, QStringLiteral("interrupt %1_%2_IRQ").arg(blockName, line), enabled))
             return false;

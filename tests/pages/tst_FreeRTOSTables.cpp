@@ -15,6 +15,8 @@
 #include "pages/middleware/freertos/FreeRTOS_Times_Config.h"
 #include "widgets/CustomComboBox2.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
@@ -684,6 +686,13 @@ private slots:
         QCOMPARE(list->IsGroupFolded("Events"), true);
         QVERIFY(list->item(list->row(events) + 1)->isHidden());
         QVERIFY(list->RowOf(list->item(list->row(events) + 1)));
+
+        // The two fold commands are the list's context menu; the tab shows no buttons for them.
+        QStringList texts;
+        for (QAction *action : list->ContextMenu()->actions())
+            texts.append(action->text());
+        QCOMPARE(texts, (QStringList{"Expand All", "Fold All"}));
+        QVERIFY(family.heap->findChildren<QPushButton *>().isEmpty());
     }
 };
 

@@ -342,7 +342,7 @@ bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionS
                                                 const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const
 {
     const DevicePinInfo::QueryRun questions(device);
-    GroupPlacings placings{&optionSignals, &heldSignals, device, {}};
+    GroupPlacings placings{&optionSignals, &heldSignals, device, {}, {}};
     const QScopedValueRollback<GroupPlacings *> memo(m_groupPlacings, &placings);
     for (const ModeSignal &signal : optionSignals) {
         const ModeSignal *record = nullptr;

@@ -181,7 +181,7 @@ bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefPar
 FreeRTOS_Queues_Config::FreeRTOS_Queues_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent)
     : FreeRTOSTablePage(tabName, description,
                         {QStringLiteral("QueueName"), QStringLiteral("QueueAllocation"),
-                         {QStringLiteral("QueueBufferName"), QStringLiteral("QueueBuffer")}, {}, nullptr},
+                         {QStringLiteral("QueueBufferName"), QStringLiteral("QueueBuffer")}, {}, nullptr, {}},
                         parent)
 {
 }

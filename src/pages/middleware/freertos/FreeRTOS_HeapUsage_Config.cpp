@@ -4,8 +4,6 @@
 #include "chipdb/UiLanguage.h"
 #include "pages/peripheral/OneParamWidget.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -61,15 +59,6 @@ void FreeRTOS_HeapUsage_Config::BuildWidgets()
 {
     FreeRTOSTablePage::BuildWidgets();
     m_list = new FreeRTOSHeapUsageList(this);
-    m_foldButton = new QPushButton(tr("Fold All"));
-    m_expandButton = new QPushButton(tr("Expand All"));
-    connect(m_foldButton, &QPushButton::clicked, this, &FreeRTOS_HeapUsage_Config::FoldAllTreeItem);
-    connect(m_expandButton, &QPushButton::clicked, this, &FreeRTOS_HeapUsage_Config::ExpandAllTreeItem);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_expandButton);
-    buttons->addWidget(m_foldButton);
-    m_mainLayout->addLayout(buttons);
     m_mainLayout->addWidget(m_list);
     if (!m_heapRows.isEmpty())
         m_list->BuildGroups(m_heapRows);
@@ -269,11 +258,8 @@ FreeRTOSHeapUsageList *FreeRTOS_HeapUsage_Config::GetListWidget() const
 void FreeRTOS_HeapUsage_Config::RetranslateUi()
 {
     FreeRTOSTablePage::RetranslateUi();
-    if (m_list) {
-        m_foldButton->setText(tr("Fold All"));
-        m_expandButton->setText(tr("Expand All"));
+    if (m_list)
         m_list->RetranslateFoldActions();
-    }
     for (RefParameter &row : m_heapRows)
         TranslateRow(row);
     if (!m_heapRows.isEmpty())

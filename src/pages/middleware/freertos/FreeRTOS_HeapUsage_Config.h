@@ -64,7 +64,5 @@ private:
 
     QList<RefParameter> m_heapRows;
     FreeRTOSHeapUsageList *m_list = nullptr;
-    QPushButton *m_foldButton = nullptr;
-    QPushButton *m_expandButton = nullptr;
     IPPARAMSTATUS m_status = PARAM_VALID;
 };
