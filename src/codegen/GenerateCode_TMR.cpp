@@ -45,6 +45,14 @@ const QStringList kTwoChannelBreakSignals = {QStringLiteral("CH1"), QStringLiter
                                              QStringLiteral("CH2C"), QStringLiteral("BRK")};
 const QStringList kOneChannelBreakSignals = {QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("BRK")};
 
+// The structures an advanced timer with a break input declares.
+const std::vector<T::Step> &AdvancedDeclarations()
+{
+    static const std::vector<T::Step> steps = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
+                                               &T::EmitTmrIcInitStruct, &T::EmitTmrBrkdtStruct};
+    return steps;
+}
+
 const Layout &advancedCh5PerPin()
 {
     static const Layout l{kAdvancedSignals, Pins::PerSignal,
@@ -58,8 +66,7 @@ const Layout &advancedCh5PerPin()
 const Layout &advancedPerPin()
 {
     static const Layout l{kAdvancedSignals, Pins::PerSignal,
-                          {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                           &T::EmitTmrBrkdtStruct},
+                          AdvancedDeclarations(),
                           T::Chain::AdvancedNoCh5};
     return l;
 }
@@ -67,8 +74,7 @@ const Layout &advancedPerPin()
 // TMR1 of the C611/C615 (with CH4C) and of the C618/V618.
 const Layout &advancedFormPerPin(T::Chain chain)
 {
-    static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                                              &T::EmitTmrBrkdtStruct};
+    const std::vector<T::Step> &decl = AdvancedDeclarations();
     static const Layout ch4c{kAdvancedCh4cSignals, Pins::PerSignal, decl, T::Chain::AdvancedCh4c};
     static const Layout filter{kAdvancedSignals, Pins::PerSignal, decl, T::Chain::AdvancedBreakFilter};
     return chain == T::Chain::AdvancedCh4c ? ch4c : filter;
@@ -104,8 +110,7 @@ const Layout &twoChannelBreakPerPin()
 const Layout &switchSelectPerPin(T::Chain chain)
 {
     static const Layout advanced{kAdvancedSignals, Pins::PerSignal,
-                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                                  &T::EmitTmrBrkdtStruct},
+                                 AdvancedDeclarations(),
                                  T::Chain::AdvancedSwitchSelect};
     static const Layout twoChannel{{QStringLiteral("CH1"), QStringLiteral("CH1C"), QStringLiteral("CH2"),
                                     QStringLiteral("BRK")},
@@ -173,8 +178,7 @@ const Layout &oneChannelBreakSourcesPerPin()
 
 const Layout &advancedRepeated(T::Chain chain)
 {
-    static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                                              &T::EmitTmrBrkdtStruct};
+    const std::vector<T::Step> &decl = AdvancedDeclarations();
     static const Layout plain{kAdvancedSignals, Pins::RepeatedWithGmux, decl, T::Chain::AdvancedNoCh5};
     static const Layout select{kAdvancedSignals, Pins::RepeatedWithGmux, decl, T::Chain::AdvancedNoCh5Select};
     return chain == T::Chain::AdvancedNoCh5Select ? select : plain;
@@ -219,8 +223,7 @@ const Layout &inputRemapsLayout(T::Chain chain)
     static const std::vector<T::Step> general = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
                                                  &T::EmitTmrIcInitStructKeepBlankLines};
     static const Layout advanced{kAdvancedSignals, Pins::Repeated,
-                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStruct,
-                                  &T::EmitTmrBrkdtStruct},
+                                 AdvancedDeclarations(),
                                  T::Chain::Advanced};
     static const Layout tmr2{kGeneralSignals, Pins::Repeated, general, T::Chain::Tmr2Is1};
     static const Layout tmr3{kGeneralSignals, Pins::Repeated, general, T::Chain::General};
