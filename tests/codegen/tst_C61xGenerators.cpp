@@ -1099,6 +1099,9 @@ private slots:
                                              << QStringList{"modbus", "msb", "polarity_reverse", "receiver_timeout"};
         QTest::newRow("C620 USART1 not swapped") << int(CHIP_C620) << "USART1" << Values{{"PinsSwapping", "FALSE"}}
                                                  << QStringList{} << QStringList{"usart_transmit_receive_pin_swap"};
+        QTest::newRow("C620 USART1 without a swap value") << int(CHIP_C620) << "USART1" << Values{}
+                                                          << QStringList{"usart_init(USART1, 9600"}
+                                                          << QStringList{"usart_transmit_receive_pin_swap"};
         QTest::newRow("C611 USART1") << int(CHIP_C611) << "USART1" << Values{{"DTPolarityReverse", "TRUE"}}
                                      << QStringList{"usart_dt_polarity_reverse(USART1, TRUE);"}
                                      << QStringList{"usart_msb_transmit_first_enable", "usart_transmit_pin_polarity_reverse"};
