@@ -128,7 +128,7 @@ const std::vector<GenerateCode_USART::Step> &GenerateCode_USART::ChainSteps(Chai
                &U::EmitUsartRxPolarityReverse});
     static const std::vector<Step> fullWithClockSource = [] {
         std::vector<Step> steps = full;
-        steps.insert(steps.begin(), &U::EmitUsartClockSource);
+        steps.insert(steps.begin(), &U::EmitUsartClockSourceWhereSelectable);
         return steps;
     }();
     static const std::vector<Step> fullWithClockSelect = [] {
@@ -353,10 +353,24 @@ bool GenerateCode_USART::EmitUsartPinSwapRewrite(QString &text)
            }) > 0;
 }
 
-bool GenerateCode_USART::EmitUsartClockSource(QString &text)
+namespace {
+
+bool hasUsartClockSource(const QString &instance)
 {
     static const QStringList selectable = {QStringLiteral("USART1"), QStringLiteral("USART2"), QStringLiteral("USART3")};
-    return !selectable.contains(m_instanceName) || RewriteUsartClockSelect(text);
+    return selectable.contains(instance);
+}
+
+} // namespace
+
+bool GenerateCode_USART::EmitUsartClockSource(QString &text)
+{
+    return hasUsartClockSource(m_instanceName) && RewriteUsartClockSelect(text);
+}
+
+bool GenerateCode_USART::EmitUsartClockSourceWhereSelectable(QString &text)
+{
+    return !hasUsartClockSource(m_instanceName) || EmitUsartClockSource(text);
 }
 
 bool GenerateCode_USART::EmitUsartMsbFirst(QString &text)

@@ -80,9 +80,11 @@ public:
     bool EmitUsartPinSwap(QString &text);
     // The C620 form: "TRUE" writes the call and one blank line, anything else removes the line.
     bool EmitUsartPinSwapRewrite(QString &text);
-    // "crm_usart_clock_select(<first>, <the clock view's source>);" for USART1 to USART3; other
-    // instances have no such call and pass (C618/V618); no source fails, named.
+    // "crm_usart_clock_select(<first>, <the clock view's source>);" for USART1 to USART3 (C618/V618);
+    // false for another instance, a missing call, or no source (named).
     bool EmitUsartClockSource(QString &text);
+    // The chain's form: the other instances have no such call and pass, text unchanged.
+    bool EmitUsartClockSourceWhereSelectable(QString &text);
     bool EmitUsartMsbFirst(QString &text);
     bool EmitUsartDtPolarityReverse(QString &text);
     bool EmitUsartTxPolarityReverse(QString &text);

@@ -1091,7 +1091,8 @@ private slots:
         QTest::newRow("C618 USART2") << int(CHIP_C618) << "USART2" << Values{{"PinsSwapping", "TRUE"}}
                                      << QStringList{"crm_usart_clock_select(CRM_USART2, CRM_USART_CLOCK_SOURCE_PCLK);",
                                                     "usart_transmit_receive_pin_swap(USART2, TRUE);"}
-                                     << QStringList{"configure the CTS pin", "configure the DE pin"};
+                                     << QStringList{"configure the CTS pin", "configure the RTS pin", "configure the CK pin",
+                                                    "configure the DE pin"};
         QTest::newRow("C618 USART4") << int(CHIP_C618) << "USART4" << Values{} << QStringList{"usart_init(USART4"}
                                      << QStringList{"crm_usart_clock_select", "usart_transmit_receive_pin_swap"};
         QTest::newRow("C620 USART1 swapped") << int(CHIP_C620) << "USART1" << Values{{"PinsSwapping", "TRUE"}}
@@ -1099,6 +1100,9 @@ private slots:
                                              << QStringList{"modbus", "msb", "polarity_reverse", "receiver_timeout"};
         QTest::newRow("C620 USART1 not swapped") << int(CHIP_C620) << "USART1" << Values{{"PinsSwapping", "FALSE"}}
                                                  << QStringList{} << QStringList{"usart_transmit_receive_pin_swap"};
+        QTest::newRow("C620 USART1 without a swap value") << int(CHIP_C620) << "USART1" << Values{}
+                                                          << QStringList{"usart_init(USART1, 9600"}
+                                                          << QStringList{"usart_transmit_receive_pin_swap"};
         QTest::newRow("C611 USART1") << int(CHIP_C611) << "USART1" << Values{{"DTPolarityReverse", "TRUE"}}
                                      << QStringList{"usart_dt_polarity_reverse(USART1, TRUE);"}
                                      << QStringList{"usart_msb_transmit_first_enable", "usart_transmit_pin_polarity_reverse"};

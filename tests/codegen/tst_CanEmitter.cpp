@@ -186,28 +186,75 @@ private slots:
     void interrupts_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
         QTest::addColumn<QString>("interrupt");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("receive 1 alone") << int(CHIP_C512) << "CAN1_RX1_IRQ" << "CAN_RF1MIEN_INT";
-        QTest::newRow("receive 0 on the line shared with USB") << int(CHIP_C536E) << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
-        QTest::newRow("CAN1's own receive 0 name on a remap family") << int(CHIP_C536E) << "CAN1_RX0_IRQ" << "";
-        QTest::newRow("CAN1's own transmit name on C574") << int(CHIP_C574) << "CAN1_TX_IRQ" << "CAN_TCIEN_INT";
-        QTest::newRow("the shared receive 0 line on RX574") << int(CHIP_RX574) << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
+        QTest::newRow("receive 1 alone") << int(CHIP_C512) << "CAN1" << "CAN1_RX1_IRQ" << "CAN_RF1MIEN_INT";
+        QTest::newRow("receive 0 on the line shared with USB") << int(CHIP_C536E) << "CAN1" << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
+        QTest::newRow("C570 receive 0 on the line shared with USB") << int(CHIP_C570) << "CAN1" << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
+        QTest::newRow("C570 transmit on the line shared with USB") << int(CHIP_C570) << "CAN1" << "USBFS_H_CAN1_TX_IRQ" << "CAN_TCIEN_INT";
+        QTest::newRow("CAN1's own receive 0 name on a remap family") << int(CHIP_C536E) << "CAN1" << "CAN1_RX0_IRQ" << "";
+        QTest::newRow("CAN1's own transmit name on C570") << int(CHIP_C570) << "CAN1" << "CAN1_TX_IRQ" << "";
+        QTest::newRow("CAN1's own transmit name on C574") << int(CHIP_C574) << "CAN1" << "CAN1_TX_IRQ" << "CAN_TCIEN_INT";
+        QTest::newRow("the shared receive 0 line on RX574") << int(CHIP_RX574) << "CAN1" << "USBFS_L_CAN1_RX0_IRQ" << "CAN_RF0MIEN_INT";
+        QTest::newRow("CAN2 transmit on its own line") << int(CHIP_C570) << "CAN2" << "CAN2_TX_IRQ" << "CAN_TCIEN_INT";
+        QTest::newRow("CAN2 receive 0 on its own line") << int(CHIP_C536E) << "CAN2" << "CAN2_RX0_IRQ" << "CAN_RF0MIEN_INT";
+        QTest::newRow("CAN2 not on CAN1's shared line") << int(CHIP_C570) << "CAN2" << "USBFS_H_CAN1_TX_IRQ" << "";
+        QTest::newRow("CAN2 status change") << int(CHIP_C570) << "CAN2" << "CAN2_SE_IRQ" << "CAN_ETRIEN_INT";
     }
     void interrupts()
     {
         QFETCH(int, kind);
+        QFETCH(QString, instance);
         QFETCH(QString, interrupt);
         QFETCH(QString, kept);
         Design d;
-        d.AddInterrupt(interrupt + "n", interrupt + "Handler", true, {"CAN1"});
+        d.AddInterrupt(interrupt + "n", interrupt + "Handler", true, {instance});
         d.AddInterrupt("CAN1_SE_IRQn", "CAN1_SE_IRQHandler", false, {"CAN1"});
-        QString text = functionOf(kind, "CAN1");
-        auto can = emitter(kind, "CAN1", {{"Instance", "CAN1"}}, &d);
+        QString text = functionOf(kind, instance);
+        auto can = emitter(kind, instance, {{"Instance", instance}}, &d);
         QVERIFY(kind == CHIP_C512 ? can->EmitCan1Can2(text) : can->EmitCanFunction(text));
         QCOMPARE(text.count("/* can_interrupt_enable"), kept.isEmpty() ? 0 : 1);
         if (!kept.isEmpty())
-            QVERIFY(text.contains("/* can_interrupt_enable(CAN1, " + kept + ", TRUE); */"));
+            QVERIFY(text.contains("/* can_interrupt_enable(" + instance + ", " + kept + ", TRUE); */"));
+    }
+
+    // The entry of the remap families on the whole configuration source: a disabled page's function
+    // goes with its tags and true; an instance the template has no function for fails, text unchanged.
+    void functionSectionOfTheEntry_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("C570 CAN2 disabled") << int(CHIP_C570) << "CAN2" << false << true;
+        QTest::newRow("C574 CAN1 disabled") << int(CHIP_C574) << "CAN1" << false << true;
+        QTest::newRow("C574 CAN2") << int(CHIP_C574) << "CAN2" << true << false;
+        QTest::newRow("RX574 CAN2") << int(CHIP_RX574) << "CAN2" << true << false;
+        QTest::newRow("C570 CAN3") << int(CHIP_C570) << "CAN3" << true << false;
+    }
+    void functionSectionOfTheEntry()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(bool, enabled);
+        QFETCH(bool, ok);
+        const QString source = ShippedTemplates::Read(kind, "_fb_config.c");
+        QString text = source;
+        auto can = emitter(kind, instance, {{"Instance", instance}, {"Filter_Num", "1"}, {"Filter_0_Enable", "TRUE"}});
+        can->SetEnabled(enabled);
+        QCOMPARE(can->EmitCanFunction(text), ok);
+        const QString tag = "[#" + instance.toLower() + " function]";
+        if (!ok) {
+            QCOMPARE(text, source);
+            return;
+        }
+        QVERIFY(source.contains(tag) && !text.contains("fb_" + instance.toLower() + "_init"));
+        QString expected = source;
+        const QString name = instance.toLower() + " function";
+        expected.remove(QRegularExpression("\\[#" + name + "\\] *\\n.*\\[/#" + name + "\\] *\\n+",
+                                           QRegularExpression::DotMatchesEverythingOption));
+        QCOMPARE(text, expected);
     }
 
     // Identifier and mask values go into C expressions: a value that is not a decimal or "0x"

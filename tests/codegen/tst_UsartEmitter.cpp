@@ -2,9 +2,12 @@
 #include "ShippedTemplates.h"
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
+#include "clock/ClockTreeModel.h"
+#include "clock/ClockView.h"
 #include "codegen/GenerateCode_USART.h"
 #include "text/TemplateText.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Fixtures;
@@ -236,6 +239,69 @@ private slots:
         values.insert("VirtualMode", "VM_SMARTCARD_CLOCK");
         QVERIFY(!emitter(kind, "USART1", values)->EmitUsartFunction(text));
         QCOMPARE(text, before);
+    }
+
+    // C618/V618: the clock-source call of USART1 to USART3 takes the clock page's source after the
+    // first argument as written (a call without its ";" gains one); another instance is refused,
+    // text unchanged, and its chain passes the step by.
+    void c618ClockSource_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("USART1") << "USART1" << "  crm_usart_clock_select(CRM_USART1, CRM_USART_CLOCK_SOURCE_PCLK);\n"
+                                << "  crm_usart_clock_select(CRM_USART1, CRM_USART_CLOCK_SOURCE_SCLK);\n";
+        QTest::newRow("USART2 without semicolon") << "USART2" << "  crm_usart_clock_select( CRM_USART2,X)\n"
+                                                  << "  crm_usart_clock_select( CRM_USART2, CRM_USART_CLOCK_SOURCE_SCLK);\n";
+        QTest::newRow("USART3") << "USART3" << "  crm_usart_clock_select(CRM_USART3, CRM_USART_CLOCK_SOURCE_HICK);\n"
+                                << "  crm_usart_clock_select(CRM_USART3, CRM_USART_CLOCK_SOURCE_SCLK);\n";
+        QTest::newRow("USART3 without the call") << "USART3" << "  usart_enable(USART3, TRUE);\n" << "";
+        QTest::newRow("USART4") << "USART4" << "  crm_usart_clock_select(CRM_USART4, CRM_USART_CLOCK_SOURCE_PCLK);\n" << "";
+    }
+    void c618ClockSource()
+    {
+        QFETCH(QString, instance);
+        QFETCH(QString, call);
+        QFETCH(QString, expected);
+        ClockTreeModel model(CHIP_C618);
+        model.usart1ClockSelect = model.usart2ClockSelect = model.usart3ClockSelect = 1;
+        const ClockView clock(model);
+        auto u = emitter(CHIP_C618, instance, {});
+        u->SetPLLConfig(&clock);
+        QString text = call;
+        QCOMPARE(u->EmitUsartClockSource(text), !expected.isEmpty());
+        QCOMPARE(text, expected.isEmpty() ? call : expected);
+        text = call;
+        QCOMPARE(u->EmitUsartClockSourceWhereSelectable(text), instance == "USART4" || !expected.isEmpty());
+        QCOMPARE(text, expected.isEmpty() ? call : expected);
+    }
+
+    // A disabled port of the multiplexer families goes whole from the configuration source, tags and
+    // line ends after it included, and the entry succeeds.
+    void disabledPortGoesWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::newRow("C611 USART2") << int(CHIP_C611) << "USART2";
+        QTest::newRow("C618 USART8") << int(CHIP_C618) << "USART8";
+        QTest::newRow("C620 USART4") << int(CHIP_C620) << "USART4";
+    }
+    void disabledPortGoesWhole()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        const QString source = ShippedTemplates::Read(kind, "_fb_config.c");
+        const QString name = instance.toLower() + " function";
+        QVERIFY(source.contains("[#" + name + "]"));
+        QString expected = source;
+        expected.remove(QRegularExpression("\\[#" + name + "\\] *\\n.*\\[/#" + name + "\\] *\\n+",
+                                           QRegularExpression::DotMatchesEverythingOption));
+        QString text = source;
+        auto u = emitter(kind, instance, asyncValues(), nullptr, false);
+        QVERIFY(kind == CHIP_C620 ? u->EmitUsartFunctionNoModbus(text)
+                                  : u->EmitUsartFunctionWith(text, kind == CHIP_C618 ? GenerateCode_USART::Chain::FullWithClockSource
+                                                                                     : GenerateCode_USART::Chain::NoIdBitsNoMsbFirst));
+        QCOMPARE(text, expected);
     }
 
     void valuesArePastedAsTheyStand()
