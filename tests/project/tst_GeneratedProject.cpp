@@ -780,6 +780,116 @@ private slots:
         }
     }
 
+    // A press with one setting changed over the project the press before it left, from the same
+    // file lists and settings: the toolchain project's own files are neither read nor written (no
+    // open, no time changed), while the generation runs. A user's edit of the main project file, or
+    // a changed file list, has the writer read and write them again, and the project holds what
+    // each asks for. (The first press places the templates; the writer is passed over only after a
+    // run that found the files as it writes them.)
+    void aSettingChangedLeavesTheToolchainProjectUnread_data()
+    {
+        QTest::addColumn<int>("toolchain");
+        QTest::addColumn<QString>("change");
+        for (int toolchain : {ToolchainVn48Ide, ToolchainIar93, ToolchainMdk5, ToolchainMakefile})
+            for (const char *change : {"a setting", "the project file edited", "a file list"})
+                QTest::newRow(qPrintable(ToolchainFolderName(toolchain) + " " + change)) << toolchain << QString(change);
+    }
+    void aSettingChangedLeavesTheToolchainProjectUnread()
+    {
+        QFETCH(int, toolchain);
+        QFETCH(QString, change);
+        const CrossBuild::Family &f = CrossBuild::Families().first();
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(f, &translator);
+        QVERIFY(w);
+        const QString name = ToolchainFolderName(toolchain);
+        const QString project = m_dir->file("work/Blinky");
+        const bool makefile = toolchain == ToolchainMakefile;
+        const QString tc = makefile ? project : IdeProjectCheck::ToolchainDir(project, toolchain);
+        ParamSettingWidget *usart = FixtureDesign::Page(*w, "USART1")->ParamPanel();
+        const auto press = [&](const QString &rate, const DialogChoices &choices = {}) {
+            usart->ParamModefySlot("BaudRate", rate, VALUE_DECIMAL, true, false);
+            messages.messages.clear();
+            messages.answers.enqueue(QMessageBox::Ok);
+            GenerateWithAnswers(*w, name, m_dir->file("work"), "0x200", "0x400", choices);
+            return messages.texts() == QStringList("Generate code finished!");
+        };
+        // The writer's files: the toolchain folder's own, not the pack's startup file and linker
+        // script placed and sized before it.
+        const auto writerFiles = [&] {
+            if (makefile)
+                return QStringList{project + "/Makefile"};
+            QStringList files;
+            for (const QFileInfo &info : QDir(tc).entryInfoList(QDir::Files | QDir::Hidden))
+                if (!QStringList{"s", "ld", "icf"}.contains(info.suffix()))
+                    files << info.filePath();
+            return files;
+        };
+        const auto stamps = [&] {
+            QMap<QString, QString> all = ProjectBuildHarness::Stamps(tc), own;
+            for (const QString &file : writerFiles())
+                own.insert(file, all.value(QDir(tc).relativeFilePath(file)));
+            return own;
+        };
+        QVERIFY(press("19200"));
+        // Written too recently to be told by their times alone, the files would be read once for
+        // their bytes.
+        QVERIFY(QTest::qWaitFor([&] { return FolderState::Of({}, writerFiles()).CanVouch(); }, 5000));
+        QVERIFY(press("9600") && press("19200"));
+        QVERIFY(w->m_projectSetting->LastRunPassedOverToolchainProject);
+        const QStringList files = writerFiles();
+        QVERIFY2(files.size() >= (makefile ? 1 : 2), qPrintable(files.join(' ')));
+        const QMap<QString, QString> before = stamps();
+        const int runs = w->m_generationRuns;
+
+        DialogChoices choices;
+        if (change == "the project file edited") {
+            if (makefile) {
+                const QString text = ReadText(project + "/Makefile");
+                QVERIFY(text.contains("TARGET = Blinky\n"));
+                QVERIFY(WriteText(project + "/Makefile", QString(text).replace("TARGET = Blinky\n", "TARGET = Other\n")));
+            } else {
+                QVERIFY(WriteText(project + "/project/src/leds.c", "void board_leds(void);\nvoid board_leds(void)\n{\n}\n"));
+                QVERIFY(IdeProjectCheck::AddUserSource(tc, toolchain));
+            }
+        } else if (change == "a file list") {
+            choices = [](ProjectSetting *dialog) { dialog->AllFilesOption()->click(); };
+        }
+        OpenCounter counter(tc);
+        QVERIFY(counter.valid());
+        QVERIFY(press("9600", choices));
+        const QMap<QString, int> opens = counter.Opens();
+        QVERIFY(counter.valid());
+        QCOMPARE(w->m_generationRuns, runs + 1);
+        const QMap<QString, QByteArray> sources = ProjectBuildHarness::Snapshot(project + "/project/src");
+        QVERIFY(std::any_of(sources.cbegin(), sources.cend(), [](const QByteArray &bytes) { return bytes.contains("9600"); }));
+        QStringList opened;
+        for (const QString &file : files)
+            if (opens.value(file) > 0)
+                opened << QDir(tc).relativeFilePath(file);
+        if (change == "a setting") {
+            QVERIFY(w->m_projectSetting->LastRunPassedOverToolchainProject);
+            QVERIFY2(opened.isEmpty(), qPrintable(opened.join(' ')));
+            QCOMPARE(stamps(), before);
+            return;
+        }
+        QVERIFY(!w->m_projectSetting->LastRunPassedOverToolchainProject);
+        QVERIFY2(!opened.isEmpty(), qPrintable(files.join(' ')));
+        if (makefile) {
+            const QString text = ReadText(project + "/Makefile");
+            QVERIFY(text.contains("TARGET = Blinky\n"));
+            QCOMPARE(text.contains(f.Prefix() + f.unusedDriver + ".c"), change == "a file list");
+            return;
+        }
+        const IdeProjectCheck::Referenced referenced = IdeProjectCheck::ReferencedPaths(toolchain, tc, "Blinky");
+        const QStringList missing = IdeProjectCheck::Missing(referenced);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+        QCOMPARE(referenced.files.contains(project + "/project/src/leds.c"), change == "the project file edited");
+        QCOMPARE(referenced.files.join('\n').contains(f.Prefix() + f.unusedDriver + ".c"), change == "a file list");
+    }
+
     // A road of random choices a hand makes in a new design's window (functions on pins, modes,
     // switches, parameters at values the pages offer or typed, the clock page, the GPIO tables,
     // interrupts, DMA requests, the project dialog's options), then "Generate code" as a Makefile

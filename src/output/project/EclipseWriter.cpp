@@ -279,8 +279,11 @@ bool EclipseWriter::WriteFiles(const ProjectModel &model)
     UpdateEclipseIncludePaths(cproject.Document(), model);
     if (!SaveXml(cproject, cprojectPath))
         return false;
-    if (v.preferences)
-        UpdatePreferencesIni(model.toolchainDir + QStringLiteral("/preferences.ini"), model);
+    if (v.preferences) {
+        const QString preferences = model.toolchainDir + QStringLiteral("/preferences.ini");
+        Touch(preferences);
+        UpdatePreferencesIni(preferences, model);
+    }
 
     const QString projectPath = model.toolchainDir + QStringLiteral("/.project");
     if (!ReplaceTemplateText(cprojectPath, model.projectName) || !ReplaceTemplateText(projectPath, model.projectName))

@@ -20,7 +20,7 @@ qint64 Nanoseconds(const timespec &t)
 }
 
 // A digest of the file's bytes; empty when it cannot be read.
-QByteArray Digest(const QByteArray &path, qint64 *size = nullptr)
+QByteArray DigestOf(const QByteArray &path, qint64 *size = nullptr)
 {
     QFile file(QFile::decodeName(path));
     if (!file.open(QIODevice::ReadOnly))
@@ -174,7 +174,7 @@ FolderState FolderState::Of(const QStringList &folders, const QStringList &files
     qint64 bytes = 0;
     for (RecentFile &file : walk.recent) {
         qint64 size = 0;
-        file.digest = Digest(file.path, &size);
+        file.digest = DigestOf(file.path, &size);
         bytes += size;
         if (file.digest.isEmpty() || bytes > MaxReadRecentBytes) {
             state.m_settled = false;
@@ -195,7 +195,7 @@ bool FolderState::StillHolds() const
         const RecentFile &file = m_read.at(i);
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        if (Digest(file.path) != file.digest)
+        if (DigestOf(file.path) != file.digest)
             return false;
         if (Nanoseconds(now) >= file.latestNs + file.marginNs)
             m_read.remove(i);
@@ -203,4 +203,9 @@ bool FolderState::StillHolds() const
             ++i;
     }
     return true;
+}
+
+QByteArray FolderState::Digest(const QString &path)
+{
+    return DigestOf(QFile::encodeName(path));
 }

@@ -43,6 +43,9 @@ public:
     // cannot vouch for itself.
     bool StillHolds() const;
 
+    // A digest of the file's bytes; empty when it is missing or cannot be read.
+    static QByteArray Digest(const QString &path);
+
     struct RecentFile {
         QByteArray path;
         QByteArray digest;

@@ -182,6 +182,9 @@ void GenerateProjectThread::run()
     m_diagnostics.clear();
     m_failure.clear();
     m_stopped = false;
+    m_toolchainProjectPassedOver = false;
+    // Only a run that reaches the toolchain project leaves a record for the next.
+    m_toolchainProject = ToolchainProjectRecord();
     PrepareModel();
     int result = 0;
     if (!CopyFirmwarePack()) {
@@ -401,9 +404,23 @@ bool GenerateProjectThread::RunWriter(ToolchainWriterKind kind)
     const QString name = GetToolchainName().isEmpty() ? QStringLiteral("IAR_V6.10") : GetToolchainName();
     if (!writer)
         return Fail(tr("This version cannot write %1 project files yet.").arg(name));
-    const int before = m_diagnostics.size();
-    if (writer->Write(m_model, &m_diagnostics))
+    // The model is whole here (the pack's drivers and whether the templates were placed anew).
+    // Its files as the last run left them, from the same model: each would be written with the
+    // bytes it holds, so none is read.
+    const QByteArray key = QByteArray::number(int(kind)) + '\n' + m_model.Key();
+    m_toolchainProject = ToolchainProjectRecord();
+    if (m_previousToolchainProject.Holds(key)) {
+        m_toolchainProject = m_previousToolchainProject;
+        m_toolchainProjectPassedOver = true;
         return true;
+    }
+    const int before = m_diagnostics.size();
+    if (writer->Write(m_model, &m_diagnostics)) {
+        // A write that changed a file is no proof the next would not: it is run again.
+        if (writer->LeftAsFound())
+            m_toolchainProject = {key, FolderState::Of({}, writer->TouchedFiles(), FolderState::Recent::Read)};
+        return true;
+    }
     // The writer's first line names the file and the step.
     const QString why = m_diagnostics.size() > before ? m_diagnostics.at(before) : QString();
     return Fail(tr("The %1 project files could not be written: %2").arg(name, why));

@@ -44,6 +44,14 @@ public:
     void SetIncludePathsToAdd(QStringList paths) { IncludePathsToAdd = paths; }
     void SetIncludePathsToRemove(QStringList paths) { IncludePathsToRemove = paths; }
 
+    // What the last run of the caller's left in the toolchain project: with the same model over
+    // the same files the toolchain writer is not run (nothing it would write differs).
+    void SetLastToolchainProject(ToolchainProjectRecord record) { m_previousToolchainProject = record; }
+    // After the run: what it leaves for the next (empty unless its toolchain project was written
+    // or passed over), and whether the writer was passed over.
+    ToolchainProjectRecord LastToolchainProject() const { return m_toolchainProject; }
+    bool ToolchainProjectPassedOver() const { return m_toolchainProjectPassedOver; }
+
     // Asks a run to end at its next step or file; unlike an interruption request it holds
     // also when made before start().
     void RequestStop() { m_stopRequested = true; }
@@ -127,5 +135,8 @@ private:
     QString m_step;
     int m_result = -1;
     bool m_stopped = false;
+    ToolchainProjectRecord m_previousToolchainProject;
+    ToolchainProjectRecord m_toolchainProject;
+    bool m_toolchainProjectPassedOver = false;
     std::atomic<bool> m_stopRequested{false};
 };

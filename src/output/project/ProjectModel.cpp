@@ -4,6 +4,31 @@
 
 #include "ProjectTables.h"
 
+#include <QDataStream>
+
+QByteArray ProjectModel::Key() const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << toolchainIndex << toolchainFolderName << projectName << projectFolder << firmwarePath << templateFolder
+        << seriesName << deviceName << device << deviceSymbol << familyCode << chipCode << qint8(flashLetter)
+        << flashSize << pidFlashKb << sramSize << minHeapSize << minStackSize << armCompilerChoice << keepUserCode
+        << packageVersionChanged << toolchainDir << cmsisFolder << startupName << linkerName << icfName
+        << startupSource << startupTarget << linkerSource << linkerTargetFolder << sizeFile << freshProject
+        << driverModuleNames << usedDriverModules << allDriverModules << generatedFileNames << leftFileNames;
+    out << qint32(copyFileRecords.size());
+    for (const CopyFileRecord &record : copyFileRecords)
+        out << record.sourceFolder << record.fileName << record.targetFolder;
+    out << qint32(projectFileGroups.size());
+    for (const ProjectFileGroup &group : projectFileGroups) {
+        out << group.name << qint32(group.files.size());
+        for (const ProjectFile &file : group.files)
+            out << file.fileName << file.relativePath;
+    }
+    out << includePathsToAdd << includePathsToRemove;
+    return key;
+}
+
 bool ProjectModel::NeedsLinkerFile() const
 {
     return IsGccToolchain(toolchainIndex) || IsIarToolchain(toolchainIndex);

@@ -2,6 +2,7 @@
 
 #include "codegen/ProjectFileRecords.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -60,6 +61,10 @@ struct ProjectModel {
     QList<ProjectFileGroup> projectFileGroups;
     QStringList includePathsToAdd;
     QStringList includePathsToRemove;
+
+    // Every field above in one array: two models with the same key make the same toolchain
+    // project from the same files. A field added here goes into it too.
+    QByteArray Key() const;
 
     bool NeedsLinkerFile() const;
     bool UsesRtc() const { return usedDriverModules.contains(QStringLiteral("rtc")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ToolchainWriter.h"
 #include "codegen/ProjectFileRecords.h"
 
 #include <QDialog>
@@ -152,6 +153,9 @@ public:
     QString LastRunFailure;
     QStringList LastRunDiagnostics;
     bool LastRunStopped = false;
+    // The last run found the toolchain project as the run before it had left it, from the same
+    // lists and settings, and did not read or write it.
+    bool LastRunPassedOverToolchainProject = false;
 
     // Whether the dialog's widgets exist (they are made on first showing or when one is asked for).
     bool WidgetsBuilt() const { return m_ui != nullptr; }
@@ -285,6 +289,8 @@ private:
     QString m_pathText;
     QString m_noticeText;
     bool m_waitingForRun = false;
+    // What the last run left in the toolchain project, for the next run of this dialog.
+    ToolchainProjectRecord m_toolchainProject;
     // The settings as the dialog was last shown with them: a showing ended without OK (Cancel,
     // Escape, the close button) puts them back, also after an OK that was refused.
     struct ShownSettings {

@@ -296,6 +296,7 @@ std::unique_ptr<GenerateProjectThread> ProjectSetting::CreateProjectWriter(bool 
     worker->SetProjectFileGroups(ProjectFileGroups);
     worker->SetIncludePathsToAdd(IncludePathsToAdd);
     worker->SetIncludePathsToRemove(IncludePathsToRemove);
+    worker->SetLastToolchainProject(m_toolchainProject);
     return worker;
 }
 
@@ -304,6 +305,7 @@ void ProjectSetting::RunProjectGeneration()
     LastRunFailure.clear();
     LastRunDiagnostics.clear();
     LastRunStopped = false;
+    LastRunPassedOverToolchainProject = false;
     if (!IsFirmwarePackValid()) {
         const bool goOn = Ask(tr("The Firmware Package(%1) by the Project is not available, Please confirm whether to "
                                  "continue?")
@@ -361,12 +363,16 @@ void ProjectSetting::RunProjectGeneration()
 
     LastRunFailure = worker->FailureText();
     LastRunDiagnostics = worker->Diagnostics();
+    m_toolchainProject = worker->LastToolchainProject();
+    LastRunPassedOverToolchainProject = worker->ToolchainProjectPassedOver();
     // A writer that finished all the same reports its own result.
     LastRunStopped = expired && worker->WasStopped();
     if (expired && !LastRunStopped)
         RunResult = worker->Result();
     for (const QString &line : qAsConst(LastRunDiagnostics))
         qCInfo(lcProjectRun).noquote() << "Project writer:" << line;
+    if (LastRunPassedOverToolchainProject)
+        qCInfo(lcProjectRun) << "Project writer: the toolchain project is as the last run left it; not read";
     HandleProjectResult();
 }
 

@@ -18,7 +18,15 @@ bool ToolchainWriter::Write(const ProjectModel &model, QStringList *diagnostics)
     m_diagnostics = diagnostics ? diagnostics : &local;
     m_written.clear();
     m_failed = false;
+    m_touched.clear();
+    m_found.clear();
+    m_leftAsFound = false;
     const bool written = WriteFiles(model) && !m_failed;
+    if (written) {
+        m_leftAsFound = true;
+        for (const QString &path : qAsConst(m_touched))
+            m_leftAsFound = m_leftAsFound && FolderState::Digest(path) == m_found.value(path);
+    }
     if (!written && !m_failed)
         Fail(tr("The toolchain project could not be written."));
     if (!written && !m_written.isEmpty())
@@ -56,13 +64,24 @@ bool ToolchainWriter::UnknownMemorySize(const QString &device)
     return Fail(tr("The flash or RAM size of %1 is not known; no project file was touched.").arg(device));
 }
 
+void ToolchainWriter::Touch(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (m_found.contains(clean))
+        return;
+    m_found.insert(clean, FolderState::Digest(clean));
+    m_touched << clean;
+}
+
 bool ToolchainWriter::ReadText(const QString &path, QString *text)
 {
+    Touch(path);
     return ProjectTextFile::Read(path, text) || CannotRead(path);
 }
 
 bool ToolchainWriter::WriteText(const QString &path, const QString &text)
 {
+    Touch(path);
     if (!ProjectTextFile::Write(path, text))
         return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
     m_written << QDir::toNativeSeparators(path);
@@ -71,6 +90,7 @@ bool ToolchainWriter::WriteText(const QString &path, const QString &text)
 
 bool ToolchainWriter::LoadXml(ProjectXmlDocument &document, const QString &path)
 {
+    Touch(path);
     if (document.Load(path))
         return true;
     return QFileInfo(path).isReadable() ? Malformed(path) : CannotRead(path);
@@ -78,6 +98,7 @@ bool ToolchainWriter::LoadXml(ProjectXmlDocument &document, const QString &path)
 
 bool ToolchainWriter::SaveXml(const ProjectXmlDocument &document, const QString &path)
 {
+    Touch(path);
     if (!document.Save(path))
         return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
     m_written << QDir::toNativeSeparators(path);
@@ -88,8 +109,11 @@ bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &s
                                          QString *path)
 {
     const QString templatePath = QDir::cleanPath(folder + QStringLiteral("/template.") + suffix);
+    const QString named = QDir::cleanPath(folder + QLatin1Char('/') + projectName + QLatin1Char('.') + suffix);
+    Touch(templatePath);
+    Touch(named);
     if (!QFileInfo::exists(templatePath)) {
-        *path = QDir::cleanPath(folder + QLatin1Char('/') + projectName + QLatin1Char('.') + suffix);
+        *path = named;
         return true;
     }
     *path = templatePath;
@@ -100,6 +124,7 @@ bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &s
 
 bool ToolchainWriter::ReplaceTemplateText(QString path, const QString &projectName)
 {
+    Touch(path);
     if (!ProjectFileOps::RenameTemplateFile(path, projectName, false, true))
         return Fail(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(path)));
     return true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "FolderState.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +28,12 @@ public:
     // written before.
     bool Write(const ProjectModel &model, QStringList *diagnostics);
 
+    // The files the last Write read, wrote, renamed or looked for, in the order first met.
+    QStringList TouchedFiles() const { return m_touched; }
+    // The last Write succeeded and left each of those files with the bytes it found (none made,
+    // renamed or changed): the files are as this model writes them.
+    bool LeftAsFound() const { return m_leftAsFound; }
+
 protected:
     virtual bool WriteFiles(const ProjectModel &model) = 0;
 
@@ -45,11 +55,29 @@ protected:
     bool PrepareProjectFile(const QString &folder, const QString &suffix, const QString &projectName, QString *path);
     // The text of a project file with its "template" and "Template" turned into the project's name.
     bool ReplaceTemplateText(QString path, const QString &projectName);
+    // Each file a writer reads, writes or looks for is named here before: the first time, its
+    // bytes are taken for LeftAsFound. The helpers above do it themselves.
+    void Touch(const QString &path);
 
 private:
     QStringList *m_diagnostics = nullptr;
     QStringList m_written;
     bool m_failed = false;
+    QStringList m_touched;
+    QHash<QString, QByteArray> m_found;  // the digest of each touched file before the first touch
+    bool m_leftAsFound = false;
+};
+
+// What the last successful write of a toolchain project left, kept between runs: the model it
+// wrote from and the files it touched as it left them. Only a write that found the files as it
+// would write them is kept, so a run with the same model over the same files would write nothing.
+struct ToolchainProjectRecord {
+    QByteArray model;   // ProjectModel::Key() of that run
+    FolderState files;
+
+    // The same model, and the files still the very ones that run left (by their times and sizes,
+    // or their bytes while they are recent).
+    bool Holds(const QByteArray &key) const { return !model.isEmpty() && model == key && files.StillHolds(); }
 };
 
 // The writer of a kind; null while the kind has none.
