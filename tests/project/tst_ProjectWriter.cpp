@@ -501,6 +501,18 @@ private slots:
         QCOMPARE(path, folder + "/Demo.uvprojx");
         QString missing = folder + "/none.uvoptx";
         QVERIFY(!ProjectFileOps::RenameTemplateFile(missing, "Demo", false, true));
+
+        // A name holding the word itself, replaced on every run (Eclipse's project files): it does
+        // not grow from run to run.
+        QString eclipse = folder + "/.cproject";
+        QVERIFY(WriteText(eclipse, "<name>template</name><artifact>Template.elf</artifact>\n"));
+        for (int run = 0; run < 3; ++run)
+            QVERIFY(ProjectFileOps::RenameTemplateFile(eclipse, "mytemplate", false, true));
+        QCOMPARE(ReadText(eclipse), QString("<name>mytemplate</name><artifact>mytemplate.elf</artifact>\n"));
+        QString option = "$PROJ_DIR$\\template\\Exe";
+        ProjectFileOps::ReplaceTemplateName(option, "iar_template", ProjectFileOps::TemplateWord::LowerOnly);
+        ProjectFileOps::ReplaceTemplateName(option, "iar_template", ProjectFileOps::TemplateWord::LowerOnly);
+        QCOMPARE(option, QString("$PROJ_DIR$\\iar_template\\Exe"));
     }
 
     void driverFilesPassOnlyWhenNeeded_data()

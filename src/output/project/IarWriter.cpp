@@ -1,5 +1,6 @@
 #include "IarWriter.h"
 
+#include "ProjectFileOps.h"
 #include "ProjectGroupEditor.h"
 #include "ProjectModel.h"
 #include "ProjectTables.h"
@@ -279,7 +280,7 @@ bool IarWriter::WriteFiles(const ProjectModel &model)
         SetIarConfigurationName(d, model.projectName);
         for (const char *option : {"ExePath", "ObjPath", "ListPath", "BrowseInfoPath"}) {
             QString value = GetIarOptionState(d, QLatin1String(option));
-            value.replace(QStringLiteral("template"), model.projectName);
+            ProjectFileOps::ReplaceTemplateName(value, model.projectName, ProjectFileOps::TemplateWord::LowerOnly);
             SetIarOptionState(d, QLatin1String(option), value);
         }
         SetIarOptionState(d, QStringLiteral("BuildFilesPath"), model.projectName + QLatin1Char('\\'));

@@ -414,14 +414,26 @@ QList<QPair<QString, QString>> ProjectFileOps::ListedPackFiles(const QString &pa
     return files;
 }
 
+void ProjectFileOps::ReplaceTemplateName(QString &text, const QString &projectName, TemplateWord word)
+{
+    // A name that holds "template" itself is left alone where it already stands, so that a file
+    // edited on every run does not grow the name again ("mytemplate" into "mymytemplate").
+    QStringList pieces = projectName.isEmpty() ? QStringList{text} : text.split(projectName);
+    for (QString &piece : pieces) {
+        piece.replace(QLatin1String("template"), projectName);
+        if (word == TemplateWord::BothCases)
+            piece.replace(QLatin1String("Template"), projectName);
+    }
+    text = pieces.join(projectName);
+}
+
 bool ProjectFileOps::RenameTemplateFile(QString &path, const QString &projectName, bool rename, bool replaceText)
 {
     if (replaceText) {
         QString text;
         if (!ProjectTextFile::Read(path, &text))
             return false;
-        text.replace(QLatin1String("template"), projectName);
-        text.replace(QLatin1String("Template"), projectName);
+        ReplaceTemplateName(text, projectName);
         if (!ProjectTextFile::Write(path, text))
             return false;
     }
