@@ -209,6 +209,15 @@ QString enablePages(ShippedDesigns::Design &design, const QList<QPair<QString, V
     return QString();
 }
 
+// The shipped descriptions of both chips, a row each.
+void AddShippedChips()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
+    QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<IpPageRecord>)
@@ -851,13 +860,7 @@ private slots:
     // calibrating itself, CMP1 on its INP pin and DAC OUT1. The D244 writes the data phase and the
     // D240 none of it; the calibration includes the system header; everything compiles, and a
     // second run writes the same bytes.
-    void shippedAnalogAndCan_data()
-    {
-        QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("device");
-        QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
-        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
-    }
+    void shippedAnalogAndCan_data() { AddShippedChips(); }
     void shippedAnalogAndCan()
     {
         QFETCH(QString, series);
@@ -917,13 +920,7 @@ private slots:
     // prescaler left empty): fb_can1_init holds its statements in the controller's set-up order,
     // the template's prescaler where the page gives none, the receive hint alone with its call
     // commented out, and compiles.
-    void shippedCanOrder_data()
-    {
-        QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("device");
-        QTest::newRow("D244") << "VN48D244" << "VN48D244RCT7";
-        QTest::newRow("D240") << "VN48D240" << "VN48D240RCT7";
-    }
+    void shippedCanOrder_data() { AddShippedChips(); }
     void shippedCanOrder()
     {
         QFETCH(QString, series);

@@ -44,6 +44,15 @@ QList<RefParameter> task(const QString &name, const QString &allocation, const Q
                 "TaskStackBuffer=" + name + "_stack", "TaskBuffer=" + name + "_tcb"});
 }
 
+// A "Name=value" cell put into whichever of the rows has that parameter.
+void setCell(const QString &cell, const QList<QList<RefParameter> *> &rows)
+{
+    for (QList<RefParameter> *r : rows)
+        for (RefParameter &p : *r)
+            if (p.Name == cell.section('=', 0, 0))
+                p.CurrentValue = cell.section('=', 1);
+}
+
 // The FREERTOS page's settings as the shipped description gives them, some overridden.
 QList<RefParameter> pageSettings(const QStringList &overrides = {}, const QStringList &dropped = {},
                                  const QString &series = "VN48C536E", const QString &device = "VN48C536EVGT7")
@@ -370,8 +379,6 @@ private slots:
         QCOMPARE(readFile(out.src() + "/freertos_app.c"), again);
     }
 
-    // An allocation the kernel has no call for, or a name that is no C identifier, is refused before
-    // any file is written, naming the table and the object.
     // What the object tables take is written as it stands.
     void tableValuesAreWritten_data()
     {
@@ -391,10 +398,7 @@ private slots:
         QList<RefParameter> t = task("t1", "Dynamic");
         QList<RefParameter> q = row({"QueueName=rx_queue", "QueueSize=8", "QueueItemSize=uint32_t",
                                      "QueueAllocation=Dynamic", "QueueBufferName=NULL", "QueueBuffer=NULL"});
-        for (QList<RefParameter> *r : {&t, &q})
-            for (RefParameter &p : *r)
-                if (p.Name == cell.section('=', 0, 0))
-                    p.CurrentValue = cell.section('=', 1);
+        setCell(cell, {&t, &q});
         rtos->SetTasks({t});
         rtos->SetQueues({q});
         QVERIFY2(rtos->CheckObjectRows(), qPrintable(rtos->Failure().second));
@@ -403,6 +407,8 @@ private slots:
         QVERIFY2(text.contains(written), qPrintable(text));
     }
 
+    // An allocation the kernel has no call for, or a name that is no C identifier, is refused before
+    // any file is written, naming the table and the object.
     void badRowsAreRefused_data()
     {
         QTest::addColumn<QString>("cell");
@@ -419,9 +425,7 @@ private slots:
         Output out;
         auto rtos = emitter(pageSettings());
         QList<RefParameter> t = task("t1", "Dynamic");
-        for (RefParameter &p : t)
-            if (p.Name == cell.section('=', 0, 0))
-                p.CurrentValue = cell.section('=', 1);
+        setCell(cell, {&t});
         rtos->SetTasks({t});
         const QString before = readFile(out.inc() + "/FreeRTOSConfig.h");
         QVERIFY(!rtos->Generate(out.inc(), out.src()));
