@@ -102,13 +102,7 @@ struct Walk {
             failed = true;
             return;
         }
-        std::vector<QByteArray> names;
-        while (const dirent *entry = ::readdir(dir)) {
-            const char *name = entry->d_name;
-            if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-                continue;
-            names.emplace_back(name);
-        }
+        std::vector<QByteArray> names = FolderEntryNames(dir);
         std::sort(names.begin(), names.end());
         for (const QByteArray &name : names) {
             struct stat info {};
@@ -132,6 +126,18 @@ struct Walk {
 };
 
 } // namespace
+
+std::vector<QByteArray> FolderEntryNames(DIR *dir)
+{
+    std::vector<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        names.emplace_back(name);
+    }
+    return names;
+}
 
 FolderState FolderState::Of(const QStringList &folders, const QStringList &files, Recent recent)
 {

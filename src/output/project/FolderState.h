@@ -5,6 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+#include <dirent.h>
+
+// The names an open folder holds, "." and ".." left out, in the order the folder gives them.
+std::vector<QByteArray> FolderEntryNames(DIR *dir);
+
 // The files below some folders (and some files beside them) as the file system describes them,
 // without reading a byte: each entry's path, kind, size, inode and its times of change. Taken
 // after a run, it tells at the next one whether anything there has since been written, replaced,

@@ -1,5 +1,6 @@
 #include "ProjectFileOps.h"
 
+#include "FolderState.h"
 #include "ProjectListBlock.h"
 #include "ProjectTextFile.h"
 #include "codegen/TemplateFiles.h"
@@ -104,12 +105,9 @@ bool ListFolder(const QString &folder, QVector<FolderEntry> *entries)
     DIR *dir = ::opendir(QFile::encodeName(folder).constData());
     if (!dir)
         return false;
-    while (const dirent *entry = ::readdir(dir)) {
-        const char *name = entry->d_name;
-        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
-            continue;
+    for (const QByteArray &name : FolderEntryNames(dir)) {
         struct stat info {};
-        if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+        if (::fstatat(::dirfd(dir), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         entries->append({QFile::decodeName(name), info.st_mode});
     }
