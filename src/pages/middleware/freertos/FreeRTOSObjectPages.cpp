@@ -108,19 +108,9 @@ QString FreeRTOS_Tasks_Config::NumberMax(const QList<RefParameter> &, const RefP
     return ok && priorities > 0 ? QString::number(priorities - 1) : QString();
 }
 
-namespace {
-const RefParameter *FindConfigParam(const QList<RefParameter> &list, const QString &name)
-{
-    for (const RefParameter &parameter : list)
-        if (parameter.Name == name)
-            return &parameter;
-    return nullptr;
-}
-} // namespace
-
 QString FreeRTOS_Tasks_Config::GetPriorityMax() const
 {
-    const RefParameter *priorities = FindConfigParam(m_configParamList, QStringLiteral("configMAX_PRIORITIES"));
+    const RefParameter *priorities = ConfigParam(QStringLiteral("configMAX_PRIORITIES"));
     if (!priorities)
         return QStringLiteral("0");
     bool ok = false;
@@ -130,13 +120,13 @@ QString FreeRTOS_Tasks_Config::GetPriorityMax() const
 
 QString FreeRTOS_Tasks_Config::GetStackSizeMax() const
 {
-    const RefParameter *stack = FindConfigParam(m_configParamList, QStringLiteral("configMINIMAL_STACK_SIZE"));
+    const RefParameter *stack = ConfigParam(QStringLiteral("configMINIMAL_STACK_SIZE"));
     return stack ? stack->Max : QStringLiteral("0");
 }
 
 QString FreeRTOS_Tasks_Config::GetStackSizeMin() const
 {
-    const RefParameter *stack = FindConfigParam(m_configParamList, QStringLiteral("configMINIMAL_STACK_SIZE"));
+    const RefParameter *stack = ConfigParam(QStringLiteral("configMINIMAL_STACK_SIZE"));
     return stack ? stack->CurrentValue : QStringLiteral("0");
 }
 
@@ -168,7 +158,7 @@ bool FreeRTOS_Tasks_Config::CheckTyped(const QList<RefParameter> &, const RefPar
         *problem = tr("The input string does not conform to the naming rules of C language");
         return true;
     }
-    if (FindConfigParam(m_configParamList, QStringLiteral("configMAX_TASK_NAME_LEN"))
+    if (ConfigParam(QStringLiteral("configMAX_TASK_NAME_LEN"))
         && quint32(text.size()) > NameLengthLimit()) {
         *problem = tr("The input length of this parameter must be <= configMAX_TASK_NAME_LEN");
         return true;
@@ -197,23 +187,25 @@ const QList<QPair<QString, int>> &FreeRTOS_Queues_Config::ItemTypes()
     return types;
 }
 
-bool FreeRTOS_Queues_Config::IsItemType(const QString &type)
-{
-    const QString t = type.trimmed();
-    for (const auto &known : ItemTypes())
-        if (known.first == t)
-            return true;
-    return false;
-}
-
-int FreeRTOS_Queues_Config::GetItemTypeSize(const QString &type)
+int FreeRTOS_Queues_Config::ListedTypeSize(const QString &type)
 {
     const QString t = type.trimmed();
     for (const auto &known : ItemTypes())
         if (known.first == t)
             return known.second;
+    return 0;
+}
+
+bool FreeRTOS_Queues_Config::IsItemType(const QString &type)
+{
+    return ListedTypeSize(type) > 0;
+}
+
+int FreeRTOS_Queues_Config::GetItemTypeSize(const QString &type)
+{
     // A structure or other type counts one word per item.
-    return 4;
+    const int size = ListedTypeSize(type);
+    return size > 0 ? size : 4;
 }
 
 qint64 FreeRTOS_Queues_Config::QueueLength(const QString &size)

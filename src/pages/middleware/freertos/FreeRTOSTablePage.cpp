@@ -213,12 +213,16 @@ int FreeRTOSTablePage::IndexIn(const QList<RefParameter> &row, const QString &na
     return -1;
 }
 
+const RefParameter *FreeRTOSTablePage::ConfigParam(const QString &name) const
+{
+    const int i = IndexIn(m_configParamList, name);
+    return i < 0 ? nullptr : &m_configParamList.at(i);
+}
+
 QString FreeRTOSTablePage::ConfigValue(const QString &name) const
 {
-    for (const RefParameter &parameter : m_configParamList)
-        if (parameter.Name == name)
-            return parameter.CurrentValue;
-    return QString();
+    const RefParameter *parameter = ConfigParam(name);
+    return parameter ? parameter->CurrentValue : QString();
 }
 
 bool FreeRTOSTablePage::IsNameColumn(const QString &name) const

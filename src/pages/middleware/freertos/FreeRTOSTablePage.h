@@ -130,6 +130,8 @@ protected:
 
     int ColumnOf(const QString &name) const;
     static int IndexIn(const QList<RefParameter> &row, const QString &name);
+    // The kernel setting of that name, null when the list has none.
+    const RefParameter *ConfigParam(const QString &name) const;
     QString ConfigValue(const QString &name) const;
     // The object name or a function name: a name taken on every tab.
     bool IsNameColumn(const QString &name) const;

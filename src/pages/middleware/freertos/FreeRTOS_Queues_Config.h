@@ -26,6 +26,8 @@ protected:
 
 private:
     static const QList<QPair<QString, int>> &ItemTypes();
+    // The listed type's size in bytes, 0 for a type the list does not hold.
+    static int ListedTypeSize(const QString &type);
     // The length as a signed 32-bit number ("0x": base 16); 0 when it does not read.
     static qint64 QueueLength(const QString &size);
 };
