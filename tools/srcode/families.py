@@ -240,7 +240,7 @@ C68X_SERIAL = dict(
 def _c68x_form():
     from . import c68x
     return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
-            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": True, "acc": True,
+            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": "TMR6_DAC_IRQ", "acc": True,
             "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
             "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
