@@ -188,6 +188,8 @@ bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
 
 bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
 {
+    // An interrupt counts only with its feature on: a removed block leaves no use of the structure,
+    // and an unused declaration is a compiler warning.
     const bool used = (AlarmOn(QLatin1Char('A')) && Enabled("InterruptAlarmA"))
                       || (AlarmOn(QLatin1Char('B')) && Enabled("InterruptAlarmB"))
                       || (TimestampOn() && Enabled("InterruptTimestamp")) || (TamperOn() && Enabled("InterruptTamper"))
