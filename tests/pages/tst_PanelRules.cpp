@@ -300,7 +300,12 @@ private slots:
         Choose(panel, param, over);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
-        QCOMPARE(messages.messages.first().text, text);
+        // The box's own text, and the refusal on the line under it.
+        const QStringList lines = messages.messages.first().text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.first().startsWith(text.left(text.indexOf("\" ") + 1) + " parameter setting is incorrect. "),
+                 qPrintable(lines.first()));
+        QCOMPARE(lines.last(), text);
         QCOMPARE(Box(panel, param)->currentText(), within);
         QVERIFY(!Box(panel, param)->ErrorState());
         QCOMPARE(Value(panel, param), withinValue);

@@ -237,23 +237,27 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text");
+        // The box's own text first: the clock and the division to set (the first listed that
+        // brings the clock within the limit, or the quotient where none does); the refusal under it.
+        const QString box = "\"Clock Division\" parameter setting is incorrect. PCLK Clock Frequency is 144.000MHz. "
+                            "Please set \"Clock Division\" more than %1\n";
         QTest::newRow("back to the value it replaced")
             << "36000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_8"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider stays /8.";
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider stays /8.";
         QTest::newRow("a limit that is no whole number of MHz")
             << "50500000" << "SPI_MCLK_DIV_4" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 50.5 MHz; the divider stays /4.";
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 50.5 MHz; the divider stays /4.";
         QTest::newRow("no value before: the fastest allowed")
             << "36000000" << "" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
                "/4, the fastest within the limit.";
         QTest::newRow("the value before over the limit too: the fastest allowed")
             << "36000000" << "SPI_MCLK_DIV_2" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
                "/4, the fastest within the limit.";
         QTest::newRow("every division too fast: said, and nothing to go back to")
             << "10000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_2"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 10 MHz.";
+            << box.arg(14) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 10 MHz.";
     }
     void aDivisionOverTheLimitIsRefusedAndNamedOnce()
     {

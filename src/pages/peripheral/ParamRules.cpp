@@ -226,13 +226,19 @@ void ParamRules::TakeAllowedDefault(const QString &name, const EntryRank &rank)
         SetValueOf(name, best->Value);
 }
 
-ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
-                                                         double mhz, double limitMHz)
+QString ParamRules::IncorrectSettingText(const QString &setting)
+{
+    return QLatin1Char('"') + setting + QLatin1Char('"') + tr(" parameter setting is incorrect. ");
+}
+
+ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &own, const QString &setting, quint32 chosen,
+                                                         const QString &clock, double mhz, double limitMHz)
 {
     const QString at = QString::number(mhz / chosen);
     const QString limit = QString::number(limitMHz);
     const QString divider = QString::number(chosen);
-    return {tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
+    return {own,
+            tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
                 .arg(setting, divider, clock, at, limit),
             tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, "
                "the fastest within the limit.")
@@ -254,7 +260,8 @@ bool ParamRules::RefuseChoice(const QString &name, const QString &previousValue,
     const PossibleValue *kept = previous ? previous : BestAllowedEntry(param, rank);
     if (kept)
         SetValueOf(name, kept->Value);
-    ShowRuleError(previous ? QString(texts.stays).arg(nameOf(*kept))
-                           : kept ? QString(texts.now).arg(nameOf(*kept)) : texts.alone);
+    const QString line = previous ? QString(texts.stays).arg(nameOf(*kept))
+                                  : kept ? QString(texts.now).arg(nameOf(*kept)) : texts.alone;
+    ShowRuleError(texts.own + QLatin1Char('\n') + line);
     return kept != nullptr;
 }

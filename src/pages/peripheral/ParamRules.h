@@ -253,15 +253,19 @@ private:
     // A new default a rule disabled gives way to the best allowed entry, in silence: it is no
     // one's choice. Values a user or a design file chose stay, shown in error.
     void TakeAllowedDefault(const QString &name, const EntryRank &rank);
-    // The messages of a refused choice, whole but for the entry the list went back to (their
-    // last place marker): it stays, it gave way to the best allowed one, or nothing is allowed.
+    // The messages of a refused choice: the box's own text, and under it the line that names the
+    // value, the limit and the entry the list went back to (the line's last place marker): it
+    // stays, it gave way to the best allowed one, or nothing is allowed.
     struct RefusalTexts {
+        QString own;
         QString stays;
         QString now;
         QString alone;
     };
-    static RefusalTexts DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
-                                            double mhz, double limitMHz);
+    static RefusalTexts DividerRefusalTexts(const QString &own, const QString &setting, quint32 chosen,
+                                            const QString &clock, double mhz, double limitMHz);
+    // The start of a rule's box: the setting's name in quotes and that its setting is incorrect.
+    static QString IncorrectSettingText(const QString &setting);
     // A choice a rule disabled is refused: the list goes back to the entry it replaced where a rule
     // allows that one, else to the best allowed entry, and the message says which (`nameOf` names
     // the entry). True when the list was changed back.

@@ -45,9 +45,26 @@ bool ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue, QStr
     // Without a maximum nothing is too fast.
     if (maxHz == 0 || chosen == 0)
         return false;
+    // The division to set: the first one listed that brings the clock within the limit.
+    const quint32 clockHz = TruncateToUInt(InstanceClockHz());
+    const quint32 lowest = clockHz / maxHz;
+    const bool exact = clockHz % maxHz == 0;
+    quint32 suggested = lowest;
+    for (const PossibleValue &entry : division.PossibleValues) {
+        const quint32 v = TextToUInt(nullptr, entry.DisplayComment);
+        if (exact ? v >= lowest : v > lowest) {
+            suggested = v;
+            break;
+        }
+    }
+    const QString own = IncorrectSettingText(division.DisplayComment)
+                        + ValueOf(QStringLiteral("CLOCK_SOURCE")) + tr(" Clock Frequency is ")
+                        + QString::number(clocks.GetIPClock(ipName), 'f', 3) + QLatin1String("MHz") + tr(". Please set ")
+                        + QLatin1Char('"') + division.DisplayComment + QLatin1Char('"') + tr(" more than ")
+                        + QString::number(suggested);
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return entry.DisplayComment; },
-                        DividerRefusalTexts(division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
+                        DividerRefusalTexts(own, division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
                                             maxHz / 1e6));
 }
 
