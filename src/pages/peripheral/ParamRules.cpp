@@ -231,6 +231,12 @@ QString ParamRules::IncorrectSettingText(const QString &setting)
     return QLatin1Char('"') + setting + QLatin1Char('"') + tr(" parameter setting is incorrect. ");
 }
 
+QString ParamRules::PleaseSetText(const QString &setting, qint64 division)
+{
+    return tr(". Please set ") + QLatin1Char('"') + setting + QLatin1Char('"') + tr(" more than ")
+           + QString::number(division);
+}
+
 ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &own, const QString &setting, quint32 chosen,
                                                          const QString &clock, double mhz, double limitMHz)
 {

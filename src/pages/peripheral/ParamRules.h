@@ -266,6 +266,8 @@ private:
                                             const QString &clock, double mhz, double limitMHz);
     // The start of a rule's box: the setting's name in quotes and that its setting is incorrect.
     static QString IncorrectSettingText(const QString &setting);
+    // The end of a divider's box: the setting to raise above the division that fits.
+    static QString PleaseSetText(const QString &setting, qint64 division);
     // A choice a rule disabled is refused: the list goes back to the entry it replaced where a rule
     // allows that one, else to the best allowed entry, and the message says which (`nameOf` names
     // the entry). True when the list was changed back.

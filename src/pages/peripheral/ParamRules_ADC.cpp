@@ -204,9 +204,8 @@ bool ParamRules::CheckADCClockPrescaler(QString paramName, QString paramValue, Q
     const QString own = IncorrectSettingText(prescaler.DisplayComment)
                         + tr(" Clock Frequency must be less than or equal to ") + QString::number(CapOf(seriesName) / 1000000)
                         + tr("MHz and less than or equal to APB2 clock ")
-                        + QString::number(clocks.GetAPB2Clock(), 'f', 3) + QLatin1String("MHz") + tr(". Please set ")
-                        + QLatin1Char('"') + prescaler.DisplayComment + QLatin1Char('"') + tr(" more than ")
-                        + QString::number(adcHz / maxHz);
+                        + QString::number(clocks.GetAPB2Clock(), 'f', 3) + QLatin1String("MHz")
+                        + PleaseSetText(prescaler.DisplayComment, adcHz / maxHz);
     // The entries read "Divided by 4": the message names the divider.
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return QString::number(SuffixDivider(entry.Value)); },

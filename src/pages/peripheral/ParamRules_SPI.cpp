@@ -59,9 +59,8 @@ bool ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue, QStr
     }
     const QString own = IncorrectSettingText(division.DisplayComment)
                         + ValueOf(QStringLiteral("CLOCK_SOURCE")) + tr(" Clock Frequency is ")
-                        + QString::number(clocks.GetIPClock(ipName), 'f', 3) + QLatin1String("MHz") + tr(". Please set ")
-                        + QLatin1Char('"') + division.DisplayComment + QLatin1Char('"') + tr(" more than ")
-                        + QString::number(suggested);
+                        + QString::number(clocks.GetIPClock(ipName), 'f', 3) + QLatin1String("MHz")
+                        + PleaseSetText(division.DisplayComment, suggested);
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return entry.DisplayComment; },
                         DividerRefusalTexts(own, division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
