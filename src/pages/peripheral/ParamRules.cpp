@@ -215,17 +215,6 @@ const PossibleValue *ParamRules::BestAllowedEntry(const RefParameter &param, con
     return best;
 }
 
-void ParamRules::TakeAllowedDefault(const QString &name, const EntryRank &rank)
-{
-    if (!newDefaults.contains(name))
-        return;
-    const RefParameter param = GetRefParameterByName(name);
-    if (param.CurrentValue != param.DefaultValue || !IsChosenEntryDisabled(param, param.CurrentValue))
-        return;
-    if (const PossibleValue *best = BestAllowedEntry(param, rank))
-        SetValueOf(name, best->Value);
-}
-
 QString ParamRules::IncorrectSettingText(const QString &setting)
 {
     return QLatin1Char('"') + setting + QLatin1Char('"') + tr(" parameter setting is incorrect. ");

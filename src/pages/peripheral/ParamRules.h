@@ -131,11 +131,6 @@ public:
     // clock, the value it would give and the limit, and the division goes back to the value it
     // replaced. True when the parameter list was changed back.
     virtual bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
-    // The parameters this pass brought in holding their description's default (a new list, a mode
-    // that adds them, a reset), as the panel tells them: such an SPI division or ADC prescaler the
-    // clock does not allow gives way to the fastest one within the limit.
-    QStringList newDefaults;
-
     // ---- USART ----
     virtual void UpdateUSARTBaudRate();
     virtual void UpdateUSARTIDRange();
@@ -250,9 +245,6 @@ private:
     static double FasterDivider(const PossibleValue &entry);
     // The allowed entry the rank puts highest; null when there is none.
     static const PossibleValue *BestAllowedEntry(const RefParameter &param, const EntryRank &rank);
-    // A new default a rule disabled gives way to the best allowed entry, in silence: it is no
-    // one's choice. Values a user or a design file chose stay, shown in error.
-    void TakeAllowedDefault(const QString &name, const EntryRank &rank);
     // The messages of a refused choice: the box's own text, and under it the line that names the
     // value, the limit and the entry the list went back to (the line's last place marker): it
     // stays, it gave way to the best allowed one, or nothing is allowed.

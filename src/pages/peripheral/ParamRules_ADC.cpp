@@ -184,7 +184,6 @@ void ParamRules::UpdateADCClock()
         }
         break;
     }
-    TakeAllowedDefault(QStringLiteral("ClockPrescaler"), FasterDivider);
     if (const quint32 d = SuffixDivider(ValueOf(QStringLiteral("ClockPrescaler"))))
         SetFirstValueOf(clock, QString::number(adcHz / d));
 }

@@ -27,7 +27,6 @@ void ParamRules::UpdateSPIParams()
                     entry.disabled = true;
             }
         }
-        TakeAllowedDefault(division, FasterDivider);
     }
     if (const quint32 d = SuffixDivider(ValueOf(division)))
         SetNumberOf(QStringLiteral("ClockFrequency"), TruncateToUInt(f / d));
