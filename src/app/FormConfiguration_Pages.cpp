@@ -213,7 +213,6 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
     // The caller of a passed-in dialog goes on counting; nothing here may reset it.
     dialog->setAutoReset(false);
     dialog->setAutoClose(false);
-    dialog->setWindowTitle("VN48 Forge Board");
     dialog->setMinimumSize(400, 120);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowIcon(ForgeResources::AppIcon());
@@ -228,7 +227,6 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
                           "QProgressBar::chunk{border: none; background: rgb(129, 192, 234)}");
     dialog->show();
     dialog->setValue(0);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead &records)
@@ -255,7 +253,9 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     // page's pixels just after its first paint, and that wait is better spent making them.
     const int entries = m_peripheralList.size() + m_middlewareList.size();
     QProgressDialog *dialog = loading ? loading : new QProgressDialog;
+    dialog->setWindowTitle("VN48 Forge Board");
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
+    QApplication::processEvents();
     m_progressValue = 0;
     m_progressShown.start();
 
