@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
 
@@ -626,6 +627,24 @@ private slots:
         QCOMPARE(dma->RequestTable()->item(0, 1)->text(), tx->channelName);
         QCOMPARE(dma->RequestTable()->item(0, 3)->text(), other.DisplayComment);
         QVERIFY(s.messages.messages.isEmpty());
+    }
+
+    // The selectors keep the size their grid gives them, whatever room the page has: the scroll
+    // area shows them as they are and scrolls where the page is narrower.
+    void modePanelKeepsItsOwnSize()
+    {
+        Session s;
+        s.w.resize(1400, 900);
+        s.w.show();
+        s.w.GetSelectIPName("USART1");
+        QCoreApplication::processEvents();
+        ProComboBox *mode = s.page("USART1")->ModeComboBox("Mode");
+        QVERIFY(mode && mode->isVisible());
+        QWidget *panel = mode->parentWidget();
+        auto *scroll = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget());
+        QVERIFY(scroll && scroll->widget() == panel);
+        QVERIFY(scroll->viewport()->size() != panel->sizeHint());
+        QCOMPARE(panel->size(), panel->sizeHint());
     }
 
     void resetButtonAsksFirstAndLeavesTheModes()
