@@ -5,6 +5,7 @@
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
 #include "design/DevicePinInfo.h"
+#include "design/PageElementReader.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -19,6 +20,7 @@
 #include <QTableWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -503,6 +505,33 @@ private slots:
         QVERIFY(text.contains("<ParametersSub name=\"BaudRate\" value=\"9600\"/>"));
         QVERIFY(!text.contains("No such"));
         QVERIFY(!text.contains("system("));
+    }
+
+    // On its way to the page's element the reader names each element it passes in the debug
+    // output, and stops at the page's own.
+    void readerNamesTheElementsItPasses()
+    {
+        TempProgramDir dir;
+        const QString file = dir.file("walk.VFBP");
+        WriteText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo/>\n    <!-- a note -->\n"
+                        "    <USART1>\n        <Mode>\n            <ModeSub name=\"Mode\" value=\"Asynchronous\"/>\n"
+                        "        </Mode>\n    </USART1>\n    <SPI1/>\n</Root>\n");
+        static QStringList passed;
+        passed.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("forge.design.elements.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context,
+                                                                    const QString &text) {
+            if (QByteArray(context.category) == "forge.design.elements")
+                passed << text;
+        });
+        PageElementReader::Entries modes;
+        PageElementReader::Entries parameters;
+        const bool read = PageElementReader::Read(file, "USART1", &modes, &parameters);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(read);
+        QCOMPARE(passed, (QStringList{"MCUInfo", "USART1"}));
+        QCOMPARE(modes, (PageElementReader::Entries{{"Mode", "Asynchronous"}}));
     }
 
     void designResetPutsTheDefaultsBack()
