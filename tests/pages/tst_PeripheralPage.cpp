@@ -650,6 +650,10 @@ private slots:
         s.w.GetSelectIPName("SPI1");
         priority->CurrentValue = other.Value;
         QCOMPARE(dma->RequestTable()->item(0, 3)->text(), shownBefore);
+        // A request changed on another page brings the parameters up to date; the table is
+        // drawn again when the page is selected.
+        usart->RefreshDMASettings();
+        QCOMPARE(dma->RequestTable()->item(0, 3)->text(), shownBefore);
         s.w.GetSelectIPName("USART1");
         QCOMPARE(dma->RequestTable()->rowCount(), 1);
         QCOMPARE(dma->RequestTable()->item(0, 0)->text(), QString("USART1_TX"));
