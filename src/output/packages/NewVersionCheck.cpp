@@ -9,6 +9,7 @@
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 
+#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +26,8 @@ QString ReadDownloadResourceValue(QString filePath, QString groupTag, QString pr
     for (QDomElement entry = group.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         bool seen = false;
         for (QDomElement value = entry.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
-            if (value.text() == productName) {
+            if (value.text() == productName)
                 seen = true;
-                continue;
-            }
             if (seen && value.tagName() == key)
                 return value.text();
         }
@@ -81,6 +80,7 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
+    qDebug().noquote() << address;
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
         if (recent)
