@@ -3,6 +3,7 @@
 #include "DownloadServer.h"
 #include "HttpsDownload.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/SettingsFile.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "services/AppPaths.h"
@@ -141,10 +142,7 @@ void NewVersionCheck::StartCheck(VersionAnswer *recent)
         return;
     }
     if (answer == QMessageBox::Ignore) {
-        const QString config = AppPaths::configFile();
-        if (!QFileInfo::exists(config))
-            ChipDatabaseReader::CreateConfigFile(config);
-        ChipDatabaseReader::WriteConfigValue(config, QStringLiteral("ShowNewVersion"), QStringLiteral("FALSE"));
+        SettingsFile::Write(QStringLiteral("ShowNewVersion"), QStringLiteral("FALSE"));
     }
     Discard();
 }
