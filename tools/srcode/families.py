@@ -590,7 +590,7 @@ FOLDERS = {
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
     "VN48RX574": row(_c574_row("VN48RX574", _RX574_LACKS)),
-    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
+    "VN48D240_244": row(C512_FORM, clock="mn_fr_pair_apb3", timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,
