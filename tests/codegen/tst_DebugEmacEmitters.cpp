@@ -212,7 +212,9 @@ private slots:
         QTest::newRow("wake-up off") << "DISABLE" << "01:02:03:04:05:06" << true << false << false;
         QTest::newRow("wake-up as event") << "EXINT_LINE_EVENT" << "0a:1B:2c:3D:4e:5F" << true << true << false;
         QTest::newRow("address with hyphens") << "DISABLE" << "01-02-03-04-05-06" << false << false << false;
-        QTest::newRow("one-digit parts") << "DISABLE" << "1:2:3:4:5:6" << false << false << false;
+        // "0x1" sets the byte the page shows, as "0x01" does.
+        QTest::newRow("one-digit parts") << "DISABLE" << "1:2:3:4:5:6" << true << false << false;
+        QTest::newRow("an empty part") << "DISABLE" << "1:2::4:5:6" << false << false << false;
     }
     void emacWakeupAndAddress()
     {
