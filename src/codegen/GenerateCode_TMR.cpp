@@ -356,7 +356,7 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout, bool co
         }
         if (!pins)
             return false;
-        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body)
+        return RunChain(layout.chain, body) && RemoveBlankLinesBeforeBrace(body) && RemoveBlankLinesAfterOpenBrace(body)
                && (!collapseBlankLines || RemoveExtraBlankLines(body));
     });
 }
