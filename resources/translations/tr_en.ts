@@ -3641,6 +3641,26 @@ Continue?</translation>
             <source>the file could not be written completely</source>
             <translation>the file could not be written completely</translation>
         </message>
+        <message>
+            <source>flushing it to the disk failed (%1); the old file is kept</source>
+            <translation>flushing it to the disk failed (%1); the old file is kept</translation>
+        </message>
+        <message>
+            <source>closing it failed (%1); the old file is kept</source>
+            <translation>closing it failed (%1); the old file is kept</translation>
+        </message>
+        <message>
+            <source>putting it in place of the old file failed (%1); the old file is kept</source>
+            <translation>putting it in place of the old file failed (%1); the old file is kept</translation>
+        </message>
+        <message>
+            <source>the file was replaced, but flushing its folder to the disk failed (%1)</source>
+            <translation>the file was replaced, but flushing its folder to the disk failed (%1)</translation>
+        </message>
+        <message>
+            <source>writing it failed (%1); the old file is kept</source>
+            <translation>writing it failed (%1); the old file is kept</translation>
+        </message>
     </context>
     <context>
         <name>SettingsFile</name>
@@ -7202,6 +7222,10 @@ The following condition must be met:
             <source>other user code markers stand inside it, so neither it nor a region inside it was carried</source>
             <translation>other user code markers stand inside it, so neither it nor a region inside it was carried</translation>
         </message>
+        <message>
+            <source>its markers cross those of region %1</source>
+            <translation>its markers cross those of region %1</translation>
+        </message>
     </context>
     <context>
         <name>QFileDialog</name>
@@ -7320,13 +7344,13 @@ The following condition must be met:
             <translation>Delete</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete &apos;%1&apos;?</source>
-            <translation>Are you sure you want to delete &apos;%1&apos;?</translation>
+            <source>Are you sure you want to delete '%1'?</source>
+            <translation>Are you sure you want to delete '%1'?</translation>
         </message>
         <message>
-            <source>&apos;%1&apos; is write protected.
+            <source>'%1' is write protected.
 Do you want to delete it anyway?</source>
-            <translation>&apos;%1&apos; is write protected.
+            <translation>'%1' is write protected.
 Do you want to delete it anyway?</translation>
         </message>
         <message>
@@ -7387,8 +7411,8 @@ Please verify the correct directory name was given.</translation>
             <translation>Invalid filename</translation>
         </message>
         <message>
-            <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
-            <translation>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</translation>
+            <source>&lt;b&gt;The name "%1" cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+            <translation>&lt;b&gt;The name "%1" cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</translation>
         </message>
     </context>
     <context>

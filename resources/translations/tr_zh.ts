@@ -3641,6 +3641,26 @@ Continue?</source>
             <source>the file could not be written completely</source>
             <translation>文件未能完整写入</translation>
         </message>
+        <message>
+            <source>flushing it to the disk failed (%1); the old file is kept</source>
+            <translation>刷新到磁盘失败（%1）；原文件保持不变</translation>
+        </message>
+        <message>
+            <source>closing it failed (%1); the old file is kept</source>
+            <translation>关闭文件失败（%1）；原文件保持不变</translation>
+        </message>
+        <message>
+            <source>putting it in place of the old file failed (%1); the old file is kept</source>
+            <translation>替换原文件失败（%1）；原文件保持不变</translation>
+        </message>
+        <message>
+            <source>the file was replaced, but flushing its folder to the disk failed (%1)</source>
+            <translation>文件已替换，但将其所在文件夹刷新到磁盘失败（%1）</translation>
+        </message>
+        <message>
+            <source>writing it failed (%1); the old file is kept</source>
+            <translation>写入文件失败（%1）；原文件保持不变</translation>
+        </message>
     </context>
     <context>
         <name>SettingsFile</name>
@@ -7196,6 +7216,10 @@ The following condition must be met:
             <source>other user code markers stand inside it, so neither it nor a region inside it was carried</source>
             <translation>其中含有其他用户代码标记，因此它及其内部的区域均未带入</translation>
         </message>
+        <message>
+            <source>its markers cross those of region %1</source>
+            <translation>它的标记与区域 %1 的标记交叉</translation>
+        </message>
     </context>
     <context>
         <name>QFileDialog</name>
@@ -7314,11 +7338,11 @@ The following condition must be met:
             <translation>删除</translation>
         </message>
         <message>
-            <source>Are you sure you want to delete &apos;%1&apos;?</source>
+            <source>Are you sure you want to delete '%1'?</source>
             <translation>确实要删除“%1”吗？</translation>
         </message>
         <message>
-            <source>&apos;%1&apos; is write protected.
+            <source>'%1' is write protected.
 Do you want to delete it anyway?</source>
             <translation>“%1”受写保护。
 仍要删除吗？</translation>
@@ -7381,7 +7405,7 @@ Please verify the correct directory name was given.</source>
             <translation>无效的文件名</translation>
         </message>
         <message>
-            <source>&lt;b&gt;The name &quot;%1&quot; cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
+            <source>&lt;b&gt;The name "%1" cannot be used.&lt;/b&gt;&lt;p&gt;Try using another name, with fewer characters or no punctuation marks.</source>
             <translation>&lt;b&gt;不能使用名称“%1”。&lt;/b&gt;&lt;p&gt;请换一个名称，字符少一些或不含标点符号。</translation>
         </message>
     </context>

@@ -164,7 +164,9 @@ bool ImportFile(const QString &txtPath, const QString &xmlPath)
         }
     }
 
-    // A text file without its XML file creates nothing.
+    // Opened for reading and writing, a missing XML file is made, empty.
+    if (!QFileInfo::exists(xmlPath))
+        return SaveFileWhole(xmlPath, QByteArray());
     if (!QFileInfo(xmlPath).isFile())
         return false;
     const QStringList xmlLines = readLines(xmlPath, &ok);

@@ -195,7 +195,7 @@ bool FormConfiguration::CopySrcodeFile(QString seriesName, QString folder, QStri
                            .arg(fileName, seriesName);
         return false;
     }
-    if (!SaveFileWhole(target, source.readAll())) {
+    if (!SaveGeneratedFileWhole(target, source.readAll())) {
         if (problem)
             *problem = tr("%1 could not be written.").arg(QDir::toNativeSeparators(target));
         return false;

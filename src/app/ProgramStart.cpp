@@ -132,6 +132,7 @@ ProgramStart::ProgramStart()
     if (loaded)
         QApplication::installTranslator(m_translator.get());
 
+    // The start page is built in the language it shows: its help page is read and laid out once.
     SetUiLanguageFlag(language);
     m_window = std::make_unique<MainWindow>();
     m_window->setWindowTitle(AppVersion::Title());
@@ -155,12 +156,12 @@ void ProgramStart::Finish()
     if (!m_window)
         return;
     m_window->FinishWork();
-#if !defined(__SANITIZE_ADDRESS__)
-    // Kept, not freed: the process ends next. The translator stays installed with them, as its
-    // removal would send every widget a language change.
-    (void)m_window.release();
-    (void)m_translator.release();
-#endif
+    if (ImagePluginLoading().valid())
+        ImagePluginLoading().wait();
+    WaitForIconTheme();
+    // The start page (with the design window it owns) goes first, then the translator.
+    m_window.reset();
+    m_translator.reset();
 }
 
 void ProgramStart::Show(const QStringList &arguments)

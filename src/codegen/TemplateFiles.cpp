@@ -110,7 +110,7 @@ bool WriteToDisk(const QString &path, const QByteArray &bytes, bool changed = fa
 {
     if (scratchWrites())
         return WriteInPlace(path, bytes);
-    return changed ? SaveChangedFileWhole(path, bytes) : SaveFileWhole(path, bytes);
+    return changed ? SaveChangedFileWhole(path, bytes) : SaveGeneratedFileWhole(path, bytes);
 }
 
 // What a write at path would refuse at once: a file there that is write-protected, or a folder

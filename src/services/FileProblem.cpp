@@ -1,7 +1,11 @@
 #include "FileProblem.h"
 
+#include "SaveFileWhole.h"
+
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
 
 QString FileProblem::Reason() const
 {
@@ -20,6 +24,17 @@ QString FileProblem::Reason() const
     case FolderNotWritable: return tr("the folder is not writable");
     case WriteProtected: return tr("the file is write-protected");
     case WriteFailed: return tr("the file could not be written completely");
+    case SaveStepFailed: {
+        const QString why = QString::fromLocal8Bit(std::strerror(systemError));
+        switch (saveStep) {
+        case SaveFailure::Flush: return tr("flushing it to the disk failed (%1); the old file is kept").arg(why);
+        case SaveFailure::Close: return tr("closing it failed (%1); the old file is kept").arg(why);
+        case SaveFailure::Rename: return tr("putting it in place of the old file failed (%1); the old file is kept").arg(why);
+        case SaveFailure::FlushFolder:
+            return tr("the file was replaced, but flushing its folder to the disk failed (%1)").arg(why);
+        default: return tr("writing it failed (%1); the old file is kept").arg(why);
+        }
+    }
     }
     return QString();
 }
@@ -47,6 +62,13 @@ FileProblem FileProblem::OfReading(const QString &path)
 FileProblem FileProblem::OfWriting(const QString &path)
 {
     const QFileInfo file(path);
+    const SaveFailure failed = LastSaveFailure();
+    if (failed.step >= SaveFailure::Write && failed.path == file.absoluteFilePath()) {
+        FileProblem problem(SaveStepFailed);
+        problem.saveStep = failed.step;
+        problem.systemError = failed.error;
+        return problem;
+    }
     if (file.isDir())
         return IsFolder;
     const QFileInfo folder(file.absolutePath());

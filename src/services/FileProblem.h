@@ -24,6 +24,7 @@ public:
         FolderNotWritable,
         WriteProtected,
         WriteFailed,       // nothing above explains it: the disk full, a device gone
+        SaveStepFailed,    // a step of a save failed with a system error (saveStep, systemError)
     };
 
     FileProblem() = default;
@@ -31,6 +32,8 @@ public:
 
     Kind kind = None;
     int line = 0;          // where in the file, for TooDeep, DocumentType and Damaged
+    int saveStep = 0;      // SaveFailure::Step, for SaveStepFailed
+    int systemError = 0;   // errno, for SaveStepFailed
 
     bool IsNone() const { return kind == None; }
     // The reason in words.
@@ -42,6 +45,8 @@ public:
 
     // Why a file that could not be opened for reading is so.
     static FileProblem OfReading(const QString &path);
-    // Why a file at path cannot be written, looked for after a write failed.
+    // Why a file at path cannot be written, looked for after a write failed: the failed step of
+    // this thread's last save of it, when it got as far as writing, else what the file and its
+    // folder tell.
     static FileProblem OfWriting(const QString &path);
 };

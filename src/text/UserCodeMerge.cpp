@@ -107,6 +107,7 @@ struct Piece {
     int textStart = 0;  // a region's content, or the text a broken marker holds
     int textEnd = 0;
     bool inside = false; // its begin marker stands inside an enclosing pair, which holds its text
+    QString crosses;     // a region that begins inside that pair and ends after it: the pair's name
 };
 
 // For each begin marker, the index of the next end marker of its name; -1 when there is none.
@@ -135,7 +136,9 @@ QVector<int> nextEndsOfName(const QVector<Marker> &markers)
 // marker holds the text up to the next begin marker, stray end markers included; a broken end
 // marker holds the text since the previous marker, and the previous marker too when that is a
 // broken end marker (so no marker's text goes missing). A piece whose markers stand inside an
-// enclosing pair is marked so: its text belongs to the pair.
+// enclosing pair is marked so: its text belongs to the pair. A region that begins inside such a
+// pair and ends after it (crossed markers) is marked so too, as holding no place, but keeps its
+// own text, which the pair then gives up: it goes to the side file beside the pair, named.
 QVector<Piece> parsePieces(const QString &text)
 {
     const QVector<Marker> markers = scanMarkers(text);
@@ -159,9 +162,12 @@ QVector<Piece> parsePieces(const QString &text)
             piece.textStart = m.end;
             if (j < markers.size() && !markers.at(j).begin) {
                 piece.kind = Piece::Region;
-                // Only a region whose end marker is inside too: one reaching out of the pair holds
-                // text the pair does not.
-                piece.inside = piece.inside && j < outerEnd;
+                if (piece.inside && j > outerEnd) {
+                    piece.crosses = pieces.at(outer).name;
+                    pieces[outer].textEnd = qMin(pieces.at(outer).textEnd, m.start);
+                } else {
+                    piece.inside = piece.inside && j < outerEnd;
+                }
                 piece.end = markers.at(j).end;
                 piece.textEnd = markers.at(j).start;
                 i = j;
@@ -229,13 +235,19 @@ void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const 
 {
     for (int i = 0; i < pieces.size(); ++i) {
         const Piece &p = pieces.at(i);
-        if (carried.at(i) || (p.kind == Piece::Region && p.inside) || !holdsCode(oldText, p))
+        if (carried.at(i) || (p.kind == Piece::Region && p.inside && p.crosses.isEmpty())
+            || !holdsCode(oldText, p))
             continue;
         DroppedUserCode d;
         d.name = p.name;
         d.text = oldText.mid(p.textStart, p.textEnd - p.textStart);
         switch (p.kind) {
         case Piece::Region:
+            if (!p.crosses.isEmpty()) {
+                d.reason = DroppedUserCode::MarkersCross;
+                d.crossed = p.crosses;
+                break;
+            }
             d.reason = newRegions.value(p.name) > 0 ? DroppedUserCode::PlacesTaken : DroppedUserCode::NoPlace;
             break;
         case Piece::Enclosing: d.reason = DroppedUserCode::MarkersInside; break;
@@ -463,17 +475,26 @@ const char *DroppedUserCodeReason(DroppedUserCode::Reason reason)
     case DroppedUserCode::NoBeginMarker: return QT_TR_NOOP("its begin marker is missing");
     case DroppedUserCode::MarkersInside:
         return QT_TR_NOOP("other user code markers stand inside it, so neither it nor a region inside it was carried");
+    case DroppedUserCode::MarkersCross: return QT_TR_NOOP("its markers cross those of region %1");
     }
     return "";
 }
+
+namespace {
+QString ReasonText(const DroppedUserCode &d, bool translated)
+{
+    const char *reason = DroppedUserCodeReason(d.reason);
+    QString text = translated ? QCoreApplication::translate("UserCodeMerge", reason) : QLatin1String(reason);
+    return d.reason == DroppedUserCode::MarkersCross ? text.arg(d.crossed) : text;
+}
+} // namespace
 
 QStringList DroppedUserCodeLines(const QList<DroppedUserCode> &dropped)
 {
     QStringList lines;
     for (const DroppedUserCode &d : dropped) {
         const QString line = (d.file.isEmpty() ? d.name : d.file + QStringLiteral(": ") + d.name) + QStringLiteral(" (")
-                             + QCoreApplication::translate("UserCodeMerge", DroppedUserCodeReason(d.reason))
-                             + QLatin1Char(')');
+                             + ReasonText(d, true) + QLatin1Char(')');
         if (!lines.contains(line))
             lines << line;
     }
@@ -485,7 +506,7 @@ QString UserCodeSideFileText(const QList<DroppedUserCode> &dropped)
     QString out;
     for (const DroppedUserCode &d : dropped) {
         out += QStringLiteral("/* ---- user code \"") + d.name + QStringLiteral("\" (")
-               + QLatin1String(DroppedUserCodeReason(d.reason)) + QStringLiteral("), as it stood: ---- */\n");
+               + ReasonText(d, false) + QStringLiteral("), as it stood: ---- */\n");
         out += d.text;
         if (!d.text.endsWith(QLatin1Char('\n')))
             out += QLatin1Char('\n');

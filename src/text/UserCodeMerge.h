@@ -14,7 +14,9 @@
 // text up to the next begin marker, the outer one holding the rest), one without an end marker the
 // text up to the next begin marker, and a stray end marker the text since the marker before it.
 // A region inside such a pair is part of the pair's text: it is not carried and takes the place of
-// no region of its name, so a real region of that name further on keeps its own code.
+// no region of its name, so a real region of that name further on keeps its own code. A region that
+// begins inside such a pair and ends after it (crossed markers) is not carried and takes no place
+// either; it is reported beside the pair with its own text, which the pair's text then stops before.
 //
 // Every operation reads each text once, so the time grows with the length of the texts, not with
 // length times regions.
@@ -34,16 +36,19 @@ struct DroppedUserCode {
         NoBeginMarker,  // an end marker that closes no region
         MarkersInside,  // a begin and end marker with other begin markers between them: never carried,
                         // nor are the regions inside (its text holds theirs)
+        MarkersCross,   // a region that begins inside such a pair and ends after it: never carried, and
+                        // takes the place of no region of its name; `crossed` names the pair
     };
     QString file;       // set by the writer that reports it; empty from the text operations
     QString name;       // the region name as written in the marker
     QString text;       // the text as it stood: a region's content, or the text between a broken
                         // marker and its neighbouring marker
     Reason reason = NoPlace;
+    QString crossed;    // MarkersCross: the name of the pair whose markers it crosses
 
     bool operator==(const DroppedUserCode &o) const
     {
-        return file == o.file && name == o.name && text == o.text && reason == o.reason;
+        return file == o.file && name == o.name && text == o.text && reason == o.reason && crossed == o.crossed;
     }
 };
 

@@ -86,12 +86,15 @@ private slots:
                                    "</IP>\n"));
     }
 
-    void textWithoutItsXmlCreatesNothing()
+    // The import opens the XML file for reading and writing: a missing one is left behind empty.
+    void textWithoutItsXmlLeavesAnEmptyOne()
     {
         QTemporaryDir dir;
         write(dir.filePath("Lonely.txt"), "Comment=\"A\"        CommentCH=\"B\"\n");
         DatabaseTextTool::ImportFolder(dir.path());
-        QVERIFY(!QFile::exists(dir.filePath("Lonely.xml")));
+        QFile xml(dir.filePath("Lonely.xml"));
+        QVERIFY(xml.open(QIODevice::ReadOnly));
+        QCOMPARE(xml.size(), qint64(0));
     }
 
     void startPageAsksForTheFolder()

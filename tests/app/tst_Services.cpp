@@ -24,6 +24,9 @@
 
 #include "services/FirstPaintPages.h"
 #include "services/HeapPages.h"
+#include "services/FileProblem.h"
+
+#include <cerrno>
 #include "services/SaveFileWhole.h"
 #include "services/SpawnedProcess.h"
 
@@ -429,6 +432,78 @@ private slots:
             return QDir(folder).entryList(QDir::Files | QDir::Hidden).size() == 2 ? 0 : 4;
         });
         QCOMPARE(failed, 0);
+    }
+
+    // A save whose write, flush to the disk, close or rename fails (injected here as a full disk
+    // fails it) leaves the old file's bytes, or no file, and no temporary file; the reason names the
+    // step. A failed flush of the folder comes after the rename: the file is replaced, and the
+    // save still fails. A generated project's new file skips the flush, not the checks.
+    void aFailedStepOfASaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("generated");
+        QTest::addColumn<QString>("reason");
+        const struct {
+            SaveFailure::Step step;
+            const char *name;
+            const char *reason;
+        } steps[] = {
+            {SaveFailure::Write, "write", "writing it failed (No space left on device); the old file is kept"},
+            {SaveFailure::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
+            {SaveFailure::Close, "close", "closing it failed (No space left on device); the old file is kept"},
+            {SaveFailure::Rename, "rename",
+             "putting it in place of the old file failed (No space left on device); the old file is kept"},
+        };
+        for (const auto &s : steps)
+            for (const bool existing : {true, false}) {
+                QTest::addRow("%s %s", s.name, existing ? "over a file" : "of a new file")
+                    << int(s.step) << existing << false << QString(s.reason);
+                QTest::addRow("%s %s, generated", s.name, existing ? "over a file" : "of a new file")
+                    << int(s.step) << existing << true << QString(s.reason);
+            }
+        QTest::newRow("folder flush") << int(SaveFailure::FlushFolder) << true << false
+                                      << "the file was replaced, but flushing its folder to the disk failed (No space "
+                                         "left on device)";
+    }
+    void aFailedStepOfASaveKeepsTheOldFile()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, existing);
+        QFETCH(bool, generated);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("design.VFBP");
+        if (existing)
+            QVERIFY(SaveFileWhole(path, "old\n"));
+        QList<int> asked;
+        InjectSaveFault([&](SaveFailure::Step s, const QString &) {
+            asked << int(s);
+            return int(s) == step ? ENOSPC : 0;
+        });
+        const bool saved = generated ? SaveGeneratedFileWhole(path, "new bytes\n") : SaveFileWhole(path, "new bytes\n");
+        InjectSaveFault({});
+        const bool stepRan = asked.contains(step);
+        // A new generated file has no flush and no rename to fail.
+        if (generated && !existing && !stepRan) {
+            QVERIFY(saved);
+            QCOMPARE(ReadBytes(path), QByteArray("new bytes\n"));
+            QCOMPARE(asked, QList<int>({int(SaveFailure::Create), int(SaveFailure::Write), int(SaveFailure::Close)}));
+            return;
+        }
+        QVERIFY(!saved);
+        QCOMPARE(FileProblem::OfWriting(path).Describe(path), QDir::toNativeSeparators(path) + ": " + reason);
+        if (step == SaveFailure::FlushFolder)
+            QCOMPARE(ReadBytes(path), QByteArray("new bytes\n"));
+        else if (existing)
+            QCOMPARE(ReadBytes(path), QByteArray("old\n"));
+        else
+            QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 existing || step == SaveFailure::FlushFolder ? QStringList({"design.VFBP"}) : QStringList());
+        // The next save that succeeds clears the reason.
+        QVERIFY(SaveFileWhole(path, "again\n"));
+        QCOMPARE(FileProblem::OfWriting(path).kind, FileProblem::WriteFailed);
     }
 
     // A save of the bytes a file holds already leaves the file as it is (its inode and time: no save

@@ -8,6 +8,29 @@ using namespace Fixtures;
 
 static const auto &region = UserCodeRegion;
 
+namespace {
+QString begin(const QString &name)
+{
+    return "/* add user code begin " + name + " */\n";
+}
+QString end(const QString &name)
+{
+    return "/* add user code end " + name + " */\n";
+}
+DroppedUserCode inside(const QString &name, const QString &text)
+{
+    return {QString(), name, text, DroppedUserCode::MarkersInside};
+}
+DroppedUserCode crossing(const QString &name, const QString &text, const QString &pair)
+{
+    DroppedUserCode d{QString(), name, text, DroppedUserCode::MarkersCross};
+    d.crossed = pair;
+    return d;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<DroppedUserCode>)
+
 class TestUserCodeMerge : public QObject
 {
     Q_OBJECT
@@ -121,6 +144,72 @@ private slots:
         QVERIFY(!dropped.at(0).text.contains("mine B"));
         const QString side = UserCodeSideFileText(dropped);
         QVERIFY(side.contains("user code \"A\"") && side.contains("user code \"B\"") && side.contains("mine B"));
+    }
+
+    // A region that begins inside another region's markers and ends after them holds no place: a
+    // real region of its name further on keeps its own code, and the crossed one goes to the side
+    // file beside the pair it crosses, under a reason that says so. Every line is kept once.
+    void crossedMarkersTakeNoRealRegionsPlace_data()
+    {
+        QTest::addColumn<QString>("oldText");
+        QTest::addColumn<QString>("newText");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QList<DroppedUserCode>>("dropped");
+        QTest::newRow("a region crossing the one before it")
+            << begin("2") + "two_a();\n" + begin("3") + "cross_b();\n" + end("2") + "cross_c();\n" + end("3")
+                   + "loop_start();\n" + begin("3") + "three_real();\n" + end("3")
+            << region("2", "\n") + "loop();\n" + region("3", "\n")
+            << region("2", "\n") + "loop();\n" + region("3", "three_real();\n")
+            << QList<DroppedUserCode>{inside("2", "\ntwo_a();\n"),
+                                      crossing("3", "\ncross_b();\n" + end("2") + "cross_c();\n", "2")};
+        QTest::newRow("at the start and the end of the file")
+            << begin("1") + "a();\n" + begin("2") + "b();\n" + end("1") + "c();\n/* add user code end 2 */"
+            << region("1", "\n") + region("2", "\n")
+            << region("1", "\n") + region("2", "\n")
+            << QList<DroppedUserCode>{inside("1", "\na();\n"), crossing("2", "\nb();\n" + end("1") + "c();\n", "1")};
+        QString three;
+        QString threeNew;
+        QString threeMerged;
+        QList<DroppedUserCode> threeDropped;
+        const QStringList pairs = {"1", "2", "3", "4", "5", "6"};
+        for (int p = 0; p < pairs.size(); p += 2) {
+            const QString a = pairs.at(p);
+            const QString b = pairs.at(p + 1);
+            three += begin(a) + "in_" + a + "();\n" + begin(b) + "cross_" + b + "();\n" + end(a) + "out_" + b
+                     + "();\n" + end(b) + "gen();\n";
+            threeNew += region(a, "\n") + "gen();\n";
+            threeMerged += region(a, "\n") + "gen();\n";
+            threeDropped << inside(a, "\nin_" + a + "();\n")
+                         << crossing(b, "\ncross_" + b + "();\n" + end(a) + "out_" + b + "();\n", a);
+        }
+        for (const QString &b : QStringList{"2", "4", "6"}) {
+            three += region(b, "real_" + b + "();\n");
+            threeNew += region(b, "\n");
+            threeMerged += region(b, "real_" + b + "();\n");
+        }
+        QTest::newRow("three crossing pairs") << three << threeNew << threeMerged << threeDropped;
+    }
+    void crossedMarkersTakeNoRealRegionsPlace()
+    {
+        QFETCH(QString, oldText);
+        QFETCH(QString, newText);
+        QFETCH(QString, expected);
+        QFETCH(QList<DroppedUserCode>, dropped);
+        QList<DroppedUserCode> found;
+        QVERIFY(MergeUserCode(oldText, newText, &found));
+        QCOMPARE(newText, expected);
+        QCOMPARE(found, dropped);
+        const QString side = UserCodeSideFileText(found);
+        for (const DroppedUserCode &d : dropped)
+            if (d.reason == DroppedUserCode::MarkersCross)
+                QVERIFY(side.contains("/* ---- user code \"" + d.name + "\" (its markers cross those of region "
+                                      + d.crossed + "), as it stood: ---- */\n" + d.text));
+        // Nothing of the user's is lost, and nothing stands twice.
+        for (const QString &line : oldText.split('\n')) {
+            if (line.isEmpty() || line.contains("add user code") || line == "gen();" || line == "loop_start();")
+                continue;
+            QCOMPARE(newText.count(line + '\n') + side.count(line + '\n'), 1);
+        }
     }
 
     void regionsHoldingCode()

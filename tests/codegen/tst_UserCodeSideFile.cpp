@@ -141,26 +141,29 @@ private slots:
 
     // Markers the user nested or crossed: the region around the others is never carried, nor is a
     // region wholly inside it (what it holds would stand twice, or take another region's place); it
-    // is kept whole in the side file, under its name. A region reaching out of it comes back in its
-    // place. Every line of the old file's regions is in one of the two files, and a second
-    // regeneration changes neither.
+    // is kept whole in the side file, under its name. A region that begins inside it and reaches out
+    // of it is not carried either: it is kept beside it in the side file, under its own name and a
+    // reason that names the crossing. Every line of the old file's regions is in one of the two
+    // files, and a second regeneration changes neither.
     void markersInsideARegion_data()
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("names");
         const QString head = "#include \"main.h\"\n\nint main(void)\n{\n";
         const QString tail = "  while (1) {\n  }\n}\n";
         QTest::newRow("two regions inside another")
-            << "nested_main.c" << head + region("x", "\n") + region("y", "\n") + region("z", "\n") + tail;
+            << "nested_main.c" << head + region("x", "\n") + region("y", "\n") + region("z", "\n") + tail
+            << QStringList("main.c: x");
         QTest::newRow("crossed regions")
-            << "crossed_main.c"
-            << head + region("x", "\n") + region("y", "\n")
-                   + region("z", "  d();\n/* add user code end x */\n  e();\n") + tail;
+            << "crossed_main.c" << head + region("x", "\n") + region("y", "\n") + region("z", "\n") + tail
+            << QStringList({"main.c: x", "main.c: z"});
     }
     void markersInsideARegion()
     {
         QFETCH(QString, fixture);
         QFETCH(QString, expected);
+        QFETCH(QStringList, names);
         const QString old = ReadText(QStringLiteral(FORGE_TEST_DATA_DIR) + "/codegen/usercode/" + fixture);
         QVERIFY(old.contains("keep_me_c();"));
         QTemporaryDir dir;
@@ -176,6 +179,10 @@ private slots:
                                       "it nor a region inside it was carried), as it stood: ---- */\n");
         const int to = side.indexOf("/* ---- end of user code \"x\" ---- */\n");
         const QString underX = from >= 0 && to > from ? side.mid(from, to - from) : QString();
+        const int crossFrom = side.indexOf("/* ---- user code \"z\" (its markers cross those of region x), as it "
+                                           "stood: ---- */\n");
+        const int crossTo = side.indexOf("/* ---- end of user code \"z\" ---- */\n");
+        const QString underZ = crossFrom >= 0 && crossTo > crossFrom ? side.mid(crossFrom, crossTo - crossFrom) : QString();
         const int first = old.indexOf("/* add user code begin");
         const int last = old.lastIndexOf("/* add user code end");
         QStringList lines = old.mid(first, last - first).split('\n');
@@ -185,14 +192,16 @@ private slots:
         for (const QString &line : qAsConst(lines))
             QVERIFY2(merged.contains(line + '\n') || side.contains(line + '\n'), qPrintable(line + " lost"));
         for (const QString &line : qAsConst(lines))
-            QVERIFY2(merged.contains(line + '\n') || underX.contains(line + '\n'), qPrintable(line + " not under x"));
+            QVERIFY2(merged.contains(line + '\n') || underX.contains(line + '\n') || underZ.contains(line + '\n'),
+                     qPrintable(line + " not under x or the crossing z"));
+        QCOMPARE(underZ.isEmpty(), names.size() == 1);
         QCOMPARE(merged, expected);
-        QCOMPARE(dropped, QStringList("main.c: x"));
+        QCOMPARE(dropped, names);
 
         QVERIFY(WriteGeneratedFile(path, tmpl, true, &dropped));
         QCOMPARE(ReadText(path), expected);
         QCOMPARE(ReadText(path + ".usercode"), side);
-        QCOMPARE(dropped, QStringList("main.c: x"));
+        QCOMPARE(dropped, names);
     }
 
     void sideFileKeepsWhatItHeld()

@@ -146,6 +146,27 @@ QString FirstDifference(const QMap<QString, QList<RefParameter>> &before,
 
 // "Generate code" and the code preview in the window: the checks before a run, the family set-up,
 // the outcome box, and what the preview copies and deletes.
+// A new VN48C536EVGT7 design generated once into "work": its window, what it told, and its main.c.
+struct GeneratedC536E {
+    GeneratedC536E()
+    {
+        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
+        Press();
+        mainC = QFileInfo(w.GetDesignFilePath()).path() + "/project/src/main.c";
+    }
+    void Press()
+    {
+        messages.messages.clear();
+        PressGenerate(w, dir.file("work"));
+    }
+    TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+    RecordingMessageService messages;
+    RecordingDesktopServices desktop;
+    FormConfiguration w;
+    QTranslator translator;
+    QString mainC;
+};
+
 class TestGenerateRun : public QObject
 {
     Q_OBJECT
@@ -689,19 +710,11 @@ private slots:
     // region and the side file's kind.
     void nestedMarkersInMainAreKeptBesideIt()
     {
-        TempProgramDir dir(TempProgramDir::WithShippedDatabase);
-        RecordingMessageService messages;
-        RecordingDesktopServices desktop;
-        FormConfiguration w;
-        QTranslator translator;
-        w.StartNewDesign(&translator, "VN48C536E", "VN48C536EVGT7", "LQFP100");
-        const auto press = [&] {
-            messages.messages.clear();
-            PressGenerate(w, dir.file("work"));
-        };
-        press();
+        GeneratedC536E g;
+        RecordingMessageService &messages = g.messages;
+        const auto press = [&g] { g.Press(); };
         QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
-        const QString mainC = QFileInfo(w.GetDesignFilePath()).path() + "/project/src/main.c";
+        const QString mainC = g.mainC;
         QString text = QString::fromLatin1(ReadFile(mainC));
         // Region 1 holds a whole region 3, moved there, and a region 2 besides the real one.
         const QString nested = "  /* add user code begin 1 */\n  a();\n"
@@ -732,6 +745,52 @@ private slots:
         QVERIFY(!side.contains("user code \"2\""));
         for (const char *line : {"  a();\n", "  inner_two();\n", "  keep_me_c();\n", "  d();\n", "  e();\n"})
             QVERIFY2(side.contains(line) && !regenerated.contains(line), line);
+    }
+
+    // A main.c whose region 3 the user began inside region 2 and ended after it, generated again:
+    // the real region 3 further on keeps its code; the crossed lines go to the side file under the
+    // reason that names the crossing, region 2's own line beside them, and nothing is lost.
+    void crossedMarkersInMainTakeNoRealRegionsPlace()
+    {
+        GeneratedC536E g;
+        RecordingMessageService &messages = g.messages;
+        const auto press = [&g] { g.Press(); };
+        const QString mainC = g.mainC;
+        QString text = QString::fromLatin1(ReadFile(mainC));
+        const QString crossed = "  /* add user code begin 2 */\n  two_a();\n"
+                                "  /* add user code begin 3 */\n  cross_b();\n  /* add user code end 2 */\n"
+                                "  cross_c();\n  /* add user code end 3 */\n";
+        const QString emptyTwo = "  /* add user code begin 2 */\n\n  /* add user code end 2 */\n";
+        const QString emptyThree = "    /* add user code begin 3 */\n\n    /* add user code end 3 */\n";
+        const QString realThree = "    /* add user code begin 3 */\n    three_real();\n    /* add user code end 3 */\n";
+        QCOMPARE(text.count(emptyTwo), 1);
+        QCOMPARE(text.count(emptyThree), 1);
+        QVERIFY(text.indexOf(emptyTwo) < text.indexOf(emptyThree));
+        text.replace(emptyThree, realThree);
+        text.replace(emptyTwo, crossed);
+        QVERIFY(WriteFile(mainC, text.toLatin1()));
+
+        press();
+        QVERIFY2(messages.texts().contains(
+                     "User code not carried into the new files, kept beside them in \".usercode\" files:\n"
+                     "main.c: 2 (other user code markers stand inside it, so neither it nor a region inside it was "
+                     "carried)\nmain.c: 3 (its markers cross those of region 2)"),
+                 qPrintable(messages.texts().join('\n')));
+        QCOMPARE(messages.texts().value(messages.texts().size() - 1), QString("Generate code finished!"));
+        const QString regenerated = QString::fromLatin1(ReadFile(mainC));
+        const QString side = QString::fromLatin1(ReadFile(mainC + ".usercode"));
+        QVERIFY(regenerated.contains(realThree));
+        QVERIFY(regenerated.contains(emptyTwo));
+        QVERIFY(side.contains("/* ---- user code \"3\" (its markers cross those of region 2), as it stood: ---- */\n"
+                              "\n  cross_b();\n  /* add user code end 2 */\n  cross_c();\n"));
+        QVERIFY(!side.contains("fewer regions"));
+        for (const char *line : {"  two_a();\n", "  cross_b();\n", "  cross_c();\n"})
+            QVERIFY2(side.count(line) == 1 && !regenerated.contains(line), line);
+
+        // A second press carries the same and writes the side file again as it is.
+        press();
+        QCOMPARE(QString::fromLatin1(ReadFile(mainC)), regenerated);
+        QCOMPARE(QString::fromLatin1(ReadFile(mainC + ".usercode")), side);
     }
 
     // A series whose chip kind has no generator hands empty lists over.

@@ -223,27 +223,39 @@ private slots:
     }
 #endif
 
-    // A clock state the pins and peripherals give, edited by hand in the file: the opening names it
-    // with what they give (also after the clock's first reading, made before the peripherals were
-    // restored); saved and opened again, nothing is said.
+    // A clock state the pins and peripherals give, edited by hand in the file (another value, an
+    // emptied element or none): the opening names it with what they give (also after the clock's
+    // first reading, made before the peripherals were restored); saved and opened again, nothing is
+    // said.
     void pinSuppliedClockSettingIsNamedOnOpen_data()
     {
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("key");
-        QTest::newRow("C610 ADC") << "VN48C610,VN48C610VCT7,LQFP100" << "ADC1:IN0" << "adcswitch";
+        QTest::addColumn<QString>("edited"); // what stands in the file in place of the element; %1 the key
+        const QString zero = "<%1>0</%1>";
+        QTest::newRow("C610 ADC") << "VN48C610,VN48C610VCT7,LQFP100" << "ADC1:IN0" << "adcswitch" << zero;
         QTest::newRow("C610 HEXT bypass") << "VN48C610,VN48C610VCT7,LQFP100" << "CRM:HEXT=BYPASS Clock Source"
-                                          << "hextbypass";
+                                          << "hextbypass" << zero;
         QTest::newRow("C611 LEXT bypass") << "VN48C611,VN48C611VCT7,LQFP100" << "CRM:LEXT=BYPASS Clock Source"
-                                          << "lextbypass";
+                                          << "lextbypass" << zero;
         QTest::newRow("C618 clock output") << "VN48C618,VN48C618VGT7,LQFP100" << "CRM:CLKOUT"
-                                           << "clkoutpinselect";
+                                           << "clkoutpinselect" << zero;
+        QTest::newRow("C618 clock output, element emptied") << "VN48C618,VN48C618VGT7,LQFP100" << "CRM:CLKOUT"
+                                                            << "clkoutpinselect" << "<%1/>";
+        QTest::newRow("C610 HEXT bypass, element emptied")
+            << "VN48C610,VN48C610VCT7,LQFP100" << "CRM:HEXT=BYPASS Clock Source" << "hextbypass" << "<%1></%1>";
+        QTest::newRow("C610 HEXT bypass, no element") << "VN48C610,VN48C610VCT7,LQFP100"
+                                                      << "CRM:HEXT=BYPASS Clock Source" << "hextbypass" << "";
+        QTest::newRow("C618 clock output, no element") << "VN48C618,VN48C618VGT7,LQFP100" << "CRM:CLKOUT"
+                                                       << "clkoutpinselect" << "";
     }
     void pinSuppliedClockSettingIsNamedOnOpen()
     {
         QFETCH(QString, chip);
         QFETCH(QString, step);
         QFETCH(QString, key);
+        QFETCH(QString, edited);
         windowsteps::NewDesignWindow made(chip);
         QVERIFY2(windowsteps::TakeWrittenStep(made.w, step), qPrintable(step));
         const QString path = made.dir.file("pins.VFBP");
@@ -252,12 +264,15 @@ private slots:
         const QRegularExpression saved("<" + key + ">([0-9]+)</" + key + ">");
         const QString given = saved.match(QString::fromUtf8(text)).captured(1);
         QVERIFY2(!given.isEmpty() && given != "0", text.constData());
-        text.replace(QString("<%1>%2</%1>").arg(key, given).toUtf8(), QString("<%1>0</%1>").arg(key).toUtf8());
+        text.replace(QString("<%1>%2</%1>").arg(key, given).toUtf8(), edited.isEmpty() ? QByteArray() : edited.arg(key).toUtf8());
         QVERIFY(WriteFileBytes(path, text));
 
         QByteArray first;
         NamedOnceThenStable(
-            path, QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given),
+            path,
+            edited.contains(">0<")
+                ? QString("%1: \"0\" is not what \"Pin out & Configuration\" gives; %2 is used instead.").arg(key, given)
+                : QString("%1 has no value; %2 is used.").arg(key, given),
             &first);
         if (QTest::currentTestFailed())
             return;

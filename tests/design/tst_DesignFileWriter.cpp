@@ -195,7 +195,7 @@ private slots:
 
         QVERIFY(!written);
         QCOMPARE(messages.texts(), QStringList{"Save file error!\n" + QDir::toNativeSeparators(path)
-                                               + ": the file could not be written completely"});
+                                               + ": writing it failed (File too large); the old file is kept"});
         QCOMPARE(ReadText(path).toUtf8(), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"design.VFBP"});
     }

@@ -1,4 +1,5 @@
 #include "DesignFixtures.h"
+#include "FileTree.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 #include "app/DeviceChooser.h"
@@ -19,6 +20,10 @@
 #include "design/DevicePinInfo.h"
 #include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsRectItem.h"
+#include "chipdb/SettingsFile.h"
+#include "chipdb/UiLanguage.h"
+#include "services/AppPaths.h"
+#include "services/SaveFileWhole.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,6 +39,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cerrno>
 
 namespace {
 // A window on the shipped database, with the message seam recorded; optionally a new design of
@@ -478,7 +485,7 @@ private slots:
         AssignUsart1TxByHand(&w);
         WithFileSizeLimit(before.size() / 2, [&w]() { w.SaveProject_Action_Triggered(); });
         QCOMPARE(messages.texts(), QStringList{"Save file error!\n" + QDir::toNativeSeparators(file)
-                                               + ": the file could not be written completely"});
+                                               + ": writing it failed (File too large); the old file is kept"});
         QCOMPARE(ReadText(file), before);
         QCOMPARE(RecentDesigns::ReadRecentDesigns(RecentDesigns::ListFile()).value(0).time, recent.value(0).time);
 
@@ -499,6 +506,95 @@ private slots:
         QVERIFY(w.close());
     }
 #endif
+
+    // A save whose flush to the disk or close fails (injected, as a full disk fails them): each
+    // file of the user's work says so, the program's own message first and the file and its reason
+    // on the line below, and keeps its old bytes, with nothing left beside it; with the disk well
+    // again the same action saves.
+    void aFailingDiskIsToldAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("message");
+        const QStringList actions = {"Save", "Save As", "settings", "recent list", "report", "pin list"};
+        const QStringList messages = {
+            "Save file error!", "Save file error!",
+            "The interface language could not be saved in ", "The list of recent designs could not be saved in ",
+            "Failed to open the file. It may be in use or the path is wrong.",
+            "Failed to open the file. It may be in use or the path is wrong."};
+        for (int a = 0; a < actions.size(); ++a)
+            for (const int step : {int(SaveFailure::Flush), int(SaveFailure::Close)})
+                QTest::addRow("%s, %s fails", qPrintable(actions.at(a)), step == SaveFailure::Flush ? "flush" : "close")
+                    << actions.at(a) << step << messages.at(a);
+    }
+    void aFailingDiskIsToldAndKeepsTheOldFile()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, step);
+        QFETCH(QString, message);
+        Session s;
+        FormConfiguration &w = s.w;
+        RecordingMessageService &messages = s.messages;
+        const QString design = s.dir.file("design.VFBP");
+        QVERIFY(w.WriteDesignFile(design));
+        QVERIFY(SettingsFile::Write("ProjectLocation", s.dir.file("work")));
+        const QMap<QString, QString> targets = {{"Save", design},
+                                                {"Save As", s.dir.file("other.VFBP")},
+                                                {"settings", AppPaths::configFile()},
+                                                {"recent list", RecentDesigns::ListFile()},
+                                                {"report", s.dir.file("report.pdf")},
+                                                {"pin list", s.dir.file("pins.xlsx")}};
+        const QString target = targets.value(action);
+        if (!QFileInfo::exists(target))
+            QVERIFY(WriteText(target, "the user's old file\n"));
+        const QByteArray before = ReadFileBytes(target);
+        const QStringList beside = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
+        // Something new to save; a new name for the recent list to take.
+        AssignUsart1TxByHand(&w);
+        const auto run = [&] {
+            if (action == "Save") {
+                w.SaveProject_Action_Triggered();
+            } else if (action == "Save As" || action == "recent list") {
+                messages.paths.enqueue(action == "Save As" ? target : s.dir.file("renamed.VFBP"));
+                w.SaveAsProject_Action_Triggered();
+            } else if (action == "settings") {
+                // The language switch stores the choice; the translator is the one it reloads.
+                QCoreApplication::installTranslator(&s.translator);
+                SetUiLanguageFlag(1);
+                messages.answers.enqueue(QMessageBox::Yes);
+                w.English_Action_Triggered();
+                QCOMPARE(UiLanguageFlag, 0);
+                QCoreApplication::removeTranslator(&s.translator);
+            } else {
+                messages.paths.enqueue(target);
+                if (action == "report")
+                    w.GenerateReport_Action_Triggered();
+                else
+                    w.ExportExcel_Action_Triggered();
+            }
+        };
+        InjectSaveFault([&](SaveFailure::Step at, const QString &path) {
+            return at == step && QFileInfo(path).absoluteFilePath() == QFileInfo(target).absoluteFilePath() ? ENOSPC
+                                                                                                              : 0;
+        });
+        run();
+        InjectSaveFault({});
+        const QString reason = QString(step == SaveFailure::Flush ? "flushing it to the disk failed" : "closing it failed")
+                               + " (No space left on device); the old file is kept";
+        const QString told = messages.texts().join("\n---\n");
+        QVERIFY2(told.contains(message), qPrintable(told));
+        QVERIFY2(told.contains(QDir::toNativeSeparators(target) + ": " + reason), qPrintable(told));
+        QVERIFY2(!told.contains("Save file finished!") || action == "recent list", qPrintable(told));
+        QCOMPARE(ReadFileBytes(target), before);
+        QStringList now = QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden);
+        now.removeAll("renamed.VFBP");   // the design saved under its new name, for the recent list
+        QCOMPARE(now, beside);
+
+        messages.messages.clear();
+        run();
+        QVERIFY(ReadFileBytes(target) != before);
+        QVERIFY2(!messages.texts().join("\n").contains(reason), qPrintable(messages.texts().join("\n")));
+    }
 
     void saveAsProposesTheDesignsName()
     {
@@ -696,7 +792,9 @@ private slots:
         messages.paths.enqueue(dir.file("missing/report.pdf"));
         w.GenerateReport_Action_Triggered();
         QCOMPARE(messages.texts().last(), "Failed to open the file. It may be in use or the path is wrong.("
-                                              + dir.file("missing/report.pdf") + ")");
+                                              + dir.file("missing/report.pdf") + ")\n"
+                                              + QDir::toNativeSeparators(dir.file("missing/report.pdf"))
+                                              + ": the folder does not exist");
         QVERIFY(desktop.opened.isEmpty());
     }
 };

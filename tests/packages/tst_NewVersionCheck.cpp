@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("after the marker") << "Version" << "1.3.0";
         QTest::newRow("URLEN") << "URLEN" << "https://en.example/ForgeBoard.zip";
         QTest::newRow("Size") << "Size" << "123";
+        QTest::newRow("the marker's own tag") << "Product" << "VN48 Forge Board";
         QTest::newRow("only in a later group") << "Extra" << "";
         QTest::newRow("no such key") << "Checksum" << "";
     }

@@ -183,7 +183,8 @@ private slots:
         messages.paths.enqueue(blocked);
         QVERIFY(!report.GeneratePdfReport());
         QVERIFY(!report.ExportPinExcel());
-        const QString text = "Failed to open the file. It may be in use or the path is wrong.(" + blocked + ")";
+        const QString text = "Failed to open the file. It may be in use or the path is wrong.(" + blocked + ")\n"
+                             + QDir::toNativeSeparators(blocked) + ": this is a folder, not a file";
         QCOMPARE(messages.texts(), (QStringList{text, text}));
         QCOMPARE(messages.messages.first().title, QString("Error"));
         QVERIFY(QFileInfo(blocked + "/inside").isDir());

@@ -987,7 +987,8 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
         }
     }
     // A state the file records but the pins and peripherals give (no widget, not read back):
-    // another value in the file is named with the one the pins give.
+    // another value in the file, or none (an empty element, or none at all), is named with the one
+    // the pins give.
     for (const Setting &setting : spec->settings) {
         if (setting.control
             || std::any_of(spec->loadOrder.begin(), spec->loadOrder.end(),
@@ -996,7 +997,7 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
         const QString name = QLatin1String(setting.key);
         const QString text = values.value(name).trimmed();
         const QString given = SavedText(setting);
-        if (text.isEmpty() || SameSettingText(text, given))
+        if (!text.isEmpty() && SameSettingText(text, given))
             continue;
         bool known = false;
         for (const LoadNote &note : qAsConst(loadNotes))

@@ -508,11 +508,11 @@ void VN48PLLConfig::ShowLoadNotes()
             lines << note.message;
         else if (note.twice)
             lines << tr("%1 stands twice, as \"%2\" and as \"%3\"; %4 is used.").arg(note.key, note.text, note.also, note.used);
+        else if (note.text.isEmpty())
+            lines << tr("%1 has no value; %2 is used.").arg(note.key, note.used);
         else if (note.fromPins)
             lines << tr("%1: \"%2\" is not what \"Pin out & Configuration\" gives; %3 is used instead.")
                          .arg(note.key, note.text, note.used);
-        else if (note.text.isEmpty())
-            lines << tr("%1 has no value; %2 is used.").arg(note.key, note.used);
         else
             lines << tr("%1: \"%2\" is not a value it can take; %3 is used instead.").arg(note.key, note.text, note.used);
     }

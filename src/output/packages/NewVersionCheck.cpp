@@ -3,12 +3,14 @@
 #include "DownloadServer.h"
 #include "HttpsDownload.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/SettingsFile.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 
+#include <QDebug>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +27,8 @@ QString ReadDownloadResourceValue(QString filePath, QString groupTag, QString pr
     for (QDomElement entry = group.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         bool seen = false;
         for (QDomElement value = entry.firstChildElement(); !value.isNull(); value = value.nextSiblingElement()) {
-            if (value.text() == productName) {
+            if (value.text() == productName)
                 seen = true;
-                continue;
-            }
             if (seen && value.tagName() == key)
                 return value.text();
         }
@@ -81,6 +81,7 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
+    qDebug().noquote() << address;
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
         if (recent)
@@ -141,10 +142,7 @@ void NewVersionCheck::StartCheck(VersionAnswer *recent)
         return;
     }
     if (answer == QMessageBox::Ignore) {
-        const QString config = AppPaths::configFile();
-        if (!QFileInfo::exists(config))
-            ChipDatabaseReader::CreateConfigFile(config);
-        ChipDatabaseReader::WriteConfigValue(config, QStringLiteral("ShowNewVersion"), QStringLiteral("FALSE"));
+        SettingsFile::Write(QStringLiteral("ShowNewVersion"), QStringLiteral("FALSE"));
     }
     Discard();
 }

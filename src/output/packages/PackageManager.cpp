@@ -6,6 +6,7 @@
 #include "HttpsDownload.h"
 #include "PackArchive.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/SettingsFile.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
 #include "services/SafeFileName.h"
@@ -267,10 +268,7 @@ void PackageManager::OpenBSPSavePath_btnSLot()
     m_pathEdit->setText(folder);
     m_repository = folder;
     RefreshPackageTree();
-    const QString config = AppPaths::configFile();
-    if (!QFileInfo::exists(config))
-        ChipDatabaseReader::CreateConfigFile(config);
-    ChipDatabaseReader::WriteConfigValue(config, QStringLiteral("PackagePath"), folder);
+    SettingsFile::Write(QStringLiteral("PackagePath"), folder);
     emit emitRepoPathChanged(folder);
 }
 

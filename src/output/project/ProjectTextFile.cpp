@@ -17,7 +17,7 @@ bool Read(const QString &path, QString *text)
 
 bool Write(const QString &path, const QString &text)
 {
-    return SaveFileWhole(path, text.toLatin1());
+    return SaveGeneratedFileWhole(path, text.toLatin1());
 }
 
 int ReplaceEach(QString &text, const QRegularExpression &pattern,

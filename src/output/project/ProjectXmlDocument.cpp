@@ -208,7 +208,7 @@ QByteArray ProjectXmlDocument::Bytes() const
 
 bool ProjectXmlDocument::Save(const QString &path) const
 {
-    return SaveFileWhole(path, Bytes());
+    return SaveGeneratedFileWhole(path, Bytes());
 }
 
 namespace ProjectXml {

@@ -2,6 +2,7 @@
 
 #include "PinNotes.h"
 #include "chipdb/ChipDatabaseReader.h"
+#include "services/FileProblem.h"
 #include "design/DevicePinInfo.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
@@ -124,9 +125,11 @@ bool GenerateReport::SaveOrReport(const QString &path, const QByteArray &bytes)
 {
     if (!bytes.isEmpty() && SaveBinaryFileWhole(path, bytes))
         return true;
-    MessageService::instance().ask(dialogParent, MessageService::Kind::Error, tr("Error"),
-                                   tr("Failed to open the file. It may be in use or the path is wrong.") + "("
-                                       + path + ")",
+    QString text = tr("Failed to open the file. It may be in use or the path is wrong.") + "(" + path + ")";
+    // A file that was written to: why it did not take the bytes, on the line below.
+    if (!bytes.isEmpty())
+        text = FileProblem::OfWriting(path).AfterMessage(text, path);
+    MessageService::instance().ask(dialogParent, MessageService::Kind::Error, tr("Error"), text,
                                    {{QMessageBox::Ok, tr("Ok")}});
     return false;
 }
