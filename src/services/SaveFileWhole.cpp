@@ -241,6 +241,9 @@ bool SaveWhole(const QString &path, const QByteArray &bytes, NewFiles newFiles, 
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable())
         return Fail(path, SaveFailure::Create, EACCES);
+    // Nor is a folder replaced by a file.
+    if (existing.isDir())
+        return Fail(path, SaveFailure::Create, EISDIR);
     // A file that holds the bytes already is left alone: nothing waits on the disk for nothing,
     // and its time stays (a regeneration that changes nothing writes nothing).
     if (compare && HoldsBytes(existing, bytes))
