@@ -3769,6 +3769,34 @@ Continue?</translation>
             <translation>At this clock the bit timing gives %1 kbit/s, not the %2 kbit/s it was chosen for; no prescaler and segments give %2 kbit/s.</translation>
         </message>
         <message>
+            <source> parameter setting is incorrect. </source>
+            <translation> parameter setting is incorrect. </translation>
+        </message>
+        <message>
+            <source> Clock Frequency must be less than or equal to </source>
+            <translation> Clock Frequency must be less than or equal to </translation>
+        </message>
+        <message>
+            <source>MHz and less than or equal to APB2 clock </source>
+            <translation>MHz and less than or equal to APB2 clock </translation>
+        </message>
+        <message>
+            <source>. Please set </source>
+            <translation>. Please set </translation>
+        </message>
+        <message>
+            <source> more than </source>
+            <translation> more than </translation>
+        </message>
+        <message>
+            <source> Clock Frequency is </source>
+            <translation> Clock Frequency is </translation>
+        </message>
+        <message>
+            <source>Due to the low I2S clock, the maximum value that can be set is </source>
+            <translation>Due to the low I2S clock, the maximum value that can be set is </translation>
+        </message>
+        <message>
             <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</source>
             <translation>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</translation>
         </message>

@@ -3769,6 +3769,34 @@ Continue?</source>
             <translation>在此时钟下该位时序为 %1 kbit/s，而非选定时的 %2 kbit/s；没有分频系数和时间段能得到 %2 kbit/s。</translation>
         </message>
         <message>
+            <source> parameter setting is incorrect. </source>
+            <translation> 参数设置不正确。</translation>
+        </message>
+        <message>
+            <source> Clock Frequency must be less than or equal to </source>
+            <translation> 时钟频率必须小于或等于 </translation>
+        </message>
+        <message>
+            <source>MHz and less than or equal to APB2 clock </source>
+            <translation>MHz，且小于或等于 APB2 时钟 </translation>
+        </message>
+        <message>
+            <source>. Please set </source>
+            <translation>。请将 </translation>
+        </message>
+        <message>
+            <source> more than </source>
+            <translation> 设置为大于 </translation>
+        </message>
+        <message>
+            <source> Clock Frequency is </source>
+            <translation> 时钟频率为 </translation>
+        </message>
+        <message>
+            <source>Due to the low I2S clock, the maximum value that can be set is </source>
+            <translation>由于 I2S 时钟过低，可设置的最大值为 </translation>
+        </message>
+        <message>
             <source>"%1" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.</source>
             <translation>“%1” /%2 会使 %3 时钟为 %4 MHz，超过其上限 %5 MHz；分频保持 /%6。</translation>
         </message>

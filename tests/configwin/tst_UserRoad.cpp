@@ -195,9 +195,9 @@ private slots:
     void cleanup() { SetUiLanguageFlag(0); }
 
     // On a new design whose SPI clock the default division takes over the SPI's 36 MHz, SPI1 on
-    // starts with the fastest division within the limit: nothing is said, the page is not in
-    // error, and the code and the design file get that division.
-    void aNewSpiPageStartsWithinItsLimit_data()
+    // keeps its default, shown in error, and says nothing (no one chose it). The division chosen
+    // within the limit then reaches the code and the design file.
+    void aNewSpiPageOverItsLimitStartsInError_data()
     {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
@@ -207,7 +207,7 @@ private slots:
         QTest::newRow("C618, 150 MHz") << "VN48C618" << "VN48C618VGT7" << "SPI_MCLK_DIV_8";
         QTest::newRow("V618, 150 MHz") << "VN48V618" << "VN48V618VET7" << "SPI_MCLK_DIV_8";
     }
-    void aNewSpiPageStartsWithinItsLimit()
+    void aNewSpiPageOverItsLimitStartsInError()
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
@@ -216,8 +216,20 @@ private slots:
         s.choose("SPI1", "Mode", "Full-Duplex Master");
         QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
         IP_ModeAndConfiguration *spi = s.page("SPI1");
+        QVERIFY(spi->GetIPStatus() & IP_ERROR);
+        ParamSettingWidget *panel = spi->ParamPanel();
+        if (!panel) {
+            spi->EnsureConfigurationArea();
+            panel = spi->ParamPanel();
+        }
+        QVERIFY(panel);
+        QCOMPARE(panel->GetParamValueByName("ClkDivision"), QString("SPI_MCLK_DIV_4"));
+        QCOMPARE(panel->GetParamStatus(), PARAM_INVALID);
+
+        panel->ParamModefySlot("ClkDivision", division, VALUE_NOT_INTEGER, true, true);
+        panel->HandleTimeout();
+        QVERIFY2(s.messages.texts().isEmpty(), qPrintable(s.messages.texts().join('\n')));
         QCOMPARE(spi->GetIPStatus(), IP_CONFIGURED);
-        QCOMPARE(spi->ParamPanel()->GetParamValueByName("ClkDivision"), division);
         const QMap<QString, QString> files = GeneratedFiles(s.w, s.dir.file("spi"));
         QString config;
         for (auto it = files.cbegin(); it != files.cend(); ++it)

@@ -171,17 +171,21 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text");
+        // The box's own text first: the limits and the prescaler to set; the refusal under it.
+        const QString box = "\"Clock Prescaler\" parameter setting is incorrect.  Clock Frequency must be less than "
+                            "or equal to 80MHz and less than or equal to APB2 clock %1MHz. Please set \"Clock "
+                            "Prescaler\" more than %2\n";
         QTest::newRow("back to the prescaler it replaced")
             << 120.0 << "ADC_HCLK_DIV_2" << "ADC_HCLK_DIV_4" << "ADC_HCLK_DIV_4"
-            << "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 80 MHz; the divider "
+            << box.arg("120.000", "3") + "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 80 MHz; the divider "
                "stays /4.";
         QTest::newRow("the one before over the limit too: the fastest within")
             << 60.0 << "ADC_HCLK_DIV_2" << "ADC_HCLK_DIV_3" << "ADC_HCLK_DIV_4"
-            << "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 60 MHz; the divider "
+            << box.arg("60.000", "4") + "\"Clock Prescaler\" /2 would make the ADC clock 120 MHz, above its limit of 60 MHz; the divider "
                "is now /4, the fastest within the limit.";
         QTest::newRow("APB2 below the cap is the limit")
             << 60.0 << "ADC_HCLK_DIV_3" << "ADC_HCLK_DIV_4" << "ADC_HCLK_DIV_4"
-            << "\"Clock Prescaler\" /3 would make the ADC clock 80 MHz, above its limit of 60 MHz; the divider "
+            << box.arg("60.000", "4") + "\"Clock Prescaler\" /3 would make the ADC clock 80 MHz, above its limit of 60 MHz; the divider "
                "stays /4.";
     }
     void aPrescalerOverTheLimitIsRefused()

@@ -210,17 +210,20 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text");
+        // The box's own text first: the highest rate the clock gives; the refusal under it.
+        const QString box = "\"Audio Frequency\" parameter setting is incorrect. Due to the low I2S clock, the "
+                            "maximum value that can be set is %1KHz\n";
         QTest::newRow("too fast: back to the rate it replaced")
             << true << "I2S_AUDIO_FREQUENCY_192K" << "I2S_AUDIO_FREQUENCY_44_1K" << "I2S_AUDIO_FREQUENCY_44_1K"
-            << "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
+            << box.arg("140.625") + "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
                "140.625 kHz; the rate stays 44.1KHz.";
         QTest::newRow("too slow: back to the rate it replaced")
             << false << "I2S_AUDIO_FREQUENCY_8K" << "I2S_AUDIO_FREQUENCY_48K" << "I2S_AUDIO_FREQUENCY_48K"
-            << "\"Audio Frequency\" 8KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 8.806 to 1125 "
+            << box.arg("1125.000") + "\"Audio Frequency\" 8KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 8.806 to 1125 "
                "kHz; the rate stays 48KHz.";
         QTest::newRow("the rate before out of reach too: the highest reachable")
             << true << "I2S_AUDIO_FREQUENCY_192K" << "I2S_AUDIO_FREQUENCY_BAD" << "I2S_AUDIO_FREQUENCY_48K"
-            << "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
+            << box.arg("140.625") + "\"Audio Frequency\" 192KHz is not a rate the I2S2 clock of 144 MHz gives: it gives 1.101 to "
                "140.625 kHz; the rate is now 48KHz, the highest within them.";
     }
     void aRateTheClockCannotGiveIsRefused()

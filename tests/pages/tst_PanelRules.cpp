@@ -110,20 +110,20 @@ private slots:
         QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
     }
 
-    // Every series whose SPI clock or ADC clock has a limit, on the clocks of a new design: a page
-    // whose default division breaks the limit starts with the fastest one within it, and says
+    // Every series whose SPI clock or ADC clock has a limit, on the clocks of a new design: a new
+    // page starts with its default division, shown in error where it breaks the limit, and says
     // nothing (it is no one's choice). A design file's value stays as stored, marked where it
     // breaks the limit, and so does the default while a design is restored.
-    void aNewPageStartsWithinTheLimit_data()
+    void aNewPageStartsWithItsDefault_data()
     {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("instance");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("param");
-        QTest::addColumn<QString>("start");     // the value the new page starts with
+        QTest::addColumn<QString>("start");     // the value the new page starts with: its default
         QTest::addColumn<QString>("startText"); // as its box shows it
-        QTest::addColumn<QString>("fallback");  // the default, when the page gave it up
+        QTest::addColumn<QString>("fallback");  // the default again, where it breaks the limit
         const QString spi = "ClkDivision";
         const QString adc = "ClockPrescaler";
         QTest::newRow("C536E SPI, 120 MHz: /4 within") << "VN48C536E" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
@@ -131,21 +131,21 @@ private slots:
         QTest::newRow("C610 SPI, 120 MHz: /4 within") << "VN48C610" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
                                                       << spi << "SPI_MCLK_DIV_4" << "4" << "";
         QTest::newRow("C611 SPI, 180 MHz: /4 over") << "VN48C611" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
-                                                    << spi << "SPI_MCLK_DIV_8" << "8" << "SPI_MCLK_DIV_4";
+                                                    << spi << "SPI_MCLK_DIV_4" << "4" << "SPI_MCLK_DIV_4";
         QTest::newRow("C615 SPI, 180 MHz: /4 over") << "VN48C615" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
-                                                    << spi << "SPI_MCLK_DIV_8" << "8" << "SPI_MCLK_DIV_4";
+                                                    << spi << "SPI_MCLK_DIV_4" << "4" << "SPI_MCLK_DIV_4";
         QTest::newRow("C618 SPI, 150 MHz: /4 over") << "VN48C618" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
-                                                    << spi << "SPI_MCLK_DIV_8" << "8" << "SPI_MCLK_DIV_4";
+                                                    << spi << "SPI_MCLK_DIV_4" << "4" << "SPI_MCLK_DIV_4";
         QTest::newRow("V618 SPI, 150 MHz: /4 over") << "VN48V618" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
-                                                    << spi << "SPI_MCLK_DIV_8" << "8" << "SPI_MCLK_DIV_4";
+                                                    << spi << "SPI_MCLK_DIV_4" << "4" << "SPI_MCLK_DIV_4";
         QTest::newRow("E033 SPI, 80 MHz: /4 within") << "VN48E033" << "SPI1" << "SPI-V1.xml" << "Full-Duplex Master"
                                                      << spi << "SPI_MCLK_DIV_4" << "4" << "";
         QTest::newRow("C512 ADC, 216 MHz: /4 over 28 MHz") << "VN48C512" << "ADC1" << "ADC-V1.xml" << "IN0" << adc
-                                                           << "ADC_DIV_8" << "Divided by 8" << "ADC_DIV_4";
+                                                           << "ADC_DIV_4" << "Divided by 4" << "ADC_DIV_4";
         QTest::newRow("C516 ADC, 216 MHz: /4 over 28 MHz") << "VN48C516" << "ADC1" << "ADC-V1.xml" << "IN0" << adc
-                                                           << "ADC_DIV_8" << "Divided by 8" << "ADC_DIV_4";
+                                                           << "ADC_DIV_4" << "Divided by 4" << "ADC_DIV_4";
         QTest::newRow("C697 ADC, 216 MHz: /4 over 28 MHz") << "VN48C697" << "ADC1" << "ADC-V1.xml" << "IN0" << adc
-                                                           << "ADC_DIV_8" << "Divided by 8" << "ADC_DIV_4";
+                                                           << "ADC_DIV_4" << "Divided by 4" << "ADC_DIV_4";
         QTest::newRow("C618 ADC, 150 MHz: /4 within") << "VN48C618" << "ADC1" << "ADC-V3.xml" << "IN0" << adc
                                                       << "ADC_DIV_4" << "Divided by 4" << "";
         QTest::newRow("C650 ADC, 288 MHz: /4 within") << "VN48C650" << "ADC-Common" << "ADC-Common-V1.xml"
@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("D240 ADC, 180 MHz: /6 within") << "VN48D240" << "ADC-Common" << "ADC-Common-V3.xml"
                                                       << "Activated" << adc << "ADC_HCLK_DIV_6" << "HCLK / 6" << "";
     }
-    void aNewPageStartsWithinTheLimit()
+    void aNewPageStartsWithItsDefault()
     {
         QFETCH(QString, series);
         QFETCH(QString, instance);
@@ -173,10 +173,11 @@ private slots:
         panel.clockConfig = &clocks;
         QVERIFY(panel.List());
         panel.SetModeSelections({{selector, mode}});
+        const bool over = !fallback.isEmpty();
         QCOMPARE(Value(panel, param), start);
         QCOMPARE(Box(panel, param)->currentText(), startText);
-        QVERIFY(!Box(panel, param)->ErrorState());
-        QCOMPARE(panel.GetParamStatus(), PARAM_VALID);
+        QCOMPARE(Box(panel, param)->ErrorState(), over);
+        QCOMPARE(panel.GetParamStatus(), over ? PARAM_INVALID : PARAM_VALID);
         QCOMPARE(messages.messages.size(), 0);
         // What the page publishes (the code and the design file read it) holds the division.
         QString published;
@@ -300,7 +301,12 @@ private slots:
         Choose(panel, param, over);
         QCOMPARE(messages.messages.size(), 1);
         QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
-        QCOMPARE(messages.messages.first().text, text);
+        // The box's own text, and the refusal on the line under it.
+        const QStringList lines = messages.messages.first().text.split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.first().startsWith(text.left(text.indexOf("\" ") + 1) + " parameter setting is incorrect. "),
+                 qPrintable(lines.first()));
+        QCOMPARE(lines.last(), text);
         QCOMPARE(Box(panel, param)->currentText(), within);
         QVERIFY(!Box(panel, param)->ErrorState());
         QCOMPARE(Value(panel, param), withinValue);

@@ -237,23 +237,27 @@ private slots:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("text");
+        // The box's own text first: the clock and the division to set (the first listed that
+        // brings the clock within the limit, or the quotient where none does); the refusal under it.
+        const QString box = "\"Clock Division\" parameter setting is incorrect. PCLK Clock Frequency is 144.000MHz. "
+                            "Please set \"Clock Division\" more than %1\n";
         QTest::newRow("back to the value it replaced")
             << "36000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_8"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider stays /8.";
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider stays /8.";
         QTest::newRow("a limit that is no whole number of MHz")
             << "50500000" << "SPI_MCLK_DIV_4" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 50.5 MHz; the divider stays /4.";
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 50.5 MHz; the divider stays /4.";
         QTest::newRow("no value before: the fastest allowed")
             << "36000000" << "" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
                "/4, the fastest within the limit.";
         QTest::newRow("the value before over the limit too: the fastest allowed")
             << "36000000" << "SPI_MCLK_DIV_2" << "SPI_MCLK_DIV_4"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
+            << box.arg(4) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 36 MHz; the divider is now "
                "/4, the fastest within the limit.";
         QTest::newRow("every division too fast: said, and nothing to go back to")
             << "10000000" << "SPI_MCLK_DIV_8" << "SPI_MCLK_DIV_2"
-            << "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 10 MHz.";
+            << box.arg(14) + "\"Clock Division\" /2 would make the SPI1 clock 72 MHz, above its limit of 10 MHz.";
     }
     void aDivisionOverTheLimitIsRefusedAndNamedOnce()
     {
@@ -283,31 +287,26 @@ private slots:
         QCOMPARE(CheckParameterValue(Param(params, "ClkDivision"), {}, {}), restored);
     }
 
-    // A division the panel brought in with its default (a new page, a mode that adds it, a reset)
-    // takes the fastest division within the limit where the default breaks it, in silence; any
-    // other value stays, shown in error where it breaks the limit.
-    void aNewDefaultDivisionStartsWithinTheLimit_data()
+    // The rule only marks: a division, the default or another, stays as it is, shown in error
+    // where it breaks the limit, and nothing is said.
+    void aDivisionOverTheLimitStaysMarked_data()
     {
         QTest::addColumn<QString>("value");     // the default is /2
-        QTest::addColumn<bool>("isNew");
         QTest::addColumn<double>("clock");      // MHz
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("hz");
-        QTest::newRow("a new default over the limit: the fastest within")
-            << "SPI_MCLK_DIV_2" << true << 144.0 << "SPI_MCLK_DIV_4" << "36000000";
-        QTest::newRow("a new default within the limit stays") << "SPI_MCLK_DIV_2" << true << 60.0 << "SPI_MCLK_DIV_2"
-                                                              << "30000000";
-        QTest::newRow("a default the page held before stays, in error")
-            << "SPI_MCLK_DIV_2" << false << 144.0 << "SPI_MCLK_DIV_2" << "72000000";
-        QTest::newRow("a new value other than the default stays")
-            << "SPI_MCLK_DIV_4" << true << 200.0 << "SPI_MCLK_DIV_4" << "50000000";
+        QTest::newRow("the default over the limit stays, in error")
+            << "SPI_MCLK_DIV_2" << 144.0 << "SPI_MCLK_DIV_2" << "72000000";
+        QTest::newRow("the default within the limit stays") << "SPI_MCLK_DIV_2" << 60.0 << "SPI_MCLK_DIV_2"
+                                                           << "30000000";
+        QTest::newRow("a value other than the default over the limit stays, in error")
+            << "SPI_MCLK_DIV_4" << 200.0 << "SPI_MCLK_DIV_4" << "50000000";
         QTest::newRow("nothing within the limit: the default stays")
-            << "SPI_MCLK_DIV_2" << true << 400.0 << "SPI_MCLK_DIV_2" << "200000000";
+            << "SPI_MCLK_DIV_2" << 400.0 << "SPI_MCLK_DIV_2" << "200000000";
     }
-    void aNewDefaultDivisionStartsWithinTheLimit()
+    void aDivisionOverTheLimitStaysMarked()
     {
         QFETCH(QString, value);
-        QFETCH(bool, isNew);
         QFETCH(double, clock);
         QFETCH(QString, kept);
         QFETCH(QString, hz);
@@ -320,8 +319,6 @@ private slots:
         SettableClocks clocks;
         clocks.ipClocks.insert("SPI1", clock);
         ParamRules rules("VN48C536E", "SPI1", params, clocks);
-        if (isNew)
-            rules.newDefaults = QStringList{"CLKPhase", "ClkDivision"};
         rules.UpdateParamRules();
         QCOMPARE(messages.messages.size(), 0);
         QCOMPARE(Value(params, "ClkDivision"), kept);

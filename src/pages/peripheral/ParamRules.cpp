@@ -215,24 +215,25 @@ const PossibleValue *ParamRules::BestAllowedEntry(const RefParameter &param, con
     return best;
 }
 
-void ParamRules::TakeAllowedDefault(const QString &name, const EntryRank &rank)
+QString ParamRules::IncorrectSettingText(const QString &setting)
 {
-    if (!newDefaults.contains(name))
-        return;
-    const RefParameter param = GetRefParameterByName(name);
-    if (param.CurrentValue != param.DefaultValue || !IsChosenEntryDisabled(param, param.CurrentValue))
-        return;
-    if (const PossibleValue *best = BestAllowedEntry(param, rank))
-        SetValueOf(name, best->Value);
+    return QLatin1Char('"') + setting + QLatin1Char('"') + tr(" parameter setting is incorrect. ");
 }
 
-ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
-                                                         double mhz, double limitMHz)
+QString ParamRules::PleaseSetText(const QString &setting, qint64 division)
+{
+    return tr(". Please set ") + QLatin1Char('"') + setting + QLatin1Char('"') + tr(" more than ")
+           + QString::number(division);
+}
+
+ParamRules::RefusalTexts ParamRules::DividerRefusalTexts(const QString &own, const QString &setting, quint32 chosen,
+                                                         const QString &clock, double mhz, double limitMHz)
 {
     const QString at = QString::number(mhz / chosen);
     const QString limit = QString::number(limitMHz);
     const QString divider = QString::number(chosen);
-    return {tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
+    return {own,
+            tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider stays /%6.")
                 .arg(setting, divider, clock, at, limit),
             tr("\"%1\" /%2 would make the %3 clock %4 MHz, above its limit of %5 MHz; the divider is now /%6, "
                "the fastest within the limit.")
@@ -254,7 +255,8 @@ bool ParamRules::RefuseChoice(const QString &name, const QString &previousValue,
     const PossibleValue *kept = previous ? previous : BestAllowedEntry(param, rank);
     if (kept)
         SetValueOf(name, kept->Value);
-    ShowRuleError(previous ? QString(texts.stays).arg(nameOf(*kept))
-                           : kept ? QString(texts.now).arg(nameOf(*kept)) : texts.alone);
+    const QString line = previous ? QString(texts.stays).arg(nameOf(*kept))
+                                  : kept ? QString(texts.now).arg(nameOf(*kept)) : texts.alone;
+    ShowRuleError(texts.own + QLatin1Char('\n') + line);
     return kept != nullptr;
 }

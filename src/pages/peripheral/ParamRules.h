@@ -131,11 +131,6 @@ public:
     // clock, the value it would give and the limit, and the division goes back to the value it
     // replaced. True when the parameter list was changed back.
     virtual bool CheckSPIClkDivision(QString paramName, QString paramValue, QString previousValue);
-    // The parameters this pass brought in holding their description's default (a new list, a mode
-    // that adds them, a reset), as the panel tells them: such an SPI division or ADC prescaler the
-    // clock does not allow gives way to the fastest one within the limit.
-    QStringList newDefaults;
-
     // ---- USART ----
     virtual void UpdateUSARTBaudRate();
     virtual void UpdateUSARTIDRange();
@@ -250,18 +245,21 @@ private:
     static double FasterDivider(const PossibleValue &entry);
     // The allowed entry the rank puts highest; null when there is none.
     static const PossibleValue *BestAllowedEntry(const RefParameter &param, const EntryRank &rank);
-    // A new default a rule disabled gives way to the best allowed entry, in silence: it is no
-    // one's choice. Values a user or a design file chose stay, shown in error.
-    void TakeAllowedDefault(const QString &name, const EntryRank &rank);
-    // The messages of a refused choice, whole but for the entry the list went back to (their
-    // last place marker): it stays, it gave way to the best allowed one, or nothing is allowed.
+    // The messages of a refused choice: the box's own text, and under it the line that names the
+    // value, the limit and the entry the list went back to (the line's last place marker): it
+    // stays, it gave way to the best allowed one, or nothing is allowed.
     struct RefusalTexts {
+        QString own;
         QString stays;
         QString now;
         QString alone;
     };
-    static RefusalTexts DividerRefusalTexts(const QString &setting, quint32 chosen, const QString &clock,
-                                            double mhz, double limitMHz);
+    static RefusalTexts DividerRefusalTexts(const QString &own, const QString &setting, quint32 chosen,
+                                            const QString &clock, double mhz, double limitMHz);
+    // The start of a rule's box: the setting's name in quotes and that its setting is incorrect.
+    static QString IncorrectSettingText(const QString &setting);
+    // The end of a divider's box: the setting to raise above the division that fits.
+    static QString PleaseSetText(const QString &setting, qint64 division);
     // A choice a rule disabled is refused: the list goes back to the entry it replaced where a rule
     // allows that one, else to the best allowed entry, and the message says which (`nameOf` names
     // the entry). True when the list was changed back.

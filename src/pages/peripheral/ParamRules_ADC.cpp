@@ -184,7 +184,6 @@ void ParamRules::UpdateADCClock()
         }
         break;
     }
-    TakeAllowedDefault(QStringLiteral("ClockPrescaler"), FasterDivider);
     if (const quint32 d = SuffixDivider(ValueOf(QStringLiteral("ClockPrescaler"))))
         SetFirstValueOf(clock, QString::number(adcHz / d));
 }
@@ -200,10 +199,16 @@ bool ParamRules::CheckADCClockPrescaler(QString paramName, QString paramValue, Q
     const quint32 chosen = SuffixDivider(paramValue);
     if (maxHz <= 0 || chosen == 0)
         return false;
+    const qint64 adcHz = ToSignedHz(clocks.GetIPClock(QStringLiteral("ADC1")));
+    const QString own = IncorrectSettingText(prescaler.DisplayComment)
+                        + tr(" Clock Frequency must be less than or equal to ") + QString::number(CapOf(seriesName) / 1000000)
+                        + tr("MHz and less than or equal to APB2 clock ")
+                        + QString::number(clocks.GetAPB2Clock(), 'f', 3) + QLatin1String("MHz")
+                        + PleaseSetText(prescaler.DisplayComment, adcHz / maxHz);
     // The entries read "Divided by 4": the message names the divider.
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return QString::number(SuffixDivider(entry.Value)); },
-                        DividerRefusalTexts(prescaler.DisplayComment, chosen, QStringLiteral("ADC"),
+                        DividerRefusalTexts(own, prescaler.DisplayComment, chosen, QStringLiteral("ADC"),
                                             clocks.GetIPClock(QStringLiteral("ADC1")), maxHz / 1e6));
 }
 

@@ -133,7 +133,11 @@ bool ParamRules::CheckI2SAudioFreq(QString paramName, QString paramValue, QStrin
     const QString clock = QString::number(clocks.GetIPClock(ipName));
     const QString lowest = kHz(rate.Min);
     const QString highest = kHz(rate.Max);
+    const QString own = IncorrectSettingText(setting)
+                        + tr("Due to the low I2S clock, the maximum value that can be set is ")
+                        + QString::number(rate.Max.toDouble() / 1000.0, 'f', 3) + QLatin1String("KHz");
     const RefusalTexts texts = {
+        own,
         tr("\"%1\" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate stays %7.")
             .arg(setting, chosen, ipName, clock, lowest, highest),
         tr("\"%1\" %2 is not a rate the %3 clock of %4 MHz gives: it gives %5 to %6 kHz; the rate is now %7, "

@@ -27,7 +27,6 @@ void ParamRules::UpdateSPIParams()
                     entry.disabled = true;
             }
         }
-        TakeAllowedDefault(division, FasterDivider);
     }
     if (const quint32 d = SuffixDivider(ValueOf(division)))
         SetNumberOf(QStringLiteral("ClockFrequency"), TruncateToUInt(f / d));
@@ -45,9 +44,25 @@ bool ParamRules::CheckSPIClkDivision(QString paramName, QString paramValue, QStr
     // Without a maximum nothing is too fast.
     if (maxHz == 0 || chosen == 0)
         return false;
+    // The division to set: the first one listed that brings the clock within the limit.
+    const quint32 clockHz = TruncateToUInt(InstanceClockHz());
+    const quint32 lowest = clockHz / maxHz;
+    const bool exact = clockHz % maxHz == 0;
+    quint32 suggested = lowest;
+    for (const PossibleValue &entry : division.PossibleValues) {
+        const quint32 v = TextToUInt(nullptr, entry.DisplayComment);
+        if (exact ? v >= lowest : v > lowest) {
+            suggested = v;
+            break;
+        }
+    }
+    const QString own = IncorrectSettingText(division.DisplayComment)
+                        + ValueOf(QStringLiteral("CLOCK_SOURCE")) + tr(" Clock Frequency is ")
+                        + QString::number(clocks.GetIPClock(ipName), 'f', 3) + QLatin1String("MHz")
+                        + PleaseSetText(division.DisplayComment, suggested);
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return entry.DisplayComment; },
-                        DividerRefusalTexts(division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
+                        DividerRefusalTexts(own, division.DisplayComment, chosen, ipName, clocks.GetIPClock(ipName),
                                             maxHz / 1e6));
 }
 

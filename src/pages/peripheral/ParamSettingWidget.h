@@ -191,7 +191,6 @@ private:
     QString lastParamName;
     QString lastParamValue;
     QString lastParamPrevious; // the value the pending change replaced
-    QStringList newDefaults;    // the parameters this refresh brought in with their defaults
     bool restoring = false;
     bool sendADC1List = true;
     bool sendADCCommonList = true;

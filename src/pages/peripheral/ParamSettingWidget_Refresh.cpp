@@ -137,7 +137,6 @@ void ParamSettingWidget::RefreshParameterList()
             kinds.append({param.Name, param.CurrentValueType});
     }
     ParamValueList = resetValues ? QStringList() : MakeParamValueList();
-    newDefaults.clear();
     if (!AllModeSelectionsEmpty())
         ApplyAbstractMode();
     for (const ModeSelection &selection : qAsConst(modeSelections)) {
@@ -233,8 +232,6 @@ void ParamSettingWidget::TakeMode(const RefModeInfo &mode)
             ParamValueList[entryIndex] = prefix + p.CurrentValue;
         } else {
             ParamValueList.append(prefix + p.CurrentValue);
-            if (entry.PossibleValues.isEmpty())
-                newDefaults.append(p.Name);
         }
         collected.append(p);
         for (const RefParameter &variant : variants)

@@ -58,7 +58,6 @@ void ParamSettingWidget::UpdateParamRules()
 {
     Rules().canSearchPending = canSearchPending;
     Rules().canClockSettling = restoring;
-    Rules().newDefaults = restoring ? QStringList() : newDefaults;
     Rules().UpdateParamRules();
 }
 
