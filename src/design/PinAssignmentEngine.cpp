@@ -151,7 +151,6 @@ void PinAssignmentEngine::ReciveIPPinSignals(const QList<ModeSignal> &allSignals
     AllocateIPSignalsToPins(validSignals, sendIPName);
     // Otherwise a group the new mode no longer uses would keep its timers held for good.
     ReleaseTMRHoldsOfUnusedGroups(withdrawn);
-    RechooseGroupsLeftUntold(withdrawn);
     RefreshPinModel();
 }
 
@@ -284,38 +283,7 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
             if (groupSignals.at(i).Name == signal.Name)
                 groupSignals.removeAt(i--);
 
-    // A signal a mode holds on a pin no group of the request gives it stays there: an opening asks
-    // for all of a page's modes at once, where the user chose them one by one, and a group that
-    // gives every signal of the request would have placed it a second time.
-    QList<PinSignalGroup> groups = GetIPSignalGroups(ipName, groupSignals);
-    const int requested = groupSignals.size();
-    for (int i = groupSignals.size() - 1; i >= 0; --i) {
-        const QString &name = groupSignals.at(i).Name;
-        bool heldElsewhere = false;
-        for (const MCUPinsBaseInfo &pin : qAsConst(pins)) {
-            if (!pin.NotRemapped)
-                continue;
-            bool held = false;
-            for (const PinFunctionInfo &function : pin.FunctionList)
-                held = held || (function.State >= 2 && function.Func == name);
-            if (!held)
-                continue;
-            heldElsewhere = true;
-            for (const PinSignalGroup &group : qAsConst(groups)) {
-                const GroupSignal *there = FirstGroupSignal(group, name);
-                heldElsewhere = heldElsewhere && !(there && IsSameSignal(there->PinName, pin.PinName));
-            }
-            break;
-        }
-        if (heldElsewhere)
-            groupSignals.removeAt(i);
-    }
-    if (groupSignals.isEmpty()) {
-        PlaceFixedGroupSignals(fixedSignals, ipName);
-        return;
-    }
-    if (groupSignals.size() != requested)
-        groups = GetIPSignalGroups(ipName, groupSignals);
+    const QList<PinSignalGroup> groups = GetIPSignalGroups(ipName, groupSignals);
     for (const PinSignalGroup &group : qAsConst(groups))
         ReleaseGroupTMRHold(group);
 
@@ -370,55 +338,8 @@ void PinAssignmentEngine::AllocateIPSignalsToPins(const QList<ModeSignal> &valid
         if (CanGroupTakeSignals(extended, groups.at(g)))
             target = g;
     }
-    // No group takes the peripheral's other signals along (one the user put on a pin by hand is
-    // held there): the requested ones still go to a group that takes them where the others
-    // already stand on its pins, the others staying. A group they are not on would split the
-    // peripheral over two pin sets, which one switch cannot give.
-    if (target < 0) {
-        QList<GroupSignalUse> own;
-        QList<GroupSignalUse> others;
-        for (const GroupSignalUse &use : qAsConst(collected))
-            (ListHasSignal(groupSignals, use.SignalName) ? own : others).append(use);
-        for (int g = 0; target < 0 && g < groups.size(); ++g) {
-            bool othersOnIt = true;
-            for (const GroupSignalUse &use : qAsConst(others)) {
-                const GroupSignal *there = FirstGroupSignal(groups.at(g), use.SignalName);
-                othersOnIt = othersOnIt && there && IsSameSignal(there->PinName, use.PinName);
-            }
-            if (othersOnIt && CanGroupTakeSignals(groupSignals, groups.at(g))) {
-                target = g;
-                collected = own;
-            }
-        }
-    }
     if (target < 0)
         return;
-    // A requested signal the user put by hand on a pin of a group the request cannot use (that
-    // group lacks another signal of the mode) moves to the chosen group with its hand, as the
-    // group's other signals do: left there, the signal would stand on two pins.
-    for (const ModeSignal &signal : qAsConst(groupSignals)) {
-        bool known = false;
-        for (const GroupSignalUse &have : qAsConst(collected))
-            known = known || have.SignalName == signal.Name;
-        const GroupSignal *there = FirstGroupSignal(groups.at(target), signal.Name);
-        for (int k = 0; !known && k < pins.size(); ++k) {
-            if (!pins.at(k).NotRemapped || (there && IsSameSignal(there->PinName, pins.at(k).PinName)))
-                continue;
-            for (const PinFunctionInfo &function : pins.at(k).FunctionList) {
-                if (function.Func != signal.Name || function.State != 1)
-                    continue;
-                GroupSignalUse use;
-                use.SignalName = signal.Name;
-                use.PinName = pins.at(k).PinName;
-                use.IOMode = function.IOMode;
-                use.State = function.State;
-                use.UserLabel = function.UserLabel;
-                collected.append(use);
-                known = true;
-                break;
-            }
-        }
-    }
     PlaceSignalGroup(groupSignals, collected, groups.at(target));
     SetGroupTMRHold(groups.at(target));
     PlaceFixedGroupSignals(fixedSignals, ipName);

@@ -531,10 +531,9 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
         }
         if (!changed)
             return;
-        // Shown before the hand-over so that the redraw from the model has the last word.
+        m_chipView->UpdatePinConfigInfoSlot({working});
         UpdateToolTip();
         SetPinState(0);
-        m_chipView->UpdatePinConfigInfoSlot({working});
         return;
     }
 

@@ -1,11 +1,14 @@
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "codegen/families/GenerateCode_All_C536E_C539_V536E.h"
 #include "design/DesignSnapshot.h"
 #include "design/DevicePinInfo.h"
 #include "output/report/GenerateReport.h"
 #include "pages/system/GPIOSettingWidget.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ProComboBox.h"
 #include "pages/system/GPIO_Configuration.h"
 #include "pinview/ChipView.h"
 #include "pinview/CustomPinAction.h"
@@ -245,6 +248,65 @@ private slots:
         QVERIFY(!written.contains("GPIO_Speed"));
         QVERIFY(!written.contains("PinName=\"PA9\""));
         QVERIFY(written.contains("<PinSub pinname=\"PB6\" signalname=\"USART1_TX\""));
+    }
+
+    // USART1 in its mode on PA9/PA10, its transmit line labelled, and two labelled outputs, one
+    // on PB7 of USART1's other group: USART1_TX chosen on PB6 asks before it clears the output on
+    // PB7 and names nothing else; then the group moves with its mode and label, the other output
+    // stays as it was, and the design saved, closed and opened again is the same design.
+    void aGroupMovedOverALabelledOutputAsksAndOpensAgainAsItWas()
+    {
+        windowsteps::NewDesignWindow d;
+        FormConfiguration &w = d.w;
+        d.choose("USART1", "Mode", "Asynchronous");
+        windowsteps::LetThePagesSettle(w);
+        QCOMPARE(Fn(w, "PA9", "USART1_TX").State, 2);
+        auto label = [&w](int pinNumber, const QString &text) {
+            PinQGraphicsRectItem *item = w.m_chipView->FindPinRectItem(pinNumber);
+            item->EnterLabelAction(nullptr);
+            QTest::keyClicks(item->LabelDialog()->LabelEdit(), text);
+            QTest::keyClick(item->LabelDialog()->LabelEdit(), Qt::Key_Return);
+        };
+        label(70, "DBG_TX");
+        QVERIFY(Assign(w, 93, "PB7", "GPIO_Output"));
+        label(93, "LED");
+        QVERIFY(Assign(w, 7, "PC13", "GPIO_Output"));
+        label(7, "KEY");
+        QVERIFY(d.messages.messages.isEmpty());
+
+        d.messages.answers.enqueue(QMessageBox::Yes);
+        QVERIFY(Assign(w, 92, "PB6", "USART1_TX"));
+        windowsteps::LetThePagesSettle(w);
+        QCOMPARE(d.messages.messages.size(), 1);
+        QCOMPARE(d.messages.messages.first().kind, MessageService::Kind::Question);
+        QVERIFY2(d.messages.messages.first().text.contains("GPIO_Output on PB7"),
+                 qPrintable(d.messages.messages.first().text));
+        QVERIFY(!d.messages.messages.first().text.contains("PC13"));
+
+        auto expectMovedDesign = [](const FormConfiguration &window) {
+            QCOMPARE(Fn(window, "PB6", "USART1_TX").State, 2);
+            QCOMPARE(Fn(window, "PB6", "USART1_TX").UserLabel, QString("DBG_TX"));
+            QCOMPARE(Fn(window, "PB7", "USART1_RX").State, 2);
+            QCOMPARE(Fn(window, "PB7", "GPIO_Output").State, 0);
+            QVERIFY(window.m_devicePinInfo->AssignmentOfPin("PA9").signalNames.isEmpty());
+            QVERIFY(window.m_devicePinInfo->AssignmentOfPin("PA10").signalNames.isEmpty());
+            QCOMPARE(Fn(window, "PC13", "GPIO_Output").State, 3);
+            QCOMPARE(Fn(window, "PC13", "GPIO_Output").UserLabel, QString("KEY"));
+            ProComboBox *mode = windowsteps::Page(window, "USART1")->ModeComboBox("Mode");
+            QCOMPARE(mode->GetItemNameByText(mode->currentText()), QString("Asynchronous"));
+        };
+        expectMovedDesign(w);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QByteArray saved = d.saved("moved.VFBP");
+        windowsteps::OpeningWindow opening;
+        QVERIFY(opening.w.OpenDesign(d.dir.file("moved.VFBP"), false));
+        QVERIFY2(opening.messages.messages.isEmpty(), qPrintable(opening.messages.texts().join('\n')));
+        expectMovedDesign(opening.w);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(windowsteps::SavedWithoutLocation(opening.w, d.dir.file("again.VFBP")), saved);
     }
 
 private:

@@ -150,20 +150,20 @@ private slots:
     }
 
     // A requested signal whose peripheral has another signal the user put on a pin by hand, where
-    // no group takes both: it goes to the group the other already stands on, never to another
-    // one (one switch gives a peripheral one set of pins).
-    void aRequestedSignalJoinsTheGroupItsPeripheralStandsOn_data()
+    // no group takes both: it stays off the pins, also where the group the other stands on has
+    // its pin free.
+    void aRequestedSignalNoGroupTakesWithTheOthersStaysOff_data()
     {
         QTest::addColumn<QStringList>("taken");   // pins held by GPIO outputs
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("its own group's pin free: there")
+        QTest::newRow("its own group's pin free: nowhere")
             << QStringList{"PB2"}
-            << QStringList{"PA1:TMRX_CH1=2", "PA2:TMRX_CH2=1", "PA3:GPIO_Output=1", "PB2:GPIO_Output=1"};
+            << QStringList{"PA2:TMRX_CH2=1", "PA3:GPIO_Output=1", "PB2:GPIO_Output=1"};
         QTest::newRow("only the other group's pin free: nowhere")
             << QStringList{"PA1", "PB2"}
             << QStringList{"PA1:GPIO_Output=1", "PA2:TMRX_CH2=1", "PA3:GPIO_Output=1", "PB2:GPIO_Output=1"};
     }
-    void aRequestedSignalJoinsTheGroupItsPeripheralStandsOn()
+    void aRequestedSignalNoGroupTakesWithTheOthersStaysOff()
     {
         QFETCH(QStringList, taken);
         QFETCH(QStringList, after);
