@@ -479,6 +479,7 @@ private:
     // Hidden, into the page container's layout and the page list; one step of the dialog.
     void AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog);
     void ProgressStep(QProgressDialog *dialog);
+    // Styled, ranged and shown at 0; the caller lets the events through that it wants to.
     static void SetUpLoadingDialog(QProgressDialog *dialog, int maximum);
     // The pin signals of an "XMC" sender lose those that the mode controls of an XMC page use.
     QList<ModeSignal> WithoutXmcModeSignals(QList<ModeSignal> signalList, const QString &sendIPName) const;

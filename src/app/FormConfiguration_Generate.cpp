@@ -273,7 +273,6 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     const bool useFirmware = project->UseFirmware;
     const int toolchain = project->ToolchainIndex;
     const bool projectWritten = project->ProjectWritten;
-    const bool newProjectFolder = project->ProjectFolderIsNew;
     project->close();
     if (projectFolder.isEmpty())
         return;
@@ -314,8 +313,6 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     snapshot.FillGenerator(generator);
     generator->SetPackFiles(packFiles);
     // Failures are told by the run's report, which names the file and step and what was written.
-    // A project folder this run made holds nothing of the user's: it goes, and no half-written
-    // project is left.
     ++m_generationRuns;
     // The design's bytes are made while the generator runs on its thread (the dialog is closed,
     // nothing edits the design meanwhile); saved once the run has finished.
@@ -325,11 +322,8 @@ void FormConfiguration::GeneralCode_Action_Triggered()
         if (AbsoluteDesignPath(m_designFilePath) == m_designFilePath)
             designBytes = DesignBytes();
     };
-    if (!RunGenerator(kind, codeFolder, generator, meanwhile)) {
-        if (newProjectFolder)
-            QDir(projectFolder).removeRecursively();
+    if (!RunGenerator(kind, codeFolder, generator, meanwhile))
         return;
-    }
     // A support file that could not be written is tried again at the next press.
     const bool whole = notes.isEmpty();
     notes += m_generationNotes;

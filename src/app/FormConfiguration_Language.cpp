@@ -11,6 +11,11 @@
 #include "output/project/ProjectSetting.h"
 #include "pinview/ChipView.h"
 #include "pinview/PinGraphicsView.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/GPIO_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -70,8 +75,20 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     RetranslateDMAChannels();
     RetranslatePinParameters();
     RetranslateInterrupts();
-    // The clock page follows RetranslateUi above.
-    for (DesignPage *page : qAsConst(m_pages))
+    // The clock page follows RetranslateUi above. The peripheral pages, the middleware pages, then
+    // the GPIO, NVIC and DMA pages.
+    QList<DesignPage *> pages;
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        pages.append(page);
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        pages.append(page);
+    if (m_gpioPage)
+        pages.append(m_gpioPage);
+    if (m_nvicPage)
+        pages.append(m_nvicPage);
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
+        pages.append(page);
+    for (DesignPage *page : qAsConst(pages))
         page->RetranslatePage();
     if (m_chipView)
         m_chipView->ReceiveGPIOQuerySignals(QString(), QString());

@@ -508,6 +508,7 @@ void FormConfiguration::AllConfigReset()
     // One step for each peripheral and middleware page, the pages a reset takes time over.
     QProgressDialog progress;
     SetUpLoadingDialog(&progress, m_ipPages.size() + m_midPages.size());
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     int value = 0;
     const auto step = [&progress, &value] {
         progress.setValue(qMin(++value, progress.maximum()));

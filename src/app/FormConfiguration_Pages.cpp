@@ -183,7 +183,7 @@ void FormConfiguration::UnwireAll()
 void FormConfiguration::ProgressStep(QProgressDialog *dialog)
 {
     ++m_progressValue;
-    // Reaching the maximum would reset and hide the dialog before the pages are all in place.
+    // A value past the maximum would be ignored by the bar: it stays full.
     const int value = qBound(dialog->minimum(), m_progressValue, dialog->maximum());
     // Each update of the modal dialog runs the event loop, and its bar repaints at once: the
     // dialog is updated at most every 50 ms, the bar catching up then; only the end is shown
@@ -210,10 +210,6 @@ void FormConfiguration::PrepareLoadingDialogPicture()
 void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
 {
     dialog->setRange(0, maximum);
-    // The caller of a passed-in dialog goes on counting; nothing here may reset it.
-    dialog->setAutoReset(false);
-    dialog->setAutoClose(false);
-    dialog->setWindowTitle("VN48 Forge Board");
     dialog->setMinimumSize(400, 120);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowIcon(ForgeResources::AppIcon());
@@ -228,7 +224,6 @@ void FormConfiguration::SetUpLoadingDialog(QProgressDialog *dialog, int maximum)
                           "QProgressBar::chunk{border: none; background: rgb(129, 192, 234)}");
     dialog->show();
     dialog->setValue(0);
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBase, DesignRecordsAhead &records)
@@ -255,7 +250,14 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
     // page's pixels just after its first paint, and that wait is better spent making them.
     const int entries = m_peripheralList.size() + m_middlewareList.size();
     QProgressDialog *dialog = loading ? loading : new QProgressDialog;
+    dialog->setWindowTitle("VN48 Forge Board");
+    // The caller of a passed-in dialog goes on counting, and a design that restores a page twice
+    // reaches the maximum a step early: a reset there would hide the modal dialog and let input
+    // into the half-restored window.
+    dialog->setAutoReset(false);
+    dialog->setAutoClose(false);
     SetUpLoadingDialog(dialog, loading ? progressBase + 2 * entries : entries + 3);
+    QApplication::processEvents();
     m_progressValue = 0;
     m_progressShown.start();
 

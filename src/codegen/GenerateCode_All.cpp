@@ -447,6 +447,8 @@ void GenerateCode_All::MakePinLabelsUnique()
             pin->codeLabel.clear();
             continue;
         }
+        // Compared with the labels already given out, not only the typed ones: a pin typed "LED_B5"
+        // after LED on PA0 and PB5 would otherwise define LED_B5_PIN twice.
         QString label = pin->userLabel;
         if (taken.contains(label)) {
             const QString port = GetPinPort(pin->pinName);

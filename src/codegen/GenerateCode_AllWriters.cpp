@@ -511,7 +511,7 @@ bool GenerateCode_All::ReplaceConfigPeriphClockSection(QString &text) const
     return FillSection(text, kPeriphClock, [this](QString &body) {
         for (const PeriphClockRow &row : m_profile->periphClocks)
             ReplacePeriphClockSection(body, row.name, AnyHolds(row.when));
-        return true;
+        return RemoveBlankLinesBeforeBrace(body);
     });
 }
 

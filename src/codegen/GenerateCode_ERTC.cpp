@@ -16,6 +16,12 @@ const QStringList &pinSignals()
     return names;
 }
 
+const QStringList &refinTooPinSignals()
+{
+    static const QStringList names = pinSignals() + QStringList{QStringLiteral("ERTC_REFIN")};
+    return names;
+}
+
 const QStringList &out1PinSignals()
 {
     static const QStringList names = {QStringLiteral("ERTC_OUT1"), QStringLiteral("ERTC_TAMP1"),
@@ -96,6 +102,12 @@ bool GenerateCode_ERTC::EmitErtcPinsFunction(QString &text, const QStringList &p
 {
     m_ipPins = GetIPPins(m_pinList);
     return FillErtcFunction(text, pinSignals);
+}
+
+bool GenerateCode_ERTC::EmitErtcRefinTooFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return FillErtcFunction(text, refinTooPinSignals());
 }
 
 bool GenerateCode_ERTC::EmitErtcOut1Function(QString &text)
@@ -188,6 +200,7 @@ bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
 
 bool GenerateCode_ERTC::EmitErtcExintInit(QString &body)
 {
+    // An interrupt counts only with its feature's block kept: the structure would be unused otherwise.
     const bool used = (AlarmOn(QLatin1Char('A')) && Enabled("InterruptAlarmA"))
                       || (AlarmOn(QLatin1Char('B')) && Enabled("InterruptAlarmB"))
                       || (TimestampOn() && Enabled("InterruptTimestamp")) || (TamperOn() && Enabled("InterruptTamper"))

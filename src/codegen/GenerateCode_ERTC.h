@@ -22,6 +22,9 @@ public:
     bool EmitErtcPinsFunction(QString &text, const QStringList &pinSignals);
     // The D240/D244 form: the pins OUT1, TAMP1, TAMP2 and REFIN; the settings are the same.
     bool EmitErtcOut1Function(QString &text);
+    // The C512/C516 and C618/V618 form: the five pins of EmitErtcFunction and the reference input
+    // under the name the chip data gives it, ERTC_REFIN; the settings are the same.
+    bool EmitErtcRefinTooFunction(QString &text);
     // The one-alarm form (C610): the pins TAMP1 and REFIN; alarm A under names without "_A" for its
     // mask, date and sub-second mask, no alarm B, no wake-up timer, the time stamp by its edge,
     // tamper input 1 only (EmitErtcSettings).

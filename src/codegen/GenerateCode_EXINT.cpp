@@ -55,6 +55,7 @@ bool GenerateCode_EXINT::EmitExintLines(QString &body, LineRoute route)
             return false;
         lines += line;
     }
+    // Without a line the two structures would be unused variables.
     return ReplaceSection(body, QStringLiteral("exint declarations"), !m_ipPins.isEmpty())
            && ReplaceSectionWith(body, tag, lines);
 }

@@ -43,6 +43,8 @@ bool GenerateCode_PWC::IsPwcUsed() const
 
 bool GenerateCode_PWC::KeepPwcFunctionBlock(QString &text)
 {
+    // The source writes the function only for a wake-up pin or the voltage monitor; a declaration
+    // and call beside no function would not link.
     return ReplaceSection(text, QStringLiteral("pwc function"), m_enabled && IsPwcUsed());
 }
 

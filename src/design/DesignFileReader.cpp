@@ -129,7 +129,9 @@ DesignChipIdentity DesignFileReader::ReadChipIdentity(const QString &path, FileP
                            QStringLiteral("Version"))
                            .text()
                            .trimmed();
-        if (doc.documentElement().tagName() != QLatin1String("Root") || info.isNull())
+        // The chip is read from the document element whatever its name; without it the file
+        // is no design.
+        if (info.isNull())
             found = FileProblem::NotDesignFile;
         else if (chip.series.isEmpty() || chip.device.isEmpty() || chip.package.isEmpty())
             found = FileProblem::NoChip;

@@ -6,6 +6,7 @@
 #include "chipdb/UiLanguage.h"
 #include "chipdb/XmlDocumentFile.h"
 #include "services/AppPaths.h"
+#include "services/SafeFileName.h"
 
 #include <QDomDocument>
 #include <QRegExp>
@@ -195,6 +196,12 @@ XmlElementNode DesignModel::LoadSystemIPDescription(QString instanceName) const
             version = entry.Version;
             break;
         }
+    // A device that lists no entry of that name gives no version: the file is "<name>-.xml".
+    if (version.isEmpty())
+        return IsSafeFileName(m_series) && IsSafeFileName(instanceName)
+                   ? ChipDatabaseReader::LoadIPFile(AppPaths::peripheralsDir(m_series) + QLatin1Char('/') + instanceName
+                                                    + QStringLiteral("-.xml"))
+                   : XmlElementNode();
     return ChipDatabaseReader::LoadIPFile(DescriptionFile::Path(m_series, instanceName, version));
 }
 

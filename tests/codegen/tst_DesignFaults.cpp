@@ -185,9 +185,14 @@ private slots:
                 << QStringList{config(row.first) + "|!NVIC_ClearPendingIRQ(PVM_IRQn);"};
         }
 
-        // The calendar's reference clock input on its pin: the ERTC function sets the pin up.
+        // The calendar's reference clock input on its pin: the ERTC function sets the pin up (the
+        // C512/C516, C697 and C618 chip data name it ERTC_REFIN, beside their templates' REFIN1/2).
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
-                                                               {"VN48RX574", "VN48RX574RCT7"}})
+                                                               {"VN48RX574", "VN48RX574RCT7"},
+                                                               {"VN48C512", "VN48C512VET7"},
+                                                               {"VN48C516", "VN48C516VGT7"},
+                                                               {"VN48C697", "VN48C697VGT7"},
+                                                               {"VN48C618", "VN48C618VGT7"}})
             QTest::newRow(qPrintable(row.second + " ERTC reference input pin"))
                 << row.first << row.second << QStringList{"ERTC", "ERTC.RefClockDetection=ENABLE", "pin:ERTC_REFIN"}
                 << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",

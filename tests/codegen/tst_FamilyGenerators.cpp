@@ -153,6 +153,8 @@ private slots:
         for (const QString &macro : gone)
             QVERIFY2(!function.contains(macro), qPrintable(macro));
         QVERIFY(!function.contains("[#"));
+        // The last clock line stands right above the closing brace.
+        QVERIFY2(!function.endsWith('\n'), qPrintable(function.right(80)));
     }
 
     // Nothing in use: the function, its prototype and its call go.

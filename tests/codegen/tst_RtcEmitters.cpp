@@ -98,7 +98,7 @@ bool runErtc(QString &text, const Values &values, const ClockView &clock, Design
         ertc.SetPinList(d->pins);
         ertc.SetPinInfoList(d->table);
     }
-    return ertc.EmitErtcFunction(text);
+    return ertc.EmitErtcRefinTooFunction(text);
 }
 
 Values rtcValues()
@@ -452,7 +452,7 @@ private slots:
             ertc.SetPLLConfig(&clock);
             ertc.SetPinList(d.pins);
             ertc.SetPinInfoList(d.table);
-            QVERIFY(ertc.EmitErtcFunction(source));
+            QVERIFY(ertc.EmitErtcRefinTooFunction(source));
         }
         QString header = ShippedTemplates::Read(kind, "_fb_config.h");
         QString sourceWithHeaders = source;

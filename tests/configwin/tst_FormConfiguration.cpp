@@ -231,6 +231,8 @@ private slots:
         QCOMPARE(w.m_projectSetting->GetProjectLocation(), project);
         QCOMPARE(w.GetDesignFilePath(), project + "/DEV1_ForgeBoard.VFBP");
         QVERIFY(!QFileInfo::exists(w.GetDesignFilePath()));
+        // What the run wrote before it stopped stays, in the folder the dialog made.
+        QVERIFY(QFileInfo::exists(project + "/project/src/main.c"));
         QVERIFY(desktop.opened.isEmpty());
     }
 

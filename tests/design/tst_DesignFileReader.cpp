@@ -5,6 +5,7 @@
 #include "chipdb/ChipKind.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -96,6 +97,25 @@ private slots:
         QCOMPARE(chip.series, QString("VN48D240"));
         QCOMPARE(chip.device, QString("VN48D240CBT7"));
         QCOMPARE(chip.package, QString("LQFP64"));
+    }
+
+    // The chip is read from the document element's MCUInfo, whatever the element's name.
+    void chipUnderAnotherDocumentElement()
+    {
+        TempProgramDir dir;
+        QVERIFY(dir.addFixture("design/MCUList.xml", "VN48DB/MCUList.xml"));
+        QFile file(dir.file("other_root.VFBP"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Design><MCUInfo><MCUSerials>VN48C536E</MCUSerials>"
+                   "<MCUName>VN48C536ECGT7</MCUName><MCUPackage>LQFP48</MCUPackage></MCUInfo></Design>\n");
+        file.close();
+        RecordingMessageService messages;
+        DesignChipIdentity chip;
+        QVERIFY(DesignFileReader::ReadCheckedChipIdentity(file.fileName(), &chip));
+        QVERIFY(messages.texts().isEmpty());
+        QCOMPARE(chip.series, QString("VN48C536E"));
+        QCOMPARE(chip.device, QString("VN48C536ECGT7"));
+        QCOMPARE(chip.package, QString("LQFP48"));
     }
 
     void readsTheFirstPinInfoOnly()

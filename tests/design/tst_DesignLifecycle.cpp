@@ -56,8 +56,10 @@ struct ProgressWatch : QObject {
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (auto *dialog = qobject_cast<QProgressDialog *>(object)) {
-            if (event->type() == QEvent::Show)
+            if (event->type() == QEvent::Show) {
                 shown << dialog->maximum();
+                titles << dialog->windowTitle();
+            }
             else if (event->type() == QEvent::Hide)
                 ended << dialog->value();
         }
@@ -65,6 +67,7 @@ struct ProgressWatch : QObject {
     }
     QList<int> shown;
     QList<int> ended;
+    QStringList titles;
 };
 
 struct Session {
@@ -679,6 +682,8 @@ private slots:
         QVERIFY(!w.m_midPages.isEmpty());
         QCOMPARE(progress.shown, QList<int>{steps});
         QCOMPARE(progress.ended, QList<int>{steps});
+        // The reset's progress window has no title of its own.
+        QCOMPARE(progress.titles, QStringList{QString()});
         // Back to a new design's pins: USART1's are free, the default debug port has its own.
         QCOMPARE(AssignedSignals(w.m_devicePinInfo->pinsList), NewDesignSignals());
         QCOMPARE(Page(w, "USART1")->GetIPStatus(), IP_NOT_CONFIGURED);

@@ -65,6 +65,17 @@ private slots:
         QCOMPARE(model.m_pinList.size(), 1);
     }
 
+    // A device that lists no GPIO entry reads "GPIO-.xml", the name without a version.
+    void systemDescriptionWithoutAnEntry()
+    {
+        const QString folder = m_dir->file("VN48DB/device/VN48C536E/Peripherals/");
+        QVERIFY(QFile::copy(folder + "GPIO-V1.xml", folder + "GPIO-.xml"));
+        DesignModel model;
+        model.Init("VN48C536E", "DEV2", "LQFP");
+        QCOMPARE(model.m_gpioPinTable.size(), 1);
+        QCOMPARE(model.m_gpioPinTable.first()->Name, QString("PA0"));
+    }
+
     // The records handed on carry what the pin model holds now, not what they were built with.
     void pinRecordsReadThePinModel()
     {

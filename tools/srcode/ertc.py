@@ -19,7 +19,11 @@ _OUT1_PINS = [("out1", "ERTC_OUT1"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TA
 # The one-alarm form ("ertc_pins": "one_alarm", C610): tamper input 1 and the reference input, alarm
 # A alone, no wake-up timer, the time stamp by its edge, tamper input 1 only.
 _ONE_ALARM_PINS = [("tamp1", "ERTC_TAMP1"), ("refin", "ERTC_REFIN")]
-_PIN_ROWS = {"af": _AF_PINS, "out1": _OUT1_PINS, "one_alarm": _ONE_ALARM_PINS}
+# The C512/C516, C697 and C618/V618 form ("ertc_pins": "refin_too"): the five pins above and the
+# reference input as the chip data names it, ERTC_REFIN; without its block a placed REFIN pin would
+# get no set-up.
+_REFIN_TOO_PINS = _PINS + [("refin", "ERTC_REFIN")]
+_PIN_ROWS = {"af": _AF_PINS, "out1": _OUT1_PINS, "one_alarm": _ONE_ALARM_PINS, "refin_too": _REFIN_TOO_PINS}
 
 _CLOCK = """\
   /* battery-powered domain, ertc clock and prescalers */

@@ -494,6 +494,7 @@ def _c61x_rows():
                cmp_form="blanking")
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, dac_interrupt=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,
+               ertc_pins="refin_too",
                xmc_subbanks=((1, "0x60000000"), (2, "0x64000000"), (4, "0x6C000000")), xmc_nand=False,
                xmc_control_pins=xmc.SUBBANK_CONTROL_PINS,
                timers=[("TMR1", "advanced_filter"), ("TMR2", "general_plus"), ("TMR3", "general"), ("TMR4", "general"),
@@ -580,8 +581,8 @@ C512_ORDER_EDGES = {
 
 # One row per template folder (the family name of the chip kinds).
 FOLDERS = {
-    "VN48C512_516": row(C512_FORM, order_edges=C512_ORDER_EDGES),
-    "VN48C697": row(C512_FORM, order_edges=C512_ORDER_EDGES),
+    "VN48C512_516": row(C512_FORM, order_edges=C512_ORDER_EDGES, ertc_pins="refin_too"),
+    "VN48C697": row(C512_FORM, order_edges=C512_ORDER_EDGES, ertc_pins="refin_too"),
     "VN48C536E_539": row(C536E_FORM, order_edges=C512_ORDER_EDGES),
     "VN48V536E": row(C536E_FORM, order_edges=C512_ORDER_EDGES),
     "VN48C68x": row(_c68x_form(), order=C68X_ORDER, main_lwip_include_last=True),
