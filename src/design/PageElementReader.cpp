@@ -2,13 +2,29 @@
 
 #include "chipdb/XmlDocumentFile.h"
 
+#include <QLoggingCategory>
+
+// The elements passed on the way to a page's own, for a developer
+// (QT_LOGGING_RULES="forge.design.elements.debug=true").
+Q_LOGGING_CATEGORY(lcDesignElements, "forge.design.elements", QtInfoMsg)
+
 bool PageElementReader::Read(const QString &designFile, const QString &elementName, Entries *modeEntries,
                              Entries *parameterEntries)
 {
     QDomDocument doc;
     if (!LoadXmlDocument(designFile, &doc))
         return false;
-    const QDomElement page = FirstChildElementNamed(doc.documentElement(), elementName);
+    QDomElement page;
+    // The tag test is exact whatever the node's prefix.
+    for (QDomNode node = doc.documentElement().firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (!node.isElement())
+            continue;
+        qCDebug(lcDesignElements).noquote() << node.toElement().tagName();
+        if (node.toElement().tagName() == elementName) {
+            page = node.toElement();
+            break;
+        }
+    }
     if (page.isNull())
         return true;
     for (QDomElement part = page.firstChildElement(); !part.isNull(); part = part.nextSiblingElement()) {

@@ -5,6 +5,7 @@
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
 #include "design/DevicePinInfo.h"
+#include "design/PageElementReader.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 #include "pages/peripheral/ProCheckBox.h"
@@ -19,7 +20,9 @@
 #include <QTableWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTranslator>
 
@@ -504,6 +507,33 @@ private slots:
         QVERIFY(!text.contains("system("));
     }
 
+    // On its way to the page's element the reader names each element it passes in the debug
+    // output, and stops at the page's own.
+    void readerNamesTheElementsItPasses()
+    {
+        TempProgramDir dir;
+        const QString file = dir.file("walk.VFBP");
+        WriteText(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n    <MCUInfo/>\n    <!-- a note -->\n"
+                        "    <USART1>\n        <Mode>\n            <ModeSub name=\"Mode\" value=\"Asynchronous\"/>\n"
+                        "        </Mode>\n    </USART1>\n    <SPI1/>\n</Root>\n");
+        static QStringList passed;
+        passed.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("forge.design.elements.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &context,
+                                                                    const QString &text) {
+            if (QByteArray(context.category) == "forge.design.elements")
+                passed << text;
+        });
+        PageElementReader::Entries modes;
+        PageElementReader::Entries parameters;
+        const bool read = PageElementReader::Read(file, "USART1", &modes, &parameters);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(read);
+        QCOMPARE(passed, (QStringList{"MCUInfo", "USART1"}));
+        QCOMPARE(modes, (PageElementReader::Entries{{"Mode", "Asynchronous"}}));
+    }
+
     void designResetPutsTheDefaultsBack()
     {
         Session s;
@@ -620,12 +650,34 @@ private slots:
         s.w.GetSelectIPName("SPI1");
         priority->CurrentValue = other.Value;
         QCOMPARE(dma->RequestTable()->item(0, 3)->text(), shownBefore);
+        // A request changed on another page brings the parameters up to date; the table is
+        // drawn again when the page is selected.
+        usart->RefreshDMASettings();
+        QCOMPARE(dma->RequestTable()->item(0, 3)->text(), shownBefore);
         s.w.GetSelectIPName("USART1");
         QCOMPARE(dma->RequestTable()->rowCount(), 1);
         QCOMPARE(dma->RequestTable()->item(0, 0)->text(), QString("USART1_TX"));
         QCOMPARE(dma->RequestTable()->item(0, 1)->text(), tx->channelName);
         QCOMPARE(dma->RequestTable()->item(0, 3)->text(), other.DisplayComment);
         QVERIFY(s.messages.messages.isEmpty());
+    }
+
+    // The selectors keep the size their grid gives them, whatever room the page has: the scroll
+    // area shows them as they are and scrolls where the page is narrower.
+    void modePanelKeepsItsOwnSize()
+    {
+        Session s;
+        s.w.resize(1400, 900);
+        s.w.show();
+        s.w.GetSelectIPName("USART1");
+        QCoreApplication::processEvents();
+        ProComboBox *mode = s.page("USART1")->ModeComboBox("Mode");
+        QVERIFY(mode && mode->isVisible());
+        QWidget *panel = mode->parentWidget();
+        auto *scroll = qobject_cast<QScrollArea *>(panel->parentWidget()->parentWidget());
+        QVERIFY(scroll && scroll->widget() == panel);
+        QVERIFY(scroll->viewport()->size() != panel->sizeHint());
+        QCOMPARE(panel->size(), panel->sizeHint());
     }
 
     void resetButtonAsksFirstAndLeavesTheModes()

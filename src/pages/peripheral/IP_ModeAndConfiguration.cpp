@@ -37,6 +37,8 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
       m_deviceDescription(deviceDescription), m_pinModel(pinModel)
 {
     if (m_pinModel) {
+        // The memory controller's banks share the device's groups, which name them all "XMC": by
+        // the bank's own name the page would find none and judge its modes without them.
         const QString groupName = PinAssignmentEngine::GroupIPName(m_item.InstanceName);
         for (const PinSignalGroup &group : m_pinModel->signalGroups) {
             if (group.IPName == groupName)

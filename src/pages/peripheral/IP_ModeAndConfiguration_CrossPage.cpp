@@ -176,11 +176,12 @@ void IP_ModeAndConfiguration::RefreshGPIOSettings()
         m_gpioSettings->RefreshTable();
 }
 
-// The page's tables are redrawn at once, not when it is next selected: a request placed on the
-// DMA page shows on the peripheral's tab the moment the user looks there.
 void IP_ModeAndConfiguration::RefreshDMASettings()
 {
-    RebuildDMATables();
+    for (DMASettingWidget *panel : qAsConst(m_dmaPanels)) {
+        if (panel)
+            panel->RefreshRequestParameters();
+    }
 }
 
 void IP_ModeAndConfiguration::RebuildDMATables()

@@ -186,8 +186,6 @@ void IP_ModeAndConfiguration::BuildModeSelectors()
         ++row;
     }
     m_modeGrid->addItem(new QSpacerItem(1, 1, QSizePolicy::Expanding, QSizePolicy::Expanding), row, 0, 1, 5);
-    // The room below the selectors goes to the last row: the selectors keep their own height.
-    m_modeGrid->setRowStretch(row, 1);
 
     MarkSharedSignalOptions();
 }
@@ -236,7 +234,6 @@ void IP_ModeAndConfiguration::EnsureModeArea()
 
     auto *scroll = new QScrollArea(outer);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
     scroll->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
 
@@ -293,9 +290,7 @@ void IP_ModeAndConfiguration::MarkSharedSignalOptions()
         }
         for (const ProCheckBox *other : qAsConst(m_checkBoxes))
             shared = shared || (other != box && SameSignalNames(box->Signals, other->Signals));
-        // A box keeps a shared mark once given.
-        if (shared)
-            box->SignalsShared = true;
+        box->SignalsShared = shared;
     }
 }
 
@@ -306,6 +301,7 @@ void IP_ModeAndConfiguration::RetranslateModePanel()
     for (const ModeInfo &group : qAsConst(m_modeGroups)) {
         if (IsGroupRemoved(group.RemoveCondition, true))
             continue;
+        // As when built: an option without a name in this language shows its Name, not nothing.
         for (ProCheckBox *box : qAsConst(m_checkBoxes)) {
             if (box->Name != group.Name)
                 continue;

@@ -37,7 +37,8 @@ public:
     void ShowUnavailable(DevicePinInfo *device);
 
     // Ticked, the box goes off when its signals are not all placed; off, it is ticked when the
-    // user placed all of them by hand (not when a mode of this or another page placed them).
+    // user placed all of them by hand (not when a mode of this or another page placed them: a
+    // mode holding one of its signals would tick it beside itself).
     void FollowPlacedSignals(const QList<GroupSignal> &placedSignals, const QList<GroupSignal> &placedByHand,
                              DevicePinInfo *device);
 
