@@ -264,12 +264,8 @@ void ClockConfigWriter::PlluDividerStep(QString &body) const
 
 void ClockConfigWriter::PllUsbOutputStep(QString &body) const
 {
-    // Without the FP/FU dividers no USB clock leaves the PLL: a template that has the output
-    // switch (the D240/D244's) loses it here.
-    if (!m_profile.isFpFu()) {
-        ReplaceSection(body, QStringLiteral("pll usbclk"), false);
+    if (!m_profile.isFpFu())
         return;
-    }
     const ClockTreeModel &m = m_model;
     bool keep = m.usbEnabled && m.hickToUsb == 0;
     if (m_profile.canUsesPllu)

@@ -566,8 +566,10 @@ bool GenerateCode_All::RunGpioPass(QString outDir, QString &text, bool header)
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
     gpio.SetFamilyForm(Form());
     gpio.SetPinList(m_pinList);
-    // The pin table tells the pins the GPIO code can set up from those it cannot.
-    gpio.SetPinInfoList(m_pinTable);
+    // The pin table tells the pins the GPIO code can set up from those it cannot; the declaration
+    // needs none.
+    if (!header)
+        gpio.SetPinInfoList(m_pinTable);
     gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
     gpio.SetCodeSplitIpFlag(m_codeSplitIP);
     gpio.SetKeepUserCodeFlag(m_keepUserCode);
@@ -589,7 +591,6 @@ bool GenerateCode_All::KeepGpioFunction(QString &text)
     GenerateCode_GPIO gpio(m_chipKind, QStringLiteral("GPIO"));
     gpio.SetFamilyForm(Form());
     gpio.SetPinList(m_pinList);
-    gpio.SetPinInfoList(m_pinTable);
     gpio.SetNotUsedPinAnalog(m_notUsedPinAnalog);
     return gpio.EmitGpioFunctionBlock(text);
 }

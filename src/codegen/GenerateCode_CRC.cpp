@@ -17,7 +17,7 @@ bool GenerateCode_CRC::EmitCrcFunctionSection(QString &text)
 
 bool GenerateCode_CRC::EmitCrcConfig(QString &text)
 {
-    return EmitCrcInitData(text) && EmitCrcPolySize(text) && EmitCrcPolyValue(text) && EmitCrcReverseInput(text)
+    return EmitCrcPolySize(text) && EmitCrcPolyValue(text) && EmitCrcInitData(text) && EmitCrcReverseInput(text)
            && EmitCrcReverseOutput(text);
 }
 

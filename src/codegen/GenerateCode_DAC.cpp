@@ -130,8 +130,11 @@ bool GenerateCode_DAC::EmitDacOutputBuffer(QString &text, const QString &out)
 
 bool GenerateCode_DAC::EmitDacTmr6Interrupt(QString &text)
 {
-    return ReplaceSection(text, QStringLiteral("interrupt TMR6_DAC_GLOBAL_IRQ"),
-                          IsInterruptEnabled(QStringLiteral("TMR6_DAC_GLOBAL_IRQ")));
+    // The C650/C652 and C68x interrupt lists name the shared line "TMR6_DAC_IRQ"; a chip has one of
+    // the two names.
+    const bool enabled = IsInterruptEnabled(QStringLiteral("TMR6_DAC_GLOBAL_IRQ"))
+                         || IsInterruptEnabled(QStringLiteral("TMR6_DAC_IRQ"));
+    return ReplaceSection(text, QStringLiteral("interrupt TMR6_DAC_GLOBAL_IRQ"), enabled);
 }
 
 bool GenerateCode_DAC::EmitDacDmaMode(QString &text)

@@ -218,6 +218,7 @@ bool GenerateCode_DMA::EmitDmaChannelBlock(QString &body, int controller, int ch
     const DMARequest *request = FindDmaChannelRequest(controller, channel);
     if (!request)
         return false;
+    // A step that misses its line ends the pass: the block would keep the template's sample values.
     bool ok = true;
     if (routing == Routing::Dmamux) {
         ok = EmitDmaSyncStruct(body, request) && EmitDmamuxGeneratorStruct(body, request)

@@ -167,15 +167,15 @@ bool GenerateCode_EMAC::EmitEmacControlParams(QString &body)
 
 bool GenerateCode_EMAC::EmitEmacMacAddress(QString &body)
 {
-    // Each part goes after "0x" into a byte literal: anything but two hexadecimal digits would not
-    // compile, or would set another address than the page shows.
+    // Each part goes after "0x" into a byte literal: anything but one or two hexadecimal digits
+    // would not compile, or would set another address than the page shows.
     const QStringList parts = GetParamValue(QStringLiteral("MAC_address")).split(QLatin1Char(':'));
-    static const QRegExp byte(QStringLiteral("[0-9A-Fa-f]{2}"));
+    static const QRegExp byte(QStringLiteral("[0-9A-Fa-f]{1,2}"));
     bool valid = parts.size() == 6;
     for (const QString &part : parts)
         valid = valid && byte.exactMatch(part);
     if (!valid) {
-        SetFailureDetail(QStringLiteral("\"MAC_address\" is not six two-digit hexadecimal parts"));
+        SetFailureDetail(QStringLiteral("\"MAC_address\" is not six hexadecimal parts of one or two digits"));
         return false;
     }
     for (int i = 0; i < 6; ++i) {

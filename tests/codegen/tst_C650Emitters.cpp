@@ -226,14 +226,14 @@ private slots:
             QVERIFY2(!function.contains(g), qPrintable(g + "\nin\n" + function));
     }
 
-    // A MAC address that is not six two-digit hexadecimal parts fails the step, naming the
-    // parameter, with the text unchanged.
+    // A MAC address that is not six hexadecimal parts of one or two digits fails the step, naming
+    // the parameter, with the text unchanged.
     void badMacAddress_data()
     {
         QTest::addColumn<QString>("address");
         QTest::newRow("hyphens") << "00-1A-2B-33-44-55";
         QTest::newRow("three digits") << "00:1A:2B:33:44:555";
-        QTest::newRow("one digit") << "0:1A:2B:33:44:55";
+        QTest::newRow("an empty part") << ":1A:2B:33:44:55";
         QTest::newRow("not hexadecimal") << "00:1A:2B:33:44:GG";
         QTest::newRow("code in a part") << "00:1A:2B:33:44:0);x(";
     }
@@ -247,6 +247,18 @@ private slots:
         QVERIFY(!emac->EmitEmacFunction(text));
         QVERIFY(emac->FailureDetail().contains("MAC_address"));
         QVERIFY(text.contains("macaddr[0] = 0x00;") && !text.contains("macaddr[0] = 0x00;\n  macaddr[1] = 0x1A;"));
+    }
+
+    // A part of one digit goes after "0x" as it stands: the byte it sets is the one the page shows.
+    void oneDigitMacPartsAreWrittenAsTheyStand()
+    {
+        Design d;
+        QString text = ShippedTemplates::Read(CHIP_C650, "_fb_config.c");
+        auto emac = MakeEmitter<GenerateCode_EMAC>(CHIP_C650, "EMAC", emacValues({{"MAC_address", "1:2:3:A:b:0F"}}), &d);
+        QVERIFY2(emac->EmitEmacFunction(text), qPrintable(emac->FailureDetail()));
+        QVERIFY2(text.contains("macaddr[0] = 0x1;") && text.contains("macaddr[3] = 0xA;")
+                     && text.contains("macaddr[4] = 0xb;") && text.contains("macaddr[5] = 0x0F;"),
+                 qPrintable(text));
     }
 
     // An LCD on sub-bank 3 with a 16-bit bus: its remark names the sub-bank's addresses, and only

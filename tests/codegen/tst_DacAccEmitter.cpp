@@ -172,21 +172,29 @@ private slots:
     void shippedOutputBlocksNoteTheSharedInterrupt_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("C618, interrupt on") << int(CHIP_C618) << true;
-        QTest::newRow("C618, interrupt off") << int(CHIP_C618) << false;
-        QTest::newRow("V618, interrupt on") << int(CHIP_V618) << true;
+        QTest::newRow("C618, interrupt on") << int(CHIP_C618) << "TMR6_DAC_GLOBAL_IRQ" << true;
+        QTest::newRow("C618, interrupt off") << int(CHIP_C618) << "TMR6_DAC_GLOBAL_IRQ" << false;
+        QTest::newRow("V618, interrupt on") << int(CHIP_V618) << "TMR6_DAC_GLOBAL_IRQ" << true;
+        // These lists name the shared line without "GLOBAL".
+        QTest::newRow("C650, interrupt on") << int(CHIP_C650) << "TMR6_DAC_IRQ" << true;
+        QTest::newRow("C650, interrupt off") << int(CHIP_C650) << "TMR6_DAC_IRQ" << false;
+        QTest::newRow("C680, interrupt on") << int(CHIP_C680) << "TMR6_DAC_IRQ" << true;
     }
     void shippedOutputBlocksNoteTheSharedInterrupt()
     {
         QFETCH(int, kind);
+        QFETCH(QString, line);
         QFETCH(bool, enabled);
         Run run;
-        run.d.AddInterrupt("TMR6_DAC_GLOBAL_IRQn", "TMR6_DAC_GLOBAL_IRQHandler", enabled, {"DAC", "TMR6"});
+        run.d.AddInterrupt(line + "n", line + "Handler", enabled, {"DAC", "TMR6"});
         QString text = dacFunction(kind);
         QVERIFY(run.Make<GenerateCode_DAC>(kind, "DAC", bothOutputs())->EmitDacFunction(text));
         QCOMPARE(text.count("  //dac_udr_enable(DAC1_SELECT, TRUE);\n"), enabled ? 1 : 0);
         QCOMPARE(text.count("  //dac_udr_enable(DAC2_SELECT, TRUE);\n"), enabled ? 1 : 0);
+        // The comment names the handler the interrupt source has.
+        QCOMPARE(text.count("handled in " + line + "Handler */"), enabled ? 2 : 0);
         QVERIFY(text.contains("  /* add user code begin dac_init out1 */\n"));
         QVERIFY(text.contains("  /* add user code begin dac_init out2 */\n"));
         QVERIFY(!text.contains("[#"));

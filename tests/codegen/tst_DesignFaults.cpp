@@ -235,7 +235,7 @@ private slots:
                            config("VN48C574") + "|!SDIO2", "src/vn48c574_int.c|!CAN2", "src/vn48c574_int.c|!SDIO2",
                            "src/main.c|!can2", "src/main.c|!sdio2"};
 
-        // A D240/D244 PLL settles its USB output switch in its own pass.
+        // A D240/D244 PLL has no USB output switch: none is left for a later pass to settle.
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48D240", "VN48D240RCT7"},
                                                                {"VN48D244", "VN48D244CCT7"}})
             QTest::newRow(qPrintable(row.second + " PLL system clock"))

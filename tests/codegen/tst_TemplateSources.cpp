@@ -170,6 +170,37 @@ print("ok")
         QCOMPARE(mains, headers);
     }
 
+    // The PLL block of each folder is the one its kinds' PLL has: the U divider and the USB output
+    // switch only where the PLL has the P and U outputs, the FR divider where it has that one.
+    void pllBlockFollowsTheKindsDividers_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("pllCall");
+        QTest::addColumn<bool>("uOutput");
+        const QString fp = "  crm_pll_config(CRM_PLL_SOURCE_HEXT, 31, 1, CRM_PLL_FP_1);\n";
+        const QString fr = "  crm_pll_config(CRM_PLL_SOURCE_HEXT, 31, 1, CRM_PLL_FR_1);\n";
+        QTest::newRow("C512/C516") << "VN48C512_516" << fp << true;
+        QTest::newRow("C697") << "VN48C697" << fp << true;
+        QTest::newRow("C68x") << "VN48C68x" << fp << true;
+        QTest::newRow("C618") << "VN48C618" << fr << false;
+        QTest::newRow("C650/C652") << "VN48C650_652" << fr << false;
+        QTest::newRow("D240/D244") << "VN48D240_244" << fr << false;
+    }
+    void pllBlockFollowsTheKindsDividers()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, pllCall);
+        QFETCH(bool, uOutput);
+        const QString config = ShippedFile(folder, folder.toLower() + "_fb_config.c");
+        const int from = config.indexOf("[#enable pll]\n");
+        const int to = config.indexOf("[/#enable pll]\n");
+        QVERIFY(from >= 0 && to > from);
+        const QString pll = config.mid(from, to - from);
+        QVERIFY2(pll.contains(pllCall), qPrintable(pll));
+        QCOMPARE(pll.contains("crm_pllu_div_set("), uOutput);
+        QCOMPARE(pll.contains("[#pll usbclk]\n"), uOutput);
+    }
+
     // Every folder's main.c, interrupt source and header give the user the same places: main.c its
     // regions before main(), in main(), in the loop and after it; each interrupt handler a region at
     // its start and one after the generated calls; the header its prototypes between its regions;

@@ -248,6 +248,8 @@ GROUPS = {
     "mode_no_auto_step": {"pll": "mode", "output": "single", "flash_psr": True, "apb3": False, "auto_step": False},
     # PLL by the M, N and FR factors, the clock-output divider pair, no APB3 bus.
     "mn_fr_pair": {"pll": "fr", "output": "pair", "flash_psr": True, "apb3": False},
+    # The same with the APB3 bus.
+    "mn_fr_pair_apb3": {"pll": "fr", "output": "pair", "flash_psr": True},
 }
 _PLLS = ["mult", "mode", "fr", "fp"]
 _OUTPUT_DIVS = ["single", "pair"]

@@ -35,7 +35,10 @@ def _out(n, interrupt=False):
     body += section("dma_mode", "  dac_dma_enable(%s, TRUE);\n" % S)
     body += "  dac_enable(%s, TRUE);\n" % S
     if interrupt:
-        body += section("interrupt TMR6_DAC_GLOBAL_IRQ", _REFERENCE_INTERRUPT.replace("$S", S))
+        # The comment names the handler of the family's own name for the shared line.
+        line = interrupt if isinstance(interrupt, str) else "TMR6_DAC_GLOBAL_IRQ"
+        body += section("interrupt TMR6_DAC_GLOBAL_IRQ",
+                        _REFERENCE_INTERRUPT.replace("$S", S).replace("TMR6_DAC_GLOBAL_IRQ", line))
         body += user_region("dac_init out%d" % n, "  ")
     return block("OUT%d_init" % n, body)
 
@@ -85,7 +88,8 @@ def dac_config_c(prefix, form):
     for n, pad in ((1, 4), (2, 5)):
         name = "OUT%d" % n
         body += block(name + " pin", _PIN.replace("$N", name).replace("$P", str(pad)))
-    # The forms whose DAC shares its interrupt line with TMR6 note it in each output's block.
+    # The forms whose DAC shares its interrupt line with TMR6 note it in each output's block; the value
+    # names the line where the family's interrupt list calls it otherwise ("TMR6_DAC_IRQ").
     interrupt = form.get("dac_interrupt", False)
     body += _out(1, interrupt) + _out(2, interrupt)
     return function_frame("dac", declarations, body)

@@ -240,7 +240,7 @@ C68X_SERIAL = dict(
 def _c68x_form():
     from . import c68x
     return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
-            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": True, "acc": True,
+            "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": "TMR6_DAC_IRQ", "acc": True,
             "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),
             "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
@@ -590,7 +590,7 @@ FOLDERS = {
     "VN48C650_652": row(_c650_form(), order=C650_ORDER),
     "VN48C574": row(_c574_row("VN48C574", [])),
     "VN48RX574": row(_c574_row("VN48RX574", _RX574_LACKS)),
-    "VN48D240_244": row(C512_FORM, timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
+    "VN48D240_244": row(C512_FORM, clock="mn_fr_pair_apb3", timers=D240_TIMERS, timer_layout="listed", serial=D240_SERIAL, adcs=["ADC1", "ADC2"], dac=True,
                         acc=False, analog=["ADC-Common", "CMP1", "CMP2", "OP1", "OP2", "OP3", "OP4"],
                         clocks=D240_CLOCKS, modules=D240_MODULES, system_include=True, sections=D240_SECTIONS,
                         dma_controllers=(1,), adc_form="edges", dac_form="reference", can_fd=True,

@@ -3329,7 +3329,7 @@ void fb_dac_init(void)
 [/#dma_mode]
   dac_enable(DAC1_SELECT, TRUE);
 [#interrupt TMR6_DAC_GLOBAL_IRQ]
-  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_IRQHandler */
   //dac_udr_enable(DAC1_SELECT, TRUE);
 [/#interrupt TMR6_DAC_GLOBAL_IRQ]
   /* add user code begin dac_init out1 */
@@ -3359,7 +3359,7 @@ void fb_dac_init(void)
 [/#dma_mode]
   dac_enable(DAC2_SELECT, TRUE);
 [#interrupt TMR6_DAC_GLOBAL_IRQ]
-  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_IRQHandler */
   //dac_udr_enable(DAC2_SELECT, TRUE);
 [/#interrupt TMR6_DAC_GLOBAL_IRQ]
   /* add user code begin dac_init out2 */

@@ -3427,7 +3427,7 @@ void fb_dac_init(void)
 [/#dma_mode]
   dac_enable(DAC1_SELECT, TRUE);
 [#interrupt TMR6_DAC_GLOBAL_IRQ]
-  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_IRQHandler */
   //dac_udr_enable(DAC1_SELECT, TRUE);
 [/#interrupt TMR6_DAC_GLOBAL_IRQ]
   /* add user code begin dac_init out1 */
@@ -3457,7 +3457,7 @@ void fb_dac_init(void)
 [/#dma_mode]
   dac_enable(DAC2_SELECT, TRUE);
 [#interrupt TMR6_DAC_GLOBAL_IRQ]
-  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_GLOBAL_IRQHandler */
+  /* call dac_udr_enable to enable the underrun interrupt, handled in TMR6_DAC_IRQHandler */
   //dac_udr_enable(DAC2_SELECT, TRUE);
 [/#interrupt TMR6_DAC_GLOBAL_IRQ]
   /* add user code begin dac_init out2 */

@@ -78,11 +78,7 @@ void fb_system_clock_config(void)
 
 [#enable pll]
   /* config pll clock resource */
-  crm_pll_config(CRM_PLL_SOURCE_HEXT, 31, 1, CRM_PLL_FP_1);
-  crm_pllu_div_set(CRM_PLL_FU_18);
-[#pll usbclk]
-  crm_pllu_output_set(TRUE);
-[/#pll usbclk]
+  crm_pll_config(CRM_PLL_SOURCE_HEXT, 31, 1, CRM_PLL_FR_1);
 
   crm_clock_source_enable(CRM_CLOCK_SOURCE_PLL, TRUE);
   while(crm_flag_get(CRM_PLL_STABLE_FLAG) != SET)
