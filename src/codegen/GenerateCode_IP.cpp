@@ -127,10 +127,8 @@ QString GenerateCode_IP::FindIPSignal(QString text) const
 
 bool GenerateCode_IP::IsInterruptEnabled(QString name) const
 {
-    // The database names an entry "CAN1_RX_IRQ" and its vector "CAN1_RX_IRQn"; either form finds it.
-    const QString irqName = name.endsWith(QLatin1Char('n')) ? name : name + QLatin1Char('n');
     for (const NVICInterruptInfo *entry : m_nvicList) {
-        if (entry && entry->enabled && (entry->name == name || entry->irqName == irqName))
+        if (entry && entry->enabled && entry->name == name)
             return true;
     }
     return false;

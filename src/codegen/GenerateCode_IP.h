@@ -66,7 +66,7 @@ public:
     QList<PinConfigRecord *> GetIPPins(QList<PinConfigRecord *> pins) const;
     bool HasSignal(QString signal) const;
     QString FindIPSignal(QString text) const;
-    // An NVIC entry with this interrupt name ("CAN1_RX_IRQ") or its vector ("CAN1_RX_IRQn") is enabled.
+    // An enabled NVIC entry has this interrupt name ("CAN1_RX_IRQ").
     bool IsInterruptEnabled(QString name) const;
 
     // ---- DMA requests of the design by name

@@ -107,8 +107,13 @@ bool GenerateCode_SPI::EmitSpiCrc(QString &text)
 {
     const bool wanted = GetParamValue(QStringLiteral("CRCCalculation")) == QLatin1String("SPI_CRC_ENABLE");
     return FillOrRemoveSection(text, QStringLiteral("crc enable"), wanted, [this](QString &body) {
-        return RewriteCall(body, QStringLiteral("spi_crc_polynomial_set"), QStringLiteral("<a>, X"),
-                           {GetParamValue(QStringLiteral("CRCPolynomial"))});
+        // The instance is written back as a bare word, without the blanks before it.
+        const QString call = QStringLiteral("spi_crc_polynomial_set");
+        const QString polynomial = GetParamValue(QStringLiteral("CRCPolynomial"));
+        return ReplaceAllMatches(body, QRegExp(CallPattern(call, QStringLiteral("<a>, X"))), [&](const QStringList &caps) {
+                   return call + QLatin1Char('(') + caps.value(1).trimmed() + QStringLiteral(", ") + polynomial
+                          + QStringLiteral(");");
+               }) > 0;
     });
 }
 

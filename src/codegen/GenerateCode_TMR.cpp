@@ -356,7 +356,7 @@ bool GenerateCode_TMR::FillFunction(QString &text, const Layout &layout, bool co
         }
         if (!pins)
             return false;
-        return RunChain(layout.chain, body) && RemoveBlankLinesAfterOpenBrace(body)
+        return RunChain(layout.chain, body) && RemoveBlankLinesBeforeBrace(body) && RemoveBlankLinesAfterOpenBrace(body)
                && (!collapseBlankLines || RemoveExtraBlankLines(body));
     });
 }
@@ -991,7 +991,7 @@ bool GenerateCode_TMR::EmitTmrOutputChannelSwitchSelect(QString &text)
     const QString source = Param(QStringLiteral("ChannelOutputSwitchSource"));
     if (source == QLatin1String("DISABLE"))
         return ReplaceSection(text, tag, false);
-    // No value: the template's select stays rather than an empty argument.
+    // No value: the template's select stays; a call with an empty argument would not compile.
     if (source.isEmpty())
         return KeepSectionBareBody(text, tag, true);
     return FillSectionBare(text, tag, [&](QString &body) {

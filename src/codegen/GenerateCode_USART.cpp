@@ -207,7 +207,9 @@ bool GenerateCode_USART::EmitUsartClockConfig(QString &text)
     const QString call = QStringLiteral("usart_clock_config");
     const QString shape = QStringLiteral("<a>, X, X, X");
     const bool complete = !values.contains(QString());
-    if (!(complete ? RewriteCall(body, call, shape, values) : RemoveCallLine(body, call, shape)))
+    // Without a full set of clock values the call line goes with its own line end only.
+    if (!(complete ? RewriteCall(body, call, shape, values)
+                   : ReplaceAllMatches(body, CallPattern(call, shape, CallIndented) + QStringLiteral("\\n"), QString()) > 0))
         return false;
     return ReplaceAllMatches(text, SingleNewlineSectionPattern(tag), body) > 0;
 }

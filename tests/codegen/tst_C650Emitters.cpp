@@ -187,7 +187,7 @@ private slots:
 
     // The MAC's wake-up line: off drops the EXINT structure and block, an event mode keeps the block
     // without its remarks; a mode neither "TRUE" nor "FALSE" drops both interface blocks; the
-    // database's interrupt mode, and the interrupt by its vector name, keep the remarks.
+    // database's interrupt mode keeps the remarks.
     void emacWakeupAndInterface_data()
     {
         QTest::addColumn<Values>("values");
@@ -212,8 +212,7 @@ private slots:
         QFETCH(QStringList, gone);
         Design d;
         d.AddSignalPin("EMAC_MDC");
-        // The NVIC page's record names the vector only.
-        d.AddInterrupt("EMAC_IRQn", "EMAC_IRQHandler", true, {"EMAC"})->name.clear();
+        d.AddInterrupt("EMAC_IRQn", "EMAC_IRQHandler", true, {"EMAC"});
         QString text = ShippedTemplates::Read(CHIP_C650, "_fb_config.c");
         QVERIFY(MakeEmitter<GenerateCode_EMAC>(CHIP_C650, "EMAC", values, &d)->EmitEmacFunction(text));
         const int at = text.indexOf("void fb_emac_init(void)");

@@ -176,17 +176,20 @@ private slots:
         QVERIFY(!text.contains("can_filter_enable"));
     }
 
+    // The hint follows the entry's interrupt name; a record that names only the vector enables none.
     void interruptBlocksFollowTheShippedNvicNames_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("irqName");
-        QTest::newRow("entry and vector") << "CAN2_ERR_IRQ" << "CAN2_ERR_IRQn";
-        QTest::newRow("vector name only") << "" << "CAN2_ERR_IRQn";
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("entry and vector") << "CAN2_ERR_IRQ" << "CAN2_ERR_IRQn" << true;
+        QTest::newRow("vector name only") << "" << "CAN2_ERR_IRQn" << false;
     }
     void interruptBlocksFollowTheShippedNvicNames()
     {
         QFETCH(QString, name);
         QFETCH(QString, irqName);
+        QFETCH(bool, hint);
         Design d;
         d.AddInterrupt("CAN2_RX_IRQn", "CAN2_RX_IRQHandler", false, {"CAN2"});
         NVICInterruptInfo *err = d.AddInterrupt("CAN2_ERR_IRQn", "CAN2_ERR_IRQHandler", true, {"CAN2"});
@@ -198,7 +201,7 @@ private slots:
         QString text = SourceSection("can2 function");
         QVERIFY(can->EmitCanFunction(text));
         // The hint's call stays commented out: the user enables the sources.
-        QVERIFY(text.contains("  //can_interrupt_enable(CAN2, CAN_BEIE_INT|CAN_EIE_INT|CAN_EPIE_INT, TRUE);\n"));
+        QCOMPARE(text.contains("  //can_interrupt_enable(CAN2, CAN_BEIE_INT|CAN_EIE_INT|CAN_EPIE_INT, TRUE);\n"), hint);
         QVERIFY(!text.contains("CAN_RIE_INT"));
         QVERIFY(!text.contains("CAN_TPIE_INT"));
         QVERIFY(!text.contains("CAN_TTIE_INT"));

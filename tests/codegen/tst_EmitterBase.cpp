@@ -96,6 +96,11 @@ private slots:
         QVERIFY(e.IsInterruptEnabled("EMAC_IRQ"));
         QVERIFY(!e.IsInterruptEnabled("PVM_IRQ"));
         QVERIFY(!e.IsInterruptEnabled("USART1_IRQ"));
+        // The interrupt name decides, not the vector.
+        QVERIFY(!e.IsInterruptEnabled("EMAC_IRQn"));
+        d.AddInterrupt("CAN1_RX0_IRQn", "CAN1_RX0_IRQHandler", true)->name.clear();
+        e.SetNVICList(d.nvic);
+        QVERIFY(!e.IsInterruptEnabled("CAN1_RX0_IRQ"));
     }
 
     void signalsOfTheInstance()

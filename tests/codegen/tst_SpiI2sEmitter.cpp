@@ -79,6 +79,10 @@ private slots:
         QVERIFY(text.contains("  spi_init_struct.cs_mode_selection = SPI_CS_SOFTWARE_MODE;\n"));
         QVERIFY(text.contains("  spi_crc_polynomial_set(SPI3, 7);\n  spi_crc_enable(SPI3, TRUE);\n"));
         QVERIFY(!text.contains("spi_ti_mode_enable"));
+        // The polynomial call names its instance as a bare word, whatever blanks stood before it.
+        QString crc = "[#crc enable]\n  spi_crc_polynomial_set( SPI3, 5);\n[/#crc enable]\n";
+        QVERIFY(emitter<GenerateCode_SPI>(CHIP_C536E, "SPI3", values)->EmitSpiCrc(crc));
+        QCOMPARE(crc, QString("  spi_crc_polynomial_set(SPI3, 7);\n\n"));
     }
 
     void entriesServeTheirInstancesOnly()

@@ -68,6 +68,35 @@ private slots:
         QCOMPARE(text, "  usart_init();\n" + expected + "  next();\n");
     }
 
+    // The clock block: the call is written only with all three values; without one, the call line
+    // goes with its own line end and the lines after it stay as the template has them.
+    void clockConfig_data()
+    {
+        QTest::addColumn<Values>("values");
+        QTest::addColumn<QString>("expected");
+        const QString enable = "  usart_clock_enable(USART1, TRUE);\n\n[end]";
+        const Values all = {{"Clockenable", "TRUE"}, {"CLKPolarity", "USART_CLOCK_POLARITY_HIGH"},
+                            {"CLKPhase", "USART_CLOCK_PHASE_2EDGE"}, {"Lastbitclockpulse", "USART_CLOCK_LAST_BIT_OUTPUT"}};
+        Values noLastBit = all;
+        noLastBit.insert("Lastbitclockpulse", "");
+        QTest::newRow("all three values") << all
+            << "  usart_clock_config(USART1, USART_CLOCK_POLARITY_HIGH, USART_CLOCK_PHASE_2EDGE, "
+               "USART_CLOCK_LAST_BIT_OUTPUT);\n\n" + enable;
+        QTest::newRow("last bit empty: the blank line after the call stays") << noLastBit << "\n" + enable;
+        QTest::newRow("clock off") << Values{{"Clockenable", "FALSE"}} << QString("\n[end]");
+    }
+    void clockConfig()
+    {
+        QFETCH(Values, values);
+        QFETCH(QString, expected);
+        QString text = "[#usart clock config]\n"
+                       "  usart_clock_config(USART1, USART_CLOCK_POLARITY_LOW, USART_CLOCK_PHASE_1EDGE, "
+                       "USART_CLOCK_LAST_BIT_NONE);\n\n"
+                       "  usart_clock_enable(USART1, TRUE);\n[/#usart clock config]\n\n[end]";
+        QVERIFY(emitter(CHIP_C512, "USART1", values)->EmitUsartClockConfig(text));
+        QCOMPARE(text, expected);
+    }
+
     void virtualModes_data()
     {
         QTest::addColumn<int>("kind");
