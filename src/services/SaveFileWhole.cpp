@@ -276,7 +276,7 @@ bool SaveFileWhole(const QString &path, const QByteArray &bytes)
 
 bool SaveBinaryFileWhole(const QString &path, const QByteArray &bytes)
 {
-    return SaveWhole(path, bytes, NewFiles::Flushed);
+    return SaveFileWhole(path, bytes);
 }
 
 bool SaveGeneratedFileWhole(const QString &path, const QByteArray &bytes)

@@ -2,18 +2,15 @@
 
 #include "DownloadServer.h"
 #include "HttpsDownload.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/SettingsFile.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/XmlDocumentFile.h"
-#include "services/AppPaths.h"
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 
 #include <QDebug>
 #include <QDomDocument>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 

@@ -5,7 +5,6 @@
 #include "ExtractThread.h"
 #include "HttpsDownload.h"
 #include "PackArchive.h"
-#include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/SettingsFile.h"
 #include "services/AppPaths.h"
 #include "services/MessageService.h"
