@@ -358,20 +358,16 @@ private slots:
         QVERIFY(m.pllMult >= 2 && m.pllMult <= 64);
     }
 
-    // A design saved before the page existed holds an empty element: the defaults stand.
-    void emptyElementKeepsTheDefaults()
+    // An empty element reads every key as empty: the fall-backs, not the first values, stand
+    // (HEXT feeding the PLL and the system clock), and the opening names them.
+    void emptyElementTakesTheFallBacks()
     {
         QTemporaryDir dir;
         Page p;
-        const QString before = p.Saved();
         p.page.LoadClockConfig(ClockFile(dir, QString()));
-        QCOMPARE(p.Saved(), before);
-        QCOMPARE(p.page.Model().hext, 8.0);
-        QCOMPARE(p.Text("sclk_LineEdit"), QString("240.000"));
-        QVERIFY(p.messages.messages.isEmpty());
-        // A missing element too.
-        p.page.LoadClockConfig(dir.filePath("none.VFBP"));
-        QCOMPARE(p.Saved(), before);
+        QCOMPARE(p.page.Model().pllSource, 0);
+        QCOMPARE(p.page.Model().sclkSelect, 0);
+        QVERIFY(!p.page.TakeLoadNotes().isEmpty());
     }
 
     void badHextLoadsAsEight_data()

@@ -211,18 +211,28 @@ private slots:
         QCOMPARE(again.Children(), saved);
     }
 
-    // A design without the element, or with an empty one, keeps the defaults without a word.
-    void missingOrEmptyElementSaysNothing_data() { duplicatedSettingIsNamed_data(); }
-    void missingOrEmptyElementSaysNothing()
+    // A design without the element, or with an empty one, reads every key as empty: each setting
+    // takes its fall-back, not the page's first value, and the opening names what it used.
+    void missingOrEmptyElementTakesTheFallBacks_data() { duplicatedSettingIsNamed_data(); }
+    void missingOrEmptyElementTakesTheFallBacks()
     {
         QFETCH(QString, series);
         QTemporaryDir dir;
-        Page p(MakerOf(series));
-        const QString before = p.Saved();
-        p.page->LoadClockConfig(ClockFile(dir, QString()));
-        p.page->LoadClockConfig(dir.filePath("none.VFBP"));
-        QVERIFY(p.page->TakeLoadNotes().isEmpty());
-        QCOMPARE(p.Saved(), before);
+        for (const QString &path : {ClockFile(dir, QString()), dir.filePath("none.VFBP")}) {
+            Page p(MakerOf(series));
+            const QString before = p.Saved();
+            p.page->LoadClockConfig(path);
+            QVERIFY(p.Saved() != before);
+            const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
+            QVERIFY(!notes.isEmpty());
+            for (const VN48MCUPLL::LoadNote &note : notes)
+                QVERIFY2(note.text.isEmpty(), qPrintable(note.key));
+            // Saved and opened again, the design holds what it showed.
+            const QString saved = p.Children();
+            Page again(MakerOf(series));
+            again.page->LoadClockConfig(ClockFile(dir, saved));
+            QCOMPARE(again.Children(), saved);
+        }
     }
 };
 

@@ -425,8 +425,8 @@ protected:
     static QString DuplicateKey(const QString &key);
     // After a load: the settings the page did not take as the file holds them.
     void NoteChangedSettings(const QHash<QString, QString> &values);
-    // False when the element holds none of the page's keys: the defaults then stand.
-    bool LoadSettings(const QHash<QString, QString> &values);
+    // Takes every setting from the values by key; a missing key reads as an empty text.
+    void LoadSettings(const QHash<QString, QString> &values);
     void ApplyDefaults(const clockspec::Span<const char *> &order, bool reset);
     // Shows the value in the setting's widget (a text input shows `text` when given) and stores
     // what the chosen item stands for in the model.

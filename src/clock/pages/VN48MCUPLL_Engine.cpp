@@ -1010,27 +1010,16 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
     }
 }
 
-bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
+void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
 {
-    QHash<QString, QString> texts;
-    bool any = false;
+    // A key the element lacks (an empty element, or none at all) reads as an empty text: each
+    // setting takes its fall-back, and the opening names them.
     for (const char *key : spec->loadOrder) {
         const Setting *setting = SettingOf(key);
         // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
         if (!setting || spec->Lacks(setting->control))
             continue;
-        const QString text = values.value(QLatin1String(key));
-        texts.insert(QLatin1String(key), text);
-        any = any || !text.trimmed().isEmpty();
-    }
-    // A design saved before the page existed holds an empty element: the defaults stand.
-    if (!any)
-        return false;
-    for (const char *key : spec->loadOrder) {
-        const Setting *setting = SettingOf(key);
-        if (!setting || spec->Lacks(setting->control))
-            continue;
-        const QString text = texts.value(QLatin1String(key)).trimmed();
+        const QString text = values.value(QLatin1String(key)).trimmed();
         if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control)) {
             // Another source's clock is worked out, not read; the box of a peripheral that is
             // off keeps its last value, as it stood when saved.
@@ -1062,7 +1051,6 @@ bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
         AddLoadNote(QLatin1String(selector.peripheral), QString(), PageText(selector.typed->initialText),
                     PageText(selector.typed->notKeptNote));
     }
-    return true;
 }
 
 void VN48MCUPLL::KeepLastBoxValue(const char *box, const QString &text)

@@ -157,8 +157,7 @@ void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
     {
         const QuietScope quiet(settingQuietly);
-        if (!LoadSettings(values))
-            return;
+        LoadSettings(values);
         UpdateEnabledParts();
         UpdateRtcDisplay();
     }
