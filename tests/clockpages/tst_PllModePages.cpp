@@ -786,18 +786,21 @@ private slots:
         QVERIFY(p.Radio("clkout_RadioButton_9")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 9);
 
-        // USB on with a bad HEXT feeding the PLL for it: refused, no USB source news.
-        Page q(CHIP_C620);
-        q.page->SetHextEnable(true);
-        q.Radio("pllrcshext_RadioButton")->click();
-        q.Radio("sclkselecthick_RadioButton")->setChecked(true);
-        q.Radio("usbclkpll_RadioButton")->setChecked(true);
-        q.page->FlushPendingSignals();
-        q.Edit("hext_LineEdit")->setText("30");
-        q.messages.messages.clear();
-        q.page->SetUSBEnable(true);
-        QCOMPARE(q.Said(), QStringList{"hext input error!"});
-        QVERIFY(!q.page->IsUsbSourceChangedPending());
+        // USB on with a bad HEXT feeding the PLL, whichever source USB takes: refused, no USB
+        // source news.
+        for (const char *usbSource : {"usbclkpll_RadioButton", "usbclkhick_RadioButton"}) {
+            Page q(CHIP_C620);
+            q.page->SetHextEnable(true);
+            q.Radio("pllrcshext_RadioButton")->click();
+            q.Radio("sclkselecthick_RadioButton")->setChecked(true);
+            q.Radio(usbSource)->setChecked(true);
+            q.page->FlushPendingSignals();
+            q.Edit("hext_LineEdit")->setText("30");
+            q.messages.messages.clear();
+            q.page->SetUSBEnable(true);
+            QCOMPARE(q.Said(), QStringList{"hext input error!"});
+            QVERIFY2(!q.page->IsUsbSourceChangedPending(), usbSource);
+        }
     }
 
     void c620PeripheralClocks_data()

@@ -217,7 +217,7 @@ void VN48MCUPLL::SetUsbEnabled(bool enable)
         return;
     usbEnabled = model.usbEnabled = enable;
     UpdateEnabledParts();
-    if (enable && !SclkFromPll() && UsbFromPll()) {
+    if (enable && !SclkFromPll() && (UsbFromPll() || spec->usbOnTakesPllHext)) {
         if (!ReadHextIfPllFromHext())
             return;
         model.UpdateUSBClock();
