@@ -413,7 +413,8 @@ private slots:
         // A HICK48 code shows the hick radio and stays as loaded.
         QVERIFY(p.Radio("usart3clocksel_RadioButton_2")->isChecked());
         QCOMPARE(p.Model().usart3ClockSelect, 2);
-        QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
+        // The HEXT comes back as it was saved, longer than a typed one.
+        QCOMPARE(p.Text("hext_LineEdit"), QString("12.500000"));
         QCOMPARE(p.Model().hext, 12.5);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         // A code no radio stands for changes nothing.

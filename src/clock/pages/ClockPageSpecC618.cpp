@@ -44,12 +44,15 @@ const char *const kWidgetsWithout[] = {
     "i2sf5*",
 };
 const WidgetRow kWidgets[] = {
+    // A design's HEXT comes back whole ("12.500000"), beyond the eight characters typed.
+    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("pllnsRange_Label", "(31-500)", 450, 312),
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
+    // Above the register box: the box, made after it, would hide the caption's last letters.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
     Label("apb2max_Label", "150MHz max", 1090, 413),
     Combo("apb2div_ComboBox", 1034, 423, 55, 1, &kApbDiv),
     Label("usbdiv_Caption", "usbdiv", 719, 436),

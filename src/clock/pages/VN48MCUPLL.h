@@ -435,8 +435,6 @@ protected:
     const clockspec::Setting *SettingOf(const char *key) const;
     unsigned RowFlags(const char *widget) const;
     double DefaultOf(const clockspec::Setting &setting) const;
-    // The text a design file holds for a text input, or what the page puts there instead.
-    virtual QString AcceptLoadedText(const clockspec::Setting &setting, const QString &text);
     // Runs after each default or reset setting.
     virtual void AfterSettingApplied(const clockspec::Setting &setting, bool reset);
     // Construction set the defaults and showed them: a reset's part left is telling the window

@@ -827,22 +827,6 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
     return true;
 }
 
-QString VN48MCUPLL::AcceptLoadedText(const Setting &setting, const QString &text)
-{
-    // A typed selector clock goes in as it stands; the display judges it.
-    if (setting.format == Format::BoxText)
-        return text;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (ok && value >= 4.0 && value <= 25.0)
-        return text;
-    // Any other text would select a HEXT the page cannot hold: the default stands, and the
-    // facade names the text once the design is open.
-    const QString used = QString::number(DefaultOf(setting));
-    AddLoadNote(QLatin1String(setting.key), text, used);
-    return used;
-}
-
 void VN48MCUPLL::AfterSettingApplied(const Setting &setting, bool)
 {
     // Defaults and reset set a few things beside the settings themselves.
@@ -976,6 +960,11 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
         const QString text = values.value(name).trimmed();
         const QString saved = SavedText(*setting);
         const QString twice = values.value(DuplicateKey(name)).trimmed();
+        // A typed value stands in its box as the file holds it (as far as the box holds): nothing
+        // was put in its place, whatever clock the tree makes of it.
+        const auto *typed = (setting->flags & TextInput) ? PartAs<QLineEdit>(setting->control) : nullptr;
+        if (typed && !values.contains(DuplicateKey(name)) && typed->text() == text.left(typed->maxLength()))
+            continue;
         if (values.contains(DuplicateKey(name))) {
             bool known = false;
             for (const LoadNote &note : qAsConst(loadNotes))
@@ -1027,9 +1016,10 @@ void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
             continue;
         }
         if (setting->flags & TextInput) {
-            // The text goes into the box as it stands in the file, once the page accepts it.
-            const QString accepted = AcceptLoadedText(*setting, text);
-            ApplySetting(*setting, accepted.toDouble(), &accepted);
+            // The text goes into the box as it stands in the file and the tree takes its value (0
+            // when it is no number): a HEXT the page cannot run on is refused where it is read and
+            // by the check before generation, not replaced.
+            ApplySetting(*setting, text.toDouble(), &text);
         } else if (setting->flags & FactorText) {
             // A number out of the factor's range, or no number, loads as the factor's fallback.
             bool ok = false;

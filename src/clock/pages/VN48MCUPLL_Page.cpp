@@ -441,7 +441,11 @@ void VN48MCUPLL::RestoreTypedBox(const char *name)
     if (!edit)
         return;
     // A refused value leaves its box: it shows again the clock the tree runs on.
+    // A text the tree already runs on (a design's, as it stood in the file) has nothing to go
+    // back to: it stays for the user to mend.
     if (qstrcmp(name, "hext_LineEdit") == 0) {
+        if (edit->text().toDouble() == model.hext)
+            return;
         edit->setText(QString::number(model.hext));
         SetStyle(edit, QLatin1String(clockstyle::InputG));
     } else if (qstrcmp(name, "sclk_LineEdit") == 0) {
