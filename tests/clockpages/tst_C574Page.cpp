@@ -486,7 +486,8 @@ private slots:
         QTest::newRow("pllmult 1") << "<pllmult>1</pllmult>" << "pllmult_ComboBox" << "  * 2" << true;
         // A HEXT goes in as it stands: the check before generation refuses it.
         QTest::newRow("hext 30") << "<hext>30</hext>" << "hext_LineEdit" << "30" << false;
-        QTest::newRow("empty element") << "" << "hext_LineEdit" << "8" << false;
+        // An empty element holds no HEXT: the box stays empty, not the first value's 8.
+        QTest::newRow("empty element") << "" << "hext_LineEdit" << "" << false;
     }
     void loadFallbacks()
     {

@@ -483,6 +483,13 @@ private slots:
         for (const char *selector : {"usart1clocksel_RadioButton_0", "usart2clocksel_RadioButton_0",
                                      "i2c1clocksel_RadioButton_0"})
             QVERIFY2(p.Radio(selector)->isChecked(), selector);
+        // HEXT feeds the system clock with nothing: refused, at the latest by the check.
+        QCOMPARE(p.Text("hext_LineEdit"), QString());
+        QCOMPARE(m.hext, 0.0);
+        QVERIFY(p.LastError());
+        p.page.SetHextEnable(true);
+        QVERIFY(!p.page.CheckClockConfig());
+        QVERIFY(p.messages.texts().last().startsWith("hext input error!"));
     }
 
     // clkout 6 is no option of these pages: "no clk".
