@@ -368,6 +368,12 @@ private slots:
         QCOMPARE(p.page.Model().pllSource, 0);
         QCOMPARE(p.page.Model().sclkSelect, 0);
         QVERIFY(!p.page.TakeLoadNotes().isEmpty());
+        // A file without the element keeps the page as it stands.
+        Page q;
+        const QString before = q.Saved();
+        q.page.LoadClockConfig(dir.filePath("none.VFBP"));
+        QCOMPARE(q.Saved(), before);
+        QVERIFY(q.messages.messages.isEmpty());
     }
 
     void badHextLoadsAsItStands_data()

@@ -856,6 +856,13 @@ private slots:
         const QString saved = q.Saved();
         for (const char *key : {"<pllfr>1<", "<clkout>0<", "<pllms>2<", "<pllns>300<", "<usbdiv>2.5<", "<hicktousb>0<"})
             QVERIFY2(saved.contains(key), qPrintable(saved));
+        // No hext element: no 8 MHz assumed; the box stays empty and the check refuses it.
+        QCOMPARE(q.Text("hext_LineEdit"), QString());
+        QCOMPARE(q.Model().hext, 0.0);
+        q.page->SetHextEnable(true);
+        q.messages.messages.clear();
+        QVERIFY(!q.page->CheckClockConfig());
+        QVERIFY(q.messages.texts().first().startsWith("hext input error!"));
 
         // A reset puts the start values back.
         q.page->ResetConfig();

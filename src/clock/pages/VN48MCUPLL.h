@@ -101,7 +101,8 @@ public:
         if (spec)
             LoadFromValues(ReadClockElement(designFilePath));
     }
-    // The values of a design file's clock element, by key, read in one pass over the file.
+    // The values of a design file's clock element, by key, read in one pass over the file (none
+    // at all when the file holds no such element).
     static QHash<QString, QString> ReadClockElement(const QString &designFilePath);
     // LoadClockConfig with the element read before (a page made after the design was opened).
     void LoadClockValues(const QHash<QString, QString> &values)
@@ -423,6 +424,8 @@ protected:
     // The text a save writes for the setting.
     QString SavedText(const clockspec::Setting &setting) const;
     static QString DuplicateKey(const QString &key);
+    // The key that marks a file holding the clock element at all, empty or not.
+    static QString ElementPresentKey();
     // After a load: the settings the page did not take as the file holds them.
     void NoteChangedSettings(const QHash<QString, QString> &values);
     // Takes every setting from the values by key; a missing key reads as an empty text.

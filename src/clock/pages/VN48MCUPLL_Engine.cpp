@@ -914,6 +914,9 @@ QHash<QString, QString> VN48MCUPLL::ReadClockElement(const QString &designFilePa
     if (!LoadXmlDocument(designFilePath, &doc))
         return values;
     const QDomElement element = FirstChildElementNamed(doc.documentElement(), QLatin1String(ElementName));
+    if (element.isNull())
+        return values;
+    values.insert(ElementPresentKey(), QString());
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (!values.contains(e.tagName()))
             values.insert(e.tagName(), e.text());
@@ -928,6 +931,11 @@ QString VN48MCUPLL::DuplicateKey(const QString &key)
 {
     // No element name holds a line end: the key of a setting's second, differing text.
     return QLatin1Char('\n') + key;
+}
+
+QString VN48MCUPLL::ElementPresentKey()
+{
+    return QStringLiteral("\n");
 }
 
 namespace {
@@ -1001,7 +1009,7 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
 
 void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
 {
-    // A key the element lacks (an empty element, or none at all) reads as an empty text: each
+    // A key the element lacks (in an empty element, all of them) reads as an empty text: each
     // setting takes its fall-back, and the opening names them.
     for (const char *key : spec->loadOrder) {
         const Setting *setting = SettingOf(key);

@@ -155,6 +155,10 @@ void VN48MCUPLL::HoldQuestions(bool hold)
 
 void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
+    // A design file without the clock element (one that holds only its chip) opens with the
+    // page as it stands, as it always has; an element, even an empty one, is read key by key.
+    if (!values.contains(ElementPresentKey()))
+        return;
     {
         const QuietScope quiet(settingQuietly);
         LoadSettings(values);
