@@ -138,7 +138,8 @@ void ProjectSetting::setVisible(bool visible)
 void ProjectSetting::done(int result)
 {
     // Not confirmed: the settings are the ones the dialog was shown with, also after an OK that
-    // was refused (the generated file lists follow them back).
+    // was refused (the generated file lists follow them back); a cancelled edit kept would be
+    // saved with the design and taken by the next run.
     if (result != QDialog::Accepted && m_shown)
         RestoreSettings(*m_shown);
     m_shown.reset();

@@ -395,6 +395,8 @@ void ProjectSetting::gererateProject_Slot(int nResult)
 
 void ProjectSetting::HandleProjectResult()
 {
+    // Every failure asks, the sizes not written and a stopped writer too: neither left the
+    // project the run was to write.
     QString question;
     if (LastRunStopped)
         question = tr("The project could not be written in time and was stopped, Please confirm whether to continue?");
