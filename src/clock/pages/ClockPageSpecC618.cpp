@@ -287,7 +287,7 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
 constexpr unsigned kPllOutput = 1u << 10;
 const Clause kHextInUse[] = {
     {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
+    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::None, 0},
     {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
     {nullptr, nullptr, PageFlag::None, 1u << 4},
     {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
@@ -303,8 +303,6 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
-    // A typed target keeps its 4 MHz floor here.
-    s.sclkTypedLow = 4.0;
     // USART1 to USART3, I2C1 and the ADC choose their clocks.
     const Span<WidgetRow> selectors = Joined(
         SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},
