@@ -219,8 +219,8 @@ const SelectorSource kI2c1Sources[] = {
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
 };
-// The AHB clock judged by its own 150 MHz; the PLL output by the system clock it gives, and only
-// while the system clock takes the PLL.
+// The AHB clock judged by its own 150 MHz (APB1, halved above 120 MHz, would pass an ADC clock far
+// beyond it); the PLL output by the system clock it gives, and only while the system clock takes the PLL.
 const SelectorSource kAdcSources[] = {
     {ClockValue::Ahb, Limit::MaxSclk, 0, false},
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, "adcclockselname_Label_1",

@@ -555,6 +555,8 @@ void VN48MCUPLL::UpdateClockDisplay()
     SyncApbDividerWidgets();
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
+        // A USB not configured takes no clock: the value it kept is no error, and its controls,
+        // greyed, could not mend it.
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
         error = error || (wrong && spec->usbClockError);
         SetLabelTextColor(usb, WidgetStyles::InputColour(wrong, Qt::darkGreen));
