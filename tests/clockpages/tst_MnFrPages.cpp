@@ -478,6 +478,22 @@ private slots:
         QCOMPARE(p.Saved(), saved);
     }
 
+    // A design whose HEXT feeds the PLL with no HEXT value: the box stays empty, the tree takes 0,
+    // and the HEXT is refused once, when every value stands (not at each slot its values run).
+    void aDesignsMissingHextIsRefusedOnce_data() { AddKinds(); }
+    void aDesignsMissingHextIsRefusedOnce()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        Page p(kind);
+        p.page->LoadClockConfig(ClockFile(dir, "<pllrcs>0</pllrcs><sclkselect>1</sclkselect><pllns>75</pllns>"
+                                               "<pllfr>2</pllfr><ahbdiv>2</ahbdiv>"));
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("hext_LineEdit"), QString());
+        QCOMPARE(p.Model().hext, 0.0);
+        QVERIFY(p.LastError());
+    }
+
     void freeRtos_data() { AddKinds(); }
     void freeRtos()
     {
