@@ -219,8 +219,8 @@ const SelectorSource kI2c1Sources[] = {
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
 };
-// The AHB clock judged by its own 150 MHz; the PLL output by the system clock it gives, and only
-// while the system clock takes the PLL.
+// The AHB clock judged by its own 150 MHz (APB1, halved above 120 MHz, would pass an ADC clock far
+// beyond it); the PLL output by the system clock it gives, and only while the system clock takes the PLL.
 const SelectorSource kAdcSources[] = {
     {ClockValue::Ahb, Limit::MaxSclk, 0, false},
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, "adcclockselname_Label_1",
@@ -287,7 +287,7 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
 constexpr unsigned kPllOutput = 1u << 10;
 const Clause kHextInUse[] = {
     {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
+    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::None, 0},
     {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
     {nullptr, nullptr, PageFlag::None, 1u << 4},
     {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
@@ -303,8 +303,6 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
-    // A typed target keeps its 4 MHz floor here.
-    s.sclkTypedLow = 4.0;
     // USART1 to USART3, I2C1 and the ADC choose their clocks.
     const Span<WidgetRow> selectors = Joined(
         SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},

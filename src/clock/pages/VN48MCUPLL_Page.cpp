@@ -415,6 +415,14 @@ bool VN48MCUPLL::ReadHextInput(double &out)
         out = value;
         return true;
     }
+    // While a design's values are being set the page passes states the design does not end in
+    // (a HEXT source before the file's own): its HEXT is judged once, when they all stand.
+    if (settingQuietly > 0)
+        return false;
+    if (questionsHeld > 0) {
+        questionHeldBack = true;
+        return false;
+    }
     ShowError(RangeErrorText("hext input error!", 4.0, 25.0, edit ? edit->text() : QString()));
     RestoreTypedBox("hext_LineEdit");
     return false;
@@ -558,6 +566,8 @@ void VN48MCUPLL::UpdateClockDisplay()
     SyncApbDividerWidgets();
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
+        // A USB not configured takes no clock: the value it kept is no error, and its controls,
+        // greyed, could not mend it.
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
         error = error || (wrong && spec->usbClockError);
         SetLabelTextColor(usb, WidgetStyles::InputColour(wrong, Qt::darkGreen));
