@@ -16,6 +16,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -651,6 +652,46 @@ private slots:
         Type(late["Queues"], 0, "QueueName", "uart_rx");
         QCOMPARE(Cell(late["Queues"], 0, "QueueName"), QString("uart_rx"));
         QVERIFY(late["Tasks"]->GetAllEditNames().contains("uart_rx"));
+    }
+
+    void headersAreWhole_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("builtIn");
+        QTest::addColumn<int>("shownIn");
+        for (const char *page : {"Tasks", "Queues", "SoftwareTimers", "Events", "Mutexes", "RecursiveMutexes",
+                                 "BinarySemaphores", "CountingSemaphores"}) {
+            QTest::addRow("%s in English", page) << page << 0 << 0;
+            QTest::addRow("%s in Chinese", page) << page << 1 << 1;
+            QTest::addRow("%s built in Chinese, shown in English", page) << page << 1 << 0;
+        }
+    }
+
+    void headersAreWhole()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, builtIn);
+        QFETCH(int, shownIn);
+        const int language = UiLanguageFlag;
+        auto restore = qScopeGuard([language] { SetUiLanguageFlag(language); });
+        SetUiLanguageFlag(builtIn);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *table = family[page];
+        for (FreeRTOSTablePage *each : family.All())
+            each->RetranslateUi();
+        table->EnsureWidgets();
+        SetUiLanguageFlag(shownIn);
+        table->RetranslateUi();
+        table->resize(600, 400);
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QHeaderView *header = table->GetTableWidget()->horizontalHeader();
+        // The last column stretches over what is left; the others keep their width.
+        for (int c = 0; c + 1 < header->count(); ++c) {
+            const QString text = table->GetTableWidget()->horizontalHeaderItem(c)->text();
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(text));
+        }
     }
 
     void heapGroupsFold()

@@ -175,6 +175,8 @@ void FreeRTOSTablePage::CreateTableWidget()
     for (int c = 0; c < m_columnHeaderList.size(); ++c)
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
     m_tableWidget->setContentsMargins(0, 0, 0, 0);
+    m_tableWidget->resizeColumnsToContents();
+    m_tableWidget->resizeRowsToContents();
     m_tableWidget->verticalHeader()->setVisible(false);
     m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -806,6 +808,10 @@ void FreeRTOSTablePage::RetranslateUi()
         m_tableWidget->horizontalHeaderItem(c)->setText(m_columnHeaderList.at(c).DisplayHeader);
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
     }
+    // The headers of the other language may be longer: they are shown whole too.
+    for (int c = 0; c < m_columnHeaderList.size(); ++c)
+        m_tableWidget->setColumnWidth(c, qMax(m_tableWidget->columnWidth(c),
+                                              m_tableWidget->horizontalHeader()->sectionSizeHint(c)));
     for (int r = 0; r < m_tableRowList.size(); ++r)
         RefreshRow(r);
     m_addButton->setText(tr("Add"));
