@@ -277,8 +277,8 @@ void Mid_ParamSettingConfiguration::CheckAllParams()
     const bool freeRtos = m_midName == QLatin1String("FREERTOS");
     if (freeRtos) {
         CheckFreeRTOSMemoryParams();
-        // The E033's limit too lies within the priorities its core has, and the NVIC table follows it.
-        SendInterruptPriorityNotice();
+        if (m_serialName != QLatin1String("VN48E033"))
+            SendInterruptPriorityNotice();
         CheckFreeRTOSApiOptions();
     }
     if (m_midName == QLatin1String("LWIP"))
