@@ -570,6 +570,8 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
             || (hasMax && value > TextToUInt(nullptr, max)))
             return tr("Input error, input range is %1--%2").arg(param.Min, max);
     } else if (param.Type == QLatin1String("argument")) {
+        // The task argument and the queue item type go into the generated C as they stand: a
+        // text that is no C argument or no type name would not compile.
         if (!IsArgumentText(text))
             return tr("Enter NULL, a number or a variable name, optionally with a leading &");
     } else if (param.Type == QLatin1String("typename")) {
