@@ -654,7 +654,7 @@ private slots:
         QVERIFY(late["Tasks"]->GetAllEditNames().contains("uart_rx"));
     }
 
-    void headersAreWhole_data()
+    void textsAreWhole_data()
     {
         QTest::addColumn<QString>("page");
         QTest::addColumn<int>("builtIn");
@@ -667,7 +667,7 @@ private slots:
         }
     }
 
-    void headersAreWhole()
+    void textsAreWhole()
     {
         QFETCH(QString, page);
         QFETCH(int, builtIn);
@@ -678,19 +678,32 @@ private slots:
         Family family;
         family.Configure(Defaults);
         FreeRTOSTablePage *table = family[page];
+        if (table->GetTableRows().isEmpty())
+            table->AddButtonClickedSlot();
         for (FreeRTOSTablePage *each : family.All())
             each->RetranslateUi();
         table->EnsureWidgets();
         SetUiLanguageFlag(shownIn);
         table->RetranslateUi();
+        // Rows added to the table shown take their room too.
+        for (int i = 0; i < 9; ++i)
+            table->AddButtonClickedSlot();
         table->resize(600, 400);
         table->show();
         QVERIFY(QTest::qWaitForWindowExposed(table));
-        QHeaderView *header = table->GetTableWidget()->horizontalHeader();
+        QTableWidget *widget = table->GetTableWidget();
+        QHeaderView *header = widget->horizontalHeader();
         // The last column stretches over what is left; the others keep their width.
         for (int c = 0; c + 1 < header->count(); ++c) {
-            const QString text = table->GetTableWidget()->horizontalHeaderItem(c)->text();
+            const QString text = widget->horizontalHeaderItem(c)->text();
             QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(text));
+            for (int r = 0; r < widget->rowCount(); ++r) {
+                const QWidget *cell = widget->cellWidget(r, c);
+                const QString shown = cell ? static_cast<const QComboBox *>(cell)->currentText() : widget->item(r, c)->text();
+                const int needed = cell ? cell->sizeHint().width()
+                                        : widget->fontMetrics().horizontalAdvance(shown);
+                QVERIFY2(header->sectionSize(c) >= needed, qPrintable(text + ": " + shown));
+            }
         }
     }
 

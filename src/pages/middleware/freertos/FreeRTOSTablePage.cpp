@@ -387,6 +387,18 @@ void FreeRTOSTablePage::RefreshRow(int r)
 {
     for (int c = 0; c < m_tableRowList.at(r).size(); ++c)
         UpdateTableCell(r, c, m_tableRowList.at(r).at(c));
+    FitColumns();
+}
+
+// A column widens for a header or cell text it would cut; a width the user gave it stays when wider.
+void FreeRTOSTablePage::FitColumns()
+{
+    for (int c = 0; c < m_tableWidget->columnCount(); ++c) {
+        const int given = m_tableWidget->columnWidth(c);
+        m_tableWidget->resizeColumnToContents(c);
+        if (m_tableWidget->columnWidth(c) < given)
+            m_tableWidget->setColumnWidth(c, given);
+    }
 }
 
 void FreeRTOSTablePage::AddTableRow(const QList<RefParameter> &row)
@@ -643,6 +655,7 @@ void FreeRTOSTablePage::Mode_ComboBox_IndexChanged(int indexn)
     for (int column = 0; column < row.size(); ++column)
         if (column != c)
             UpdateTableCell(r, column, row.at(column));
+    FitColumns();
     UpdateHeapUsage();
 }
 
@@ -825,10 +838,8 @@ void FreeRTOSTablePage::RetranslateUi()
         m_tableWidget->horizontalHeaderItem(c)->setText(m_columnHeaderList.at(c).DisplayHeader);
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
     }
-    // The headers of the other language may be longer: they are shown whole too.
-    for (int c = 0; c < m_columnHeaderList.size(); ++c)
-        m_tableWidget->setColumnWidth(c, qMax(m_tableWidget->columnWidth(c),
-                                              m_tableWidget->horizontalHeader()->sectionSizeHint(c)));
+    // The texts of the other language may be longer: they are shown whole too.
+    FitColumns();
     for (int r = 0; r < m_tableRowList.size(); ++r)
         RefreshRow(r);
     m_addButton->setText(tr("Add"));
