@@ -323,7 +323,7 @@ private slots:
     }
 
     // The Cortex-M0+ of the E033 has two priority bits: the NVIC page offers 0 to 3, the FreeRTOS
-    // limit lies among them, the NVIC table keeps its own limit, and the code takes the priority chosen.
+    // limit lies among them and the NVIC table follows it, and the code takes the priority chosen.
     void cortexM0PlusPrioritiesAreTheCoresFour()
     {
         windowsteps::NewDesignWindow s("VN48E033", "VN48E033VCT7", "LQFP100");
@@ -350,9 +350,9 @@ private slots:
                      qPrintable(QString(name) + " " + limit.CurrentValue + " max " + limit.Max));
         }
         QCOMPARE(table->FreeRTOSInterruptPriorityLimit(), 3);
-        // A limit typed on the FreeRTOS page goes into the header only.
+        // A limit typed on the FreeRTOS page is the table's.
         SetLimit(w, "0x2");
-        QCOMPARE(table->FreeRTOSInterruptPriorityLimit(), 3);
+        QCOMPARE(table->FreeRTOSInterruptPriorityLimit(), 2);
         QCOMPARE(Record(w, "USART1_IRQ")->preemptionPriority, 3);
 
         const QMap<QString, QString> files = GeneratedFiles(w, s.dir.file("e033"));

@@ -348,27 +348,25 @@ private slots:
     void interruptPriorityNotice_data()
     {
         QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("limit");
-        QTest::addColumn<QStringList>("sent");
-        QTest::newRow("C536E") << "VN48C536E" << "0x6" << QStringList{"0x5", "0x6"};
-        // The E033's NVIC table keeps its own limit: nothing is sent.
-        QTest::newRow("E033") << "VN48E033" << "0x2" << QStringList{};
+        QTest::newRow("C536E") << "VN48C536E" << "0x5" << "0x6";
+        // The Cortex-M0+ has priorities 0 to 3: its limit starts at the lowest and stays within them.
+        QTest::newRow("E033") << "VN48E033" << "0x3" << "0x2";
     }
     void interruptPriorityNotice()
     {
         QFETCH(QString, series);
+        QFETCH(QString, first);
         QFETCH(QString, limit);
-        QFETCH(QStringList, sent);
         auto model = FreeRtos(series);
         QSignalSpy spy(model.get(), &Mid_ParamSettingConfiguration::Send_FREERTOS_INTERRUPT_PRIORITY);
         model->SetModeValue("FREERTOS", "FREERTOS");
         Change(model.get(), "configUSE_TIMERS", "0");
         Change(model.get(), "configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY", limit);
-        QStringList got;
-        for (const QList<QVariant> &signal : qAsConst(spy))
-            got << signal.at(0).toString();
-        QCOMPARE(got, sent);
-        QCOMPARE(model->GetParamByName("configLIBRARY_MAX_SYSCALL_INTERRUPT_PRIORITY").CurrentValue, limit);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.first().at(0).toString(), first);
+        QCOMPARE(spy.last().at(0).toString(), limit);
     }
 
     void semaphoresCountOccurrences()

@@ -277,8 +277,9 @@ void Mid_ParamSettingConfiguration::CheckAllParams()
     const bool freeRtos = m_midName == QLatin1String("FREERTOS");
     if (freeRtos) {
         CheckFreeRTOSMemoryParams();
-        if (m_serialName != QLatin1String("VN48E033"))
-            SendInterruptPriorityNotice();
+        // On the E033 too: its limit lies within the priorities its core has, and the NVIC table holds
+        // the interrupts that use the kernel to the limit the header is written with.
+        SendInterruptPriorityNotice();
         CheckFreeRTOSApiOptions();
     }
     if (m_midName == QLatin1String("LWIP"))
