@@ -14,6 +14,9 @@
 #include <QTranslator>
 #include <QTableWidget>
 #include <QTest>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
 
 #include <memory>
 
@@ -320,6 +323,25 @@ private slots:
         tx->state = DMARequest::InUse;
         t.widget.FilterInstanceChoices(tx);
         QVERIFY(DMASettingWidget::InstanceChoices(tx).isEmpty());
+    }
+
+    // The buttons share the boxes' font; each box, and each header, carries its own look.
+    void buttonsBoxesAndHeadersLook()
+    {
+        Table t;
+        const QTableWidget *table = t.widget.RequestTable();
+        const QList<QGroupBox *> boxes = t.widget.findChildren<QGroupBox *>();
+        QCOMPARE(boxes.size(), 6);
+        for (QPushButton *button : {t.widget.AddButton(), t.widget.DeleteButton()}) {
+            const QFont font = button->font(), boxFont = boxes.first()->font();
+            QCOMPARE(QStringList({font.family(), QString::number(font.pointSize()), QString::number(font.weight())}),
+                     QStringList({boxFont.family(), QString::number(boxFont.pointSize()), "0"}));
+        }
+        for (const QGroupBox *box : boxes)
+            QVERIFY2(box->styleSheet().contains("border:1px solid rgb(228, 228, 228)"), qPrintable(box->title()));
+        QVERIFY(table->styleSheet().contains("QHeaderView::section{padding: 5px;}"));
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+            QCOMPARE(header->styleSheet(), QString("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     }
 
     void settingsPanel()
