@@ -260,7 +260,15 @@ bool DMA_Configuration::ReadControllerElement(QString designFilePath, QList<Stor
     QDomDocument doc;
     if (!LoadXmlDocument(designFilePath, &doc))
         return false;
-    const QDomElement controller = FirstChildElementNamed(doc.documentElement(), m_ipInfo.InstanceName);
+    QDomElement controller;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qDebug() << child.tagName();
+        if (child.tagName() == m_ipInfo.InstanceName) {
+            controller = child;
+            break;
+        }
+    }
     for (QDomElement element = controller.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         StoredRequest request;
         request.first = element.tagName();
