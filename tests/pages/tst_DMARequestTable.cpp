@@ -159,6 +159,38 @@ private slots:
         QCOMPARE(t.controller->channelOptions.first()->state, 0);
     }
 
+    // A reset tells of itself unless its table was empty; an unconfirmed new row goes too.
+    void resetSignals_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::newRow("empty") << "" << 0 << QList<int>();
+        QTest::newRow("unconfirmed row") << "add" << 1 << QList<int>{int(IP_NOT_CONFIGURED)};
+        QTest::newRow("placed request") << "place" << 1 << QList<int>{int(IP_NOT_CONFIGURED)};
+    }
+    void resetSignals()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, changes);
+        QFETCH(QList<int>, statuses);
+        Table t;
+        t.widget.EnableSemaphore({"USART1_DMA_ENABLE"});
+        if (table == "add")
+            t.widget.AddButtonClickedSlot();
+        else if (table == "place")
+            t.place("USART1_TX");
+        QSignalSpy changed(&t.widget, &DMASettingWidget::SendDMARequestChangeSignals);
+        QSignalSpy status(&t.widget, &DMASettingWidget::SendIPStatusFlag);
+        t.widget.ResetConfiguration();
+        QCOMPARE(changed.count(), changes);
+        QList<int> sent;
+        for (const QList<QVariant> &args : status)
+            sent << args.at(1).toInt();
+        QCOMPARE(sent, statuses);
+        QCOMPARE(t.widget.RequestTable()->rowCount(), 0);
+    }
+
     void refusals()
     {
         Table t;
