@@ -21,6 +21,8 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <memory>
 
 namespace {
@@ -554,6 +556,49 @@ private slots:
         QCOMPARE(family.heap->GetHeapSize(), 0x20000);
         family.Configure({{"Memory_allocation", "3"}, {"MCU_SRAM_SIZE", "4096"}, {"TOTAL_HEAP_SIZE", "5"}});
         QCOMPARE(family.heap->GetHeapSize(), 4096);
+    }
+
+    // An accepted name edit reports the heap again; a count or a buffer name takes none of its own.
+    void heapReportFollowsEdits_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("semaphore name") << "BinarySemaphores" << "BinarySemaphoreName" << "sem_a" << 1;
+        QTest::newRow("semaphore buffer") << "BinarySemaphores" << "BinarySemaphoreBuffer" << "sem_buf" << 0;
+        QTest::newRow("event buffer") << "Events" << "EventBuffer" << "ev_buf" << 0;
+        QTest::newRow("maximum count") << "CountingSemaphores" << "CountingMaxCount" << "7" << 0;
+        QTest::newRow("initial count") << "CountingSemaphores" << "CountingInitialCount" << "1" << 0;
+        QTest::newRow("counting name") << "CountingSemaphores" << "CountingSemaphoreName" << "cnt_a" << 1;
+    }
+    void heapReportFollowsEdits()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, reports);
+        Family family;
+        family.Configure({{"Memory_allocation", "1"}});   // static rows: the buffers can be typed
+        FreeRTOSTablePage *table = family[page];
+        table->AddButtonClickedSlot();
+        QSignalSpy sent(table, &FreeRTOSTablePage::SendUpdateHeapUsage);
+        Type(table, 0, column, typed);
+        QCOMPARE(Cell(table, 0, column), typed);
+        QCOMPARE(sent.count(), reports);
+    }
+
+    // The table's look: tool tips, header sections, both headers and the scroll bars styled.
+    void tableLook()
+    {
+        Family family;
+        family.Configure(Defaults);
+        const QTableWidget *table = family["BinarySemaphores"]->GetTableWidget();
+        for (const char *part : {"QToolTip{", "QHeaderView::section, QTableCornerButton::section{padding: 5px;",
+                                 "QScrollBar:horizontal{height: 12px;", "QScrollBar:vertical{width: 12px;"})
+            QVERIFY2(table->styleSheet().contains(QLatin1String(part)), part);
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+            QCOMPARE(header->styleSheet(), QString("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     }
 
     void heapOverflowMarksInvalid()

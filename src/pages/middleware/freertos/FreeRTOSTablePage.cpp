@@ -174,19 +174,33 @@ void FreeRTOSTablePage::CreateTableWidget()
     m_tableWidget->setHorizontalHeaderLabels(labels);
     for (int c = 0; c < m_columnHeaderList.size(); ++c)
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
+    m_tableWidget->setShowGrid(true);
     m_tableWidget->setContentsMargins(0, 0, 0, 0);
+    m_tableWidget->resizeColumnsToContents();
+    m_tableWidget->resizeRowsToContents();
     m_tableWidget->verticalHeader()->setVisible(false);
     m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableWidget->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     m_tableWidget->horizontalHeader()->setHighlightSections(false);
+    m_tableWidget->verticalHeader()->setHighlightSections(false);
     m_tableWidget->horizontalHeader()->setStretchLastSection(true);
     m_tableWidget->setMinimumHeight(300);
-    m_tableWidget->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     m_tableWidget->setStyleSheet(QStringLiteral(
+        "QTableWidget::item:selected{background-color: rgb(153, 217, 234, 255); color: inherit;}"
+        "QToolTip{background-color: rgba(153, 217, 234, 255); color: rgb(60, 60, 60); font-size: 12px;"
+        " border: none; border-radius: 10px;}"
+        "QHeaderView::section, QTableCornerButton::section{padding: 5px; margin: 0px; color: #DCDCDC;"
+        " border: 1px solid white; border-left-width: 0px; border-top-width: 0px;"
+        " background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #646464, stop: 1 #525252);}"
         "QTableWidget{background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px;}"
-        "QTableWidget::item:selected{background-color: rgb(153, 217, 234, 255); color: inherit;}"));
+        "QScrollBar:horizontal{height: 12px; background: rgb(217, 233, 246);}"
+        "QScrollBar:vertical{width: 12px; background: rgb(217, 233, 246);}"
+        "QScrollBar::handle, QScrollBar::handle:hover{background: rgb(139, 207, 215);"
+        " border: 2px solid transparent; border-radius: 5px;}"
+        "QScrollBar::add-line, QScrollBar::sub-line{background: transparent;}"));
+    for (QHeaderView *header : {m_tableWidget->horizontalHeader(), m_tableWidget->verticalHeader()})
+        header->setStyleSheet(QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     connect(m_tableWidget, &QTableWidget::cellChanged, this, &FreeRTOSTablePage::OnCellChange);
     if (m_tabName.TabKey == QLatin1String("Tasks"))
         connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
@@ -598,7 +612,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
             AfterValueSet(row, row.at(nColumn));
             UpdateDerived(row);
             RefreshRow(nRow);
-            UpdateHeapUsage();
+            if (!IsBufferColumn(param.Name) && HeapFollowsEdit(param))
+                UpdateHeapUsage();
         }
     }
     m_tableWidget->blockSignals(blocked);
