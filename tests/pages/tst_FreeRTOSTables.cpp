@@ -588,6 +588,27 @@ private slots:
         QCOMPARE(sent.count(), reports);
     }
 
+    // A static buffer the user named keeps its name when the kernel settings change, even when
+    // the name is the column's default.
+    void typedBufferSurvivesNewSettings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the column's default") << "ControlBlock";
+        QTest::newRow("a name of its own") << "my_block";
+    }
+    void typedBufferSurvivesNewSettings()
+    {
+        QFETCH(QString, typed);
+        Family family;
+        family.Configure({{"Memory_allocation", "1"}});
+        FreeRTOSTablePage *table = family["BinarySemaphores"];
+        table->AddButtonClickedSlot();
+        Type(table, 0, "BinarySemaphoreBuffer", typed);
+        family.Configure({{"Memory_allocation", "2"}});
+        QCOMPARE(Cell(table, 0, "BinarySemaphoreBuffer"), typed);
+        QVERIFY(table->GetAllEditNames().contains(typed));
+    }
+
     // The table's look: tool tips, header sections, both headers and the scroll bars styled.
     void tableLook()
     {

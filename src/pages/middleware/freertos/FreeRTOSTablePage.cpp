@@ -286,7 +286,7 @@ QList<PossibleValue> FreeRTOSTablePage::GetAllocationValues() const
     return values;
 }
 
-void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString &value)
+void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow)
 {
     const int a = IndexIn(row, m_kind.allocationColumn);
     if (a >= 0)
@@ -296,14 +296,14 @@ void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString 
         if (b < 0)
             continue;
         RefParameter &buffer = row[b];
+        // A new row's buffer still holds the column's default, which is no name of its own.
         if (value == Dynamic) {
-            if (buffer.CurrentValue != Null)
+            if (!newRow && buffer.CurrentValue != Null)
                 RemoveEditName(buffer.CurrentValue);
             buffer.CurrentValue = Null;
             buffer.Enable = false;
         } else if (value == Static) {
-            if (buffer.CurrentValue.trimmed().isEmpty() || buffer.CurrentValue == Null
-                || buffer.CurrentValue == buffer.DefaultValue) {
+            if (newRow || buffer.CurrentValue.trimmed().isEmpty() || buffer.CurrentValue == Null) {
                 buffer.CurrentValue = CreateBufferName(row, buffer);
                 AddEditName(buffer.CurrentValue);
             }
@@ -335,7 +335,7 @@ QList<RefParameter> FreeRTOSTablePage::CreateNewRow()
         const QList<PossibleValue> values = GetAllocationValues();
         row[a].PossibleValues = values;
         // With no choice left the template's value stands.
-        ApplyAllocation(row, values.isEmpty() ? row.at(a).CurrentValue : values.first().Value);
+        ApplyAllocation(row, values.isEmpty() ? row.at(a).CurrentValue : values.first().Value, true);
     } else {
         UpdateDerived(row);
     }

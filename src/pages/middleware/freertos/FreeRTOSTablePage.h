@@ -175,7 +175,7 @@ private:
     QString CheckCell(const QList<RefParameter> &row, int column, const QString &text) const;
     void ClearTable();
     void ApplyConfigParamList();
-    void ApplyAllocation(QList<RefParameter> &row, const QString &value);
+    void ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow = false);
     void UpdateHeapUsage();
     void RefreshRow(int r);
     bool IsGateOpen() const;
