@@ -181,6 +181,9 @@ private slots:
             QCOMPARE(Cell(page, 0, nameColumn), prefix + "02");
             QCOMPARE(page->GetTableWidget()->item(0, Column(page, nameColumn))->text(), prefix + "02");
             QCOMPARE(m_messages->texts(), QStringList{"The input string does not conform to the naming rules of C language"});
+            // The box: "Error" with one "OK" button.
+            QCOMPARE(m_messages->messages.first().title, QString("Error"));
+            QCOMPARE(m_messages->messages.first().buttonTexts.values(), QStringList{"OK"});
         }
         // A name another tab holds is refused here too.
         family["Tasks"]->AddButtonClickedSlot();

@@ -598,7 +598,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
         if (!CheckTyped(row, param, text, &problem))
             problem = CheckCell(row, nColumn, text);
         if (!problem.isEmpty()) {
-            MessageService::instance().error(nullptr, problem);
+            MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), problem,
+                                           {{QMessageBox::Ok, tr("OK")}});
             item->setText(param.CurrentValue);
             AfterValueSet(row, row.at(nColumn));
             RefreshRow(nRow);
