@@ -552,6 +552,7 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
             return tr("The input string does not conform to the naming rules of C language");
         if (!IsCIdentifier(text))
             return tr("The input string does not conform to the naming rules of C language");
+        // A cell's own name is not taken by another.
         if (named && text != param.CurrentValue && m_allEditNameList.contains(text))
             return text + tr(" already exists, please choose another one! ");
     } else if (IsNumberType(param.Type)) {
@@ -794,6 +795,7 @@ void FreeRTOSTablePage::RetranslateUi()
 {
     const bool chinese = UiLanguageFlag == 1;
     m_tabName.DisplayName = chinese ? m_tabName.TabNameCH : m_tabName.TabName;
+    // A tab without a Chinese name keeps its English one rather than stand untitled.
     if (m_tabName.DisplayName.isEmpty())
         m_tabName.DisplayName = m_tabName.TabName;
     const auto pick = [chinese](const QString &en, const QString &ch) { return chinese ? ch : en; };
