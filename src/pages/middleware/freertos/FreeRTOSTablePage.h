@@ -178,6 +178,7 @@ private:
     void ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow = false);
     void UpdateHeapUsage();
     void RefreshRow(int r);
+    void FitColumns();
     bool IsGateOpen() const;
     void SetAddEnabled(bool enabled);
 };
