@@ -4031,6 +4031,14 @@ Continue?</translation>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_Tasks_Config</name>

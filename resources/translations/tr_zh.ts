@@ -4031,6 +4031,14 @@ Continue?</source>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
         </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
     </context>
     <context>
         <name>FreeRTOS_Tasks_Config</name>
