@@ -350,6 +350,9 @@ private slots:
         s.w.GenerateReport_Action_Triggered();
         QCOMPARE(s.messages.messages.size(), 1);
         QCOMPARE(s.messages.messages.first().kind, MessageService::Kind::Information);
+        // Open Folder, Preview and OK, as action buttons in that order.
+        const QList<QMessageBox::StandardButton> finishButtons = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
+        QCOMPARE(s.messages.messages.first().actionOrder, finishButtons);
 
         const QString info = Poppler("pdfinfo", {pdf});
         QVERIFY(info.contains(QRegularExpression("Title:\\s+VN48 Forge Board Configuration Report")));
@@ -393,6 +396,7 @@ private slots:
         const QString xlsx = s.dir.file("pins.xlsx");
         s.messages.paths.enqueue(xlsx);
         s.w.ExportExcel_Action_Triggered();
+        QCOMPARE(s.messages.messages.last().actionOrder, finishButtons);
         const WorkbookSheet sheet = WorkbookSheet::Read(xlsx);
         QVERIFY(sheet.read);
         QStringList names;

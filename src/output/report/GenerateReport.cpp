@@ -140,11 +140,10 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
     message.kind = MessageService::Kind::Information;
     message.title = tr("Information");
     message.text = text;
-    message.buttons = QMessageBox::Open | QMessageBox::Apply | QMessageBox::Ok;
+    message.actionOrder = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
     message.buttonTexts[QMessageBox::Open] = tr(" Open Folder  ");
     message.buttonTexts[QMessageBox::Apply] = previewText;
     message.buttonTexts[QMessageBox::Ok] = tr("OK");
-    message.defaultButton = QMessageBox::Ok;
     const QMessageBox::StandardButton answer = MessageService::instance().show(dialogParent, message);
     if (answer == QMessageBox::Open)
         DesktopServices::instance().openFolder(QFileInfo(path).path());
