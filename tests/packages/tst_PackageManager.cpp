@@ -308,6 +308,9 @@ private slots:
         QTemporaryDir repo;
         Manager m(repo.path());
         m.installLocal(m_v200);
+        m.check(Family, V200);
+        QVERIFY(m.remove->isEnabled());
+        // The install's refresh builds the rows again, unchecked, and Remove follows them.
         m.installLocal(m_v210);
         QCOMPARE(m.versions(Family), QStringList({V200, V210}));
         QVERIFY(!m.remove->isEnabled());

@@ -212,7 +212,6 @@ QTreeWidgetItem *PackageManager::FamilyRow(const QString &family) const
 
 void PackageManager::RefreshPackageTree()
 {
-    const QSignalBlocker blocker(m_tree);
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = m_tree->topLevelItem(i);
         qDeleteAll(row->takeChildren());
