@@ -201,6 +201,7 @@ private slots:
         m.installLocal(m_v210);
         QCOMPARE(m.messages.dialogs.first().caption, QString("Select the zip file of the Firmware package"));
         QCOMPARE(m.messages.dialogs.first().filter, QString("*.zip"));
+        QVERIFY(m.messages.dialogs.first().detailView);
         QVERIFY(m.messages.messages.isEmpty());
         QCOMPARE(m.versions(Family), QStringList{V210});
         QVERIFY(SameIcon(m.row(Family)->icon(1), ":/image/greenStone.png"));

@@ -274,9 +274,11 @@ void PackageManager::ImportPackageFromLocal_btnSlot()
 {
     if (NeedRepository())
         return;
-    const QString path = MessageService::instance().openFileName(
-        this, tr("Select the zip file of the Firmware package"), AppPaths::programDir() + QStringLiteral("/Package"),
-        QStringLiteral("*.zip"));
+    MessageService::FileDialog dialog{MessageService::FileDialog::OpenFile,
+                                      tr("Select the zip file of the Firmware package"),
+                                      AppPaths::programDir() + QStringLiteral("/Package"), QStringLiteral("*.zip"),
+                                      QString(), true};
+    const QString path = MessageService::instance().choosePath(this, dialog);
     if (path.isEmpty())
         return;
     if (!IsValidPackFile(path)) {
