@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!s.page("OP1")->ParamPanel()->GetParamValueByName("OP_Mode").isEmpty());
         QVERIFY(!report.Design().project.toolchainDisplayName.isEmpty());
 
-        // The file dialog and the finish box are asked over the window.
+        // The file dialog is asked over the window; the finish box stands on its own.
         struct ParentsSeen : MessageService {
             QMessageBox::StandardButton show(QWidget *parent, const Message &) override
             {
@@ -293,7 +293,7 @@ private slots:
         MessageService::setInstance(&seen);
         s.w.GenerateReport_Action_Triggered();
         MessageService::setInstance(&s.messages);
-        QCOMPARE(seen.parents, (QList<QWidget *>{&s.w, &s.w}));
+        QCOMPARE(seen.parents, (QList<QWidget *>{&s.w, nullptr}));
         const QString info = Poppler("pdfinfo", {pdf});
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         QString text;
