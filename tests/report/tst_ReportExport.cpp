@@ -267,6 +267,12 @@ private slots:
         QStringList names = expected.keys();
         names.sort();
         QCOMPARE(drawn, names);
+        // The timer's drawing as its scene paints without smoothing.
+        auto *tmr = qobject_cast<ConfigurationDiagram *>(s.page("TMR3")->Diagram());
+        QVERIFY(tmr);
+        for (const ReportPeripheralPage &page : report.Design().peripheralPages)
+            if (page.instanceName == "TMR3")
+                QCOMPARE(page.diagrams.first().second, GenerateReport::ScenePicture(tmr->Scene(), false));
         // The pages' values, not the drawings' placeholders: the op-amp page shows its PGA drawing.
         auto *op = qobject_cast<ConfigurationDiagram *>(s.page("OP1")->Diagram());
         QVERIFY(op);
