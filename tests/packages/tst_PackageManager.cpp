@@ -388,8 +388,9 @@ private slots:
         QCOMPARE(Tree(work.path()), QStringList{"bsp_index.json"});
     }
 
-    // Offline, Install From Network says the server cannot be reached, with a progress dialog
-    // while it tries, and within a few seconds when the server never answers; nothing is installed.
+    // Offline, Install From Network says the server cannot be reached, with a progress dialog of
+    // its own while it tries, and within a few seconds when the server never answers; nothing is
+    // installed.
     void installFromNetworkOffline_data()
     {
         QTest::addColumn<bool>("silent");
@@ -417,7 +418,8 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
             for (QWidget *top : QApplication::topLevelWidgets())
-                progressShown = progressShown || (qobject_cast<QProgressDialog *>(top) && top->isVisible());
+                progressShown = progressShown
+                                || (qobject_cast<QProgressDialog *>(top) && top->isVisible() && !top->parentWidget());
         });
         watch.start(20);
         QElapsedTimer clock;

@@ -307,7 +307,7 @@ void PackageManager::ImportPackageFromNetwork_btnSlot()
         return;
     // The index request says, with a progress dialog while it tries, when the server cannot be
     // reached or the index cannot be had.
-    HttpsDownload download(this);
+    HttpsDownload download;
     download.showMessages = true;
     QString saved = temporary.path();
     const QString indexAddress = DownloadServer::PackBaseAddress() + QStringLiteral("bsp_index.json");
