@@ -24,7 +24,8 @@ struct CanBitBox {
     QPointF unitT[3];     // "t_q" beside the value labels
     QPointF unitQ[3];
     int markerTop;        // tip of the sample-point marker
-    // Value labels: BSEG1, BSEG2, SYNC_SEG, sample point.
+    // Value labels: BSEG1, BSEG2, SYNC_SEG, sample point. Each ends before the "t" of its unit
+    // beside it, and each "q" follows its "t": a few units further on, they met.
     QPoint labelAt[4];
 };
 

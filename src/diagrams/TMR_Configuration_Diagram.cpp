@@ -2,7 +2,6 @@
 
 #include "ArrowLineItem.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineF>
 #include <QPen>
@@ -85,8 +84,7 @@ void TMR_Configuration_Diagram::ReciveTMRParamValue(double tmr_clk, uint tmr_div
     const double clockHz = tmr_clk * 1000 * 1000;
     SetLabelText(divLabel, QString::number(tmr_div));
     SetLabelText(prLabel, QString::number(tmr_pr));
-    externalClock = tmr_clk == 0.0;
-    if (externalClock) {
+    if (tmr_clk == 0.0) {
         SetLabelText(clkLabel, tr("External clock"));
         SetLabelText(overflowLabel, QString());
     } else {
@@ -102,13 +100,6 @@ void TMR_Configuration_Diagram::ReciveTMRParamValue(double tmr_clk, uint tmr_div
     SetItemListVisible(countUpDownItems, false);
     SetItemListVisible(tmr_Direction == 1 ? countUpItems : tmr_Direction == 2 ? countDownItems : countUpDownItems,
                        true);
-}
-
-void TMR_Configuration_Diagram::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange && externalClock)
-        SetLabelText(clkLabel, tr("External clock"));
-    ConfigurationDiagram::changeEvent(event);
 }
 
 void TMR_Configuration_Diagram::DrawCountUp()

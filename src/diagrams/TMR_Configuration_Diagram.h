@@ -17,16 +17,11 @@ public slots:
     // tmr_clk in MHz, exactly 0 for an external clock; tmr_Direction 1 up, 2 down, else up and down.
     void ReciveTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void DrawCountUp();
     void DrawCountDown();
     void DrawCountUpDown();
     void DrawCounter(DiagramItems &list, const CounterWaveform &waveform);
-
-    bool externalClock = false;
 
 public:
     QLabel *clkLabel = nullptr;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTranslator>
 
 using namespace diagramtest;
 
@@ -179,6 +180,15 @@ private slots:
         s.choose("TMR2", "Clock Source", "External Clock Mode B");
         panel->HandleTimeout();
         QCOMPARE(tmr->ShownLabelTexts(), QStringList({"External clock", "239", "999", ""}));
+        // A language switch: the page sends its values again, and the drawing tells them anew.
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&chinese);
+        s.page("TMR2")->RetranslatePage();
+        QCOMPARE(tmr->ShownLabelTexts().first(), QString::fromUtf8("\xE5\xA4\x96\xE9\x83\xA8\xE6\x97\xB6\xE9\x92\x9F"));
+        QCoreApplication::removeTranslator(&chinese);
+        s.page("TMR2")->RetranslatePage();
+        QCOMPARE(tmr->ShownLabelTexts().first(), QString("External clock"));
 
         s.choose("SPI1", "Mode", "Full-Duplex Master");
         auto *spi = qobject_cast<SPI_Configuration_Diagram *>(s.page("SPI1")->Diagram());

@@ -256,6 +256,19 @@ private slots:
         QCOMPARE(text, once);
     }
 
+    // A used library is listed unless a line of the list is its very name: an entry the user wrote
+    // with another indent stays, and the writer's own entry joins it.
+    void cmakeLinkLibsTakeTheLibraryUnlessALineIsItsName()
+    {
+        ProjectModel m = Model();
+        m.projectFileGroups = QList<ProjectFileGroup>{FreeRtosGroup};
+        QString text = "set(FB_LINK_LIBS\n    vn48_forgeboard\n  FreeRTOS\n)\n";
+        QVERIFY(CMakeWriter::UpdateCMakeLinkLibs(text, m));
+        QCOMPARE(text, QString("set(FB_LINK_LIBS\n    vn48_forgeboard\n  FreeRTOS\n    FreeRTOS\n)\n"));
+        QVERIFY(CMakeWriter::UpdateCMakeLinkLibs(text, m));
+        QCOMPARE(text, QString("set(FB_LINK_LIBS\n    vn48_forgeboard\n  FreeRTOS\n    FreeRTOS\n)\n"));
+    }
+
     // A line of the user's own in a list, of another form than the writer's entries: every later
     // run keeps it and succeeds, wherever the rebuild puts it.
     void cmakeListsKeepTheUsersLines_data()

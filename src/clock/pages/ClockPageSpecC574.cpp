@@ -56,6 +56,7 @@ const WidgetRow kWidgets[] = {
     Radio("pllrcshick_RadioButton", 344, 383),
     // PLL mode, multiplier, factors, register
     Label("pllmode_Label", "pll_mode", 430, 330, 10, 0, 0, nullptr, 1),
+    // 72 wide, on every page drawn from this one: at 65 the item "normal" is cut.
     Combo("pllmode_ComboBox", 425, 347, 72, 1, &kPllMode),
     Label("pllclk_Label", "", 660, 335, 9, 75),
     Label("pllmult_Label", "pll_mult", 567, 330, 10, 0, 0, nullptr, 1),

@@ -169,8 +169,8 @@ const ClockOutOption kE033ClockOut[] = {
      false, PageFlag::AdcEnabled, 5, 0},
 };
 
-// The C610 page's checks, its ADC questions the C611's own. No check of APB3: its box alone turns red
-// above 90 MHz.
+// The C610 page's checks, its ADC questions the C611's own. No row of its own for APB3: above 90 MHz
+// its box turns red, and the refusal of every clock beyond its limit names it with the others.
 const CheckRow kC611AdcChecks[] = {
     {CheckStep::AdcWarning, CLOCK_TEXT("The maximum ADC clock is 35 MHz. The currently configured ADC clock is "
                                        "wrong, please confirm whether to continue?"), 35},

@@ -172,7 +172,7 @@ bool CMakeWriter::UpdateCMakeLinkLibs(QString &text, const ProjectModel &model)
             if (LibraryGroup(model, library)) {
                 bool listed = false;
                 for (const QString &line : lines)
-                    listed = listed || line.trimmed() == library;
+                    listed = listed || line == library;
                 if (!listed)
                     lines << QStringLiteral("    ") + library;
             } else {

@@ -105,6 +105,8 @@ public:
     bool AddFile(QDomElement resources, const QString &groupName, const ProjectFile &file) override
     {
         const QString wanted = FileEntryName(groupName, file);
+        if (wanted.contains(QLatin1String("usb_app.c")))
+            qCDebug(projectGroupsLog).noquote() << "Find.";
         if (NamesIn(resources).contains(wanted))
             return false;
         AppendLink(resources, wanted, EclipseWriter::LinkLocation(file.relativePath));
@@ -151,6 +153,7 @@ QDomAttr EclipseWriter::FindAttributeContaining(const QDomNode &node, const QStr
     const QDomNamedNodeMap attributes = node.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomAttr a = attributes.item(i).toAttr();
+        qCDebug(projectGroupsLog).noquote() << a.name() + QStringLiteral(" : ") + a.value();
         if (a.name() == attribute && a.value().contains(part))
             return a;
     }
@@ -160,6 +163,8 @@ QDomAttr EclipseWriter::FindAttributeContaining(const QDomNode &node, const QStr
 QList<QDomElement> EclipseWriter::FindElementsWithAttribute(const QDomNode &node, const QString &element,
                                                             const QString &attribute, const QString &part)
 {
+    if (node.isElement())
+        qCDebug(projectGroupsLog).noquote() << node.nodeName();
     if (node.nodeName() == element) {
         if (node.isElement() && !FindAttributeContaining(node, attribute, part).isNull())
             return {node.toElement()};
@@ -177,8 +182,11 @@ void EclipseWriter::SetEclipseOptionValue(QDomDocument &document, const QString 
     for (const QDomElement &option : CollectOptions(document, identifier)) {
         for (QDomNode child = option.firstChild(); !child.isNull(); child = child.nextSibling()) {
             QDomAttr attribute = FindAttributeContaining(child, QStringLiteral("value"), series);
-            if (!attribute.isNull())
-                attribute.setValue(value);
+            if (attribute.isNull())
+                continue;
+            qCDebug(projectGroupsLog).noquote() << "value : " + attribute.value();
+            attribute.setValue(value);
+            qCDebug(projectGroupsLog).noquote() << "value : " + attribute.value();
         }
     }
 }
@@ -188,9 +196,15 @@ void EclipseWriter::UpdateEclipseIncludePaths(QDomDocument &document, const Proj
     QStringList present;  // shared by the options of all configurations
     QStringList toAdd = model.includePathsToAdd;
     for (QDomElement option : CollectOptions(document, IncludePathsOption)) {
+        qCDebug(projectGroupsLog).noquote() << option.tagName();
         for (QDomNode child = option.firstChild(); !child.isNull();) {
             const QDomNode next = child.nextSibling();
-            const QDomAttr value = child.attributes().namedItem(QStringLiteral("value")).toAttr();
+            const QDomNamedNodeMap attributes = child.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomAttr a = attributes.item(i).toAttr();
+                qCDebug(projectGroupsLog).noquote() << a.name() + QStringLiteral(" : ") + a.value();
+            }
+            const QDomAttr value = attributes.namedItem(QStringLiteral("value")).toAttr();
             if (!value.isNull()) {
                 bool removed = false;
                 for (const QString &path : model.includePathsToRemove)

@@ -126,7 +126,8 @@ private:
     bool RunWriter(ToolchainWriterKind kind);
     bool Fail(const QString &what);
     bool Stopped() const { return m_stopRequested || isInterruptionRequested(); }
-    // Keeps the plain names of a list; the others go to the diagnostics.
+    // Keeps the plain names of a list (each becomes a path below the project or the pack, and a
+    // folder part could lead out of them); the others go to the diagnostics.
     QStringList PlainNames(const QStringList &names, const QString &listName);
 
     ProjectModel m_model;

@@ -56,6 +56,13 @@ QList<QDomElement> Options(const QDomDocument &document)
                                                QStringLiteral("data"), QStringLiteral("option")});
 }
 
+// Writes each element child's name, the separator and its text to the debug output.
+void DebugChildren(const QDomElement &element, const char *separator)
+{
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        qCDebug(projectGroupsLog).noquote() << child.tagName() + QLatin1String(separator) + Text(child);
+}
+
 bool HasChildText(const QDomElement &element, const QString &child, const QString &text)
 {
     for (const QDomElement &c : Children(element, child))
@@ -68,6 +75,7 @@ bool HasChildText(const QDomElement &element, const QString &child, const QStrin
 QDomElement OptionState(const QDomDocument &document, const QString &name)
 {
     for (const QDomElement &option : Options(document)) {
+        DebugChildren(option, " : ");
         if (!HasChildText(option, QStringLiteral("name"), name))
             continue;
         const QDomElement state = FirstChild(option, QStringLiteral("state"));
@@ -116,12 +124,21 @@ public:
                                                     + QStringLiteral(".c");
     }
     void AppendDriver(QDomElement group, const QString &module) override { AppendFile(group, DriverEntryName(module)); }
+    void SearchingFor(int index, const QString &name) const override
+    {
+        qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + name;
+    }
     QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const override
     {
         QList<QDomElement> groups;
-        for (const QDomElement &group : Children(root, QStringLiteral("group")))
-            if (HasChildText(group, QStringLiteral("name"), name))
+        for (const QDomElement &group : Children(root, QStringLiteral("group"))) {
+            for (QDomElement child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+                qCDebug(projectGroupsLog).noquote() << "Group Name: " + child.tagName();
+            if (HasChildText(group, QStringLiteral("name"), name)) {
+                qCDebug(projectGroupsLog).noquote() << "bFindGroup: true";
                 groups << group;
+            }
+        }
         return groups;
     }
     bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) override
@@ -189,6 +206,7 @@ bool IarWriter::SetIarOptionState(const QDomDocument &document, const QString &n
 void IarWriter::SetIarConfigurationName(const QDomDocument &document, const QString &name)
 {
     for (const QDomElement &configuration : Children(document.documentElement(), QStringLiteral("configuration"))) {
+        DebugChildren(configuration, ":");
         const QDomElement element = FirstChild(configuration, QStringLiteral("name"));
         if (!element.isNull()) {
             SetText(element, name);
@@ -209,6 +227,9 @@ void IarWriter::RebuildIarDriverGroups(QDomDocument &document, const ProjectMode
 
 void IarWriter::RemoveIarGeneratedFiles(QDomDocument &document, const ProjectModel &model)
 {
+    const QStringList names = model.UnlistedFileNames();
+    for (int index = 0; index < names.size(); ++index)
+        qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + names.at(index);
     ProjectGroupEditor::Apply<IarGroups>(document, model, &ProjectGroupEditor::RemoveGeneratedFiles);
 }
 
@@ -224,6 +245,7 @@ void IarWriter::UpdateIarIncludePaths(QDomDocument &document, const ProjectModel
     const auto make = [](const QString &path) { return ProjDir + path; };
     for (const QDomElement &configuration : Children(document.documentElement(), QStringLiteral("configuration"))) {
         for (const QDomElement &settings : Children(configuration, QStringLiteral("settings"))) {
+            DebugChildren(settings, ":");
             if (Text(FirstChild(settings, QStringLiteral("name"))) != QLatin1String("ICCARM"))
                 continue;
             for (const QDomElement &data : Children(settings, QStringLiteral("data"))) {

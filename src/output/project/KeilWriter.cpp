@@ -155,12 +155,23 @@ public:
                                                             : QStringLiteral("..\\..\\libraries\\drivers\\src\\") + module + QStringLiteral(".c");
         AppendFile(files, module + QStringLiteral(".c"), path);
     }
+    void SearchingFor(int index, const QString &name) const override
+    {
+        qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + name;
+    }
     QList<QDomElement> GroupsNamed(const QDomElement &groups, const QString &name) const override
     {
-        for (const QDomElement &group : Children(groups, QStringLiteral("Group")))
-            for (const QDomElement &groupName : Children(group, QStringLiteral("GroupName")))
-                if (Text(groupName) == name)
-                    return {group};
+        for (const QDomElement &group : Children(groups, QStringLiteral("Group"))) {
+            bool found = false;
+            for (QDomElement child = group.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+                qCDebug(projectGroupsLog).noquote() << "Group: " + Text(child);
+                found = found || (child.tagName() == QLatin1String("GroupName") && Text(child) == name);
+            }
+            if (found) {
+                qCDebug(projectGroupsLog).noquote() << "bFindGroup: true";
+                return {group};
+            }
+        }
         return {};
     }
     bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) override
@@ -298,10 +309,15 @@ QDomElement RegEntryName(const QDomDocument &document, const QString &key)
 {
     for (const QDomElement &registry : AtPath(document.documentElement(), {QStringLiteral("Target"), QStringLiteral("TargetOption"),
                                                                           QStringLiteral("TargetDriverDllRegistry")})) {
-        for (const QDomElement &entry : Children(registry, QStringLiteral("SetRegEntry"))) {
+        for (QDomElement entry = registry.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+            qCDebug(projectGroupsLog).noquote() << entry.tagName() + QStringLiteral(" : ") + Text(entry);
+            if (entry.tagName() != QLatin1String("SetRegEntry"))
+                continue;
             bool matches = false;
-            for (const QDomElement &k : Children(entry, QStringLiteral("Key")))
-                matches = matches || Text(k) == key;
+            for (QDomElement child = entry.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+                qCDebug(projectGroupsLog).noquote() << child.tagName() + QStringLiteral(" : ") + Text(child);
+                matches = matches || (child.tagName() == QLatin1String("Key") && Text(child) == key);
+            }
             const QDomElement name = FirstChild(entry, QStringLiteral("Name"));
             if (matches && !name.isNull())
                 return name;

@@ -154,6 +154,7 @@ bool ProjectFileOps::CopyFolder(const QString &source, const QString &target, co
         if (Stopped(options.stopRequested))
             return false;
         const QString &name = entry.name;
+        // A link could lead the copy out of the pack, or its deletion into the user's files.
         if (options.skippedNames.contains(name) || S_ISLNK(entry.mode))
             continue;
         const QString from = source + QLatin1Char('/') + name;

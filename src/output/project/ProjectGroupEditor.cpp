@@ -2,12 +2,10 @@
 
 #include "ProjectModel.h"
 
-#include <QLoggingCategory>
 #include <QSet>
 #include <QVector>
 
-// The edits in the debug output, off unless asked for (QT_LOGGING_RULES="forge.project.groups.debug=true").
-Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups", QtInfoMsg)
+Q_LOGGING_CATEGORY(projectGroupsLog, "forge.project.groups")
 
 bool ProjectGroupFormat::IsGeneratedEntry(const QString &name, const QSet<QString> &generatedFiles) const
 {
@@ -145,7 +143,9 @@ void RemoveGeneratedFiles(ProjectGroupFormat &format, const ProjectModel &model)
 void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model)
 {
     for (const QDomElement &root : format.GroupRoots()) {
-        for (const ProjectFileGroup &group : model.projectFileGroups) {
+        for (int index = 0; index < model.projectFileGroups.size(); ++index) {
+            const ProjectFileGroup &group = model.projectFileGroups.at(index);
+            format.SearchingFor(index, group.name);
             const QList<QDomElement> matches = format.GroupsNamed(root, group.name);
             if (matches.isEmpty()) {
                 qCDebug(projectGroupsLog).noquote() << "Add Group: " + group.name;

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@
 #include <functional>
 
 struct ProjectModel;
+
+// The toolchain project edits write what they look at and what they add to the debug output.
+Q_DECLARE_LOGGING_CATEGORY(projectGroupsLog)
 
 // How one IDE project format holds its source files: the groups (a Keil group's file list, an
 // IAR group, an Eclipse list of linked resources whose names carry the group) and their
@@ -59,6 +63,12 @@ public:
 
     // The groups of a root that take the files of a project file group; none: AppendGroup.
     virtual QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const = 0;
+    // Told before the groups are searched for the index-th project file group.
+    virtual void SearchingFor(int index, const QString &name) const
+    {
+        Q_UNUSED(index)
+        Q_UNUSED(name)
+    }
     // Adds the file to the group unless the group lists it already; true when it was added.
     virtual bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) = 0;
     virtual void AppendGroup(QDomElement root, const ProjectFileGroup &group) = 0;

@@ -138,7 +138,8 @@ void ProjectSetting::setVisible(bool visible)
 void ProjectSetting::done(int result)
 {
     // Not confirmed: the settings are the ones the dialog was shown with, also after an OK that
-    // was refused (the generated file lists follow them back).
+    // was refused (the generated file lists follow them back); a cancelled edit kept would be
+    // saved with the design and taken by the next run.
     if (result != QDialog::Accepted && m_shown)
         RestoreSettings(*m_shown);
     m_shown.reset();
@@ -257,9 +258,13 @@ void ProjectSetting::BuildWidgets()
 
     content->adjustSize();
     WidgetStyles::FillWithScrollArea(this, content);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setMaximumSize(screen->availableGeometry().size());
-    resize(WidgetStyles::StartSize(900, 450, content->height(), content->minimumSizeHint().width()));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    setMaximumSize(available.size());
+    QSize start = WidgetStyles::StartSize(available, 900, 450, content->height(), content->minimumSizeHint().width());
+    // The dialog starts the full 900 pixels wide (the screen's width when smaller), wider when
+    // its content needs more.
+    start.setWidth(qMax(qMin(900, available.width()), start.width()));
+    resize(start);
 
     UpdateCompilerRow();
     ApplyFreeRtosBar();
@@ -274,8 +279,8 @@ void ProjectSetting::BuildProjectSettingsGroup(QWidget *content)
     ui.NameLabel = RowLabel(ui.ProjectGroup);
     ui.NameEdit = FieldEdit(ui.ProjectGroup, "ProjectName", m_nameText);
     ui.LocationLabel = RowLabel(ui.ProjectGroup);
-    // Typed or chosen with Browse, the location is the same setting.
     ui.LocationEdit = FieldEdit(ui.ProjectGroup, "ProjectLocation", m_locationText);
+    ui.LocationEdit->setReadOnly(true);
     ui.BrowseButton = new QPushButton(ui.ProjectGroup);
     ui.BrowseButton->setFixedSize(100, 25);
     ui.ToolchainLabel = RowLabel(ui.ProjectGroup);
@@ -433,7 +438,6 @@ void ProjectSetting::ConnectSignals()
         QString *text = field.second;
         connect(field.first, &QLineEdit::textChanged, this, [text](const QString &now) { *text = now; });
     }
-    connect(ui.LocationEdit, &QLineEdit::textEdited, this, [this](const QString &now) { ProjectFolder = now; });
 }
 
 void ProjectSetting::RetranslateUi()
@@ -687,8 +691,7 @@ void ProjectSetting::closeEvent(QCloseEvent *event)
     // The title bar's close button on a shown dialog is a Cancel.
     if (isVisible())
         reject();
-    // A location the last OK refused is not offered to the next design.
-    if (!m_locationText.trimmed().isEmpty() && m_locationText != m_refusedLocation)
+    if (!m_locationText.trimmed().isEmpty())
         SettingsFile::Write(QStringLiteral("ProjectLocation"), m_locationText);
     SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainText());
     event->accept();

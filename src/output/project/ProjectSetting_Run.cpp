@@ -156,7 +156,6 @@ void ProjectSetting::OK_btnSlot()
 {
     AcceptAfterRun = false;
     ProjectWritten = true;
-    m_refusedLocation.clear();
     const QString name = m_nameText;
     if (name.isEmpty() || m_locationText.isEmpty()) {
         ShowError(tr("Project name or project location is empty!"));
@@ -172,7 +171,6 @@ void ProjectSetting::OK_btnSlot()
     if (location.isEmpty()) {
         ShowError(tr("The project location \"%1\" is not a full path: choose its folder with the button beside it.")
                       .arg(QDir::toNativeSeparators(m_locationText)));
-        m_refusedLocation = m_locationText;
         return;
     }
     ProjectName = name;
@@ -183,7 +181,6 @@ void ProjectSetting::OK_btnSlot()
     const QString refusal = LocationRefusal(ProjectFolder, name);
     if (!refusal.isEmpty()) {
         ShowError(refusal);
-        m_refusedLocation = m_locationText;
         return;
     }
     if (QFileInfo::exists(ProjectFolder) && (!KeepUserCode || NewDesign)
@@ -398,6 +395,8 @@ void ProjectSetting::gererateProject_Slot(int nResult)
 
 void ProjectSetting::HandleProjectResult()
 {
+    // Every failure asks, the sizes not written and a stopped writer too: neither left the
+    // project the run was to write.
     QString question;
     if (LastRunStopped)
         question = tr("The project could not be written in time and was stopped, Please confirm whether to continue?");
