@@ -449,6 +449,7 @@ void PackageManager::RemoveInstalledBSPVersion_btnSlot()
     disconnect(&worker, nullptr, this, nullptr);
     busy.close();
 
+    // Also after a failure: the versions that did go must leave the tree.
     RefreshPackageTree();
     UpdateRemoveButton();
     if (!m_failedDeletions.isEmpty()) {
