@@ -3036,6 +3036,10 @@ Continue?</translation>
             <translation>Ok</translation>
         </message>
         <message>
+            <source>Abort</source>
+            <translation>Abort</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>

@@ -3036,6 +3036,10 @@ Continue?</source>
             <translation>确定</translation>
         </message>
         <message>
+            <source>Abort</source>
+            <translation>中止</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
