@@ -505,6 +505,36 @@ private slots:
         QCOMPARE(p.Saved(), saved);
     }
 
+    // A HEXT the page cannot run on goes into its box as the file holds it (the tree takes 0 for
+    // no number); nothing takes HEXT, so nothing is said until the check refuses it.
+    void badHextLoadsAsItStands_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("hext");
+        for (int kind : {int(CHIP_C650), int(CHIP_C652)}) {
+            const QString name = kind == CHIP_C650 ? "C650 " : "C652 ";
+            QTest::newRow(qPrintable(name + "too high")) << kind << "30.000000";
+            QTest::newRow(qPrintable(name + "none")) << kind << "";
+        }
+    }
+    void badHextLoadsAsItStands()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, hext);
+        QTemporaryDir dir;
+        Page p(kind);
+        p.page->LoadClockConfig(ClockFile(dir, "<hext>" + hext + "</hext><pllrcs>1</pllrcs><sclkselect>1</sclkselect>"
+                                               "<pllns>144</pllns><pllfr>4</pllfr>"));
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
+        QCOMPARE(p.Model().hext, hext.toDouble());
+        QCOMPARE(p.SavedKey("hext"), QString::number(hext.toDouble(), 'f', 6));
+        QVERIFY(p.messages.messages.isEmpty());
+        p.page->SetHextEnable(true);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
+    }
+
     void facadeMakesThePages_data()
     {
         QTest::addColumn<int>("kind");
