@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*63"));
     }
 
+    // An AHB clock beyond 288 MHz turns every box it feeds red, the SysTick box too, whose own
+    // clock its divider keeps low.
+    void systickTurnsRedWithTheAhbClock_data() { AddKinds(); }
+    void systickTurnsRedWithTheAhbClock()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        // 8 MHz x 150 / 1 / 4: 300 MHz.
+        p.Enter("pllns_LineEdit", "*150");
+        QCOMPARE(p.Model().ahbClock, 300.0);
+        QCOMPARE(p.Text("systick_LineEdit"), QString("37.500"));
+        for (const char *box : {"systick_LineEdit", "dma_LineEdit", "adcbus_LineEdit"})
+            QVERIFY2(p.TextColor(box) == QColor(Qt::red), box);
+        QVERIFY(p.LastError());
+        p.Enter("pllns_LineEdit", "*144");
+        QCOMPARE(p.TextColor("systick_LineEdit"), QColor(Qt::darkGreen));
+    }
+
     void busDividers_data() { AddKinds(); }
     void busDividers()
     {
