@@ -430,11 +430,11 @@ private slots:
 
     void lwipIncludeFoldersAreEachFamilysOwn()
     {
-        // The C68x projects name the ping folder twice; the C650/C652 projects once.
+        // Every lwIP family's projects name the ping folder twice, the C650/C652 ones too.
         const QStringList c68x = FamilyFormOf(CHIP_C683).lwipIncludePaths;
         QCOMPARE(c68x.size(), 6);
         QCOMPARE(c68x.count("src/apps/ping"), 2);
-        QCOMPARE(FamilyFormOf(CHIP_C650).lwipIncludePaths.size(), 5);
+        QCOMPARE(FamilyFormOf(CHIP_C650).lwipIncludePaths, c68x);
         Design d;
         std::unique_ptr<GenerateCode_All> gen = Generator(C68xSetup{{}, {Mid("LWIP", true)}, false, false, {}}, d);
         QCOMPARE(gen->GetIncludePathList().size(), 6);

@@ -112,6 +112,9 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         const int c536e = CHIP_C536E;
+        QTest::newRow("the family's system header declares the clock")
+            << c536e << QStringList{} << QStringList{"#include \"system_vn48c536e_539.h\"\n"}
+            << QStringList{"vn48_firmware.h"};
         QTest::newRow("timers on, priority 5")
             << c536e << QStringList{"configUSE_TIMERS=1", "configTIMER_TASK_PRIORITY=5"}
             << QStringList{"/* Software timer definitions */\n", define("configTIMER_TASK_PRIORITY", "( 5 )")}

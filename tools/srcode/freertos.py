@@ -6,7 +6,6 @@ generator finds the sample lines and puts the lines of the design's objects in t
 sample lines, the section tags and the region names below are what the generator matches on.
 """
 
-from .families import FIRMWARE_HEADER
 from .text import section, user_region
 
 
@@ -35,7 +34,7 @@ def config_h(prefix, form):
     text = _head("FreeRTOSConfig.h", "kernel configuration")
     text += "#ifndef FREERTOS_CONFIG_H\n#define FREERTOS_CONFIG_H\n\n"
     text += "/* the system clock of the chip */\n#include <stdint.h>\n"
-    text += '#include "%s"\nextern uint32_t system_core_clock;\n\n' % FIRMWARE_HEADER
+    text += '#include "system_%s.h"\n\n' % prefix
     text += user_region("0") + "\n"
     text += "/* kernel options */\n"
     text += d("configUSE_PREEMPTION", "1")

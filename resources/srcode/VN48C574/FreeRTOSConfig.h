@@ -12,8 +12,7 @@
 
 /* the system clock of the chip */
 #include <stdint.h>
-#include "vn48_firmware.h"
-extern uint32_t system_core_clock;
+#include "system_vn48c574.h"
 
 /* add user code begin 0 */
 

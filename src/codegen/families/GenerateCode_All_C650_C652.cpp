@@ -59,9 +59,6 @@ const FamilyForm &FormC650()
         f.adcDmaByCommonMode = true;
         f.xmcNineBanks = true;
         f.usb = F::UsbLayout::TwoFullSpeedPorts;
-        f.lwipIncludePaths = QStringList{QStringLiteral("port"), QStringLiteral("src/apps/ping"),
-                                         QStringLiteral("port/arch"), QStringLiteral("src/include"),
-                                         QStringLiteral("src/include/lwip")};
         return f;
     }();
     return form;

@@ -117,7 +117,7 @@ bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuf
                             + QLatin1Char('\n') + d + QStringLiteral("DESC_INTERFACE_STRING_2     ")
                             + quoted(c->interface) + QLatin1Char('\n');
     if (!insertAfter(text,
-                     QRegularExpression(QStringLiteral("(") + d + QStringLiteral("DESC_INTERFACE_STRING *)\"[^\"\n]*\"\n")),
+                     QRegularExpression(QStringLiteral("(") + d + QStringLiteral("DESC_INTERFACE_STRING *)\"[0-9A-Za-z ]+\"\n")),
                      d + QStringLiteral("DESC_MANUFACTURER_STRING_2 "), [&](int) { return strings; }))
         return fail(d + QStringLiteral("DESC_INTERFACE_STRING"));
 

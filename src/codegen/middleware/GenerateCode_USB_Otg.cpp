@@ -237,7 +237,7 @@ struct AppPasses {
                 return false;
         }
         // A host mass-storage core has no class step and no calls of its own, only the host stack's
-        // interrupt handler.
+        // interrupt handler, which needs the host stack's declarations all the same.
         return keep(text, QStringLiteral("host_msc_include"), anyCore(true, "MSC"));
     }
 

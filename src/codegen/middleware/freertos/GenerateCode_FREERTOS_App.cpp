@@ -521,6 +521,8 @@ bool GenerateCode_FREERTOS::EmitAppSource(QString &text)
                                    anySemaphore ? QStringLiteral("\n") : QString())
         || !ReplaceSectionWithText(text, QStringLiteral("semaphore_create_call"), anySemaphore, QString()))
         return false;
+    // Without any semaphore kind their sections went with the group; looking for them again would
+    // fail every design that has none.
     if (anySemaphore) {
         for (Kind kind : kSemaphoreOrder) {
             if (!EmitObjectSections(kind, text))

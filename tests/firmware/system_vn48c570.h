@@ -1,0 +1,9 @@
+/* System clock of the vn48c570 family: the test firmware library. */
+#ifndef SYSTEM_VN48C570_H
+#define SYSTEM_VN48C570_H
+
+#include <stdint.h>
+
+extern uint32_t system_core_clock;
+
+#endif
