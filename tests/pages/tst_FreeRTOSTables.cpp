@@ -16,6 +16,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -651,6 +652,59 @@ private slots:
         Type(late["Queues"], 0, "QueueName", "uart_rx");
         QCOMPARE(Cell(late["Queues"], 0, "QueueName"), QString("uart_rx"));
         QVERIFY(late["Tasks"]->GetAllEditNames().contains("uart_rx"));
+    }
+
+    void textsAreWhole_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("builtIn");
+        QTest::addColumn<int>("shownIn");
+        for (const char *page : {"Tasks", "Queues", "SoftwareTimers", "Events", "Mutexes", "RecursiveMutexes",
+                                 "BinarySemaphores", "CountingSemaphores"}) {
+            QTest::addRow("%s in English", page) << page << 0 << 0;
+            QTest::addRow("%s in Chinese", page) << page << 1 << 1;
+            QTest::addRow("%s built in Chinese, shown in English", page) << page << 1 << 0;
+        }
+    }
+
+    void textsAreWhole()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, builtIn);
+        QFETCH(int, shownIn);
+        const int language = UiLanguageFlag;
+        auto restore = qScopeGuard([language] { SetUiLanguageFlag(language); });
+        SetUiLanguageFlag(builtIn);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *table = family[page];
+        if (table->GetTableRows().isEmpty())
+            table->AddButtonClickedSlot();
+        for (FreeRTOSTablePage *each : family.All())
+            each->RetranslateUi();
+        table->EnsureWidgets();
+        SetUiLanguageFlag(shownIn);
+        table->RetranslateUi();
+        // Rows added to the table shown take their room too.
+        for (int i = 0; i < 9; ++i)
+            table->AddButtonClickedSlot();
+        table->resize(600, 400);
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QTableWidget *widget = table->GetTableWidget();
+        QHeaderView *header = widget->horizontalHeader();
+        // The last column stretches over what is left; the others keep their width.
+        for (int c = 0; c + 1 < header->count(); ++c) {
+            const QString text = widget->horizontalHeaderItem(c)->text();
+            QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c), qPrintable(text));
+            for (int r = 0; r < widget->rowCount(); ++r) {
+                const QWidget *cell = widget->cellWidget(r, c);
+                const QString shown = cell ? static_cast<const QComboBox *>(cell)->currentText() : widget->item(r, c)->text();
+                const int needed = cell ? cell->sizeHint().width()
+                                        : widget->fontMetrics().horizontalAdvance(shown);
+                QVERIFY2(header->sectionSize(c) >= needed, qPrintable(text + ": " + shown));
+            }
+        }
     }
 
     void heapGroupsFold()

@@ -213,24 +213,30 @@ private slots:
         QTest::addColumn<QStringList>("freeRtos");
         QTest::addColumn<QString>("stack");
         QTest::addColumn<QString>("priority");
+        QTest::addColumn<QString>("noSys");
         QTest::newRow("heap and priorities")
             << QStringList{"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=15360", "configMAX_PRIORITIES=16"}
-            << "min 128, max 3840" << "max 15";
+            << "min 128, max 3840" << "max 15" << "0";
         QTest::newRow("no heap: the stack budget") << QStringList{"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=0",
                                                                   "configMAX_PRIORITIES=7"}
-                                                   << "min 128, max 2048" << "max 6";
+                                                   << "min 128, max 2048" << "max 6" << "0";
         // Nothing arrived from FreeRTOS yet: empty stays empty, no 0 and no all-ones priority.
-        QTest::newRow("no FreeRTOS parameters") << QStringList{} << "min , max " << "max ";
+        QTest::newRow("no FreeRTOS parameters") << QStringList{} << "min , max " << "max " << "0";
+        // NO_SYS is lwIP's own switch: the kernel's settings bound the threads all the same.
+        QTest::newRow("NO_SYS on beside the kernel")
+            << QStringList{"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=15360", "configMAX_PRIORITIES=16"}
+            << "min 128, max 3840" << "max 15" << "1";
     }
     void threadBounds()
     {
         QFETCH(QStringList, freeRtos);
+        QFETCH(QString, noSys);
         auto other = params(freeRtos);
         for (RefParameter &p : other)
             if (p.Name == "configMINIMAL_STACK_SIZE")
                 p.Max = "2048";
         auto list = params({"TCPIP_THREAD_STACKSIZE=1024", "SNMP_STACK_SIZE=1024", "DEFAULT_THREAD_PRIO=1",
-                            "SNMP_THREAD_PRIO=1"});
+                            "SNMP_THREAD_PRIO=1", "NO_SYS=" + noSys});
         list[1].Max = "1500";   // a bound of the description stays
         list[3].Max = "3";
         LwipRules::CheckLwipThreadParams(list, other);

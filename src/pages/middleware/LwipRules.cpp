@@ -255,12 +255,6 @@ void LwipRules::CheckLwipTcpWndUpdateThreshold(QList<RefParameter> &params)
 // FREERTOS page's list they stay empty rather than 0 or an all-ones priority.
 void LwipRules::CheckLwipThreadParams(QList<RefParameter> &params, const QList<RefParameter> &otherMid)
 {
-    // Without the kernel (NO_SYS 1) the stack runs no thread, whatever the FREERTOS page last
-    // relayed: bounds filled from its settings then stood on a page whose design, opened again,
-    // has none.
-    const RefParameter *noSys = findIn(params, "NO_SYS");
-    if (noSys && noSys->CurrentValue == QLatin1String("1"))
-        return;
     const RefParameter *minimalStack = findIn(otherMid, "configMINIMAL_STACK_SIZE");
     const RefParameter *heapSize = findIn(otherMid, "TOTAL_HEAP_SIZE");
     const RefParameter *priorities = findIn(otherMid, "configMAX_PRIORITIES");

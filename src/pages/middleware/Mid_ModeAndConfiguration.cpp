@@ -710,6 +710,10 @@ void Mid_ModeAndConfiguration::RetranslateUi()
     }
     UpdateTabVisibility();
     m_paramConfig->RetranslateParams();
+    // The widgets' tab names also while the page is out of use: its tabs take them when it is
+    // used again.
+    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
+        widget->RetranslateMenu();
     RefreshParamTabParams();
     for (FreeRTOSTablePage *page : FreeRTOSPages())
         page->RetranslateUi();
@@ -762,10 +766,6 @@ void Mid_ModeAndConfiguration::RetranslateModeArea()
 
 void Mid_ModeAndConfiguration::RetranslateTabCaptions()
 {
-    // The widgets' tab names also while the page is out of use: its tabs take them when it is
-    // used again.
-    for (Mid_ParamSettingWidget *widget : qAsConst(m_paramWidgetList))
-        widget->RetranslateMenu();
     if (!m_paramTabWidget || !m_midUsed)
         return;
     int index = 0;

@@ -277,7 +277,8 @@ void Mid_ParamSettingConfiguration::CheckAllParams()
     const bool freeRtos = m_midName == QLatin1String("FREERTOS");
     if (freeRtos) {
         CheckFreeRTOSMemoryParams();
-        // The E033's limit too lies within the priorities its core has, and the NVIC table follows it.
+        // On the E033 too: its limit lies within the priorities its core has, and the NVIC table holds
+        // the interrupts that use the kernel to the limit the header is written with.
         SendInterruptPriorityNotice();
         CheckFreeRTOSApiOptions();
     }

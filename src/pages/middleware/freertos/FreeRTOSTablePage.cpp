@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -100,6 +101,7 @@ void FreeRTOSTablePage::BuildWidgets()
     m_mainLayout->addWidget(m_tableWidget);
 
     QFont font(QStringLiteral("Arial"), 10);
+    font.setWeight(0);
     m_addButton = new QPushButton(tr("Add"));
     m_deleteButton = new QPushButton(tr("Delete"));
     for (QPushButton *button : {m_addButton, m_deleteButton}) {
@@ -175,6 +177,8 @@ void FreeRTOSTablePage::CreateTableWidget()
     for (int c = 0; c < m_columnHeaderList.size(); ++c)
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
     m_tableWidget->setContentsMargins(0, 0, 0, 0);
+    m_tableWidget->resizeColumnsToContents();
+    m_tableWidget->resizeRowsToContents();
     m_tableWidget->verticalHeader()->setVisible(false);
     m_tableWidget->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableWidget->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -182,11 +186,24 @@ void FreeRTOSTablePage::CreateTableWidget()
     m_tableWidget->horizontalHeader()->setHighlightSections(false);
     m_tableWidget->horizontalHeader()->setStretchLastSection(true);
     m_tableWidget->setMinimumHeight(300);
-    m_tableWidget->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
+    m_tableWidget->verticalHeader()->setHighlightSections(false);
     m_tableWidget->setStyleSheet(QStringLiteral(
-        "QTableWidget{background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px;}"
-        "QTableWidget::item:selected{background-color: rgb(153, 217, 234, 255); color: inherit;}"));
+        "QTableWidget::item:selected{background-color: rgb(153, 217, 234, 255); color: inherit;}"
+        "QToolTip{background-color: rgba(153, 217, 234, 255); color: rgb(60, 60, 60); font-size: 12px; border: none; "
+        "border-radius: 10px;}"
+        "QHeaderView::section, QTableCornerButton::section{padding: 5px; margin: 0px; color: #DCDCDC; "
+        "border: 1px solid white; border-left-width: 0px; border-top-width: 0px; "
+        "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #646464, stop: 1 #525252);}"
+        "QTableWidget{background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px;}"));
+    for (QHeaderView *header : {m_tableWidget->horizontalHeader(), m_tableWidget->verticalHeader()})
+        header->setStyleSheet(QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
+    const QString scrollBar = QStringLiteral(
+        "QScrollBar:%1{%2: 12px; background: rgb(217, 233, 246);}"
+        "QScrollBar::handle:%1, QScrollBar::handle:%1:hover{background: rgb(139, 207, 215); "
+        "border: 2px solid transparent; border-radius: 5px;}"
+        "QScrollBar::add-line:%1, QScrollBar::sub-line:%1{background: transparent;}");
+    m_tableWidget->horizontalScrollBar()->setStyleSheet(scrollBar.arg(QStringLiteral("horizontal"), QStringLiteral("height")));
+    m_tableWidget->verticalScrollBar()->setStyleSheet(scrollBar.arg(QStringLiteral("vertical"), QStringLiteral("width")));
     connect(m_tableWidget, &QTableWidget::cellChanged, this, &FreeRTOSTablePage::OnCellChange);
     if (m_tabName.TabKey == QLatin1String("Tasks"))
         connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
@@ -370,6 +387,18 @@ void FreeRTOSTablePage::RefreshRow(int r)
 {
     for (int c = 0; c < m_tableRowList.at(r).size(); ++c)
         UpdateTableCell(r, c, m_tableRowList.at(r).at(c));
+    FitColumns();
+}
+
+// A column widens for a header or cell text it would cut; a width the user gave it stays when wider.
+void FreeRTOSTablePage::FitColumns()
+{
+    for (int c = 0; c < m_tableWidget->columnCount(); ++c) {
+        const int given = m_tableWidget->columnWidth(c);
+        m_tableWidget->resizeColumnToContents(c);
+        if (m_tableWidget->columnWidth(c) < given)
+            m_tableWidget->setColumnWidth(c, given);
+    }
 }
 
 void FreeRTOSTablePage::AddTableRow(const QList<RefParameter> &row)
@@ -553,6 +582,8 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
             || (hasMax && value > TextToUInt(nullptr, max)))
             return tr("Input error, input range is %1--%2").arg(param.Min, max);
     } else if (param.Type == QLatin1String("argument")) {
+        // The task argument and the queue item type go into the generated C as they stand: a
+        // text that is no C argument or no type name would not compile.
         if (!IsArgumentText(text))
             return tr("Enter NULL, a number or a variable name, optionally with a leading &");
     } else if (param.Type == QLatin1String("typename")) {
@@ -624,6 +655,7 @@ void FreeRTOSTablePage::Mode_ComboBox_IndexChanged(int indexn)
     for (int column = 0; column < row.size(); ++column)
         if (column != c)
             UpdateTableCell(r, column, row.at(column));
+    FitColumns();
     UpdateHeapUsage();
 }
 
@@ -806,6 +838,8 @@ void FreeRTOSTablePage::RetranslateUi()
         m_tableWidget->horizontalHeaderItem(c)->setText(m_columnHeaderList.at(c).DisplayHeader);
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
     }
+    // The texts of the other language may be longer: they are shown whole too.
+    FitColumns();
     for (int r = 0; r < m_tableRowList.size(); ++r)
         RefreshRow(r);
     m_addButton->setText(tr("Add"));

@@ -176,6 +176,7 @@ private:
     void ApplyAllocation(QList<RefParameter> &row, const QString &value);
     void UpdateHeapUsage();
     void RefreshRow(int r);
+    void FitColumns();
     bool IsGateOpen() const;
     void SetAddEnabled(bool enabled);
 };
