@@ -207,6 +207,7 @@ bool GenerateCode_ERTC::Enabled(const char *param) const
 
 bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
 {
+    // An interrupt counts only with its feature's block kept: the structure would be unused otherwise.
     const bool used = (SingleAlarmOn() && Enabled("InterruptAlarmA")) || (Tamper1On() && Enabled("InterruptTamper1"))
                       || (TimestampEdgeOn() && Enabled("InterruptTimestamp"));
     return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);
