@@ -124,10 +124,7 @@ public:
                                                     + QStringLiteral(".c");
     }
     void AppendDriver(QDomElement group, const QString &module) override { AppendFile(group, DriverEntryName(module)); }
-    void SearchingFor(int index, const QString &name) const override
-    {
-        qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + name;
-    }
+    bool TellsGroupSearch() const override { return true; }
     QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const override
     {
         QList<QDomElement> groups;

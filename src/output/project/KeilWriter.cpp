@@ -155,10 +155,7 @@ public:
                                                             : QStringLiteral("..\\..\\libraries\\drivers\\src\\") + module + QStringLiteral(".c");
         AppendFile(files, module + QStringLiteral(".c"), path);
     }
-    void SearchingFor(int index, const QString &name) const override
-    {
-        qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + name;
-    }
+    bool TellsGroupSearch() const override { return true; }
     QList<QDomElement> GroupsNamed(const QDomElement &groups, const QString &name) const override
     {
         for (const QDomElement &group : Children(groups, QStringLiteral("Group"))) {

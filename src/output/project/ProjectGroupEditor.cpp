@@ -145,7 +145,8 @@ void AddFileGroups(ProjectGroupFormat &format, const ProjectModel &model)
     for (const QDomElement &root : format.GroupRoots()) {
         for (int index = 0; index < model.projectFileGroups.size(); ++index) {
             const ProjectFileGroup &group = model.projectFileGroups.at(index);
-            format.SearchingFor(index, group.name);
+            if (format.TellsGroupSearch())
+                qCDebug(projectGroupsLog).noquote() << QString::number(index) + QStringLiteral(": ") + group.name;
             const QList<QDomElement> matches = format.GroupsNamed(root, group.name);
             if (matches.isEmpty()) {
                 qCDebug(projectGroupsLog).noquote() << "Add Group: " + group.name;

@@ -63,12 +63,8 @@ public:
 
     // The groups of a root that take the files of a project file group; none: AppendGroup.
     virtual QList<QDomElement> GroupsNamed(const QDomElement &root, const QString &name) const = 0;
-    // Told before the groups are searched for the index-th project file group.
-    virtual void SearchingFor(int index, const QString &name) const
-    {
-        Q_UNUSED(index)
-        Q_UNUSED(name)
-    }
+    // Whether the search for each project file group's groups is written to the debug output.
+    virtual bool TellsGroupSearch() const { return false; }
     // Adds the file to the group unless the group lists it already; true when it was added.
     virtual bool AddFile(QDomElement group, const QString &groupName, const ProjectFile &file) = 0;
     virtual void AppendGroup(QDomElement root, const ProjectFileGroup &group) = 0;
