@@ -3036,6 +3036,10 @@ Continue?</translation>
             <translation>Ok</translation>
         </message>
         <message>
+            <source>Abort</source>
+            <translation>Abort</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
@@ -4030,6 +4034,14 @@ Continue?</translation>
         <message>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>

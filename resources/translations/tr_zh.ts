@@ -3036,6 +3036,10 @@ Continue?</source>
             <translation>确定</translation>
         </message>
         <message>
+            <source>Abort</source>
+            <translation>中止</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -4030,6 +4034,14 @@ Continue?</source>
         <message>
             <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
             <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
         </message>
     </context>
     <context>

@@ -123,7 +123,7 @@ QList<QPair<ReportDiagramKind, QImage>> DiagramPictures(const IP_ModeAndConfigur
     const auto *diagram = qobject_cast<const ConfigurationDiagram *>(page->Diagram());
     if (!diagram)
         return {};
-    return {{kind, GenerateReport::ScenePicture(diagram->Scene(), true)}};
+    return {{kind, GenerateReport::ScenePicture(diagram->Scene(), false)}};
 }
 
 // "1.2.0" from the program's version number.

@@ -1,6 +1,7 @@
 #include "PeripheralsConfig.h"
 
 #include "widgets/PanelTitleBar.h"
+#include "widgets/WidgetStyles.h"
 #include "chipdb/UiLanguage.h"
 
 #include <QAction>
@@ -123,8 +124,7 @@ PeripheralsConfig::PeripheralsConfig(QList<IPListItem> peripherals, QList<IPList
 
     connect(m_tree, &QTreeWidget::itemClicked, this, &PeripheralsConfig::ListItem_Clicked);
     m_contextMenu = new QMenu(this);
-    m_contextMenu->setStyleSheet("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
-                                 "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}");
+    m_contextMenu->setStyleSheet(WidgetStyles::ItemMenu());
     m_expandAction = new QAction(this);
     m_foldAction = new QAction(this);
     m_contextMenu->addAction(m_expandAction);

@@ -196,8 +196,16 @@ QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Messag
 QString QtMessageService::choosePath(QWidget *parent, const FileDialog &dialog)
 {
     switch (dialog.mode) {
-    case FileDialog::OpenFile:
-        return QFileDialog::getOpenFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+    case FileDialog::OpenFile: {
+        if (!dialog.detailView)
+            return QFileDialog::getOpenFileName(parent, dialog.caption, dialog.directory, dialog.filter);
+        QFileDialog box(parent, dialog.caption, dialog.directory, dialog.filter);
+        box.setFileMode(QFileDialog::ExistingFile);
+        box.setViewMode(QFileDialog::Detail);
+        if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+            return QString();
+        return box.selectedFiles().first();
+    }
     case FileDialog::SaveFile: {
         if (dialog.defaultSuffix.isEmpty())
             return QFileDialog::getSaveFileName(parent, dialog.caption, dialog.directory, dialog.filter);

@@ -39,6 +39,8 @@ public:
         // SaveFile: added to a name chosen without a suffix, before the dialog asks whether to
         // replace an existing file.
         QString defaultSuffix;
+        // OpenFile: the files listed with their details (size, type, date) rather than by name.
+        bool detailView = false;
     };
 
     virtual ~MessageService() = default;

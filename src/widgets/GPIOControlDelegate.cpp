@@ -66,3 +66,9 @@ void GPIOControlDelegate::UserLabel_EditSlot(QString text)
 {
     emit UserLabelChangedSignals(text);
 }
+
+void GPIOControlDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    KitItemDelegate::initStyleOption(option, index);
+    option->palette.setBrush(QPalette::HighlightedText, option->palette.brush(QPalette::Text));
+}

@@ -45,6 +45,10 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
 
+protected:
+    // A selected cell keeps its own text colour (the green "Y" of a modified pin stays green).
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+
 signals:
     void PinNameChangedSignals(QString pinName, QString signalName);
     void UserLabelChangedSignals(QString userLabel);

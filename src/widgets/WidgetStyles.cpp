@@ -164,6 +164,12 @@ QString Menu()
                           "QMenu::item:disabled{background-color: rgb(238, 245, 247); color: gray}");
 }
 
+QString ItemMenu()
+{
+    return QStringLiteral("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+                          "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}");
+}
+
 QString BlueButton()
 {
     return QStringLiteral("QPushButton {background-color: rgb(73, 172, 226); color: white; border-radius:5px;}"

@@ -60,6 +60,8 @@ QString ComboOwn(const ComboLook &look);
 QString ComboShared(const ComboLook &look);
 QString LineEdit(const QString &width, const QString &border, const QString &text);
 QString Menu();
+// A tree's or tab bar's context menu: light items, blue-grey under the mouse.
+QString ItemMenu();
 // The blue push button of the dialogs (darker while pressed).
 QString BlueButton();
 // The same button while disabled.

@@ -279,6 +279,15 @@ private slots:
         QVERIFY(view.TabMenu()->isVisible());
         QCOMPARE(view.Tabs()->currentIndex(), 0);
         view.TabMenu()->hide();
+        // The tab and tree menus have light items, blue-grey under the mouse; the editor's own
+        // menus keep the style's look.
+        const QString itemMenu = "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
+                                 "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}";
+        QCOMPARE(view.TabMenu()->styleSheet(), itemMenu);
+        QCOMPARE(view.TreeMenu()->styleSheet(), itemMenu);
+        MyQsciScintilla *editor = view.OpenFiles().CurrentEditor();
+        QCOMPARE(editor->PrepareContextMenu()->styleSheet(), QString());
+        QCOMPARE(editor->EncodingMenu()->styleSheet(), QString());
     }
 
     void findKeysWaitForTheDialog()

@@ -92,6 +92,8 @@ private slots:
             server.redirect(i == 0 ? "/start.zip" : QString("/hop%1").arg(i), next);
         }
         const QString first = redirects == 0 ? (lastStep == "missing" ? "/gone.zip" : "/pack.zip") : "/start.zip";
+        // The certificate's box is shown even with the messages off.
+        RecordingMessageService messages;
         QTemporaryDir dir;
         const QString target = dir.filePath("pack.zip");
         HttpsDownload download;
@@ -134,23 +136,32 @@ private slots:
         }
     }
 
-    // The box names the problem and ends the transfer; nothing offers to go on.
+    // The box names the problem and ends the transfer, with or without the other messages;
+    // nothing offers to go on.
+    void certificateProblemsAreShownNotIgnored_data()
+    {
+        QTest::addColumn<bool>("showMessages");
+        QTest::newRow("messages on") << true;
+        QTest::newRow("messages off") << false;
+    }
     void certificateProblemsAreShownNotIgnored()
     {
+        QFETCH(bool, showMessages);
         TestHttpsServer server(false);
         QVERIFY(server.start());
         server.serve("/pack.zip", m_payload);
         RecordingMessageService messages;
         QTemporaryDir dir;
         HttpsDownload download;
-        download.showMessages = true;
+        download.showMessages = showMessages;
         QVERIFY(!download.DownloadToFile(server.url("/pack.zip"), dir.filePath("pack.zip"), 0));
         QCOMPARE(messages.messages.size(), 1);
         const auto &box = messages.messages.first();
         QCOMPARE(box.title, QString("SSL Errors"));
         QVERIFY(box.text.startsWith("One or more SSL errors has occurred: \n"));
         QVERIFY(box.text.size() > QString("One or more SSL errors has occurred: \n").size() + 5);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Abort));
+        QCOMPARE(box.buttonTexts.value(QMessageBox::Abort), QString("Abort"));
         QVERIFY(Files(dir.path()).isEmpty());
     }
 

@@ -201,6 +201,7 @@ private slots:
         m.installLocal(m_v210);
         QCOMPARE(m.messages.dialogs.first().caption, QString("Select the zip file of the Firmware package"));
         QCOMPARE(m.messages.dialogs.first().filter, QString("*.zip"));
+        QVERIFY(m.messages.dialogs.first().detailView);
         QVERIFY(m.messages.messages.isEmpty());
         QCOMPARE(m.versions(Family), QStringList{V210});
         QVERIFY(SameIcon(m.row(Family)->icon(1), ":/image/greenStone.png"));
@@ -308,6 +309,9 @@ private slots:
         QTemporaryDir repo;
         Manager m(repo.path());
         m.installLocal(m_v200);
+        m.check(Family, V200);
+        QVERIFY(m.remove->isEnabled());
+        // The install's refresh builds the rows again, unchecked, and Remove follows them.
         m.installLocal(m_v210);
         QCOMPARE(m.versions(Family), QStringList({V200, V210}));
         QVERIFY(!m.remove->isEnabled());
@@ -384,8 +388,9 @@ private slots:
         QCOMPARE(Tree(work.path()), QStringList{"bsp_index.json"});
     }
 
-    // Offline, Install From Network says the server cannot be reached, with a progress dialog
-    // while it tries, and within a few seconds when the server never answers; nothing is installed.
+    // Offline, Install From Network says the server cannot be reached, with a progress dialog of
+    // its own while it tries, and within a few seconds when the server never answers; nothing is
+    // installed.
     void installFromNetworkOffline_data()
     {
         QTest::addColumn<bool>("silent");
@@ -413,7 +418,8 @@ private slots:
         QTimer watch;
         connect(&watch, &QTimer::timeout, [&] {
             for (QWidget *top : QApplication::topLevelWidgets())
-                progressShown = progressShown || (qobject_cast<QProgressDialog *>(top) && top->isVisible());
+                progressShown = progressShown
+                                || (qobject_cast<QProgressDialog *>(top) && top->isVisible() && !top->parentWidget());
         });
         watch.start(20);
         QElapsedTimer clock;

@@ -21,6 +21,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QLabel>
+#include <QSplitter>
 #include <QTranslator>
 #include <QXmlStreamWriter>
 
@@ -323,6 +325,25 @@ private slots:
         QCOMPARE(shown, tabs);
         page.RetranslateUi();
         QCOMPARE(page.Tabs()->tabText(page.Tabs()->count() - 1), QString("MemToMem"));
+    }
+
+    // The page frame: the title at Arial 11, weight 60, over a splitter with a gray handle.
+    void frame()
+    {
+        IPListItem item;
+        item.InstanceName = "DMA";
+        DMA_Configuration page("VN48C536E", "DEV", item, XmlElementNode(), {}, {}, 7, 0);
+        page.ensurePolished();
+        QLabel *title = page.findChild<QLabel *>();
+        QVERIFY(title);
+        title->ensurePolished();
+        QCOMPARE(title->text(), QString("DMA Mode and Configuration"));
+        QCOMPARE(QStringList({title->font().family(), QString::number(title->font().pointSize()),
+                              QString::number(title->font().weight())}),
+                 QStringList({"Arial", "11", "60"}));
+        QSplitter *splitter = page.findChild<QSplitter *>();
+        QVERIFY(splitter);
+        QVERIFY(splitter->styleSheet().contains("QSplitter::handle {background-color: gray}"));
     }
 
     void edmaController()

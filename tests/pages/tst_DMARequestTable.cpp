@@ -14,6 +14,9 @@
 #include <QTranslator>
 #include <QTableWidget>
 #include <QTest>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QPushButton>
 
 #include <memory>
 
@@ -154,6 +157,38 @@ private slots:
         QCOMPARE(tx->state, int(DMARequest::Available));
         QVERIFY(tx->channelName.isEmpty());
         QCOMPARE(t.controller->channelOptions.first()->state, 0);
+    }
+
+    // A reset tells of itself unless its table was empty; an unconfirmed new row goes too.
+    void resetSignals_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<QList<int>>("statuses");
+        QTest::newRow("empty") << "" << 0 << QList<int>();
+        QTest::newRow("unconfirmed row") << "add" << 1 << QList<int>{int(IP_NOT_CONFIGURED)};
+        QTest::newRow("placed request") << "place" << 1 << QList<int>{int(IP_NOT_CONFIGURED)};
+    }
+    void resetSignals()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, changes);
+        QFETCH(QList<int>, statuses);
+        Table t;
+        t.widget.EnableSemaphore({"USART1_DMA_ENABLE"});
+        if (table == "add")
+            t.widget.AddButtonClickedSlot();
+        else if (table == "place")
+            t.place("USART1_TX");
+        QSignalSpy changed(&t.widget, &DMASettingWidget::SendDMARequestChangeSignals);
+        QSignalSpy status(&t.widget, &DMASettingWidget::SendIPStatusFlag);
+        t.widget.ResetConfiguration();
+        QCOMPARE(changed.count(), changes);
+        QList<int> sent;
+        for (const QList<QVariant> &args : status)
+            sent << args.at(1).toInt();
+        QCOMPARE(sent, statuses);
+        QCOMPARE(t.widget.RequestTable()->rowCount(), 0);
     }
 
     void refusals()
@@ -320,6 +355,25 @@ private slots:
         tx->state = DMARequest::InUse;
         t.widget.FilterInstanceChoices(tx);
         QVERIFY(DMASettingWidget::InstanceChoices(tx).isEmpty());
+    }
+
+    // The buttons share the boxes' font; each box, and each header, carries its own look.
+    void buttonsBoxesAndHeadersLook()
+    {
+        Table t;
+        const QTableWidget *table = t.widget.RequestTable();
+        const QList<QGroupBox *> boxes = t.widget.findChildren<QGroupBox *>();
+        QCOMPARE(boxes.size(), 6);
+        for (QPushButton *button : {t.widget.AddButton(), t.widget.DeleteButton()}) {
+            const QFont font = button->font(), boxFont = boxes.first()->font();
+            QCOMPARE(QStringList({font.family(), QString::number(font.pointSize()), QString::number(font.weight())}),
+                     QStringList({boxFont.family(), QString::number(boxFont.pointSize()), "0"}));
+        }
+        for (const QGroupBox *box : boxes)
+            QVERIFY2(box->styleSheet().contains("border:1px solid rgb(228, 228, 228)"), qPrintable(box->title()));
+        QVERIFY(table->styleSheet().contains("QHeaderView::section{padding: 5px;}"));
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+            QCOMPARE(header->styleSheet(), QString("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     }
 
     void settingsPanel()

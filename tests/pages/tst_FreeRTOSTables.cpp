@@ -22,6 +22,9 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QTest>
+#include <QScrollBar>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <memory>
 
 namespace {
@@ -180,6 +183,9 @@ private slots:
             QCOMPARE(Cell(page, 0, nameColumn), prefix + "02");
             QCOMPARE(page->GetTableWidget()->item(0, Column(page, nameColumn))->text(), prefix + "02");
             QCOMPARE(m_messages->texts(), QStringList{"The input string does not conform to the naming rules of C language"});
+            // The box: "Error" with one "OK" button.
+            QCOMPARE(m_messages->messages.first().title, QString("Error"));
+            QCOMPARE(m_messages->messages.first().buttonTexts.values(), QStringList{"OK"});
         }
         // A name another tab holds is refused here too.
         family["Tasks"]->AddButtonClickedSlot();
@@ -555,6 +561,71 @@ private slots:
         QCOMPARE(family.heap->GetHeapSize(), 0x20000);
         family.Configure({{"Memory_allocation", "3"}, {"MCU_SRAM_SIZE", "4096"}, {"TOTAL_HEAP_SIZE", "5"}});
         QCOMPARE(family.heap->GetHeapSize(), 4096);
+    }
+
+    // An accepted name edit reports the heap again; a count or a buffer name takes none of its own.
+    void heapReportFollowsEdits_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("semaphore name") << "BinarySemaphores" << "BinarySemaphoreName" << "sem_a" << 1;
+        QTest::newRow("semaphore buffer") << "BinarySemaphores" << "BinarySemaphoreBuffer" << "sem_buf" << 0;
+        QTest::newRow("event buffer") << "Events" << "EventBuffer" << "ev_buf" << 0;
+        QTest::newRow("maximum count") << "CountingSemaphores" << "CountingMaxCount" << "7" << 0;
+        QTest::newRow("initial count") << "CountingSemaphores" << "CountingInitialCount" << "1" << 0;
+        QTest::newRow("counting name") << "CountingSemaphores" << "CountingSemaphoreName" << "cnt_a" << 1;
+    }
+    void heapReportFollowsEdits()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(int, reports);
+        Family family;
+        family.Configure({{"Memory_allocation", "1"}});   // static rows: the buffers can be typed
+        FreeRTOSTablePage *table = family[page];
+        table->AddButtonClickedSlot();
+        QSignalSpy sent(table, &FreeRTOSTablePage::SendUpdateHeapUsage);
+        Type(table, 0, column, typed);
+        QCOMPARE(Cell(table, 0, column), typed);
+        QCOMPARE(sent.count(), reports);
+    }
+
+    // A static buffer the user named keeps its name when the kernel settings change, even when
+    // the name is the column's default.
+    void typedBufferSurvivesNewSettings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("the column's default") << "ControlBlock";
+        QTest::newRow("a name of its own") << "my_block";
+    }
+    void typedBufferSurvivesNewSettings()
+    {
+        QFETCH(QString, typed);
+        Family family;
+        family.Configure({{"Memory_allocation", "1"}});
+        FreeRTOSTablePage *table = family["BinarySemaphores"];
+        table->AddButtonClickedSlot();
+        Type(table, 0, "BinarySemaphoreBuffer", typed);
+        family.Configure({{"Memory_allocation", "2"}});
+        QCOMPARE(Cell(table, 0, "BinarySemaphoreBuffer"), typed);
+        QVERIFY(table->GetAllEditNames().contains(typed));
+    }
+
+    // The table's look: tool tips, header sections, both headers and the scroll bars styled.
+    void tableLook()
+    {
+        Family family;
+        family.Configure(Defaults);
+        const QTableWidget *table = family["BinarySemaphores"]->GetTableWidget();
+        for (const char *part : {"QToolTip{", "QHeaderView::section, QTableCornerButton::section{padding: 5px;"})
+            QVERIFY2(table->styleSheet().contains(QLatin1String(part)), part);
+        QVERIFY(table->horizontalScrollBar()->styleSheet().contains("QScrollBar:horizontal{height: 12px;"));
+        QVERIFY(table->verticalScrollBar()->styleSheet().contains("QScrollBar:vertical{width: 12px;"));
+        for (const QHeaderView *header : {table->horizontalHeader(), table->verticalHeader()})
+            QCOMPARE(header->styleSheet(), QString("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     }
 
     void heapOverflowMarksInvalid()

@@ -310,6 +310,33 @@ private slots:
         QVERIFY(labels.isEmpty());
     }
 
+    // A selected line keeps its text colours: the Modified "Y" stays green, the other texts dark.
+    void selectedLineKeepsItsTextColours()
+    {
+        Bench b({"PB1"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB1", "GPIO_Output", "GPIO_Output", "LED")}, QString(), true);
+        b.table.resize(1600, 400);
+        b.table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.table));
+        QTableWidget *t = b.table.Table();
+        t->selectRow(0);
+        QVERIFY(t->selectionModel()->isRowSelected(0, QModelIndex()));
+        const QImage image = t->viewport()->grab().toImage();
+        auto count = [&image, t](int column, auto test) {
+            const QRect cell = t->visualRect(t->model()->index(0, column)) & image.rect();
+            int n = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    n += test(QColor(image.pixel(x, y))) ? 1 : 0;
+            return n;
+        };
+        auto green = [](const QColor &c) { return c.green() > 180 && c.red() < 100 && c.blue() < 100; };
+        auto dark = [](const QColor &c) { return c.red() < 90 && c.green() < 90 && c.blue() < 90; };
+        QCOMPARE(b.cell("PB1", Col::ModifiedColumn), QString("Y"));
+        QVERIFY(count(Col::ModifiedColumn, green) > 0);
+        QVERIFY(count(Col::SignalColumn, dark) > 0);
+    }
+
     // A line holding two signals asks the pin view for the first.
     void twoSignalLineQueriesTheFirst()
     {

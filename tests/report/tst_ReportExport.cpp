@@ -267,13 +267,19 @@ private slots:
         QStringList names = expected.keys();
         names.sort();
         QCOMPARE(drawn, names);
+        // The timer's drawing as its scene paints without smoothing.
+        auto *tmr = qobject_cast<ConfigurationDiagram *>(s.page("TMR3")->Diagram());
+        QVERIFY(tmr);
+        for (const ReportPeripheralPage &page : report.Design().peripheralPages)
+            if (page.instanceName == "TMR3")
+                QCOMPARE(page.diagrams.first().second, GenerateReport::ScenePicture(tmr->Scene(), false));
         // The pages' values, not the drawings' placeholders: the op-amp page shows its PGA drawing.
         auto *op = qobject_cast<ConfigurationDiagram *>(s.page("OP1")->Diagram());
         QVERIFY(op);
         QVERIFY(!s.page("OP1")->ParamPanel()->GetParamValueByName("OP_Mode").isEmpty());
         QVERIFY(!report.Design().project.toolchainDisplayName.isEmpty());
 
-        // The file dialog and the finish box are asked over the window.
+        // The file dialog is asked over the window; the finish box stands on its own.
         struct ParentsSeen : MessageService {
             QMessageBox::StandardButton show(QWidget *parent, const Message &) override
             {
@@ -293,7 +299,7 @@ private slots:
         MessageService::setInstance(&seen);
         s.w.GenerateReport_Action_Triggered();
         MessageService::setInstance(&s.messages);
-        QCOMPARE(seen.parents, (QList<QWidget *>{&s.w, &s.w}));
+        QCOMPARE(seen.parents, (QList<QWidget *>{&s.w, nullptr}));
         const QString info = Poppler("pdfinfo", {pdf});
         const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
         QString text;
@@ -350,6 +356,9 @@ private slots:
         s.w.GenerateReport_Action_Triggered();
         QCOMPARE(s.messages.messages.size(), 1);
         QCOMPARE(s.messages.messages.first().kind, MessageService::Kind::Information);
+        // Open Folder, Preview and OK, as action buttons in that order.
+        const QList<QMessageBox::StandardButton> finishButtons = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
+        QCOMPARE(s.messages.messages.first().actionOrder, finishButtons);
 
         const QString info = Poppler("pdfinfo", {pdf});
         QVERIFY(info.contains(QRegularExpression("Title:\\s+VN48 Forge Board Configuration Report")));
@@ -393,6 +402,7 @@ private slots:
         const QString xlsx = s.dir.file("pins.xlsx");
         s.messages.paths.enqueue(xlsx);
         s.w.ExportExcel_Action_Triggered();
+        QCOMPARE(s.messages.messages.last().actionOrder, finishButtons);
         const WorkbookSheet sheet = WorkbookSheet::Read(xlsx);
         QVERIFY(sheet.read);
         QStringList names;

@@ -179,6 +179,48 @@ private slots:
         }
     }
 
+    // Wherever the parameters above leave them, a timer diagram and an object table's header row
+    // end the margin above the footer, as every line and row does, or start a new page.
+    void drawingsEndAboveTheFooter_data()
+    {
+        QTest::addColumn<bool>("diagram");
+        QTest::newRow("timer diagram") << true;
+        QTest::newRow("task table header") << false;
+    }
+    void drawingsEndAboveTheFooter()
+    {
+        QFETCH(bool, diagram);
+        for (int count = 1; count <= 45; ++count) {
+            ReportSession s(0);
+            ReportDesign design = Design();
+            QList<RefParameter> params;
+            for (int i = 0; i < count; ++i)
+                params.append(Param(QString("Setting %1").arg(i), "4"));
+            if (diagram) {
+                ReportPeripheralPage page = Page("TMR2", "On");
+                page.parameters = params;
+                page.diagrams = {{ReportDiagramKind::Tmr, QImage(604, 228, QImage::Format_ARGB32)}};
+                design.peripheralPages = {page};
+            } else {
+                ReportMiddlewarePage rtos = FreeRtos();
+                rtos.paramTabs = {{"Config Parameters", params}};
+                rtos.objectTables = {{"Tasks", {{Param("Task Name", "defaultTask"), Param("Priority", "Normal")}}}};
+                design.middlewarePages = {rtos};
+            }
+            s.report.SetDesign(design);
+            s.report.DrawPeripheralsAndMiddlewares(s.begin());
+            QRectF placed;
+            if (diagram)
+                placed = s.device.images.last().rect;
+            for (const RecordingPageDevice::Box &box : s.device.boxes)
+                if (!diagram && box.fill == QColor(120, 140, 160))
+                    placed = box.rect;
+            QVERIFY(!placed.isNull());
+            const int limit = s.report.PageHeight() - GenerateReport::bottomReserve - GenerateReport::margin;
+            QVERIFY2(placed.bottom() <= limit, qPrintable(QString("%1 settings: ends at %2").arg(count).arg(placed.bottom())));
+        }
+    }
+
     // A diagram scene with nothing in it gives no picture, so no size of 0 to scale by.
     void emptySceneGivesNoPicture()
     {

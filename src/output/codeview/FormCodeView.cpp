@@ -102,11 +102,11 @@ FormCodeView::FormCodeView(QWidget *parent)
     connect(m_findCountShortcut, &QShortcut::activated, this, &FormCodeView::slot_findCount);
 
     m_treeMenu = new QMenu(this);
-    m_treeMenu->setStyleSheet(WidgetStyles::Menu());
+    m_treeMenu->setStyleSheet(WidgetStyles::ItemMenu());
     m_expandAllAction = m_treeMenu->addAction(QString(), this, &FormCodeView::ExpandAllTreeItem);
     m_foldAllAction = m_treeMenu->addAction(QString(), this, &FormCodeView::FoldAllTreeItem);
     m_tabMenu = new QMenu(this);
-    m_tabMenu->setStyleSheet(WidgetStyles::Menu());
+    m_tabMenu->setStyleSheet(WidgetStyles::ItemMenu());
     m_closeAction = m_tabMenu->addAction(QString(), this, &FormCodeView::CloseSelfTabAction);
     m_closeOthersAction = m_tabMenu->addAction(QString(), this, &FormCodeView::CloseOtherTabAction);
     m_closeAllAction = m_tabMenu->addAction(QString(), this, &FormCodeView::CloseAllTabAction);

@@ -1,7 +1,6 @@
 #include "MyQsciScintilla.h"
 
 #include "FormCodeView.h"
-#include "widgets/WidgetStyles.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -12,9 +11,6 @@
 MyQsciScintilla::MyQsciScintilla(FormCodeView *viewer)
     : QsciScintilla(viewer), m_viewer(viewer), m_contextMenu(new QMenu), m_encodingMenu(new QMenu)
 {
-    m_contextMenu->setStyleSheet(WidgetStyles::Menu());
-    m_encodingMenu->setStyleSheet(WidgetStyles::Menu());
-
     m_copyAction = new QAction(this);
     m_copyAction->setShortcut(QKeySequence("Ctrl+C"));
     connect(m_copyAction, &QAction::triggered, this, &QsciScintilla::copy);

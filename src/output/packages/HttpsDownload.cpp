@@ -257,11 +257,10 @@ void HttpsDownload::ProgressDlgHide()
 
 void HttpsDownload::sslErrors(const QStringList &texts)
 {
-    // The errors are never ignored: the transfer ends with them.
-    if (!showMessages)
-        return;
+    // Shown whatever the message flag says. The errors are never ignored: the transfer ends
+    // with them, so the box offers nothing but Abort.
     ProgressDlgHide();
     MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("SSL Errors"),
                                    tr("One or more SSL errors has occurred: \n%1").arg(texts.join(QLatin1Char('\n'))),
-                                   {{QMessageBox::Ok, tr("Ok")}});
+                                   {{QMessageBox::Abort, tr("Abort")}});
 }

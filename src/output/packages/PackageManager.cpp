@@ -212,7 +212,6 @@ QTreeWidgetItem *PackageManager::FamilyRow(const QString &family) const
 
 void PackageManager::RefreshPackageTree()
 {
-    const QSignalBlocker blocker(m_tree);
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = m_tree->topLevelItem(i);
         qDeleteAll(row->takeChildren());
@@ -275,9 +274,11 @@ void PackageManager::ImportPackageFromLocal_btnSlot()
 {
     if (NeedRepository())
         return;
-    const QString path = MessageService::instance().openFileName(
-        this, tr("Select the zip file of the Firmware package"), AppPaths::programDir() + QStringLiteral("/Package"),
-        QStringLiteral("*.zip"));
+    MessageService::FileDialog dialog{MessageService::FileDialog::OpenFile,
+                                      tr("Select the zip file of the Firmware package"),
+                                      AppPaths::programDir() + QStringLiteral("/Package"), QStringLiteral("*.zip"),
+                                      QString(), true};
+    const QString path = MessageService::instance().choosePath(this, dialog);
     if (path.isEmpty())
         return;
     if (!IsValidPackFile(path)) {
@@ -306,7 +307,7 @@ void PackageManager::ImportPackageFromNetwork_btnSlot()
         return;
     // The index request says, with a progress dialog while it tries, when the server cannot be
     // reached or the index cannot be had.
-    HttpsDownload download(this);
+    HttpsDownload download;
     download.showMessages = true;
     QString saved = temporary.path();
     const QString indexAddress = DownloadServer::PackBaseAddress() + QStringLiteral("bsp_index.json");
@@ -448,6 +449,7 @@ void PackageManager::RemoveInstalledBSPVersion_btnSlot()
     disconnect(&worker, nullptr, this, nullptr);
     busy.close();
 
+    // Also after a failure: the versions that did go must leave the tree.
     RefreshPackageTree();
     UpdateRemoveButton();
     if (!m_failedDeletions.isEmpty()) {

@@ -99,7 +99,8 @@ QString ArchiveVersionName(const QString &archivePath)
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
-    // Whatever follows a three-part version 2 (_V2.x.y) is dropped.
+    // Whatever follows a three-part version 2 (_V2.x.y) is dropped; its numbers stay whole
+    // (a cut after seven characters made V2.1.10 into V2.1.1).
     static const QRegularExpression version2(QStringLiteral("_V2\\.\\d+\\.\\d+"));
     QRegularExpressionMatch last;
     auto it = version2.globalMatch(name);

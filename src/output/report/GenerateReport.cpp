@@ -129,7 +129,7 @@ bool GenerateReport::SaveOrReport(const QString &path, const QByteArray &bytes)
     // A file that was written to: why it did not take the bytes, on the line below.
     if (!bytes.isEmpty())
         text = FileProblem::OfWriting(path).AfterMessage(text, path);
-    MessageService::instance().ask(dialogParent, MessageService::Kind::Error, tr("Error"), text,
+    MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), text,
                                    {{QMessageBox::Ok, tr("Ok")}});
     return false;
 }
@@ -140,12 +140,11 @@ void GenerateReport::ShowFinished(const QString &text, const QString &previewTex
     message.kind = MessageService::Kind::Information;
     message.title = tr("Information");
     message.text = text;
-    message.buttons = QMessageBox::Open | QMessageBox::Apply | QMessageBox::Ok;
+    message.actionOrder = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
     message.buttonTexts[QMessageBox::Open] = tr(" Open Folder  ");
     message.buttonTexts[QMessageBox::Apply] = previewText;
     message.buttonTexts[QMessageBox::Ok] = tr("OK");
-    message.defaultButton = QMessageBox::Ok;
-    const QMessageBox::StandardButton answer = MessageService::instance().show(dialogParent, message);
+    const QMessageBox::StandardButton answer = MessageService::instance().show(nullptr, message);
     if (answer == QMessageBox::Open)
         DesktopServices::instance().openFolder(QFileInfo(path).path());
     else if (answer == QMessageBox::Apply)

@@ -210,7 +210,7 @@ public:
 
 private:
     ReportDesign m_design;
-    // The window the dialogs open over (the file choice, the finish box, errors); not owned.
+    // The window the file choice opens over; not owned. The boxes stand on their own.
     QWidget *dialogParent = nullptr;
     QPagedPaintDevice *pageDevice = nullptr;   // the device of the report being drawn; not owned
     int pageNumber = 1;

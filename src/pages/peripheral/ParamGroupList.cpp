@@ -56,9 +56,7 @@ QMenu *ParamGroupList::ContextMenu()
     if (contextMenu)
         return contextMenu;
     contextMenu = new QMenu(this);
-    contextMenu->setStyleSheet(QStringLiteral(
-        "QMenu::item{background-color: rgb(238, 245, 247); color: black}"
-        "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"));
+    contextMenu->setStyleSheet(WidgetStyles::ItemMenu());
     expandAllAction = contextMenu->addAction(QString());
     foldAllAction = contextMenu->addAction(QString());
     connect(expandAllAction, &QAction::triggered, this, &ParamGroupList::ExpandAllTreeItem);

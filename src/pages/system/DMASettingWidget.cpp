@@ -165,7 +165,7 @@ void DMASettingWidget::BuildLayout()
     m_addButton = new QPushButton(tr("Add"), buttonBar);
     m_deleteButton = new QPushButton(tr("Delete"), buttonBar);
     for (QPushButton *button : {m_addButton, m_deleteButton}) {
-        button->setFont(QFont(QStringLiteral("Arial"), 10));
+        button->setFont(QFont(QStringLiteral("Arial"), 10, 0));
         button->setFixedSize(80, 25);
         button->setStyleSheet(QLatin1String(kButtonStyle));
         buttonLayout->addWidget(button);
@@ -184,10 +184,6 @@ void DMASettingWidget::BuildLayout()
     holderLayout->addWidget(panel);
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    // The boxes' sheet is the panel's, in force before they are made: a box given its own sheet
-    // under a styled page keeps a frame worked out without its border.
-    panel->setStyleSheet(QStringLiteral(
-        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     m_parametersBox = BuildGroupBox(panel, &m_parametersGrid);
     m_doubleMemoryBox = BuildGroupBox(panel, &m_doubleMemoryGrid);
     m_twoDModeBox = BuildGroupBox(panel, &m_twoDModeGrid);
@@ -221,10 +217,11 @@ void DMASettingWidget::BuildRequestTable(QWidget *parent)
     m_requestTable->setFrameShape(QFrame::NoFrame);
     m_requestTable->setStyleSheet(
         QStringLiteral("QTableWidget{background: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px;"
-                       " selection-background-color: rgb(153, 217, 234);}")
+                       " selection-background-color: rgb(153, 217, 234);}"
+                       "QHeaderView::section{padding: 5px;}")
         + QLatin1String(kScrollBarStyle));
-    m_requestTable->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white; padding: 5px;}"));
+    for (QHeaderView *header : {m_requestTable->horizontalHeader(), m_requestTable->verticalHeader()})
+        header->setStyleSheet(QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
     m_requestTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_delegate = new ComboBoxDelegate(this);
     m_requestTable->setItemDelegate(m_delegate);
@@ -237,6 +234,8 @@ QGroupBox *DMASettingWidget::BuildGroupBox(QWidget *parent, QGridLayout **grid)
 {
     auto *box = new QGroupBox(parent);
     box->setFont(QFont(QStringLiteral("Arial"), 10, 0));
+    box->setStyleSheet(QStringLiteral(
+        "QGroupBox {background-color: rgb(255, 255, 255); border:1px solid rgb(228, 228, 228);border-radius:5px;}"));
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     *grid = new QGridLayout(box);
     (*grid)->setContentsMargins(20, 20, 20, 20);

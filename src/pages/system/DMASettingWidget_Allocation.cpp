@@ -545,11 +545,8 @@ void DMASettingWidget::ResetConfiguration()
     m_currentRequest = nullptr;
     // The requests of this scope in use now, whether or not the table has been drawn.
     const QList<DMARequest *> shown = ShownRequests();
-    if (shown.isEmpty()) {
-        if (m_built && m_requestTable->rowCount() > 0)
-            refreshDAMSettingWidgetTable();   // an unconfirmed new row goes
+    if (shown.isEmpty() && !(m_built && m_requestTable->rowCount() > 0))
         return;
-    }
     for (DMARequest *request : shown)
         SetRequestState(request, DMARequest::Available);
     refreshDAMSettingWidgetTable();

@@ -4,6 +4,7 @@
 #include "chipdb/XmlDocumentFile.h"
 #include "pages/peripheral/ParamValueChecks.h"
 #include "services/MessageService.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -31,13 +32,15 @@ DMA_Configuration::DMA_Configuration(QString chipSeries, QString deviceName, IPL
     m_titleLabel = new QLabel(this);
     m_titleLabel->setAlignment(Qt::AlignCenter);
     m_titleLabel->setFixedHeight(25);
+    m_titleLabel->setFont(WidgetStyles::Arial(11, 60));
     m_titleLabel->setStyleSheet(QStringLiteral(
         "color: white; background-color: rgb(35, 184, 198); border-top-left-radius: 5px;"
-        " border-top-right-radius: 5px; font: 11pt Arial; font-weight: 600;"));
+        " border-top-right-radius: 5px;"));
     layout->addWidget(m_titleLabel);
     layout->addItem(new QSpacerItem(20, 1, QSizePolicy::Fixed, QSizePolicy::Fixed));
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_splitter->setHandleWidth(3);
+    m_splitter->setStyleSheet(QStringLiteral("QSplitter::handle {background-color: gray}"));
     layout->addWidget(m_splitter);
     auto *bottom = new QWidget(this);
     bottom->setFixedHeight(7);
@@ -257,7 +260,15 @@ bool DMA_Configuration::ReadControllerElement(QString designFilePath, QList<Stor
     QDomDocument doc;
     if (!LoadXmlDocument(designFilePath, &doc))
         return false;
-    const QDomElement controller = FirstChildElementNamed(doc.documentElement(), m_ipInfo.InstanceName);
+    QDomElement controller;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qDebug() << child.tagName();
+        if (child.tagName() == m_ipInfo.InstanceName) {
+            controller = child;
+            break;
+        }
+    }
     for (QDomElement element = controller.firstChildElement(); !element.isNull(); element = element.nextSiblingElement()) {
         StoredRequest request;
         request.first = element.tagName();

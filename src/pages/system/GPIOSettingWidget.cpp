@@ -23,7 +23,7 @@
 namespace {
 
 const char *const kTableStyle =
-    "QTableWidget::item:selected { background-color: rgb(153, 217, 234); color: black; }"
+    "QTableWidget::item:selected { background-color: rgb(153, 217, 234); }"
     "QTableWidget { background-color: white; border: 1px solid rgb(228, 228, 228); border-radius: 5px; }"
     "QHeaderView::section { padding: 5px; margin: 0px; border-left: none; border-top: none;"
     " border-right: 1px solid white; border-bottom: 1px solid white;"

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QDebug>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -419,6 +420,7 @@ bool GPIO_Configuration::ReadSignalParameters(QString designFilePath, QString si
     QDomElement gpio;
     for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
+        qDebug() << child.tagName();
         if (child.tagName() == QLatin1String("GPIO")) {
             gpio = child;
             break;

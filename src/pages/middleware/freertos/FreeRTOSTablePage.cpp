@@ -289,7 +289,7 @@ QList<PossibleValue> FreeRTOSTablePage::GetAllocationValues() const
     return values;
 }
 
-void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString &value)
+void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow)
 {
     const int a = IndexIn(row, m_kind.allocationColumn);
     if (a >= 0)
@@ -299,14 +299,14 @@ void FreeRTOSTablePage::ApplyAllocation(QList<RefParameter> &row, const QString 
         if (b < 0)
             continue;
         RefParameter &buffer = row[b];
+        // A new row's buffer still holds the column's default, which is no name of its own.
         if (value == Dynamic) {
-            if (buffer.CurrentValue != Null)
+            if (!newRow && buffer.CurrentValue != Null)
                 RemoveEditName(buffer.CurrentValue);
             buffer.CurrentValue = Null;
             buffer.Enable = false;
         } else if (value == Static) {
-            if (buffer.CurrentValue.trimmed().isEmpty() || buffer.CurrentValue == Null
-                || buffer.CurrentValue == buffer.DefaultValue) {
+            if (newRow || buffer.CurrentValue.trimmed().isEmpty() || buffer.CurrentValue == Null) {
                 buffer.CurrentValue = CreateBufferName(row, buffer);
                 AddEditName(buffer.CurrentValue);
             }
@@ -338,7 +338,7 @@ QList<RefParameter> FreeRTOSTablePage::CreateNewRow()
         const QList<PossibleValue> values = GetAllocationValues();
         row[a].PossibleValues = values;
         // With no choice left the template's value stands.
-        ApplyAllocation(row, values.isEmpty() ? row.at(a).CurrentValue : values.first().Value);
+        ApplyAllocation(row, values.isEmpty() ? row.at(a).CurrentValue : values.first().Value, true);
     } else {
         UpdateDerived(row);
     }
@@ -567,6 +567,7 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
             return tr("The input string does not conform to the naming rules of C language");
         if (!IsCIdentifier(text))
             return tr("The input string does not conform to the naming rules of C language");
+        // A cell's own name is not taken by another.
         if (named && text != param.CurrentValue && m_allEditNameList.contains(text))
             return text + tr(" already exists, please choose another one! ");
     } else if (IsNumberType(param.Type)) {
@@ -615,7 +616,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
         if (!CheckTyped(row, param, text, &problem))
             problem = CheckCell(row, nColumn, text);
         if (!problem.isEmpty()) {
-            MessageService::instance().error(nullptr, problem);
+            MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), problem,
+                                           {{QMessageBox::Ok, tr("OK")}});
             item->setText(param.CurrentValue);
             AfterValueSet(row, row.at(nColumn));
             RefreshRow(nRow);
@@ -629,7 +631,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
             AfterValueSet(row, row.at(nColumn));
             UpdateDerived(row);
             RefreshRow(nRow);
-            UpdateHeapUsage();
+            if (!IsBufferColumn(param.Name) && HeapFollowsEdit(param))
+                UpdateHeapUsage();
         }
     }
     m_tableWidget->blockSignals(blocked);
@@ -810,6 +813,7 @@ void FreeRTOSTablePage::RetranslateUi()
 {
     const bool chinese = UiLanguageFlag == 1;
     m_tabName.DisplayName = chinese ? m_tabName.TabNameCH : m_tabName.TabName;
+    // A tab without a Chinese name keeps its English one rather than stand untitled.
     if (m_tabName.DisplayName.isEmpty())
         m_tabName.DisplayName = m_tabName.TabName;
     const auto pick = [chinese](const QString &en, const QString &ch) { return chinese ? ch : en; };

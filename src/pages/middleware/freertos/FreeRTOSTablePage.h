@@ -97,6 +97,8 @@ protected:
 
     // The steps a kind may refine.
     virtual int HeapBytes(const QList<RefParameter> &row) const;
+    // Whether an accepted edit of that column is followed by the heap report (a buffer name never is).
+    virtual bool HeapFollowsEdit(const RefParameter &param) const { Q_UNUSED(param) return true; }
     // The upper limit of a number column in a row (empty: the parameter's own Max).
     virtual QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const;
     // Columns computed from the others (queue buffer size); called after every change of a row.
@@ -173,7 +175,7 @@ private:
     QString CheckCell(const QList<RefParameter> &row, int column, const QString &text) const;
     void ClearTable();
     void ApplyConfigParamList();
-    void ApplyAllocation(QList<RefParameter> &row, const QString &value);
+    void ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow = false);
     void UpdateHeapUsage();
     void RefreshRow(int r);
     void FitColumns();

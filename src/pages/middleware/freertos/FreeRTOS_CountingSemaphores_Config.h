@@ -26,6 +26,12 @@ protected:
         return true;
     }
 
+    // The counts take no heap of their own.
+    bool HeapFollowsEdit(const RefParameter &param) const override
+    {
+        return param.Name != QLatin1String("CountingMaxCount") && param.Name != QLatin1String("CountingInitialCount");
+    }
+
     void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const override
     {
         if (param.Name != QLatin1String("CountingMaxCount"))
