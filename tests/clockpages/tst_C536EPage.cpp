@@ -358,23 +358,25 @@ private slots:
         QVERIFY(m.pllMult >= 2 && m.pllMult <= 64);
     }
 
-    // A design saved before the page existed holds an empty element: the defaults stand.
-    void emptyElementKeepsTheDefaults()
+    // An empty element reads every key as empty: the fall-backs, not the first values, stand
+    // (HEXT feeding the PLL and the system clock), and the opening names them.
+    void emptyElementTakesTheFallBacks()
     {
         QTemporaryDir dir;
         Page p;
-        const QString before = p.Saved();
         p.page.LoadClockConfig(ClockFile(dir, QString()));
-        QCOMPARE(p.Saved(), before);
-        QCOMPARE(p.page.Model().hext, 8.0);
-        QCOMPARE(p.Text("sclk_LineEdit"), QString("240.000"));
-        QVERIFY(p.messages.messages.isEmpty());
-        // A missing element too.
-        p.page.LoadClockConfig(dir.filePath("none.VFBP"));
-        QCOMPARE(p.Saved(), before);
+        QCOMPARE(p.page.Model().pllSource, 0);
+        QCOMPARE(p.page.Model().sclkSelect, 0);
+        QVERIFY(!p.page.TakeLoadNotes().isEmpty());
+        // A file without the element keeps the page as it stands.
+        Page q;
+        const QString before = q.Saved();
+        q.page.LoadClockConfig(dir.filePath("none.VFBP"));
+        QCOMPARE(q.Saved(), before);
+        QVERIFY(q.messages.messages.isEmpty());
     }
 
-    void badHextLoadsAsEight_data()
+    void badHextLoadsAsItStands_data()
     {
         QTest::addColumn<QString>("hext");
         QTest::newRow("not a number") << "abc";
@@ -382,27 +384,30 @@ private slots:
         QTest::newRow("too high") << "26";
         QTest::newRow("missing") << "";
     }
-    void badHextLoadsAsEight()
+    // A HEXT the page cannot run on goes into its box as the file holds it, the tree takes its
+    // value (0 for no number) and nothing is put in its place: the check before generation refuses it.
+    void badHextLoadsAsItStands()
     {
         QFETCH(QString, hext);
         QTemporaryDir dir;
         Page p;
         const QString hextElement = hext.isEmpty() ? QString() : "<hext>" + hext + "</hext>";
         p.page.LoadClockConfig(ClockFile(dir, "<rtcsel>0</rtcsel>" + hextElement
-                                                   + "<pllrcs>0</pllrcs><ahbdiv>2</ahbdiv><systicsel>1</systicsel>"));
-        QCOMPARE(p.Text("hext_LineEdit"), QString("8"));
-        QCOMPARE(p.page.Model().hext, 8.0);
+                                                   + "<pllrcs>1</pllrcs><sclkselect>1</sclkselect>"
+                                                     "<ahbdiv>2</ahbdiv><systicsel>1</systicsel>"));
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
+        QCOMPARE(p.page.Model().hext, hext.toDouble());
         QCOMPARE(p.Combo("ahbdiv_ComboBox")->currentIndex(), 1);
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentIndex(), 0);
         QVERIFY(p.messages.messages.isEmpty());
-        // The keys the element leaves out are named too; the HEXT once, with its text.
-        QList<VN48MCUPLL::LoadNote> notes;
+        // The keys the element leaves out are named; the HEXT, which stands as it was, is not.
         for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
-            if (note.key == "hext")
-                notes << note;
-        QCOMPARE(notes.size(), 1);
-        QCOMPARE(notes.first().text, hext);
-        QCOMPARE(notes.first().used, QString("8"));
+            QVERIFY2(note.key != "hext", qPrintable(note.text));
+        // With the crystal's pins on, the check refuses it and leaves the text for the user to mend.
+        p.page.SetHextEnable(true);
+        QVERIFY(!p.page.CheckClockConfig());
+        QVERIFY(p.messages.texts().last().startsWith("hext input error!"));
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
     }
 
     void goodHextLoadsAsWritten()

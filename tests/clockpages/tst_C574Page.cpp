@@ -484,8 +484,10 @@ private slots:
         QTest::newRow("pllns -5") << "<pllns>-5</pllns>" << "pllns_LineEdit" << "*31" << true;
         QTest::newRow("pllns 600") << "<pllns>600</pllns>" << "pllns_LineEdit" << "*31" << true;
         QTest::newRow("pllmult 1") << "<pllmult>1</pllmult>" << "pllmult_ComboBox" << "  * 2" << true;
-        QTest::newRow("hext 30") << "<hext>30</hext>" << "hext_LineEdit" << "8" << true;
-        QTest::newRow("empty element") << "" << "hext_LineEdit" << "8" << false;
+        // A HEXT goes in as it stands: the check before generation refuses it.
+        QTest::newRow("hext 30") << "<hext>30</hext>" << "hext_LineEdit" << "30" << false;
+        // An empty element holds no HEXT: the box stays empty, not the first value's 8.
+        QTest::newRow("empty element") << "" << "hext_LineEdit" << "" << false;
     }
     void loadFallbacks()
     {
@@ -504,7 +506,7 @@ private slots:
         else
             text = p.Text(qPrintable(widget));
         QCOMPARE(text, shown);
-        // Every value replaced is named, a missing hext too, as on the other pages.
+        // Every value replaced is named, as on the other pages.
         QStringList keys;
         for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
             keys << note.key;

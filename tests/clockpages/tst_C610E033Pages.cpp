@@ -462,6 +462,36 @@ private slots:
         QCOMPARE(p.Combo(widget.toLatin1())->currentText(), shown);
     }
 
+    // An element without children: every key reads as empty and takes its fall-back.
+    void emptyElement()
+    {
+        QTemporaryDir dir;
+        Page p(CHIP_E033);
+        p.page.LoadClockConfig(ClockFile(dir, QString()));
+        const ClockTreeModel &m = p.Model();
+        QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
+        QVERIFY(p.Radio("pllrcshext_RadioButton")->isChecked());
+        QVERIFY(p.Radio("sclkselecthext_RadioButton")->isChecked());
+        QCOMPARE(p.Combo("pllmode_ComboBox")->currentIndex(), 0);
+        QCOMPARE(p.Combo("pllmult_ComboBox")->currentIndex(), 0);
+        QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
+        QCOMPARE(p.Text("pllns_LineEdit"), QString("*31"));
+        QCOMPARE((QList<int>{m.rtcSelect, m.pllSource, m.sclkSelect, m.pllMode, m.pllMult, m.pllMs, m.pllNs,
+                             m.pllFr, m.ahbDiv, m.apb1Div, m.apb2Div, m.clkoutDiv, m.adcDiv, m.systickDiv}),
+                 (QList<int>{0, 0, 0, 0, 2, 1, 31, 1, 1, 1, 1, 1, 2, 8}));
+        QVERIFY(p.Radio("clkout_RadioButton_0")->isChecked());
+        for (const char *selector : {"usart1clocksel_RadioButton_0", "usart2clocksel_RadioButton_0",
+                                     "i2c1clocksel_RadioButton_0"})
+            QVERIFY2(p.Radio(selector)->isChecked(), selector);
+        // HEXT feeds the system clock with nothing: refused, at the latest by the check.
+        QCOMPARE(p.Text("hext_LineEdit"), QString());
+        QCOMPARE(m.hext, 0.0);
+        QVERIFY(p.LastError());
+        p.page.SetHextEnable(true);
+        QVERIFY(!p.page.CheckClockConfig());
+        QVERIFY(p.messages.texts().last().startsWith("hext input error!"));
+    }
+
     // clkout 6 is no option of these pages: "no clk".
     void clockOutCodeSix_data()
     {

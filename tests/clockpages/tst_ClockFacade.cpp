@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(facade.ChipKind(), int(CHIP_C536E));
         QCOMPARE(facade.GetClockModel()->ahbDiv, 1);
 
-        facade.LoadClockConfig(ClockFile(dir, "<ahbdiv>2</ahbdiv>"), "VN48C536E");
+        facade.LoadClockConfig(ClockFile(dir, "<hext>8.000000</hext><ahbdiv>2</ahbdiv>"), "VN48C536E");
         QCOMPARE(facade.GetClockModel()->ahbDiv, 2);
         QCOMPARE(messages.messages.size(), 1);
     }
@@ -904,28 +904,33 @@ private slots:
         QVERIFY(messages.messages.isEmpty());
     }
 
-    // The window loads the clock element twice while opening; a bad HEXT is named once, after.
-    void badHextIsNamedOnceAfterLoading()
+    // The window loads the clock element twice while opening; a replaced setting is named once,
+    // after. A HEXT the page cannot run on is not among them: it stands in its box as the file holds it.
+    void badSettingIsNamedOnceAfterLoading()
     {
         QTemporaryDir dir;
         RecordingMessageService messages;
         VN48PLLConfig facade;
         facade.SetMCU(CHIP_C536E);
-        const QString file = ClockFile(dir, "<hext>abc</hext><ahbdiv>4</ahbdiv>");
+        const QString file = ClockFile(dir, "<hext>abc</hext><pllrcs>1</pllrcs><sclkselect>1</sclkselect>"
+                                            "<pllmult>1</pllmult><ahbdiv>4</ahbdiv>");
         facade.LoadClockConfig(file, "VN48C536E");
         facade.LoadClockConfig(file, "VN48C536E");
         QVERIFY(messages.messages.isEmpty());
         // Named once the page is made (at its first tick at the latest).
         QTRY_COMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.texts().first().contains("hext: \"abc\""));
-        QCOMPARE(facade.GetHextClock(), 8.0);
+        QVERIFY(messages.texts().first().contains("pllmult: \"1\""));
+        QVERIFY2(!messages.texts().first().contains(QRegExp("\\nhext[: ]")), qPrintable(messages.texts().first()));
+        QCOMPARE(facade.Page()->W<QLineEdit>("hext_LineEdit")->text(), QString("abc"));
+        QCOMPARE(facade.GetHextClock(), 0.0);
         QCOMPARE(facade.GetClockModel()->ahbDiv, 4);
         QTest::qWait(1);
         QCOMPARE(messages.messages.size(), 1);
     }
 
-    // Through the window: a design whose element holds an unusable HEXT opens at 8 MHz, the rest
-    // as saved, with one message.
+    // Through the window: a design whose element holds an unusable HEXT opens with it in the box,
+    // the rest as saved, in silence while nothing takes HEXT; the check before generation refuses
+    // it once the crystal's pins are on.
     void designWithABadHextOpens()
     {
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
@@ -950,13 +955,16 @@ private slots:
 
         FormConfiguration w;
         QVERIFY(w.OpenDesign(dir.file("bad.VFBP"), false));
-        QTRY_VERIFY2(messages.messages.size() == 1, qPrintable(messages.texts().join('|')));
+        QCOMPARE(w.m_clockConfig->Page()->W<QLineEdit>("hext_LineEdit")->text(), QString("abc"));
         QTest::qWait(20);
-        QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.texts().first().contains("\"abc\""));
-        QCOMPARE(w.m_clockConfig->GetHextClock(), 8.0);
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('|')));
+        QCOMPARE(w.m_clockConfig->GetHextClock(), 0.0);
         QCOMPARE(w.m_clockConfig->GetClockModel()->ahbDiv, 2);
         QCOMPARE(w.m_clockConfig->GetSclk(), 240.0);
+        w.m_clockConfig->SetHextState(true, false);
+        QVERIFY(!w.m_clockConfig->CheckClockConfig());
+        QVERIFY(messages.texts().last().startsWith("hext input error!"));
+        QCOMPARE(w.m_clockConfig->Page()->W<QLineEdit>("hext_LineEdit")->text(), QString("abc"));
     }
 };
 

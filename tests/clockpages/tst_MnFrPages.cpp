@@ -173,8 +173,7 @@ private slots:
         for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
             const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
             QTest::newRow(qPrintable(name + "151")) << kind << "151";
-            QTest::newRow(qPrintable(name + "0")) << kind << "0";
-            QTest::newRow(qPrintable(name + ".")) << kind << ".";
+            QTest::newRow(qPrintable(name + "150.5")) << kind << "150.5";
         }
     }
     void sclkTyped()
@@ -201,12 +200,25 @@ private slots:
         QVERIFY(p.page->CheckClockConfig());
     }
 
-    // A system clock below the 4 MHz a typed target takes, made by the page's own dividers (HICK
-    // through /16: 0.5 MHz): the check lets it through; typed, it is still refused.
-    void aSlowSystemClockOfTheDividersPasses_data() { AddKinds(); }
-    void aSlowSystemClockOfTheDividersPasses()
+    // A slow system clock, made by the page's own dividers (HICK through /16: 0.5 MHz) or typed:
+    // the limit is the only bound. A typed one the PLL cannot give is sought and told as the clock it
+    // became; the check lets it through.
+    void aSlowSystemClockPasses_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("became");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
+            const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
+            QTest::newRow(qPrintable(name + "2")) << kind << "2" << "7.813";
+            QTest::newRow(qPrintable(name + "0")) << kind << "0" << "150.000";
+        }
+    }
+    void aSlowSystemClockPasses()
     {
         QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, became);
         Page p(kind);
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);
         CustomComboBox1 *divider = p.Combo("sclkhickdiv_ComboBox");
@@ -216,9 +228,46 @@ private slots:
         QVERIFY2(p.page->CheckClockConfig(), qPrintable(p.messages.texts().join('\n')));
         QVERIFY(p.messages.messages.isEmpty());
         p.Radio("sclkselectpll_RadioButton")->setChecked(true);
-        p.Edit("sclk_LineEdit")->setText("2");
-        QVERIFY(!p.page->CheckClockConfig());
-        QCOMPARE(p.Said(), QStringList{"sclk input error!"});
+        p.Edit("sclk_LineEdit")->setText(typed);
+        QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
+        p.messages.messages.clear();
+        emit p.Edit("sclk_LineEdit")->returnPressed();
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The system clock cannot be " + typed + " MHz exactly from the chosen source; it is "
+                             + became + " MHz."});
+        QCOMPARE(p.Text("sclk_LineEdit"), became);
+        p.messages.messages.clear();
+        QVERIFY(p.page->CheckClockConfig());
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    // The PLL's USB choice on a HEXT PLL takes the typed HEXT, whether USB is configured or not:
+    // a HEXT out of range is refused at the next recompute.
+    void hextReadForThePllsUsbChoice_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("usb");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
+            const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
+            QTest::newRow(qPrintable(name + "USB configured")) << kind << true;
+            QTest::newRow(qPrintable(name + "USB not configured")) << kind << false;
+        }
+    }
+    void hextReadForThePllsUsbChoice()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, usb);
+        Page p(kind);
+        p.page->SetHextEnable(true);
+        p.page->SetUSBEnable(usb);
+        p.Radio("pllrcshext_RadioButton")->click();
+        p.Radio("hicktousb_RadioButton_0")->setChecked(true);
+        p.Radio("sclkselecthick_RadioButton")->setChecked(true);
+        p.Edit("hext_LineEdit")->setText("30");
+        p.messages.messages.clear();
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QVERIFY(p.LastError());
     }
 
     void editing_data() { AddKinds(); }
@@ -413,7 +462,8 @@ private slots:
         // A HICK48 code shows the hick radio and stays as loaded.
         QVERIFY(p.Radio("usart3clocksel_RadioButton_2")->isChecked());
         QCOMPARE(p.Model().usart3ClockSelect, 2);
-        QCOMPARE(p.Text("hext_LineEdit"), QString("12.50000"));
+        // The HEXT comes back as it was saved, longer than a typed one.
+        QCOMPARE(p.Text("hext_LineEdit"), QString("12.500000"));
         QCOMPARE(p.Model().hext, 12.5);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         // A code no radio stands for changes nothing.
@@ -426,6 +476,22 @@ private slots:
         // Reset gives the fresh element again.
         p.page->ResetConfig();
         QCOMPARE(p.Saved(), saved);
+    }
+
+    // A design whose HEXT feeds the PLL with no HEXT value: the box stays empty, the tree takes 0,
+    // and the HEXT is refused once, when every value stands (not at each slot its values run).
+    void aDesignsMissingHextIsRefusedOnce_data() { AddKinds(); }
+    void aDesignsMissingHextIsRefusedOnce()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        Page p(kind);
+        p.page->LoadClockConfig(ClockFile(dir, "<pllrcs>0</pllrcs><sclkselect>1</sclkselect><pllns>75</pllns>"
+                                               "<pllfr>2</pllfr><ahbdiv>2</ahbdiv>"));
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("hext_LineEdit"), QString());
+        QCOMPARE(p.Model().hext, 0.0);
+        QVERIFY(p.LastError());
     }
 
     void freeRtos_data() { AddKinds(); }

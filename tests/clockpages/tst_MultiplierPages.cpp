@@ -483,11 +483,12 @@ private slots:
         QCOMPARE(p.page->Model().pllHextDiv, 1);
         QCOMPARE(p.page->Model().sclk, 160.0);
         QVERIFY(!p.Saved().contains("<hextdiv>"));
-        // A file of nothing but the predivider holds nothing for this page: the defaults stand.
+        // A file of nothing but the predivider holds nothing for this page: it opens as an empty element.
+        Page e(CHIP_C570);
+        e.page->LoadClockConfig(ClockFile(dir, QString()));
         Page q(CHIP_C570);
-        const QString fresh = q.Saved();
         q.page->LoadClockConfig(ClockFile(dir, "<hextdiv>3</hextdiv>"));
-        QCOMPARE(q.Saved(), fresh);
+        QCOMPARE(q.Saved(), e.Saved());
     }
 };
 

@@ -786,18 +786,21 @@ private slots:
         QVERIFY(p.Radio("clkout_RadioButton_9")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 9);
 
-        // USB on with a bad HEXT feeding the PLL for it: refused, no USB source news.
-        Page q(CHIP_C620);
-        q.page->SetHextEnable(true);
-        q.Radio("pllrcshext_RadioButton")->click();
-        q.Radio("sclkselecthick_RadioButton")->setChecked(true);
-        q.Radio("usbclkpll_RadioButton")->setChecked(true);
-        q.page->FlushPendingSignals();
-        q.Edit("hext_LineEdit")->setText("30");
-        q.messages.messages.clear();
-        q.page->SetUSBEnable(true);
-        QCOMPARE(q.Said(), QStringList{"hext input error!"});
-        QVERIFY(!q.page->IsUsbSourceChangedPending());
+        // USB on with a bad HEXT feeding the PLL, whichever source USB takes: refused, no USB
+        // source news.
+        for (const char *usbSource : {"usbclkpll_RadioButton", "usbclkhick_RadioButton"}) {
+            Page q(CHIP_C620);
+            q.page->SetHextEnable(true);
+            q.Radio("pllrcshext_RadioButton")->click();
+            q.Radio("sclkselecthick_RadioButton")->setChecked(true);
+            q.Radio(usbSource)->setChecked(true);
+            q.page->FlushPendingSignals();
+            q.Edit("hext_LineEdit")->setText("30");
+            q.messages.messages.clear();
+            q.page->SetUSBEnable(true);
+            QCOMPARE(q.Said(), QStringList{"hext input error!"});
+            QVERIFY2(!q.page->IsUsbSourceChangedPending(), usbSource);
+        }
     }
 
     void c620PeripheralClocks_data()
@@ -853,6 +856,13 @@ private slots:
         const QString saved = q.Saved();
         for (const char *key : {"<pllfr>1<", "<clkout>0<", "<pllms>2<", "<pllns>300<", "<usbdiv>2.5<", "<hicktousb>0<"})
             QVERIFY2(saved.contains(key), qPrintable(saved));
+        // No hext element: no 8 MHz assumed; the box stays empty and the check refuses it.
+        QCOMPARE(q.Text("hext_LineEdit"), QString());
+        QCOMPARE(q.Model().hext, 0.0);
+        q.page->SetHextEnable(true);
+        q.messages.messages.clear();
+        QVERIFY(!q.page->CheckClockConfig());
+        QVERIFY(q.messages.texts().first().startsWith("hext input error!"));
 
         // A reset puts the start values back.
         q.page->ResetConfig();

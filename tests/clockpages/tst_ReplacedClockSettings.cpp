@@ -211,15 +211,43 @@ private slots:
         QCOMPARE(again.Children(), saved);
     }
 
-    // A design without the element, or with an empty one, keeps the defaults without a word.
-    void missingOrEmptyElementSaysNothing_data() { duplicatedSettingIsNamed_data(); }
-    void missingOrEmptyElementSaysNothing()
+    // An empty element reads every key as empty: each setting takes its fall-back, not the
+    // page's first value, and the opening names what it used.
+    void emptyElementTakesTheFallBacks_data() { duplicatedSettingIsNamed_data(); }
+    void emptyElementTakesTheFallBacks()
     {
         QFETCH(QString, series);
         QTemporaryDir dir;
         Page p(MakerOf(series));
         const QString before = p.Saved();
         p.page->LoadClockConfig(ClockFile(dir, QString()));
+        QVERIFY(p.Saved() != before);
+        const QList<VN48MCUPLL::LoadNote> notes = p.page->TakeLoadNotes();
+        QVERIFY(!notes.isEmpty());
+        for (const VN48MCUPLL::LoadNote &note : notes)
+            QVERIFY2(note.text.isEmpty(), qPrintable(note.key));
+        // Saved and opened again, the design holds what it showed.
+        const QString saved = p.Children();
+        Page again(MakerOf(series));
+        again.page->LoadClockConfig(ClockFile(dir, saved));
+        QCOMPARE(again.Children(), saved);
+    }
+
+    // A design without the element (a file of nothing but its chip, or none) keeps the page as
+    // it stands without a word.
+    void missingElementSaysNothing_data() { duplicatedSettingIsNamed_data(); }
+    void missingElementSaysNothing()
+    {
+        QFETCH(QString, series);
+        QTemporaryDir dir;
+        Page p(MakerOf(series));
+        const QString before = p.Saved();
+        const QString chipOnly = dir.filePath("chip.VFBP");
+        QFile file(chipOnly);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<MCUInfo/>\n</Root>\n");
+        file.close();
+        p.page->LoadClockConfig(chipOnly);
         p.page->LoadClockConfig(dir.filePath("none.VFBP"));
         QVERIFY(p.page->TakeLoadNotes().isEmpty());
         QCOMPARE(p.Saved(), before);

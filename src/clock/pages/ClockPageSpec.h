@@ -620,6 +620,9 @@ struct ClockPageSpec {
     // A HEXT taken with Return seeks the PLL's factors for USB again while USB alone takes the PLL
     // (else the tree is recomputed on the factors it has).
     bool hextSeeksUsbClock = true;
+    // USB switched on while the system clock is elsewhere takes the HEXT text whenever HEXT feeds
+    // the PLL, whichever source USB has (else only while USB takes the PLL).
+    bool usbOnTakesPllHext = false;
     // A converter switched on or off recomputes the tree (else only the widgets follow it).
     bool adcRecomputes = true;
 

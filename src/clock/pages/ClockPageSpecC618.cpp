@@ -44,12 +44,15 @@ const char *const kWidgetsWithout[] = {
     "i2sf5*",
 };
 const WidgetRow kWidgets[] = {
+    // A design's HEXT comes back whole ("12.500000"), beyond the eight characters typed.
+    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("pllnsRange_Label", "(31-500)", 450, 312),
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
+    // Above the register box: the box, made after it, would hide the caption's last letters.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
     Label("apb2max_Label", "150MHz max", 1090, 413),
     Combo("apb2div_ComboBox", 1034, 423, 55, 1, &kApbDiv),
     Label("usbdiv_Caption", "usbdiv", 719, 436),
@@ -216,8 +219,8 @@ const SelectorSource kI2c1Sources[] = {
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
     {ClockValue::HickOut, Limit::None, 0, false},
 };
-// The AHB clock judged by its own 150 MHz; the PLL output by the system clock it gives, and only
-// while the system clock takes the PLL.
+// The AHB clock judged by its own 150 MHz (APB1, halved above 120 MHz, would pass an ADC clock far
+// beyond it); the PLL output by the system clock it gives, and only while the system clock takes the PLL.
 const SelectorSource kAdcSources[] = {
     {ClockValue::Ahb, Limit::MaxSclk, 0, false},
     {ClockValue::Pll, Limit::MaxSclk, 0, false, PageFlag::SclkFromPll, 0, true, "adcclockselname_Label_1",
@@ -284,7 +287,7 @@ const char *const kResetOrder[] = {"rtcsel",     "rtcdiv",     "hext",          
 constexpr unsigned kPllOutput = 1u << 10;
 const Clause kHextInUse[] = {
     {"sclkselecthext_RadioButton", nullptr, PageFlag::None, 0},
-    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::UsbEnabled, 0},
+    {"hicktousb_RadioButton_0", "pllrcshext_RadioButton", PageFlag::None, 0},
     {"pllrcshext_RadioButton", nullptr, PageFlag::None, kPllOutput},
     {nullptr, nullptr, PageFlag::None, 1u << 4},
     {"sclkselectpll_RadioButton", "pllrcshext_RadioButton", PageFlag::None, 0},
@@ -300,8 +303,6 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
-    // A typed target keeps its 4 MHz floor here.
-    s.sclkTypedLow = 4.0;
     // USART1 to USART3, I2C1 and the ADC choose their clocks.
     const Span<WidgetRow> selectors = Joined(
         SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},

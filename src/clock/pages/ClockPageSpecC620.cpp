@@ -180,6 +180,7 @@ const ClockPageSpec &C620Spec()
         s.sclkSolidFrame = true;
         s.sclkTakenRadius = 1;
         s.hextSeeksUsbClock = false;
+        s.usbOnTakesPllHext = true;
         s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kPllMsQuestion, kPllNsQuestion);
     });
     return spec;

@@ -101,7 +101,8 @@ public:
         if (spec)
             LoadFromValues(ReadClockElement(designFilePath));
     }
-    // The values of a design file's clock element, by key, read in one pass over the file.
+    // The values of a design file's clock element, by key, read in one pass over the file (none
+    // at all when the file holds no such element).
     static QHash<QString, QString> ReadClockElement(const QString &designFilePath);
     // LoadClockConfig with the element read before (a page made after the design was opened).
     void LoadClockValues(const QHash<QString, QString> &values)
@@ -423,10 +424,12 @@ protected:
     // The text a save writes for the setting.
     QString SavedText(const clockspec::Setting &setting) const;
     static QString DuplicateKey(const QString &key);
+    // The key that marks a file holding the clock element at all, empty or not.
+    static QString ElementPresentKey();
     // After a load: the settings the page did not take as the file holds them.
     void NoteChangedSettings(const QHash<QString, QString> &values);
-    // False when the element holds none of the page's keys: the defaults then stand.
-    bool LoadSettings(const QHash<QString, QString> &values);
+    // Takes every setting from the values by key; a missing key reads as an empty text.
+    void LoadSettings(const QHash<QString, QString> &values);
     void ApplyDefaults(const clockspec::Span<const char *> &order, bool reset);
     // Shows the value in the setting's widget (a text input shows `text` when given) and stores
     // what the chosen item stands for in the model.
@@ -435,8 +438,6 @@ protected:
     const clockspec::Setting *SettingOf(const char *key) const;
     unsigned RowFlags(const char *widget) const;
     double DefaultOf(const clockspec::Setting &setting) const;
-    // The text a design file holds for a text input, or what the page puts there instead.
-    virtual QString AcceptLoadedText(const clockspec::Setting &setting, const QString &text);
     // Runs after each default or reset setting.
     virtual void AfterSettingApplied(const clockspec::Setting &setting, bool reset);
     // Construction set the defaults and showed them: a reset's part left is telling the window

@@ -827,22 +827,6 @@ bool VN48MCUPLL::SaveSettings(QXmlStreamWriter *writer) const
     return true;
 }
 
-QString VN48MCUPLL::AcceptLoadedText(const Setting &setting, const QString &text)
-{
-    // A typed selector clock goes in as it stands; the display judges it.
-    if (setting.format == Format::BoxText)
-        return text;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (ok && value >= 4.0 && value <= 25.0)
-        return text;
-    // Any other text would select a HEXT the page cannot hold: the default stands, and the
-    // facade names the text once the design is open.
-    const QString used = QString::number(DefaultOf(setting));
-    AddLoadNote(QLatin1String(setting.key), text, used);
-    return used;
-}
-
 void VN48MCUPLL::AfterSettingApplied(const Setting &setting, bool)
 {
     // Defaults and reset set a few things beside the settings themselves.
@@ -930,6 +914,9 @@ QHash<QString, QString> VN48MCUPLL::ReadClockElement(const QString &designFilePa
     if (!LoadXmlDocument(designFilePath, &doc))
         return values;
     const QDomElement element = FirstChildElementNamed(doc.documentElement(), QLatin1String(ElementName));
+    if (element.isNull())
+        return values;
+    values.insert(ElementPresentKey(), QString());
     for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (!values.contains(e.tagName()))
             values.insert(e.tagName(), e.text());
@@ -944,6 +931,11 @@ QString VN48MCUPLL::DuplicateKey(const QString &key)
 {
     // No element name holds a line end: the key of a setting's second, differing text.
     return QLatin1Char('\n') + key;
+}
+
+QString VN48MCUPLL::ElementPresentKey()
+{
+    return QStringLiteral("\n");
 }
 
 namespace {
@@ -976,6 +968,11 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
         const QString text = values.value(name).trimmed();
         const QString saved = SavedText(*setting);
         const QString twice = values.value(DuplicateKey(name)).trimmed();
+        // A typed value stands in its box as the file holds it (as far as the box holds): nothing
+        // was put in its place, whatever clock the tree makes of it.
+        const auto *typed = (setting->flags & TextInput) ? PartAs<QLineEdit>(setting->control) : nullptr;
+        if (typed && !values.contains(DuplicateKey(name)) && typed->text() == text.left(typed->maxLength()))
+            continue;
         if (values.contains(DuplicateKey(name))) {
             bool known = false;
             for (const LoadNote &note : qAsConst(loadNotes))
@@ -1010,27 +1007,16 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
     }
 }
 
-bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
+void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
 {
-    QHash<QString, QString> texts;
-    bool any = false;
+    // A key the element lacks (in an empty element, all of them) reads as an empty text: each
+    // setting takes its fall-back, and the opening names them.
     for (const char *key : spec->loadOrder) {
         const Setting *setting = SettingOf(key);
         // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
         if (!setting || spec->Lacks(setting->control))
             continue;
-        const QString text = values.value(QLatin1String(key));
-        texts.insert(QLatin1String(key), text);
-        any = any || !text.trimmed().isEmpty();
-    }
-    // A design saved before the page existed holds an empty element: the defaults stand.
-    if (!any)
-        return false;
-    for (const char *key : spec->loadOrder) {
-        const Setting *setting = SettingOf(key);
-        if (!setting || spec->Lacks(setting->control))
-            continue;
-        const QString text = texts.value(QLatin1String(key)).trimmed();
+        const QString text = values.value(QLatin1String(key)).trimmed();
         if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control)) {
             // Another source's clock is worked out, not read; the box of a peripheral that is
             // off keeps its last value, as it stood when saved.
@@ -1038,9 +1024,10 @@ bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
             continue;
         }
         if (setting->flags & TextInput) {
-            // The text goes into the box as it stands in the file, once the page accepts it.
-            const QString accepted = AcceptLoadedText(*setting, text);
-            ApplySetting(*setting, accepted.toDouble(), &accepted);
+            // The text goes into the box as it stands in the file and the tree takes its value (0
+            // when it is no number): a HEXT the page cannot run on is refused where it is read and
+            // by the check before generation, not replaced.
+            ApplySetting(*setting, text.toDouble(), &text);
         } else if (setting->flags & FactorText) {
             // A number out of the factor's range, or no number, loads as the factor's fallback.
             bool ok = false;
@@ -1062,7 +1049,6 @@ bool VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
         AddLoadNote(QLatin1String(selector.peripheral), QString(), PageText(selector.typed->initialText),
                     PageText(selector.typed->notKeptNote));
     }
-    return true;
 }
 
 void VN48MCUPLL::KeepLastBoxValue(const char *box, const QString &text)

@@ -155,10 +155,13 @@ void VN48MCUPLL::HoldQuestions(bool hold)
 
 void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
 {
+    // A design file without the clock element (one that holds only its chip) opens with the
+    // page as it stands, as it always has; an element, even an empty one, is read key by key.
+    if (!values.contains(ElementPresentKey()))
+        return;
     {
         const QuietScope quiet(settingQuietly);
-        if (!LoadSettings(values))
-            return;
+        LoadSettings(values);
         UpdateEnabledParts();
         UpdateRtcDisplay();
     }
@@ -218,7 +221,7 @@ void VN48MCUPLL::SetUsbEnabled(bool enable)
         return;
     usbEnabled = model.usbEnabled = enable;
     UpdateEnabledParts();
-    if (enable && !SclkFromPll() && UsbFromPll()) {
+    if (enable && !SclkFromPll() && (UsbFromPll() || spec->usbOnTakesPllHext)) {
         if (!ReadHextIfPllFromHext())
             return;
         model.UpdateUSBClock();
@@ -412,6 +415,14 @@ bool VN48MCUPLL::ReadHextInput(double &out)
         out = value;
         return true;
     }
+    // While a design's values are being set the page passes states the design does not end in
+    // (a HEXT source before the file's own): its HEXT is judged once, when they all stand.
+    if (settingQuietly > 0)
+        return false;
+    if (questionsHeld > 0) {
+        questionHeldBack = true;
+        return false;
+    }
     ShowError(RangeErrorText("hext input error!", 4.0, 25.0, edit ? edit->text() : QString()));
     RestoreTypedBox("hext_LineEdit");
     return false;
@@ -442,7 +453,11 @@ void VN48MCUPLL::RestoreTypedBox(const char *name)
     if (!edit)
         return;
     // A refused value leaves its box: it shows again the clock the tree runs on.
+    // A text the tree already runs on (a design's, as it stood in the file) has nothing to go
+    // back to: it stays for the user to mend.
     if (qstrcmp(name, "hext_LineEdit") == 0) {
+        if (edit->text().toDouble() == model.hext)
+            return;
         edit->setText(QString::number(model.hext));
         SetStyle(edit, QLatin1String(clockstyle::InputG));
     } else if (qstrcmp(name, "sclk_LineEdit") == 0) {
@@ -551,6 +566,8 @@ void VN48MCUPLL::UpdateClockDisplay()
     SyncApbDividerWidgets();
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
+        // A USB not configured takes no clock: the value it kept is no error, and its controls,
+        // greyed, could not mend it.
         const bool wrong = model.usbEnabled && model.usbClock != 48.0;
         error = error || (wrong && spec->usbClockError);
         SetLabelTextColor(usb, WidgetStyles::InputColour(wrong, Qt::darkGreen));
