@@ -21,6 +21,7 @@ bool GenerateCode_ACC::EmitAccSettings(QString &body)
 bool GenerateCode_ACC::EmitAccSofSelect(QString &text)
 {
     const QString source = GetParamValue(QStringLiteral("SOF_Select"));
+    // Without a source the template's stays: a call without its argument would not compile.
     if (source.isEmpty())
         return FirstMatch(text, CallPattern(QStringLiteral("acc_sof_select"), QStringLiteral("X")), nullptr);
     return RewriteCall(text, QStringLiteral("acc_sof_select"), QStringLiteral("X"), {source});

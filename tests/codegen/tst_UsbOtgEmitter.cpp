@@ -563,6 +563,14 @@ private slots:
                            "&otg_core_struct_fs1, USB_FULL_SPEED_CORE_ID, USB_OTG1_ID, &msc_class_handler, &msc_desc_handler);",
                            "  /* the storage functions are implemented in msc_diskio.c */\n"}
             << QStringList{"usbd_app_buffer", "length"};
+        // The class blocks follow the port's mode; the used flags decide the core and its handler.
+        QTest::newRow("FS2 CDC on the unused device page, FS2 HID host")
+            << ports(false, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"}, true, {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_HID"})
+            << "usb_app.c"
+            << QStringList{"#include \"cdc_class.h\"\n",
+                           "&otg_core_struct_fs2, USB_FULL_SPEED_CORE_ID, USB_OTG2_ID, &cdc_class_handler, &cdc_desc_handler);",
+                           "usbh_irq_handler(&otg_core_struct_fs2);"}
+            << QStringList{"usbd_irq_handler(", "otg_core_struct_fs1"};
         const Pages fs2Only = ports(false, {}, true, {"USB_HOST_FS2_Mode=VM_USB_HOST_FS2_MSC"});
         QTest::newRow("only FS2 used: the application") << fs2Only << "usb_app.c"
                                                         << QStringList{"void fb_otgfs2_irq_handler(void)", "static otg_core_type otg_core_struct_fs2;"}

@@ -188,7 +188,7 @@ Steps C650Steps()
     // Fill steps on the landed emitters of the multiplexer form.
     s["GenerateUsartFunctionNoModbus"] =
         Step<GenerateCode_USART>(kAllLists, &GenerateCode_USART::EmitUsartFunctionNoModbus);
-    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists | HandClock, &GenerateCode_I2C::EmitI2c1To3);
+    s["GenerateI2cFunction"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1To3);
     s["GenerateCanFunction"] = Step<GenerateCode_CAN>(kAllLists, &GenerateCode_CAN::EmitCan1Can2);
     s["GenerateDacFunction"] = Step<GenerateCode_DAC>(kAllLists, &GenerateCode_DAC::EmitDacFunction);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);

@@ -365,11 +365,8 @@ struct AppPasses {
 AppPasses appPasses(const GenerateCode_USB &usb, const QList<OtgCore> &cores, const QString &mscTask)
 {
     const GenerateCode_USB *u = &usb;
-    // The mode parameters decide only for a used role, so a page that is not used runs no class.
     return {cores,
-            [u](bool host, const QString &core, const QString &suffix) {
-                return (host ? u->IsHostUsed() : u->IsDeviceUsed()) && u->ClassChosen(host, core, suffix);
-            },
+            [u](bool host, const QString &core, const QString &suffix) { return u->ClassChosen(host, core, suffix); },
             [u](const QString &core) { return u->DeviceCoreInUse(core); },
             [u](const QString &core) { return u->HostCoreInUse(core); }, mscTask};
 }
