@@ -231,12 +231,14 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
         // first would leave that emitter no user code to carry over.
         if (!hasPage && groupText.isEmpty())
             continue;
-        QStringList keptSections;
+        // A row's section is its group's: kept while the condition holds, gone with its tag lines
+        // otherwise.
+        QStringList keptSections, droppedSections;
         for (const SplitIncludeRow &row : m_profile->splitIncludes)
-            if (row.extension == extension && row.group == group && AnyHolds(row.when))
-                keptSections << row.section;
+            if (row.extension == extension && row.group == group)
+                (AnyHolds(row.when) ? keptSections : droppedSections) << row.section;
         if (!WriteSplitFile(m_templateRoot, m_chipKind, extension, group, groupText, folder, m_keepUserCode,
-                            &m_droppedSplitCode, keptSections))
+                            &m_droppedSplitCode, keptSections, droppedSections))
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     cuts.Apply();

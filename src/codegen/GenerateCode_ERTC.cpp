@@ -29,6 +29,13 @@ const QStringList &out1PinSignals()
     return names;
 }
 
+// The name the chip data gives a pin signal whose template block carries another: the D240/D244
+// output pin is "ERTC_OUT", its block "[#out1 pin]". Empty where both agree.
+QString ChipDataName(const QString &signal)
+{
+    return signal == QLatin1String("ERTC_OUT1") ? QStringLiteral("ERTC_OUT") : QString();
+}
+
 const QStringList &oneAlarmPinSignals()
 {
     static const QStringList names = {QStringLiteral("ERTC_TAMP1"), QStringLiteral("ERTC_REFIN")};
@@ -124,13 +131,20 @@ bool GenerateCode_ERTC::EmitErtcOneAlarmFunction(QString &text)
 
 bool GenerateCode_ERTC::FillErtcFunction(QString &text, const QStringList &pinSignals, bool oneAlarm)
 {
-    return FillFunctionSection(text, [this, &pinSignals, oneAlarm](QString &body) {
-        if (!ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_init_struct"), false)
-            || !ReplaceSectionBySignals(body, pinSignals, QStringLiteral("gpio_default_para_init"), true)
+    QStringList placed = pinSignals;
+    for (const QString &signal : pinSignals)
+        if (!ChipDataName(signal).isEmpty())
+            placed << ChipDataName(signal);
+    return FillFunctionSection(text, [this, &pinSignals, &placed, oneAlarm](QString &body) {
+        if (!ReplaceSectionBySignals(body, placed, QStringLiteral("gpio_init_struct"), false)
+            || !ReplaceSectionBySignals(body, placed, QStringLiteral("gpio_default_para_init"), true)
             || !(oneAlarm ? EmitErtcExintStruct(body) : EmitErtcExintInit(body)))
             return false;
         for (const QString &signal : pinSignals) {
-            if (!ReplacePinSectionShared(signal, signal.mid(5).toLower(), body))
+            // A pin placed under the chip data's name fills the block of the signal's own name.
+            const QString other = ChipDataName(signal);
+            const QString name = !HasSignal(signal) && !other.isEmpty() && HasSignal(other) ? other : signal;
+            if (!ReplacePinSectionShared(name, signal.mid(5).toLower(), body))
                 return false;
         }
         return oneAlarm ? EmitErtcSettings(body) : EmitErtcConfig(body);
@@ -193,6 +207,7 @@ bool GenerateCode_ERTC::Enabled(const char *param) const
 
 bool GenerateCode_ERTC::EmitErtcExintStruct(QString &body)
 {
+    // An interrupt counts only with its feature's block kept: the structure would be unused otherwise.
     const bool used = (SingleAlarmOn() && Enabled("InterruptAlarmA")) || (Tamper1On() && Enabled("InterruptTamper1"))
                       || (TimestampEdgeOn() && Enabled("InterruptTimestamp"));
     return ReplaceSection(body, QStringLiteral("exint_init_struct"), used);

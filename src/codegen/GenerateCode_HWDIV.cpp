@@ -47,9 +47,10 @@ bool GenerateCode_HWDIV::EmitHwdivDivisor(QString &text)
 QString GenerateCode_HWDIV::OperandText(const QString &value, bool isSigned)
 {
     bool ok = false;
-    const quint32 bits = isSigned ? static_cast<quint32>(TextToInt(&ok, value.trimmed()))
-                                  : TextToUInt(&ok, value.trimmed());
-    if (!ok || value.trimmed().startsWith(QLatin1Char('+')) || (!isSigned && value.contains(QLatin1Char('-'))))
+    const QString trimmed = value.trimmed();
+    const quint32 bits = isSigned ? static_cast<quint32>(TextToInt(&ok, trimmed)) : TextToUInt(&ok, trimmed);
+    // Unsigned, a sign of either kind is no operand.
+    if (!ok || (!isSigned && (trimmed.startsWith(QLatin1Char('+')) || trimmed.contains(QLatin1Char('-')))))
         return QString();
     return QStringLiteral("0x") + QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper();
 }

@@ -60,6 +60,8 @@ bool GenerateCode_I2S::EmitI2s1To4PinsOnlyExtension(QString &text)
 bool GenerateCode_I2S::EmitI2sPins(QString &text, bool withGmux, bool withExtension)
 {
     QStringList pins = {QStringLiteral("CK"), QStringLiteral("SD"), QStringLiteral("WS"), QStringLiteral("MCK")};
+    // The full-duplex data pin of the extension has a block of its own; left alone, its tag lines
+    // would stay in the C file and a placed pin would get no set-up.
     if (hasExtension(m_instanceName))
         pins << QStringLiteral("SDEXT");
     return FillFunctionSection(text, [&](QString &body) {

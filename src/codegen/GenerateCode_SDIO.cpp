@@ -21,8 +21,10 @@ bool GenerateCode_SDIO::EmitSdioFunctionSection(QString &text)
 
 bool GenerateCode_SDIO::EmitSdioPins(QString &text)
 {
+    // Each block is named after its line: "SDIO1_D0" heads "configure the D0 pin".
+    const QString prefix = m_instanceName.toUpper() + QLatin1Char('_');
     return ReplacePinSectionPerPin(text, QStringLiteral("sdio"), m_ipPins, QStringLiteral("sdio"),
-                                   [](const PinConfigRecord *pin) { return pin->signalName.toUpper(); });
+                                   [&prefix](const PinConfigRecord *pin) { return pin->signalName.toUpper().remove(prefix); });
 }
 
 bool GenerateCode_SDIO::EmitSdioConfig(QString &text)

@@ -334,6 +334,7 @@ bool GenerateCode_SYSTEM::EmitSystemIntSections(QString &text)
 {
     if (!HasTimeBaseTables())
         return false;
+    // A disabled page writes no fb_system.c: a handler still counting its ticks would not link.
     const bool ticks = m_enabled && InterruptTimeBase();
     KeepOrRemoveSection(ticks, QStringLiteral("fb_system_include"), text);
     const QString source = TimeBase();

@@ -321,6 +321,8 @@ bool GenerateCode_USART::EmitUsartDma(QString &text)
 bool GenerateCode_USART::EmitUsartHardwareFlowControl(QString &text)
 {
     const QString call = QStringLiteral("usart_hardware_flow_control_set");
+    // The serial ports' descriptions name the flow-control choice "HwFlowCtl232"; under any other
+    // name the page's choice would never reach the code.
     const QString value = GetParamValue(QStringLiteral("HwFlowCtl232"));
     if (value.isEmpty())
         return RemoveCallLine(text, call, kOneValue);

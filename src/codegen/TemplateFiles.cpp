@@ -522,7 +522,7 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                    const QString &body, const QString &dir, bool keepUserCode, QList<DroppedUserCode> *dropped,
-                   const QStringList &keptSections)
+                   const QStringList &keptSections, const QStringList &droppedSections)
 {
     QString text;
     if (!ReadTemplateText(root, chipKind, QStringLiteral("fb_instance") + extension, &text))
@@ -543,6 +543,8 @@ bool WriteSplitFile(const QString &root, int chipKind, const QString &extension,
         QString kept;
         if (keptSections.contains(tag) && SectionBody(text, tag, &kept))
             kept += QLatin1Char('\n');
+        else if (droppedSections.contains(tag))
+            kept.clear();
         else
             kept = QStringLiteral("\n");
         if (!ReplaceSectionWith(text, tag, kept))

@@ -131,9 +131,11 @@ bool UpdateFileInPlace(const QString &path, const std::function<bool(QString &)>
 // fb_instance<extension> template: its "[#instance function]" section is replaced by body, every
 // "fb_instance" becomes "fb_<group>" and the guard "__FB_INSTANCE_H" "__FB_<GROUP>_H"; user code is
 // carried over as by WriteGeneratedFile. Any other section of the template keeps its body when
-// keptSections names it and is one empty line otherwise (the per-group includes). False, with an
+// keptSections names it, goes with its tag lines when droppedSections names it and is one empty
+// line otherwise (the per-group includes). False, with an
 // existing file left whole, when the template cannot be read or lacks the section (the D240/D244
 // source template also its "[#fb_system_include]"), or the file cannot be written.
 bool WriteSplitFile(const QString &root, int chipKind, const QString &extension, const QString &group,
                     const QString &body, const QString &dir, bool keepUserCode,
-                   QList<DroppedUserCode> *dropped = nullptr, const QStringList &keptSections = {});
+                   QList<DroppedUserCode> *dropped = nullptr, const QStringList &keptSections = {},
+                   const QStringList &droppedSections = {});

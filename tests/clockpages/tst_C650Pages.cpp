@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*63"));
     }
 
+    // An AHB clock beyond 288 MHz turns every box it feeds red, the SysTick box too, whose own
+    // clock its divider keeps low.
+    void systickTurnsRedWithTheAhbClock_data() { AddKinds(); }
+    void systickTurnsRedWithTheAhbClock()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        // 8 MHz x 150 / 1 / 4: 300 MHz.
+        p.Enter("pllns_LineEdit", "*150");
+        QCOMPARE(p.Model().ahbClock, 300.0);
+        QCOMPARE(p.Text("systick_LineEdit"), QString("37.500"));
+        for (const char *box : {"systick_LineEdit", "dma_LineEdit", "adcbus_LineEdit"})
+            QVERIFY2(p.TextColor(box) == QColor(Qt::red), box);
+        QVERIFY(p.LastError());
+        p.Enter("pllns_LineEdit", "*144");
+        QCOMPARE(p.TextColor("systick_LineEdit"), QColor(Qt::darkGreen));
+    }
+
     void busDividers_data() { AddKinds(); }
     void busDividers()
     {
@@ -503,6 +521,36 @@ private slots:
         // Reset gives the fresh element again.
         p.page->ResetConfig();
         QCOMPARE(p.Saved(), saved);
+    }
+
+    // A HEXT the page cannot run on goes into its box as the file holds it (the tree takes 0 for
+    // no number); nothing takes HEXT, so nothing is said until the check refuses it.
+    void badHextLoadsAsItStands_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("hext");
+        for (int kind : {int(CHIP_C650), int(CHIP_C652)}) {
+            const QString name = kind == CHIP_C650 ? "C650 " : "C652 ";
+            QTest::newRow(qPrintable(name + "too high")) << kind << "30.000000";
+            QTest::newRow(qPrintable(name + "none")) << kind << "";
+        }
+    }
+    void badHextLoadsAsItStands()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, hext);
+        QTemporaryDir dir;
+        Page p(kind);
+        p.page->LoadClockConfig(ClockFile(dir, "<hext>" + hext + "</hext><pllrcs>1</pllrcs><sclkselect>1</sclkselect>"
+                                               "<pllns>144</pllns><pllfr>4</pllfr>"));
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
+        QCOMPARE(p.Model().hext, hext.toDouble());
+        QCOMPARE(p.SavedKey("hext"), QString::number(hext.toDouble(), 'f', 6));
+        QVERIFY(p.messages.messages.isEmpty());
+        p.page->SetHextEnable(true);
+        QVERIFY(!p.page->CheckClockConfig());
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("hext_LineEdit"), hext);
     }
 
     void facadeMakesThePages_data()

@@ -183,7 +183,7 @@ private slots:
         QTest::newRow("PWC with the voltage monitor") << "PWC monitor" << "fb_pwc_init"
                                                       << QStringList{"pwc_power_voltage_monitor_enable(TRUE);"}
                                                       << QStringList{"pwc_wakeup_pin_enable"};
-        QTest::newRow("SDIO1 without DMA request") << "SDIO1" << "fb_sdio1_init" << QStringList{"configure the SDIO1_D0 pin"}
+        QTest::newRow("SDIO1 without DMA request") << "SDIO1" << "fb_sdio1_init" << QStringList{"configure the D0 pin"}
                                                    << QStringList{"sdio_dma_enable"};
     }
     void emitterSteps()

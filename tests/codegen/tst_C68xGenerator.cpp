@@ -241,7 +241,7 @@ private slots:
         QTest::addColumn<unsigned>("lists");
         QTest::newRow("SCFG: the parameters only") << "GenerateScfgFunction" << unsigned(HandEnabled | HandParams);
         QTest::newRow("TRNG") << "GenerateTrngFunction" << unsigned(HandEnabled | HandParams | HandNvic);
-        QTest::newRow("AES") << "GenerateAesFunction" << unsigned(HandEnabled | HandParams | HandNvic);
+        QTest::newRow("AES") << "GenerateAesFunction" << unsigned(HandEnabled | HandParams | HandNvic | HandDma);
         QTest::newRow("CAN with the clock") << "GenerateCan1To3Function" << unsigned(kAllLists | HandClock);
         QTest::newRow("EMAC without DMA")
             << "GenerateEmacFunction" << unsigned(HandEnabled | HandParams | HandPins | HandTable | HandNvic);

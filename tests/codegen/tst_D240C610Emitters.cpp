@@ -203,15 +203,21 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("assigned");
-        QTest::newRow("C610, no pin") << int(CHIP_C610) << QStringList{};
-        QTest::newRow("C610, REFIN") << int(CHIP_C610) << QStringList{"ERTC_REFIN"};
-        QTest::newRow("D244, no pin") << int(CHIP_D244) << QStringList{};
-        QTest::newRow("D240, OUT1 and REFIN") << int(CHIP_D240) << QStringList{"ERTC_OUT1", "ERTC_REFIN"};
+        QTest::addColumn<QStringList>("filled");   // the blocks, by the pin comment's signal
+        QTest::newRow("C610, no pin") << int(CHIP_C610) << QStringList{} << QStringList{};
+        QTest::newRow("C610, REFIN") << int(CHIP_C610) << QStringList{"ERTC_REFIN"} << QStringList{"ERTC_REFIN"};
+        QTest::newRow("D244, no pin") << int(CHIP_D244) << QStringList{} << QStringList{};
+        QTest::newRow("D240, OUT1 and REFIN") << int(CHIP_D240) << QStringList{"ERTC_OUT1", "ERTC_REFIN"}
+                                              << QStringList{"ERTC_OUT1", "ERTC_REFIN"};
+        // The chip data names the output pin "ERTC_OUT": it fills the OUT1 block.
+        QTest::newRow("D240, the chip data's OUT") << int(CHIP_D240) << QStringList{"ERTC_OUT", "ERTC_TAMP2"}
+                                                   << QStringList{"ERTC_OUT1", "ERTC_TAMP2"};
     }
     void ertcPins()
     {
         QFETCH(int, kind);
         QFETCH(QStringList, assigned);
+        QFETCH(QStringList, filled);
         Design d;
         for (const QString &signal : assigned)
             d.AddSignalPin(signal, "GPIO_MUX_0");
@@ -221,7 +227,7 @@ private slots:
         for (const QString &line : text.split('\n'))
             if (line.startsWith("  /* configure the ERTC_"))
                 blocks << line.section(' ', 5, 5);
-        QCOMPARE(blocks, assigned);
+        QCOMPARE(blocks, filled);
         QCOMPARE(text.contains("gpio_init_type gpio_init_struct;"), !assigned.isEmpty());
         QCOMPARE(text.contains("gpio_default_para_init(&gpio_init_struct);"), !assigned.isEmpty());
         QCOMPARE(text.count("gpio_init(GPIOA, &gpio_init_struct);"), assigned.size());

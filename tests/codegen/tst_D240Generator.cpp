@@ -513,6 +513,17 @@ private slots:
         source = templateText("vn48d240_244_fb_config.c");
         QVERIFY(run.Make(true).ReplaceFbSystemIncludeSection(source));
         QVERIFY(!source.contains("fb_system.h"));
+        // Split: the amplifiers' file keeps the include while the rule holds and loses the section
+        // whole otherwise (no empty line in its place).
+        if (!enabled)
+            return;
+        QTemporaryDir dir;
+        run.pages << systemPage(systemValues("SysTick", "Interrupt"));
+        QVERIFY2(run.Generate(dir.path(), true), qPrintable(run.Failure()));
+        const QString op = readFile(dir.filePath("src/fb_op.c"));
+        const QString after = "#include \"fb_op.h\"\n\n";
+        QVERIFY2(op.contains(after + (kept ? "#include \"fb_system.h\"\n\n" : "") + "/* add user code begin 0 */"),
+                 qPrintable(op.left(600)));
     }
 
     // Dispatch: keepers of a fixed list fail on another instance, the comparator and amplifier keepers

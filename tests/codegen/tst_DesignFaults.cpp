@@ -186,13 +186,16 @@ private slots:
         }
 
         // The calendar's reference clock input on its pin: the ERTC function sets the pin up (the
-        // C512/C516, C697 and C618 chip data name it ERTC_REFIN, beside their templates' REFIN1/2).
+        // C512/C516, C697 and C618 chip data name it ERTC_REFIN, beside their templates' REFIN1/2;
+        // the C68x and E033 templates hold the chip data's pins alone).
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
                                                                {"VN48RX574", "VN48RX574RCT7"},
                                                                {"VN48C512", "VN48C512VET7"},
                                                                {"VN48C516", "VN48C516VGT7"},
                                                                {"VN48C697", "VN48C697VGT7"},
-                                                               {"VN48C618", "VN48C618VGT7"}})
+                                                               {"VN48C618", "VN48C618VGT7"},
+                                                               {"VN48C683", "VN48C683VGT7"},
+                                                               {"VN48E033", "VN48E033RBT7"}})
             QTest::newRow(qPrintable(row.second + " ERTC reference input pin"))
                 << row.first << row.second << QStringList{"ERTC", "ERTC.RefClockDetection=ENABLE", "pin:ERTC_REFIN"}
                 << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
@@ -217,10 +220,11 @@ private slots:
         QTest::newRow("VN48C683VGT7 SCFG pins")
             << "VN48C683" << "VN48C683VGT7"
             << QStringList{"SCFG", "SCFG.PD15 Ultra Strength=TRUE", "SCFG.PD12 Ultra Strength=TRUE",
-                           "SCFG.PB8 Ultra Strength=TRUE"}
+                           "SCFG.PB9 Ultra Strength=TRUE", "SCFG.PB8 Ultra Strength=TRUE"}
             << QStringList{config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD15, TRUE);",
-                           config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD12, TRUE);",
-                           config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PB8, TRUE);",
+                           config("VN48C683") + "|SCFG_ULTRA_DRIVEN_PD12, TRUE);\n\n"
+                                                "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB9, TRUE);\n\n"
+                                                "  scfg_pins_ultra_driven_enable(SCFG_ULTRA_DRIVEN_PB8, TRUE);",
                            config("VN48C683") + "|!SCFG_ULTRA_DRIVEN_PD14"};
 
         // The larger C574 package has one CAN and one SDIO: both are written, and nothing of a second one.

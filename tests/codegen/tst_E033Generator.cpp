@@ -313,6 +313,8 @@ private slots:
         QTest::newRow("hexadecimal signed") << "0xFFFFFED4" << true << "0xFFFFFED4";
         QTest::newRow("hexadecimal unsigned") << "0x10" << false << "0x00000010";
         QTest::newRow("minus 300 unsigned") << "-300" << false << "";
+        QTest::newRow("plus five signed") << "+5" << true << "0x00000005";
+        QTest::newRow("plus five unsigned") << "+5" << false << "";
         QTest::newRow("empty") << "" << true << "";
         QTest::newRow("no number") << "12a" << false << "";
     }

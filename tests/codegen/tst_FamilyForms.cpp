@@ -468,7 +468,8 @@ private slots:
     }
 
     // Split files: a group named by an include row keeps the section of its file's template while the
-    // row's condition holds; every other group file (the GPIO one too) has an empty line in its place.
+    // row's condition holds and loses it whole otherwise; every other group file (the GPIO one too)
+    // has an empty line in its place.
     void splitIncludeRowKeepsItsGroupsSection_data()
     {
         QTest::addColumn<DesignCondition>("condition");
@@ -510,8 +511,10 @@ private slots:
             const QString text = files.value("src/fb_" + name + ".c");
             QVERIFY2(!text.isEmpty() && !text.contains("[#"), qPrintable(name));
             const QString own = "#include \"fb_" + name + ".h\"\n";
-            QCOMPARE(text.contains(own + "#include \"fb_system.h\"\n\n/* add user code begin 0 */"), kept && name == "usart");
-            QCOMPARE(text.contains(own + "\n/* add user code begin 0 */"), !(kept && name == "usart"));
+            const bool rowsGroup = name == "usart";
+            QCOMPARE(text.contains(own + "#include \"fb_system.h\"\n\n/* add user code begin 0 */"), kept && rowsGroup);
+            QCOMPARE(text.contains(own + "\n/* add user code begin 0 */"), !rowsGroup);
+            QCOMPARE(text.contains(own + "/* add user code begin 0 */"), rowsGroup && !kept);
         }
     }
 };

@@ -131,6 +131,12 @@ private slots:
         QTest::newRow("C536E output pin") << kC536E << kC536EDevice << Edit([](ShippedDesigns::Design &d) {
             d.AddPin("PD12", "GPIO_Output");
         }) << QStringList{"CRM_GPIOD_PERIPH_CLOCK"} << QStringList{"CRM_GPIOA_PERIPH_CLOCK"};
+        QTest::newRow("C610 comparator alone") << "VN48C610" << "VN48C610VCT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "CMP1");
+        }) << QStringList{"CRM_CMP_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK", "CRM_PWC_PERIPH_CLOCK"};
+        QTest::newRow("D240 amplifier alone") << "VN48D240" << "VN48D240RCT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "OP2");
+        }) << QStringList{"CRM_SCFG_PERIPH_CLOCK"} << QStringList{"CRM_TMR11_PERIPH_CLOCK", "CRM_DAC_PERIPH_CLOCK"};
     }
     void periphClockLines()
     {

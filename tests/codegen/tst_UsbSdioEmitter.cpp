@@ -220,9 +220,9 @@ private slots:
         QString text = functionOf(CHIP_C536E, "sdio1 function");
         QVERIFY(emitter<GenerateCode_SDIO>(CHIP_C536E, "SDIO1", d, params)->EmitSdioFunction(text));
         QVERIFY(!text.contains("[#"));
-        // One block per pin of the instance, in pin-list order, named after the signal.
-        const int d0 = text.indexOf("  /* configure the SDIO1_D0 pin */\n");
-        const int ck = text.indexOf("  /* configure the SDIO1_CK pin */\n");
+        // One block per pin of the instance, in pin-list order, named after its line.
+        const int d0 = text.indexOf("  /* configure the D0 pin */\n");
+        const int ck = text.indexOf("  /* configure the CK pin */\n");
         QVERIFY(d0 >= 0 && ck > d0 && !text.contains("SDIO2_CMD"));
         QVERIFY(text.contains("  gpio_init_struct.gpio_pins = GPIO_PINS_12;\n"));
         QVERIFY(text.contains("  sdio_clock_config(SDIO1, 0x10, SDIO_CLOCK_EDGE_FALLING);\n"));

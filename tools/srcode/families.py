@@ -52,6 +52,9 @@ C536E_SERIAL = dict(
     spis=["SPI1", "SPI2", "SPI3", "SPI4"], i2ss=["I2S1", "I2S2", "I2S3", "I2S4"], i2sf5=False, qspi=False,
     i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1", "CAN2"], usb_otg=[], usbfs=True, sdios=["SDIO1", "SDIO2"])
 
+# The ERTC pins the C574/RX574, C68x and E033 chip data name: one output, two tamper inputs and the
+# reference input ERTC_REFIN; without its block a placed pin would get no set-up.
+OUT_TAMP_REFIN_ERTC_PINS = ("ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN")
 C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C512_TIMERS,
              "serial": C512_SERIAL}
 C536E_FORM = {"remap": True, "drive": "GPIO_DRIVE_STRENGTH_MODERATE", "timers": C536E_TIMERS,
@@ -199,8 +202,7 @@ def _c574_row(series, lacks):
                 clocks=C574_CLOCKS,
                 modules=modules, series=series, system=["debug", "watchdog", "crc", "exint", "pwc", "ertc"],
                 cmps=["CMP1", "CMP2"], chip_header=series.lower() + ".h",
-                # The chip's ERTC pins: its one reference input is ERTC_REFIN.
-                ertc_pins=("ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"),
+                ertc_pins=OUT_TAMP_REFIN_ERTC_PINS,
                 sections={
                     "config_c": ["clock", "sysconfig", "sysperiph", "gpio", "serial", "timers", "adcs", "cmps", "dma"],
                     "config_h": ["clock", "sysconfig", "sysperiph", "gpio", "adcs", "cmps", "serial", "timers", "dma"],
@@ -246,6 +248,7 @@ def _c68x_form():
             "xmc_nand": False, "xmc_sdram": [1, 2], "can_fd": True, "i2s_ext": True, "adc_form": "edges", "pwc_polarity": True, "clock": "mn_fp_fu", "lwip": True, "sys_arch_user_code": False,
             "usb": "otg_fs1", "i2c_filter_block": "analog", "scfg": "c68x",
             "timebase": "c536e", "system": ["watchdog", "crc", "irtmr", "exint", "pwc", "scfg", "ertc", "emac"],
+            "ertc_pins": OUT_TAMP_REFIN_ERTC_PINS,
             "clocks": c68x.CLOCKS, "modules": c68x.MODULES, "irqs": (c68x.IRQS, c68x.DMA_CHANNELS),
             "sections": {
                 "config_c": ["clock", "sysconfig", "gpio", "sysperiph", "serial", "dac", "xmc", "adc_common",
@@ -534,7 +537,8 @@ def _e033_row():
                sections={kind: [s for s in names if s not in ("dac", "analog")] for kind, names in D240_SECTIONS.items()},
                dma="flexible", dma_controllers=(1,), dma_channels=5, usart_clock_select=["USART1", "USART2"],
                i2c_clock_select=["I2C1"], adc_form="precharge", pvm_special=False, scfg="pa11pa12", nvic="priorities",
-               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER), gpio_regions=False)
+               core="m0plus", order=dict(_e033_order(), main_c=E033_MAIN_ORDER), gpio_regions=False,
+               ertc_pins=OUT_TAMP_REFIN_ERTC_PINS)
 
 
 # The E033 configuration files in the family's order: the clock, peripheral clock, clock output,

@@ -45,8 +45,9 @@ def _ultra(pin):
 # full-duplex call (the C620's PA11 PA12 remap before it).
 _MNFR_OPTIONS = [_OPTIONS[0], _OPTIONS[2], _ultra("PD13"), _ultra("PD12"), _ultra("PB8"), _ultra("PB9")]
 _C620_OPTIONS = [_OPTIONS[0], _ultra("PB13"), _ultra("PB14"), _ultra("PB8"), _ultra("PB9")]
-# The C68x form ("scfg": "c68x"): the common options, then the family's own strongly driven pins.
-_C68X_OPTIONS = _OPTIONS + [_ultra(pin) for pin in ("PD15", "PD14", "PD13", "PD12", "PB8")]
+# The C68x form ("scfg": "c68x"): the three locks, then the family's strongly driven pins, PB3 and
+# PB10 (which its page also offers) beside PB9.
+_C68X_OPTIONS = _OPTIONS[:3] + [_ultra(pin) for pin in ("PD15", "PD14", "PD13", "PD12")] + _OPTIONS[3:] + [_ultra("PB8")]
 
 
 def config_c(prefix, form):

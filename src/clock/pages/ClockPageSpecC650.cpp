@@ -237,6 +237,12 @@ const char *const kConnectionsWithout[] = {"sclkhextdiv*", "sclkhickdiv*", "pllf
 
 // ---- display, clock outputs, check --------------------------------------------------------------
 
+// The SysTick box shows AHB / its divider and turns red with the AHB clock.
+const DisplayRow kSystickDisplay[] = {
+    {"systick_LineEdit", ClockValue::Systick, Limit::MaxSclk, 0, PageFlag::None, true, 0, -1, false, nullptr,
+     ClockValue::Ahb},
+};
+
 // 288 MHz for the system clock, AHB, the timer clocks and the PLL; 144 MHz for APB1 and APB2.
 const DisplayRow kBusDisplay[] = {
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 144, PageFlag::None, true},
@@ -390,7 +396,7 @@ ClockPageSpec TwoOutputSpec()
                                    IndexSlots({"clockout2div1_ComboBox", "clockout2div2_ComboBox"})));
     s.toolTips = span(kOscillatorToolTips);
     s.display = Joined(Boxes(ClockValue::Sclk, Limit::MaxSclk, {"sclk_LineEdit", "i2s_LineEdit"}),
-                       Boxes(ClockValue::Systick, Limit::MaxSclk, {"systick_LineEdit"}),
+                       span(kSystickDisplay),
                        Boxes(ClockValue::Ahb, Limit::MaxSclk,
                              {"sdio_LineEdit", "dma_LineEdit", "xmc_LineEdit", "gpio_LineEdit", "dvp_LineEdit",
                               "qspi_LineEdit", "emac_LineEdit", "adcbus_LineEdit"}),

@@ -539,7 +539,8 @@ bool VN48MCUPLL::ShowDisplayRows()
                 SetLineEditTextColor(box, c);
         };
         const bool belowLow = row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low;
-        const bool broken = value > LimitOf(row.limit, row.fixedLimit) || belowLow;
+        const double judged = row.judgedBy == ClockValue::Zero ? value : ClockValueOf(row.judgedBy);
+        const bool broken = judged > LimitOf(row.limit, row.fixedLimit) || belowLow;
         if (!PageFlagOf(row.greyUnless)) {
             colour(Qt::gray);
         } else {

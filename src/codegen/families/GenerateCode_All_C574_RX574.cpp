@@ -107,7 +107,7 @@ Steps C574Steps()
         Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
     // The calendar ERTC on the chip's pins: one reference input, ERTC_REFIN.
-    s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"});
+    s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
     s["KeepErtcFunction"] = KeepAny("ertc");
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
     s["KeepCmpFunction"] = Step<GenerateCode_CMP>(HandEnabled, &GenerateCode_CMP::EmitCmpFunctionBlock);

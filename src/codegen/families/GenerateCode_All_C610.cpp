@@ -40,8 +40,8 @@ const FamilyForm &FormC610()
 }
 
 // One kind table serves the three walks, a step per column (source, header, main.c); SCFG, I2S2 and
-// SPI2 are removed after the walk when no page of theirs was met. The shipped TMR6 page is named
-// "TMR6_7".
+// SPI2 are removed after the walk when no page of theirs was met. The chip data names the TMR6 page
+// "TMR6_7": under "TMR6" alone an enabled TMR6 would get no code and its block's tags would stay.
 const QList<KindRow> &C610KindTable()
 {
     static const QList<KindRow> rows = QList<KindRow>{

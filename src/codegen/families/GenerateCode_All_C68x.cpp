@@ -190,28 +190,30 @@ Steps C68xSteps()
     s["RemoveXmcFunction"] = s["GenerateXmcFunction"];
     s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(all, &GenerateCode_ADC::EmitAdcWithCommonFunction);
     s["GenerateTmr1Tmr8Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Tmr8Function);
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    // The chip data's pins: the reference input is ERTC_REFIN, and the output and the two tamper
+    // inputs the page offers are set up too.
+    s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
     s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::SixWakeupPinsWithPolarity); }));
     s["GenerateI2s1To4Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4);
-    // The common options, then the family's own strongly driven pins.
+    // The locks, then the strongly driven pins; PB3 and PB10, which the page also offers, beside PB9.
     s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pvm_lock", "PVM lock enable"},
-                                                       {"sram_lock", "SRAM lock enable"},
                                                        {"cpu_lock", "CPU lock enable"},
-                                                       {"pb3_ultra", "PB3 Ultra Strength"},
-                                                       {"pb9_ultra", "PB9 Ultra Strength"},
-                                                       {"pb10_ultra", "PB10 Ultra Strength"},
+                                                       {"sram_lock", "SRAM lock enable"},
                                                        {"pd15_ultra", "PD15 Ultra Strength"},
                                                        {"pd14_ultra", "PD14 Ultra Strength"},
                                                        {"pd13_ultra", "PD13 Ultra Strength"},
                                                        {"pd12_ultra", "PD12 Ultra Strength"},
+                                                       {"pb3_ultra", "PB3 Ultra Strength"},
+                                                       {"pb9_ultra", "PB9 Ultra Strength"},
+                                                       {"pb10_ultra", "PB10 Ultra Strength"},
                                                        {"pb8_ultra", "PB8 Ultra Strength"}});
     s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
     // The source's removal of an absent EMAC; main.c's "RemoveEmacFunction" keeps its block form.
     s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];
     s["GenerateSdioFunction"] = Step<GenerateCode_SDIO>(kAllLists, &GenerateCode_SDIO::EmitSdioFunction);
     s["GenerateTrngFunction"] = Step<GenerateCode_TRNG>(HandEnabled | HandParams | HandNvic, &GenerateCode_TRNG::EmitTrngFunction);
-    s["GenerateAesFunction"] = Step<GenerateCode_AES>(HandEnabled | HandParams | HandNvic, &GenerateCode_AES::EmitAesFunction);
+    s["GenerateAesFunction"] = Step<GenerateCode_AES>(HandEnabled | HandParams | HandNvic | HandDma, &GenerateCode_AES::EmitAesFunction);
     return s;
 }
 

@@ -111,7 +111,9 @@ Steps E033Steps()
     s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
     s["GenerateI2cFunctionWithClock"] = Step<GenerateCode_I2C>(withClock, &GenerateCode_I2C::EmitI2c1To3WithClock);
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcFunction);
+    // The chip data's pins: the reference input is ERTC_REFIN, and the output and the two tamper
+    // inputs the page offers are set up too.
+    s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
     s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
     s["GenerateExintFunction"] = Step<GenerateCode_EXINT>(kAllLists, &GenerateCode_EXINT::EmitExintFunctionScfg);
     s["GeneratePwcFunction"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
