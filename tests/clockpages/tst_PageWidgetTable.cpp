@@ -202,6 +202,12 @@ void CatchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
         g_previous(type, context, message);
 }
 
+// Opens the line edit's cursor rectangle: where its first character is drawn.
+struct OpenLineEdit : QLineEdit
+{
+    using QLineEdit::cursorRect;
+};
+
 QStringList Recorded()
 {
     QFile file(TablePath());
@@ -313,6 +319,48 @@ private slots:
         SetUiLanguageFlag(before);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
     }
+
+    // A register word stands right of its caption, which is drawn above it: a word starting under
+    // the caption's end showed ")x000112c1" for "0x000112c1".
+    void registerWordsClearTheirCaptions_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(sizeof kSeries / sizeof kSeries[0]); ++i)
+            QTest::newRow(kSeries[i].name) << i;
+    }
+    void registerWordsClearTheirCaptions()
+    {
+        QFETCH(int, index);
+        RecordingMessageService messages;
+        VN48PLLConfig facade;
+        facade.SetMCU(kSeries[index].kind);
+        VN48MCUPLL *page = facade.Page();
+        QVERIFY(page);
+        int checked = 0;
+        for (const QString &name : page->WidgetNames()) {
+            if (!name.endsWith("_LineEdit"))
+                continue;
+            auto *word = qobject_cast<QLineEdit *>(page->Widget(qPrintable(name)));
+            const QString stem = name.left(name.size() - int(strlen("_LineEdit")));
+            auto *caption = qobject_cast<QLabel *>(page->Widget(qPrintable(stem + "_Label")));
+            if (!word || !caption || !word->isReadOnly() || !caption->text().startsWith("CRM_"))
+                continue;
+            word->ensurePolished();
+            caption->ensurePolished();
+            const QPointF wordAt = page->PlaceOfWidget(qPrintable(name));
+            const QPointF captionAt = page->PlaceOfWidget(qPrintable(stem + "_Label"));
+            const qreal captionEnd = captionAt.x() + caption->contentsRect().left()
+                                     + caption->fontMetrics().horizontalAdvance(caption->text().trimmed());
+            word->setCursorPosition(0);
+            const qreal wordStart = wordAt.x() + static_cast<OpenLineEdit *>(word)->cursorRect().center().x();
+            QVERIFY2(wordStart >= captionEnd,
+                     qPrintable(QString("%1 starts at %2, under its caption ending at %3").arg(name).arg(wordStart).arg(captionEnd)));
+            ++checked;
+        }
+        if (!checked)
+            QSKIP("no register word on this page");
+    }
+
 };
 
 FORGE_TEST_CLASS(TestPageWidgetTable)

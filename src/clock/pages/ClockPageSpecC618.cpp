@@ -50,9 +50,10 @@ const WidgetRow kWidgets[] = {
     Label("pllfrCaption_Label", "pll_fr", 530, 264),
     Combo("pllfr_ComboBox", 515, 284, 60, 1, &kPllFr),
     Label("pllclk_Label", "", 590, 274),
-    // Above the register box: the box, made after it, would hide the caption's last letters.
+    // Drawn above the register box, so it shows whole; the box's word starts right of it, or the
+    // caption would cover its first digit.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 240, 10, 75, 0, nullptr, 1),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 237, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
     Label("apb2max_Label", "150MHz max", 1090, 413),
     Combo("apb2div_ComboBox", 1034, 423, 55, 1, &kApbDiv),
     Label("usbdiv_Caption", "usbdiv", 719, 436),

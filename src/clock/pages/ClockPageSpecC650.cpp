@@ -57,9 +57,10 @@ const WidgetRow kWidgets[] = {
     Label("pllfrCaption_Label", "pll_fr", 585, 264),
     Combo("pllfr_ComboBox", 570, 284, 60, 0, &kPllFr),
     Label("pllclk_Label", "", 650, 275, 10, 75),
-    // Above the register box: the box, made after it, would hide the caption's last letters.
+    // Drawn above the register box, so it shows whole; the box's word starts right of it, or the
+    // caption would cover its first digit.
     Label("crmpll_Label", "CRM_PLLCFG : ", 420, 230, 10, 75, 0, nullptr, 1),
-    Edit("crmpll_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    Edit("crmpll_LineEdit", "0x08000000", 510, 227, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
     Label("apb1max_Label", "144MHz max", 1090, 430),
     Label("apb2max_Label", "144MHz max", 1090, 605),
     Combo("apb2div_ComboBox", 1035, 615, 55, 1, &kApbDiv),
