@@ -322,12 +322,7 @@ private slots:
 
     // A register word stands right of its caption, which is drawn above it: a word starting under
     // the caption's end showed ")x000112c1" for "0x000112c1".
-    void registerWordsClearTheirCaptions_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < int(sizeof kSeries / sizeof kSeries[0]); ++i)
-            QTest::newRow(kSeries[i].name) << i;
-    }
+    void registerWordsClearTheirCaptions_data() { pageAsRecorded_data(); }
     void registerWordsClearTheirCaptions()
     {
         QFETCH(int, index);

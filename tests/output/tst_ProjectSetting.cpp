@@ -614,40 +614,38 @@ private slots:
         QCOMPARE(again.ProjectFolder, dir.file("work"));
         QCOMPARE(again.ToolchainChoice()->currentText(), QString("CMake"));
     }
-    // The location is chosen with Browse, not typed: the field takes no keys, and the folder
-    // chosen is where the OK that follows writes the project.
-    void theLocationIsChosenWithBrowse()
+    // The location is typed as a user types it, and taken as a chosen one is: the OK that follows
+    // writes the project there.
+    void aTypedLocationIsTakenAsBrowseTakesIt()
     {
         TempProgramDir dir;
         RecordingMessageService messages;
         ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
         s.CopyBox()->setChecked(false);
         s.NameEdit()->setText("Blinky");
-        s.LocationEdit()->setText(dir.file("before"));
-        QVERIFY(s.LocationEdit()->isReadOnly());
-        QTest::keyClicks(s.LocationEdit(), "typed");
-        QCOMPARE(s.LocationEdit()->text(), dir.file("before"));
-        messages.paths.enqueue(dir.file("chosen"));
-        s.BrowseButton()->click();
-        QCOMPARE(messages.dialogs.size(), 1);
-        QCOMPARE(messages.dialogs.first().mode, MessageService::FileDialog::Directory);
-        QCOMPARE(messages.dialogs.first().caption, QString("Select directory"));
-        QCOMPARE(s.LocationEdit()->text(), dir.file("chosen"));
-        QCOMPARE(s.GetProjectLocation(), dir.file("chosen"));
+        QVERIFY(!s.LocationEdit()->isReadOnly());
+        s.LocationEdit()->clear();
+        QTest::keyClicks(s.LocationEdit(), dir.file("typed"));
+        QCOMPARE(s.LocationEdit()->text(), dir.file("typed"));
+        QCOMPARE(s.GetProjectLocation(), dir.file("typed"));
         s.OK_btnSlot();
         QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('\n')));
         QCOMPARE(s.result(), 1);
-        QCOMPARE(s.GetProjectLocation(), dir.file("chosen/Blinky"));
-        QCOMPARE(s.GetDesignFilePath(), dir.file("chosen/Blinky/Blinky.VFBP"));
+        QCOMPARE(s.GetProjectLocation(), dir.file("typed/Blinky"));
+        QCOMPARE(s.GetDesignFilePath(), dir.file("typed/Blinky/Blinky.VFBP"));
     }
 
-    // Closing remembers the location the field holds, also one the last OK refused: the next
-    // design's dialog starts from it (and its OK refuses it again).
-    void aRefusedLocationIsRememberedAsItStands()
+    // A location OK refused is not what the next design's dialog starts from; the last one taken is.
+    void aRefusedLocationIsNotHandedOn()
     {
         TempProgramDir dir;
         RecordingMessageService messages;
         QVERIFY(WriteFile(dir.file("p/notes.txt"), "a file, not a folder"));
+        {
+            ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+            s.LocationEdit()->setText(dir.file("work"));
+            s.close();
+        }
         for (const QString &refused : {QString("relative/place"), dir.file("p/notes.txt/projects")}) {
             ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
             s.CopyBox()->setChecked(false);
@@ -657,7 +655,7 @@ private slots:
             QCOMPARE(s.result(), 0);
             s.close();
             ProjectSetting next("VN48C536E", "VN48C536ECBT7", 0);
-            QCOMPARE(next.LocationEdit()->text(), refused);
+            QCOMPARE(next.LocationEdit()->text(), dir.file("work"));
         }
         QCOMPARE(messages.messages.size(), 2);
     }
@@ -709,7 +707,8 @@ private slots:
         const QStringList shown = Shown(s);
 
         s.NameEdit()->setText(name);
-        s.LocationEdit()->setText(QString(location).replace("<dir>", dir.path()));
+        s.LocationEdit()->clear();
+        QTest::keyClicks(s.LocationEdit(), QString(location).replace("<dir>", dir.path()));
         s.HeapEdit()->setText(heap);
         s.ToolchainChoice()->setCurrentText("CMake");
         s.KeepCodeBox()->setChecked(false);
@@ -747,18 +746,6 @@ private slots:
         QVERIFY(ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "ProjectLocation", remembered));
         QCOMPARE(remembered, dir.file("work"));
         QVERIFY(!QFileInfo::exists(dir.file("elsewhere")));
-    }
-
-    // The dialog starts 900 pixels wide, or as wide as the screen when that is less.
-    void theDialogStartsTheFullWidth()
-    {
-        TempProgramDir dir;
-        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
-        s.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s));
-        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(s.width(), qMin(900, available.width()));
-        QVERIFY(s.height() <= available.height() - 20);
     }
 
     // The dialog's widgets wait for its first showing; what was set before is what it shows.

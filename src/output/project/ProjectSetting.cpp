@@ -279,8 +279,8 @@ void ProjectSetting::BuildProjectSettingsGroup(QWidget *content)
     ui.NameLabel = RowLabel(ui.ProjectGroup);
     ui.NameEdit = FieldEdit(ui.ProjectGroup, "ProjectName", m_nameText);
     ui.LocationLabel = RowLabel(ui.ProjectGroup);
+    // Typed or chosen with Browse, the location is the same setting.
     ui.LocationEdit = FieldEdit(ui.ProjectGroup, "ProjectLocation", m_locationText);
-    ui.LocationEdit->setReadOnly(true);
     ui.BrowseButton = new QPushButton(ui.ProjectGroup);
     ui.BrowseButton->setFixedSize(100, 25);
     ui.ToolchainLabel = RowLabel(ui.ProjectGroup);
@@ -438,6 +438,7 @@ void ProjectSetting::ConnectSignals()
         QString *text = field.second;
         connect(field.first, &QLineEdit::textChanged, this, [text](const QString &now) { *text = now; });
     }
+    connect(ui.LocationEdit, &QLineEdit::textEdited, this, [this](const QString &now) { ProjectFolder = now; });
 }
 
 void ProjectSetting::RetranslateUi()
@@ -691,7 +692,8 @@ void ProjectSetting::closeEvent(QCloseEvent *event)
     // The title bar's close button on a shown dialog is a Cancel.
     if (isVisible())
         reject();
-    if (!m_locationText.trimmed().isEmpty())
+    // A location the last OK refused is not offered to the next design.
+    if (!m_locationText.trimmed().isEmpty() && m_locationText != m_refusedLocation)
         SettingsFile::Write(QStringLiteral("ProjectLocation"), m_locationText);
     SettingsFile::Write(QStringLiteral("ToolchainIDE"), ToolchainText());
     event->accept();

@@ -316,4 +316,6 @@ private:
     ShownSettings CurrentSettings() const;
     void RestoreSettings(const ShownSettings &shown);
     std::unique_ptr<ShownSettings> m_shown;
+    // The location text the last OK refused (not a full path, or not writable).
+    QString m_refusedLocation;
 };

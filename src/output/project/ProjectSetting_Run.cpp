@@ -156,6 +156,7 @@ void ProjectSetting::OK_btnSlot()
 {
     AcceptAfterRun = false;
     ProjectWritten = true;
+    m_refusedLocation.clear();
     const QString name = m_nameText;
     if (name.isEmpty() || m_locationText.isEmpty()) {
         ShowError(tr("Project name or project location is empty!"));
@@ -171,6 +172,7 @@ void ProjectSetting::OK_btnSlot()
     if (location.isEmpty()) {
         ShowError(tr("The project location \"%1\" is not a full path: choose its folder with the button beside it.")
                       .arg(QDir::toNativeSeparators(m_locationText)));
+        m_refusedLocation = m_locationText;
         return;
     }
     ProjectName = name;
@@ -181,6 +183,7 @@ void ProjectSetting::OK_btnSlot()
     const QString refusal = LocationRefusal(ProjectFolder, name);
     if (!refusal.isEmpty()) {
         ShowError(refusal);
+        m_refusedLocation = m_locationText;
         return;
     }
     if (QFileInfo::exists(ProjectFolder) && (!KeepUserCode || NewDesign)
