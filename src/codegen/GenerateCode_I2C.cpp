@@ -1,6 +1,5 @@
 #include "codegen/GenerateCode_I2C.h"
 
-#include "chipdb/I2CTiming.h"
 #include "chipdb/ValueHelpers.h"
 #include "text/TemplateText.h"
 
@@ -179,21 +178,11 @@ QString GenerateCode_I2C::SmbusMode() const
     return arp >= 0 ? mode.left(arp) : mode;
 }
 
-QString GenerateCode_I2C::TimingWord() const
-{
-    // The word the speed and the I2C's clock give, as the page works it out; a page value kept
-    // from elsewhere would run the bus at another speed. Without a clock the page's value stays.
-    const QString name = QStringLiteral("Timing_Configuration_Value");
-    quint32 word = 0;
-    if (!ComputeI2CTimingWord(I2CTimingInputOf(m_paramList, IPClock(m_instanceName)), &word))
-        return GetParamValue(name);
-    return FormatValueByType(word, VALUE_HEXADECIMAL);
-}
-
 bool GenerateCode_I2C::EmitI2cInitCall(QString &text)
 {
     return RewriteCall(text, QStringLiteral("i2c_init"), QStringLiteral("<a>, X, X"),
-                       {GetParamValue(QStringLiteral("Digital_Filter")), TimingWord()});
+                       {GetParamValue(QStringLiteral("Digital_Filter")),
+                        GetParamValue(QStringLiteral("Timing_Configuration_Value"))});
 }
 
 bool GenerateCode_I2C::EmitI2cInitDutyCycle(QString &text)

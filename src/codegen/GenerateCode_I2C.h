@@ -86,8 +86,6 @@ private:
     // The address parameter read as a number, doubled in 7-bit addressing, written in the
     // parameter's own number format.
     QString AddressValue(const QString &param) const;
-    // The timing word of i2c_init: from the speed and the I2C's clock.
-    QString TimingWord() const;
     // SMBusPeripheralMode without an "_ARP" tail.
     QString SmbusMode() const;
 };

@@ -768,9 +768,10 @@ private slots:
                            "i2c_dma_enable(I2C2, I2C_DMA_REQUEST_RX, TRUE);"}
             << QStringList{"I2C_DMA_REQUEST_TX", "crm_i2c_clock_select", "i2c_analog_filter_enable"};
         QTest::newRow("V618 I2C1 clock selector, analog filter")
-            << int(CHIP_V618) << "I2C1" << QStringList{} << Values{{"Analog_Filter", "TRUE"}}
+            << int(CHIP_V618) << "I2C1" << QStringList{}
+            << Values{{"Analog_Filter", "TRUE"}, {"Timing_Configuration_Value", "0x10C08DCF"}}
             << QStringList{"crm_i2c_clock_select(CRM_I2C1, CRM_I2C_CLOCK_SOURCE_", "i2c_analog_filter_enable(I2C1, TRUE);",
-                           "i2c_init(I2C1, 0, 0x"}
+                           "i2c_init(I2C1, 0, 0x10C08DCF);"}
             << QStringList{"i2c_smbus_enable", "i2c_dma_enable", "i2c_timeout_detcet_set"};
     }
     void i2cChains()

@@ -41,6 +41,7 @@ const FamilyForm &FormC611()
     return form;
 }
 
+// The chip data names the TMR6 page's kind "TMR6_7"; the TMR6 rows take that name too.
 Walk C611Source()
 {
     Walk w;

@@ -96,7 +96,7 @@ Steps C620Steps()
     s["GenerateTmr3Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
     s["GenerateTmr13Tmr14Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr13Tmr14Function);
     // I2C1 and I2C2 on the multiplexer form's timing chain; another instance fails.
-    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists | HandClock, std::function<bool(GenerateCode_I2C &, QString &)>(
+    s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, std::function<bool(GenerateCode_I2C &, QString &)>(
         [](GenerateCode_I2C &e, QString &t) { return IsOneOf(e, {"I2C1", "I2C2"}) && e.EmitI2c1To3(t); }));
     return s;
 }
