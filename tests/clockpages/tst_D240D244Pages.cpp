@@ -82,6 +82,8 @@ private slots:
         }
         QCOMPARE(p.Model().pllClock, 180.0);
         QCOMPARE(p.Text("pllclk_Label"), QString("180.000MHz"));
+        // The PLL output keeps the label's own colour; the boxes show the limits.
+        QCOMPARE(p.TextColor("pllclk_Label"), p.TextColor("pllfrCaption_Label"));
         QCOMPARE(p.Text("apb3peripheral_LineEdit"), QString("45.000"));
         QCOMPARE(p.Text("systick_LineEdit"), QString("22.500"));
         QCOMPARE(p.Text("apb1tmrmult_LineEdit"), QString("* 1"));
@@ -249,6 +251,8 @@ private slots:
                                                        << "The system clock cannot be 0 MHz exactly from the chosen "
                                                           "source; it is 180.000 MHz.";
             QTest::newRow(qPrintable(name + "sclk 180")) << kind << "sclk_LineEdit" << "180" << QString();
+            // New factors found for the target.
+            QTest::newRow(qPrintable(name + "sclk 120")) << kind << "sclk_LineEdit" << "120" << QString();
         }
     }
     void typedInputs()
@@ -269,8 +273,13 @@ private slots:
             QCOMPARE(p.Saved(), saved);
         else if (box == "hext_LineEdit")
             QCOMPARE(p.Model().hext, 25.0);
-        else
-            QCOMPARE(p.Model().sclk, 180.0);
+        else {
+            QCOMPARE(p.Model().sclk, typed.toDouble());
+            // The taken target in the green look, square cornered as the box was built.
+            QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                     QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                             "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
+        }
     }
 
     void factorsAndDividers_data() { Kinds(); }
@@ -388,6 +397,15 @@ private slots:
         p.page->SetClockOutPin(1);
         p.Clkout(3)->setChecked(true);
         QCOMPARE(p.Text("clkoutvalue_Label_3"), QString("(48.000 MHz)"));
+        // Either converter offers the ADC clock, and it goes only when neither is configured.
+        p.page->SetADC2Enable(true);
+        QVERIFY(p.Clkout(7)->isEnabled());
+        p.page->SetADC1Enable(true);
+        p.page->SetADC1Enable(false);
+        QVERIFY(p.Clkout(7)->isEnabled());
+        QVERIFY(p.Model().adcEnabled);
+        p.page->SetADC2Enable(false);
+        QVERIFY(!p.Clkout(7)->isEnabled());
         // A HEXT source moves to sclk when the crystal goes.
         p.page->SetHextEnable(true);
         p.Clkout(4)->setChecked(true);

@@ -144,7 +144,8 @@ const ToolTip kRetranslatedToolTips[] = {
 
 // ---- display, clock output, check ----------------------------------------------------------------
 
-// 180 MHz everywhere but APB3 (90) and SysTick (216); the PLL output is shown, not judged.
+// 180 MHz everywhere but APB3 (90) and SysTick (216); the PLL output is shown in the label's own
+// colour, not judged.
 // As the C512 page's display rows, with the rows this page lacks and its own rows.
 const char *const kDisplayWithout[] = {
     "xmc_LineEdit",
@@ -157,7 +158,7 @@ const DisplayRow kDisplay[] = {
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},
-    {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
+    {"pllclk_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz", ClockValue::Zero, true},
 };
 // Code 6 has no source here; codes 7 to 10 are the M/N pages'. A checked crystal or ADC source that
 // goes leaves the output on sclk; HICK shows 48 MHz whatever the tree routes.
@@ -266,6 +267,7 @@ const ClockPageSpec &D240Spec()
         s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit", span(kCanSources))});
         // A typed system clock is bounded by the limit alone.
         s.sclkTypedLow = 0;
+        s.sclkTakenRadius = 1;
         return s;
     }();
     return spec;

@@ -9,4 +9,6 @@ class VN48D240PLL : public PllFactorPage
 {
     Q_OBJECT
     CLOCK_PAGE_CLASS(VN48D240PLL, PllFactorPage, CHIP_D240, D240Spec)
+    // Either converter offers the ADC clock on the clock output.
+    void SetADC2Enable(bool enable) override { SetAdcEnable(1, enable); }
 };

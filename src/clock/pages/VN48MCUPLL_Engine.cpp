@@ -543,7 +543,7 @@ bool VN48MCUPLL::ShowDisplayRows()
         const bool broken = judged > LimitOf(row.limit, row.fixedLimit) || belowLow;
         if (!PageFlagOf(row.greyUnless)) {
             colour(Qt::gray);
-        } else {
+        } else if (!row.plain) {
             colour(WidgetStyles::InputColour(broken, Qt::darkGreen));
             error = error || (broken && row.error);
         }
