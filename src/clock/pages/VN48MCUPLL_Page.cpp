@@ -181,6 +181,7 @@ void VN48MCUPLL::RetranslatePage()
             button->setText(PageText("List"));
     UpdateHextPart();
     UpdateLextPart();
+    // Every tool tip the page was built with, in the new language: none is left in the old one.
     ApplyToolTips();
     for (const ToolTip &tip : spec->retranslatedToolTips)
         if (QWidget *widget = Part(tip.widget))
