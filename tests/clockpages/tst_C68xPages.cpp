@@ -117,6 +117,9 @@ private slots:
                                  "clkout_RadioButton_5", "clkout_RadioButton_10", "clockoutdiv1_ComboBox",
                                  "clockoutdiv2_ComboBox", "clockoutdiv2_Caption", "can1clocksel_RadioButton_1"})
             QVERIFY2(!p.page->Widget(part)->isEnabled(), part);
+        // The ADC box shows the AHB clock: it stays as the other bus boxes, ADC or none.
+        for (const char *part : {"adc_LineEdit", "adc_Caption"})
+            QVERIFY2(p.page->Widget(part)->isEnabled(), part);
         QVERIFY(p.Combo("clockoutdiv2_ComboBox")->toolTip().startsWith(
             "Clock output, Need to enable in \"Pin out Configuration--CRM\"."));
         QCOMPARE(p.Combo("rtcdiv_ComboBox")->count(), 30);
@@ -291,6 +294,9 @@ private slots:
         QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
         p.messages.messages.clear();
         p.Enter("sclk_LineEdit", "192");
+        // Taken, the box has the green input look of the typed inputs (radius 1).
+        QVERIFY2(p.Edit("sclk_LineEdit")->styleSheet().contains("border-radius:1px;"),
+                 qPrintable(p.Edit("sclk_LineEdit")->styleSheet()));
         QVERIFY(p.page->CheckClockConfig());
         p.Edit("sclk_LineEdit")->setText("192.001");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
@@ -357,6 +363,15 @@ private slots:
         QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:rgb(0, 176, 240)"));
         p.Can(can, 0)->setChecked(true);
         QCOMPARE(p.CanBox(can), QString("12.000"));
+        // A HEXT text not yet taken with Return is not read for the CAN: another choice goes
+        // through, the CAN keeps the HEXT the tree runs on.
+        p.Edit("hext_LineEdit")->setText("30");
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join('|')));
+        QCOMPARE(p.Model().ahbClock, 96.0);
+        QCOMPARE(p.CanBox(can), QString("12.000"));
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(0);
+        p.Enter("hext_LineEdit", "12");
         p.page->SetHextEnable(false);
         QVERIFY(p.Can(can, 2)->isChecked());
         QCOMPARE(p.CanBox(can), QString("192.000"));
