@@ -505,6 +505,13 @@ private slots:
         p.page->SetClockOutPin(1);
         QVERIFY(p.Combo("clockoutdiv1_ComboBox")->isEnabled());
         QVERIFY(!p.Radio("clkout_RadioButton_6")->isEnabled());
+        // A converter changes no clock: switched on it frees the ADC source and reports nothing.
+        p.page->FlushPendingSignals();
+        const int reports = p.errors.size();
+        p.page->SetADC2Enable(true);
+        QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
+        QCOMPARE(p.errors.size(), reports);
+        QVERIFY(!p.page->IsClockChangedPending());
         p.page->SetUSBEnable(true);
         p.Clkout(6);
         QCOMPARE(p.Model().clkoutSelect, 6);

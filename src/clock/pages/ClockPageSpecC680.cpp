@@ -339,6 +339,9 @@ ClockPageSpec C68xSpec()
     s.usbClockError = false;
     s.uOutputInUse = span(kUOutputInUse);
     s.sclkTakenRadius = 1;
+    // The ADC clock is shown nowhere but as the AHB clock: a converter switched on or off only
+    // frees or greys the clock output's ADC source.
+    s.adcRecomputes = false;
     return s;
 }
 
