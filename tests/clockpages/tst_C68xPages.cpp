@@ -105,6 +105,8 @@ private slots:
         QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
         QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
         QCOMPARE(p.Text("pllpclock_Label"), QString("192.000MHz"));
+        // Shown, not judged: in the colour of the captions beside it.
+        QCOMPARE(p.TextColor("pllpclock_Label"), p.TextColor("pllfp_Caption"));
         // ms 1, ns 144, fp code 3, fu code 4, HICK, USB from HICK.
         QCOMPARE(p.Text("pllcfg_LineEdit"), QString("0x00432401"));
         QVERIFY(!p.LastError());
