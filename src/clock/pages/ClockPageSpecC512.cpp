@@ -364,6 +364,7 @@ ClockPageSpec FpFuSpec()
     // A typed system clock is bounded by the limit alone.
     s.sclkTypedLow = 0;
     s.sclkTakenRadius = 1;
+    s.adcRecomputes = false;
     return s;
 }
 
