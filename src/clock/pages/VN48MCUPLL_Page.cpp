@@ -207,12 +207,10 @@ void VN48MCUPLL::SetAdcEnable(int index, bool enable)
     *flags[index] = enable;
     adcEnabled = model.adcEnabled = adc1Enabled || adc2Enabled || adc3Enabled;
     UpdateEnabledParts();
-    if (!spec->adcRecomputes)
-        return;
     // A page that selects the ADC clock stores the selection as the selector's slot would.
     if (const PeripheralClock *selector = PeripheralClockOf(QStringLiteral("ADC1")))
         PeripheralClockToggled(selector->group);
-    else
+    else if (spec->adcRecomputes)
         RecomputeAndShow();
 }
 
