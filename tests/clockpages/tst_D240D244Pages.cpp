@@ -269,8 +269,13 @@ private slots:
             QCOMPARE(p.Saved(), saved);
         else if (box == "hext_LineEdit")
             QCOMPARE(p.Model().hext, 25.0);
-        else
+        else {
             QCOMPARE(p.Model().sclk, 180.0);
+            // Taken, the box shows the applied look, its corners unchanged.
+            QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                     QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: "
+                             "rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
+        }
     }
 
     void factorsAndDividers_data() { Kinds(); }

@@ -266,6 +266,7 @@ const ClockPageSpec &D240Spec()
         s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit", span(kCanSources))});
         // A typed system clock is bounded by the limit alone.
         s.sclkTypedLow = 0;
+        s.sclkTakenRadius = 1;
         return s;
     }();
     return spec;
