@@ -510,7 +510,8 @@ void VN48MCUPLL::RecomputeAndShow()
             model.UpdateClockTree();
             UpdateClockDisplay();
         }
-        EmitClockHaveError(true);
+        if (spec->refusalRaisesError)
+            EmitClockHaveError(true);
     }
 }
 
