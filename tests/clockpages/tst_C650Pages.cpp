@@ -270,6 +270,15 @@ private slots:
         QVERIFY(p.messages.texts().first().contains("<= 1200MHz"));
         QCOMPARE(p.Model().pllNs, 63);
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*63"));
+        // Refused with Cancel, the N asks again when a divider is chosen meanwhile: the tree that
+        // choice would show runs on the refused N.
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllns_LineEdit", "40");
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
     }
 
     // An AHB clock beyond 288 MHz turns every box it feeds red, the SysTick box too, whose own
