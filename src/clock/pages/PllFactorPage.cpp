@@ -77,7 +77,9 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
                               .arg(model.pllFr)
                               .arg(model.pllFp)
                               .arg(model.GetPllInputClock(), 0, 'g', 12);
-    if ((asked == m_askedBreak && !UserChangeOnPage()) || settingQuietly > 0)
+    // A divider the display selects is the same change: asked once.
+    const bool userAsks = UserChangeOnPage() && displaying == 0;
+    if ((asked == m_askedBreak && !userAsks) || settingQuietly > 0)
         return false;
     if (questionsHeld > 0) {
         questionHeldBack = true;
