@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace clockspec;
@@ -206,12 +207,10 @@ void VN48MCUPLL::SetAdcEnable(int index, bool enable)
     *flags[index] = enable;
     adcEnabled = model.adcEnabled = adc1Enabled || adc2Enabled || adc3Enabled;
     UpdateEnabledParts();
-    if (!spec->adcRecomputes)
-        return;
     // A page that selects the ADC clock stores the selection as the selector's slot would.
     if (const PeripheralClock *selector = PeripheralClockOf(QStringLiteral("ADC1")))
         PeripheralClockToggled(selector->group);
-    else
+    else if (spec->adcRecomputes)
         RecomputeAndShow();
 }
 
@@ -944,8 +943,15 @@ void VN48MCUPLL::UpdateAdcPart()
 {
     Enable(Part("adcdiv_Caption"), adcEnabled);
     EnableCombo(PartAs<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
-    Enable(Part("adc_Caption"), adcEnabled);
-    if (QWidget *adc = Part("adc_LineEdit")) {
+    // The ADC box is the converter's own clock where its row greys it with the converter off;
+    // a box that shows the bus the converter hangs on stays as the bus is.
+    const bool boxFollowsAdc = std::any_of(spec->display.begin(), spec->display.end(), [](const DisplayRow &row) {
+        return qstrcmp(row.box, "adc_LineEdit") == 0 && row.greyUnless == PageFlag::AdcEnabled;
+    });
+    QWidget *adc = Part("adc_LineEdit");
+    if (!adc || boxFollowsAdc)
+        Enable(Part("adc_Caption"), adcEnabled);
+    if (adc && boxFollowsAdc) {
         adc->setEnabled(adcEnabled);
         SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
     }
