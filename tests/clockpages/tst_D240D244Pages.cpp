@@ -81,6 +81,9 @@ private slots:
             QVERIFY2(p.TextColor(box) == QColor(Qt::darkGreen), box);
         }
         QCOMPARE(p.Model().pllClock, 180.0);
+        // The WDT box is dark green, the ERTC box keeps the plain text colour.
+        QCOMPARE(p.TextColor("towdt_LineEdit"), QColor(Qt::darkGreen));
+        QCOMPARE(p.TextColor("toertc_LineEdit"), QColor(Qt::black));
         QCOMPARE(p.Text("pllclk_Label"), QString("180.000MHz"));
         // The PLL output keeps the label's own colour; the boxes show the limits.
         QCOMPARE(p.TextColor("pllclk_Label"), p.TextColor("pllfrCaption_Label"));
