@@ -104,6 +104,8 @@ private slots:
             QVERIFY(p.Can(can, 2)->isChecked());
         QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
         QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+        // The ERTC box has no limit to be coloured by: its text keeps the box's own colour.
+        QCOMPARE(p.TextColor("toertc_LineEdit"), QColor(Qt::black));
         QCOMPARE(p.Text("pllpclock_Label"), QString("192.000MHz"));
         // ms 1, ns 144, fp code 3, fu code 4, HICK, USB from HICK.
         QCOMPARE(p.Text("pllcfg_LineEdit"), QString("0x00432401"));

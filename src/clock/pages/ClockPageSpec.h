@@ -254,7 +254,8 @@ enum class PageFlag {
 };
 
 // One read-only box: its value with three decimals, red above its limit (raising the page's
-// error when `error`), dark green within, grey while its peripheral is off.
+// error when `error`), dark green within, grey while its peripheral is off; a plain row writes the
+// text alone.
 struct DisplayRow {
     const char *box;
     ClockValue value;
@@ -267,6 +268,7 @@ struct DisplayRow {
     bool whileEnabled = false; // a disabled widget shows nothing and counts for nothing
     const char *unit = nullptr; // a label's text: the number and this
     ClockValue judgedBy = ClockValue::Zero; // the clock its colour follows (Zero: the one it shows)
+    bool plain = false;                     // no colour of its own: the text keeps the box's
 };
 
 // One option of the clock output selector (an option of value Zero with a value label is shown
