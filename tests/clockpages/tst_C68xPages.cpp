@@ -294,6 +294,10 @@ private slots:
         p.messages.messages.clear();
         p.Enter("sclk_LineEdit", "192");
         QVERIFY(p.page->CheckClockConfig());
+        // Taken: the green look of the box, its corners as before.
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                 QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                         "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         p.Edit("sclk_LineEdit")->setText("192.001");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
         QVERIFY(!p.page->CheckClockConfig());

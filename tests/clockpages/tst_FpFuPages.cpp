@@ -148,6 +148,10 @@ private slots:
         QCOMPARE(p.Said().size(), 1);
         QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
+        // Taken: the green look of the box, its corners as before.
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                 QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                         "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         p.messages.messages.clear();
         p.Edit("sclk_LineEdit")->setText("0");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
