@@ -254,8 +254,7 @@ enum class PageFlag {
 };
 
 // One read-only box: its value with three decimals, red above its limit (raising the page's
-// error when `error`), dark green within, grey while its peripheral is off; a plain row writes the
-// text alone.
+// error when `error`), dark green within, grey while its peripheral is off.
 struct DisplayRow {
     const char *box;
     ClockValue value;
@@ -268,7 +267,7 @@ struct DisplayRow {
     bool whileEnabled = false; // a disabled widget shows nothing and counts for nothing
     const char *unit = nullptr; // a label's text: the number and this
     ClockValue judgedBy = ClockValue::Zero; // the clock its colour follows (Zero: the one it shows)
-    bool plain = false;                     // no colour of its own: the text keeps the box's
+    bool plain = false; // shown in the widget's own colour, never judged
 };
 
 // One option of the clock output selector (an option of value Zero with a value label is shown

@@ -541,10 +541,12 @@ bool VN48MCUPLL::ShowDisplayRows()
         const bool belowLow = row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low;
         const double judged = row.judgedBy == ClockValue::Zero ? value : ClockValueOf(row.judgedBy);
         const bool broken = judged > LimitOf(row.limit, row.fixedLimit) || belowLow;
-        const bool off = !PageFlagOf(row.greyUnless);
-        if (!row.plain)
-            colour(off ? QColor(Qt::gray) : WidgetStyles::InputColour(broken, Qt::darkGreen));
-        error = error || (!off && broken && row.error);
+        if (!PageFlagOf(row.greyUnless)) {
+            colour(Qt::gray);
+        } else if (!row.plain) {
+            colour(WidgetStyles::InputColour(broken, Qt::darkGreen));
+            error = error || (broken && row.error);
+        }
         const QString text = QString::number(value, 'f', 3) + QLatin1String(row.unit ? row.unit : "");
         if (auto *edit = qobject_cast<QLineEdit *>(box))
             edit->setText(text);
