@@ -302,6 +302,12 @@ private slots:
         p.page->SetLextEnable(false);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 5);
+        // A converter changes no clock: switched on it frees the ADC source and works nothing out.
+        p.page->FlushPendingSignals();
+        p.page->SetADC1Enable(true);
+        QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
+        QVERIFY(!p.page->IsClockChangedPending());
+        QCOMPARE(p.Model().adcClock, 0.0);
 
         // The full-speed controller's clock output goes with it, the high-speed one staying.
         p.page->SetUSBOTGHS1Enable(true);

@@ -365,6 +365,9 @@ ClockPageSpec FpFuSpec()
     // A typed system clock is bounded by the limit alone.
     s.sclkTypedLow = 0;
     s.sclkTakenRadius = 1;
+    // No clock of these pages follows the converter: switched on or off, it only frees or greys
+    // the clock output's ADC source.
+    s.adcRecomputes = false;
     return s;
 }
 
