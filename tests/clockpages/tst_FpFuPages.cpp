@@ -302,12 +302,13 @@ private slots:
         p.page->SetLextEnable(false);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 5);
-        // A converter changes no clock: switched on it frees the ADC source and works nothing out.
-        p.page->FlushPendingSignals();
+        // A converter switched on offers its source and works nothing out: a factor typed and not
+        // taken is not questioned.
+        p.Edit("pllms_LineEdit")->setText("/5");
         p.page->SetADC1Enable(true);
         QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
-        QVERIFY(!p.page->IsClockChangedPending());
-        QCOMPARE(p.Model().adcClock, 0.0);
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join('|')));
+        p.Edit("pllms_LineEdit")->setText("/1");
 
         // The full-speed controller's clock output goes with it, the high-speed one staying.
         p.page->SetUSBOTGHS1Enable(true);

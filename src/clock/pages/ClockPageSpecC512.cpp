@@ -58,9 +58,10 @@ const WidgetRow kWidgets[] = {
     Label("pllfp_Caption", "pll_fp", 582, 265),
     Combo("pllfp_ComboBox", 567, 285, 60, 1, &kPllFp),
     Label("pllpclock_Label", "", 645, 274, 10, 75),
-    // Drawn above the register box: the box, built after it, would cover its last letter and colon.
+    // Drawn above the register box, which would cover its last letter and colon; the box's word
+    // starts right of it, or the caption would cover its first digit.
     Label("pllcfg_Label", "CRM_PLLCFG : ", 420, 233, 10, 75, 0, nullptr, 1),
-    Edit("pllcfg_LineEdit", "0x08000000", 510, 230, 100, 20, ReadOnly | FixedWidth, "border:  0px;"),
+    Edit("pllcfg_LineEdit", "0x08000000", 510, 230, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
     // system clock select, bus dividers
     Label("sclkselect_Caption", "sclk select", 715, 171),
     Radio("sclkselecthext_RadioButton", 740, 233),
@@ -365,8 +366,6 @@ ClockPageSpec FpFuSpec()
     // A typed system clock is bounded by the limit alone.
     s.sclkTypedLow = 0;
     s.sclkTakenRadius = 1;
-    // No clock of these pages follows the converter: switched on or off, it only frees or greys
-    // the clock output's ADC source.
     s.adcRecomputes = false;
     return s;
 }

@@ -328,8 +328,6 @@ ClockPageSpec MnFrSpec()
     s.pllInUse = span(kPllInUse);
     SetMnFrPll(s, kPllNsQuestion);
     s.peripheralClocks = span(kPeripheralClocks);
-    // Its ADC box shows the converter's clock: a converter switched on or off works it out.
-    s.adcRecomputes = true;
     return s;
 }
 
