@@ -106,6 +106,8 @@ private slots:
             QVERIFY(p.Can(can, 2)->isChecked());
         QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
         QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+        // The ERTC box has no limit to be coloured by: its text keeps the box's own colour.
+        QCOMPARE(p.TextColor("toertc_LineEdit"), QColor(Qt::black));
         QCOMPARE(p.Text("pllpclock_Label"), QString("192.000MHz"));
         // Shown, not judged: in the colour of the captions beside it.
         QCOMPARE(p.TextColor("pllpclock_Label"), p.TextColor("pllfp_Caption"));

@@ -70,6 +70,9 @@ private slots:
         QCOMPARE(p.Model().pllClock, 216.0);
         QCOMPARE(p.Text("sclk_LineEdit"), QString("216.000"));
         QCOMPARE(p.Text("pllpclock_Label"), QString("216.000MHz"));
+        // The P output and the ERTC clock have no limit to be coloured by: shown in the box's own colour.
+        QCOMPARE(p.TextColor("pllpclock_Label"), QColor(Qt::black));
+        QCOMPARE(p.TextColor("toertc_LineEdit"), QColor(Qt::black));
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentText(), QString("  /8"));
         QCOMPARE(p.Combo("pllfu_ComboBox")->currentText(), QString("  /18"));
         QVERIFY(p.Radio("hicktousb_RadioButton_1")->isChecked());

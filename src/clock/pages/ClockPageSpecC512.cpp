@@ -27,7 +27,7 @@ const WidgetRow kWidgets[] = {
     Label("lick_Caption", "lick(kHz)", 80, 45),
     Edit("lick_LineEdit", "40", 65, 62, 80, 25, ReadOnly, clockstyle::InputA),
     LabeledBox("towdt_LineEdit", "to wdt(kHz)", 510, 12),
-    Box("toertc_LineEdit", 512, 104, "40", DarkGreenText),
+    Box("toertc_LineEdit", 512, 104, "40"),
     Label("toertc_Caption", "to ertc(kHz)", 595, 107, 9),
     // lext and its pins
     CLOCK_CRYSTAL("lext", "lext(kHz)", 80, 89, LextBox(65, 104, 25), 105, 116),
@@ -187,13 +187,14 @@ const ToolTip kToolTips[] = {
 // ---- display, clock output, check ----------------------------------------------------------------
 
 // The C536E page's rows without SDIO, EMAC, ADC and its PLL label: the profile's 216 MHz everywhere
-// but the APB1 peripherals (120); the P output is shown, not judged.
+// but the APB1 peripherals (120); the P output is shown, neither judged nor coloured.
 const char *const kDisplayWithout[] = {"sdio_LineEdit", "emac_LineEdit", "adc_LineEdit", "pllclk_Label"};
 const DisplayRow kDisplay[] = {
     {"apb1peripheral_LineEdit", ClockValue::Apb1, Limit::Fixed, 120, PageFlag::None, true},
     {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
-    {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"},
+    {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz",
+     ClockValue::Zero, true},
 };
 
 #define NO_OPTION(code)                                                                                             \
