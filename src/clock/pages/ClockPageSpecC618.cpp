@@ -193,28 +193,18 @@ const IpClockRow kIpClocks[] = {
 // ---- peripheral clock selectors -----------------------------------------------------------------
 
 // A source that is not there greys its caption with its button; the USARTs' lext button is only
-// greyed.
-const SelectorSource kUsart1Sources[] = {
-    {ClockValue::Apb2, Limit::MaxSclk, 0, false},
-    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
-    {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart1clockselname_Label_3",
-     ClockValue::Zero, true},
-};
-const SelectorSource kUsart2Sources[] = {
-    {ClockValue::Apb1, Limit::MaxSclk, 0, false},
-    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
-    {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart2clockselname_Label_3",
-     ClockValue::Zero, true},
-};
-const SelectorSource kUsart3Sources[] = {
-    {ClockValue::Apb1, Limit::MaxSclk, 0, false},
-    {ClockValue::Sclk, Limit::MaxSclk, 0, false},
-    {ClockValue::HickOut, Limit::None, 0, false},
-    {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true, "usart3clockselname_Label_3",
-     ClockValue::Zero, true},
-};
+// greyed. The USARTs differ only in the bus they take and the name of that caption.
+#define USART_SOURCES(bus, n)                                                                                \
+    {                                                                                                         \
+        {bus, Limit::MaxSclk, 0, false}, {ClockValue::Sclk, Limit::MaxSclk, 0, false},                        \
+            {ClockValue::HickOut, Limit::None, 0, false},                                                     \
+            {ClockValue::LextKHz, Limit::None, 0, true, PageFlag::LextEnabled, 0, true,                       \
+             "usart" #n "clockselname_Label_3", ClockValue::Zero, true},                                     \
+    }
+const SelectorSource kUsart1Sources[] = USART_SOURCES(ClockValue::Apb2, 1);
+const SelectorSource kUsart2Sources[] = USART_SOURCES(ClockValue::Apb1, 2);
+const SelectorSource kUsart3Sources[] = USART_SOURCES(ClockValue::Apb1, 3);
+#undef USART_SOURCES
 const SelectorSource kI2c1Sources[] = {
     {ClockValue::Apb1, Limit::MaxSclk, 0, false},
     {ClockValue::Sclk, Limit::MaxSclk, 0, false},
