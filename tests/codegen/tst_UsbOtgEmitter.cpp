@@ -862,6 +862,34 @@ private slots:
         const auto compiled = FirmwareCompile::CompileC(app, {}, {inc.path(), kUsb, kUsbd});
         QVERIFY2(compiled.ok, qPrintable(compiled.output + app));
     }
+
+    // One core: the CDC task block brings its own counter and zero-packet flag; no other class
+    // keeps them, and the form has no shared variable block.
+    void oneCoreTaskVariables_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("length");
+        QTest::addColumn<bool>("cdcVariables");
+        QTest::newRow("CDC") << "VM_USB_DEVICE_FS1_CDC" << true << true;
+        QTest::newRow("WinUSB") << "VM_USB_DEVICE_FS1_WINUSB" << true << false;
+        QTest::newRow("MSC") << "VM_USB_DEVICE_FS1_MSC" << false << false;
+    }
+    void oneCoreTaskVariables()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, length);
+        QFETCH(bool, cdcVariables);
+        QTemporaryDir dir;
+        WriteLatin1File(dir.path() + "/usb_app.c", readFile(kFs1Fixture + "/usb_app.c"));
+        auto usb = std::make_unique<GenerateCode_USB>(CHIP_C618, "USB");
+        usb->SetDeviceUsed(true);
+        usb->SetDeviceParamList({parameter("USB_DEVICE_FS1_Mode", mode)});
+        QVERIFY(usb->UpdateUsbAppCFs1(dir.path()));
+        const QString app = readFile(dir.path() + "/usb_app.c");
+        QVERIFY(!hasTag(app));
+        QCOMPARE(app.contains("  uint32_t length = 0;\n"), length);
+        QCOMPARE(app.contains("  uint32_t timeout = 0;\n  static uint8_t send_zero_packet_fs1 = 0;\n"), cdcVariables);
+    }
 };
 
 FORGE_TEST_CLASS(TestUsbOtgEmitter)

@@ -325,12 +325,19 @@ def _otg_app_c(prefix, cores=_OTG_CORES):
     text += "\n" + user_region("usb_app_init 1", "  ") + "}\n\n"
     text += "/**\n  * @brief  the usb application's work in the main loop.\n  */\nvoid fb_usb_app_task(void)\n{\n"
     text += section("length_need", "  uint32_t length = 0;\n")
-    text += section("device_cdc_variable", "  uint32_t timeout = 0;\n" + "".join(
-        "  static uint8_t send_zero_packet_%s = 0;\n" % core[0] for core in cores))
+    # Two cores share the CDC task's counter and keep one zero-packet flag each; one core's CDC task
+    # declares its own.
+    cdc_variables = "  uint32_t timeout = 0;\n  static uint8_t send_zero_packet_$c = 0;\n"
+    if len(cores) > 1:
+        text += section("device_cdc_variable", "  uint32_t timeout = 0;\n" + "".join(
+            "  static uint8_t send_zero_packet_%s = 0;\n" % core[0] for core in cores))
     text += user_region("usb_app_task 0", "  ") + "\n"
     for word in ("cdc", "winusb", "mouse", "keyboard", "custom_hid", "printer"):
         for core in cores:
-            text += section("%s_device_%s_task" % (core[0], word), _otg_fill(_OTG_DEVICE_TASKS[word], core))
+            task = _OTG_DEVICE_TASKS[word]
+            if word == "cdc" and len(cores) == 1:
+                task = cdc_variables + task
+            text += section("%s_device_%s_task" % (core[0], word), _otg_fill(task, core))
     text += section("_".join(core[0] for core in cores) + "_device_msc_task",
                     "  /* the storage functions are implemented in msc_diskio.c */\n")
     for word in ("hid", "cdc"):

@@ -156,15 +156,13 @@ void fb_usb_app_task(void)
 [#length_need]
   uint32_t length = 0;
 [/#length_need]
-[#device_cdc_variable]
-  uint32_t timeout = 0;
-  static uint8_t send_zero_packet_fs1 = 0;
-[/#device_cdc_variable]
   /* add user code begin usb_app_task 0 */
 
   /* add user code end usb_app_task 0 */
 
 [#fs1_device_cdc_task]
+  uint32_t timeout = 0;
+  static uint8_t send_zero_packet_fs1 = 0;
   /* echo on the full-speed core: what arrives goes back; after data one zero-length packet */
   length = usb_vcp_get_rxdata(&otg_core_struct_fs1.dev, (uint8_t *)usbd_app_buffer_fs1);
   if(length > 0 || send_zero_packet_fs1 == 1)

@@ -299,7 +299,8 @@ struct AppPasses {
         if (!keep(text, QStringLiteral("length_need"), anyCore(false, "CDC") || anyCore(false, "WINUSB")))
             return false;
         const bool cdc = anyCore(false, "CDC");
-        if (!FillOrRemoveSection(text, QStringLiteral("device_cdc_variable"), cdc, [&](QString &body) {
+        // One core's CDC task declares its own counter and flag; two cores share the block.
+        if (cores.size() > 1 && !FillOrRemoveSection(text, QStringLiteral("device_cdc_variable"), cdc, [&](QString &body) {
                 // Every core's flag line must be there, also the one that stays.
                 for (const OtgCore &c : cores) {
                     const QRegExp line(QStringLiteral(" *static uint8_t send_zero_packet_%1 = 0;\n").arg(c.tag));
