@@ -393,6 +393,7 @@ bool GenerateCode_ERTC::EmitErtcTimestamp(QString &body)
 
 bool GenerateCode_ERTC::EmitErtcTimestampSettings(QString &block)
 {
+    // The page chooses the time-stamp pin (PC13 or PA0): the template's pin would stay otherwise.
     return RewriteCall(block, QStringLiteral("ertc_timestamp_valid_edge_set"), QStringLiteral("X"),
                        {GetParamValue(QStringLiteral("TimeStampEdge"))})
            && RewriteCall(block, QStringLiteral("ertc_timestamp_pin_select"), QStringLiteral("X"),
@@ -428,7 +429,8 @@ bool GenerateCode_ERTC::EmitErtcTamperInput(QString &block, int input)
     const QString n = QString::number(input);
     const bool used = GetParamValue(QStringLiteral("Tamper_") + n) == QStringLiteral("ERTC_TAMPER_") + n;
     if (!FillOrRemoveSection(block, QStringLiteral("tamper ") + n, used, [&](QString &settings) {
-            // An empty edge would leave "ertc_tamper_valid_edge_set(ERTC_TAMPER_1, );".
+            // An empty edge would leave "ertc_tamper_valid_edge_set(ERTC_TAMPER_1, );". Input 1's pin
+            // is the page's choice too (PC13 or PA0).
             QString edge;
             return RequireParam(QStringLiteral("Trigger_") + n, &edge)
                    && RewriteCall(settings, QStringLiteral("ertc_tamper_valid_edge_set"), QStringLiteral("<a>, X"), {edge})

@@ -132,8 +132,8 @@ bool GenerateCode_PWC::EmitPwcVoltageMonitor(QString &body, bool pvmSpecial, boo
 {
     const bool on = GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue;
     return FillOrRemoveSection(body, QStringLiteral("voltage_monitor_enable"), on, [&](QString &block) {
-        return EmitPwcPvmLevel(block) && EmitPwcExintLineConfig(block) && EmitPwcInterruptRemarks(block)
-               && (!pvmSpecial || EmitPwcPvmSpecial(block)) && (!pwr002 || EmitPwcPwr002(block));
+        return EmitPwcPvmLevel(block) && (!pwr002 || EmitPwcPwr002(block)) && EmitPwcExintLineConfig(block)
+               && EmitPwcInterruptRemarks(block) && (!pvmSpecial || EmitPwcPvmSpecial(block));
     });
 }
 

@@ -186,13 +186,17 @@ const Layout &advancedRepeated(T::Chain chain)
 
 const Layout &generalRepeated(T::Chain chain)
 {
+    // TMR3/TMR4 and the C574/RX574 TMR2 take the blank lines after the input-capture declaration
+    // with it; the shared TMR2 with plus mode and TMR5 leave the blank line after it standing.
     static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
-                                              &T::EmitTmrIcInitStructKeepBlankLines};
+                                              &T::EmitTmrIcInitStruct};
+    static const std::vector<T::Step> declBlankLineKept = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
+                                                           &T::EmitTmrIcInitStructKeepBlankLines};
     static const Layout general{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::General};
-    static const Layout plus{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralPlus};
+    static const Layout plus{kGeneralSignals, Pins::RepeatedWithGmux, declBlankLineKept, T::Chain::GeneralPlus};
     static const Layout select{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralSelect};
     static const Layout plusSelect{kGeneralSignals, Pins::RepeatedWithGmux, decl, T::Chain::GeneralPlusSelect};
-    static const Layout tmr5{kFourChannels, Pins::RepeatedWithGmux, decl, T::Chain::Tmr5};
+    static const Layout tmr5{kFourChannels, Pins::RepeatedWithGmux, declBlankLineKept, T::Chain::Tmr5};
     switch (chain) {
     case T::Chain::GeneralPlus: return plus;
     case T::Chain::GeneralSelect: return select;

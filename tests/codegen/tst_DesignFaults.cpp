@@ -201,6 +201,24 @@ private slots:
                 << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
                                config(row.first) + "|!ERTC_REFIN1"};
 
+        // Both tamper inputs and the reference input of the C574/RX574 calendar on their pins: each
+        // input gets its pin, its edge and its enable.
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
+                                                               {"VN48RX574", "VN48RX574RCT7"}})
+            QTest::newRow(qPrintable(row.second + " ERTC two tampers and reference input"))
+                << row.first << row.second
+                << QStringList{"ERTC", "ERTC.Tamper_1=ERTC_TAMPER_1", "ERTC.Tamper_2=ERTC_TAMPER_2",
+                               "ERTC.Trigger_2=ERTC_TAMPER_EDGE_FALLING", "ERTC.InterruptTamper=ENABLE",
+                               "ERTC.RefClockDetection=ENABLE", "pin:ERTC_TAMP1", "pin:ERTC_TAMP2", "pin:ERTC_REFIN"}
+                << QStringList{config(row.first) + "|  /* configure the ERTC_TAMP1 pin */\n",
+                               config(row.first) + "|  /* configure the ERTC_TAMP2 pin */\n",
+                               config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
+                               config(row.first) + "|ertc_tamper_valid_edge_set(ERTC_TAMPER_2, ERTC_TAMPER_EDGE_FALLING);",
+                               config(row.first) + "|ertc_tamper_enable(ERTC_TAMPER_1, TRUE);",
+                               config(row.first) + "|ertc_tamper_enable(ERTC_TAMPER_2, TRUE);",
+                               config(row.first) + "|ertc_interrupt_enable(ERTC_TP_INT, TRUE);",
+                               config(row.first) + "|ertc_refer_clock_detect_enable(TRUE);"};
+
         // The calendar on the divided HEXT: the C574/RX574 divider is fixed and the clock select names
         // the divided HEXT as such; the C512's divider is the page's choice.
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},

@@ -500,6 +500,39 @@ private slots:
         QVERIFY(function.contains("  gpio_init_type gpio_init_struct;\n"));
     }
 
+    // The four-channel timers of the remap families take the blank lines after the input-capture
+    // declaration with it, whether it stays or goes; the shared TMR2 with plus mode leaves one.
+    void inputCaptureDeclarationEndsTheDeclarations_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("capture");
+        QTest::addColumn<QString>("expected");
+        const QString straight = "_struct;\n  gpio_default_para_init(&gpio_init_struct);";
+        const QString blank = "_struct;\n\n  gpio_default_para_init(&gpio_init_struct);";
+        QTest::newRow("C574 TMR3") << int(CHIP_C574) << "TMR3" << false << straight;
+        QTest::newRow("C574 TMR4, PWM input") << int(CHIP_C574) << "TMR4" << true << straight;
+        QTest::newRow("RX574 TMR2") << int(CHIP_RX574) << "TMR2" << false << straight;
+        QTest::newRow("C570 TMR3, PWM input") << int(CHIP_C570) << "TMR3" << true << straight;
+        QTest::newRow("C536E TMR4") << int(CHIP_C536E) << "TMR4" << false << straight;
+        QTest::newRow("C570 TMR2, plus mode form") << int(CHIP_C570) << "TMR2" << false << blank;
+    }
+    void inputCaptureDeclarationEndsTheDeclarations()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(bool, capture);
+        QFETCH(QString, expected);
+        TimerRun run;
+        run.AddSignalPin(instance + "_CH1");
+        QString text = functionOf(kind, instance);
+        auto tmr = run.Emitter(kind, instance, capture ? pwmInput() : baseValues());
+        const bool filled = instance == "TMR2" ? tmr->EmitTmrGeneralPlusFunction(text) : tmr->EmitTmrGeneralFunction(text);
+        QVERIFY2(filled, qPrintable(tmr->FailureDetail()));
+        QVERIFY2(text.contains(expected), qPrintable(text.left(900)));
+        QCOMPARE(text.contains("tmr_ic_init_struct;"), capture);
+    }
+
     void advancedTimerOfTheRemapFamily()
     {
         TimerRun run;

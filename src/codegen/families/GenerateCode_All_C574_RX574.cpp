@@ -106,7 +106,8 @@ Steps C574Steps()
     s["GenerateUsbOtgFs1Function"] =
         Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
     s["KeepUsbOtgFs1Function"] = KeepAny("usb_otgfs1");
-    // The calendar ERTC on the chip's pins: one reference input, ERTC_REFIN.
+    // The calendar ERTC on the pins the chip data names: the output, both tamper inputs (the page
+    // offers two) and one reference input, ERTC_REFIN.
     s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
     s["KeepErtcFunction"] = KeepAny("ertc");
     s["GenerateCmpFunction"] = Step<GenerateCode_CMP>(kAllWithRemaps, &GenerateCode_CMP::EmitCmpFunction);
