@@ -105,6 +105,8 @@ private slots:
         QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
         QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
         QCOMPARE(p.Text("pllpclock_Label"), QString("192.000MHz"));
+        // Shown, not judged: in the colour of the captions beside it.
+        QCOMPARE(p.TextColor("pllpclock_Label"), p.TextColor("pllfp_Caption"));
         // ms 1, ns 144, fp code 3, fu code 4, HICK, USB from HICK.
         QCOMPARE(p.Text("pllcfg_LineEdit"), QString("0x00432401"));
         QVERIFY(!p.LastError());
@@ -117,6 +119,9 @@ private slots:
                                  "clkout_RadioButton_5", "clkout_RadioButton_10", "clockoutdiv1_ComboBox",
                                  "clockoutdiv2_ComboBox", "clockoutdiv2_Caption", "can1clocksel_RadioButton_1"})
             QVERIFY2(!p.page->Widget(part)->isEnabled(), part);
+        // The ADC box shows the AHB clock: it stays as the other bus boxes, ADC or none.
+        for (const char *part : {"adc_LineEdit", "adc_Caption"})
+            QVERIFY2(p.page->Widget(part)->isEnabled(), part);
         QVERIFY(p.Combo("clockoutdiv2_ComboBox")->toolTip().startsWith(
             "Clock output, Need to enable in \"Pin out Configuration--CRM\"."));
         QCOMPARE(p.Combo("rtcdiv_ComboBox")->count(), 30);
@@ -291,6 +296,9 @@ private slots:
         QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
         p.messages.messages.clear();
         p.Enter("sclk_LineEdit", "192");
+        // Taken, the box has the green input look of the typed inputs (radius 1).
+        QVERIFY2(p.Edit("sclk_LineEdit")->styleSheet().contains("border-radius:1px;"),
+                 qPrintable(p.Edit("sclk_LineEdit")->styleSheet()));
         QVERIFY(p.page->CheckClockConfig());
         p.Edit("sclk_LineEdit")->setText("192.001");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
@@ -357,6 +365,15 @@ private slots:
         QVERIFY(p.Can(can, 0)->styleSheet().contains("background-color:rgb(0, 176, 240)"));
         p.Can(can, 0)->setChecked(true);
         QCOMPARE(p.CanBox(can), QString("12.000"));
+        // A HEXT text not yet taken with Return is not read for the CAN: another choice goes
+        // through, the CAN keeps the HEXT the tree runs on.
+        p.Edit("hext_LineEdit")->setText("30");
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join('|')));
+        QCOMPARE(p.Model().ahbClock, 96.0);
+        QCOMPARE(p.CanBox(can), QString("12.000"));
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(0);
+        p.Enter("hext_LineEdit", "12");
         p.page->SetHextEnable(false);
         QVERIFY(p.Can(can, 2)->isChecked());
         QCOMPARE(p.CanBox(can), QString("192.000"));
@@ -490,6 +507,13 @@ private slots:
         p.page->SetClockOutPin(1);
         QVERIFY(p.Combo("clockoutdiv1_ComboBox")->isEnabled());
         QVERIFY(!p.Radio("clkout_RadioButton_6")->isEnabled());
+        // A converter changes no clock: switched on it frees the ADC source and reports nothing.
+        p.page->FlushPendingSignals();
+        const int reports = p.errors.size();
+        p.page->SetADC2Enable(true);
+        QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
+        QCOMPARE(p.errors.size(), reports);
+        QVERIFY(!p.page->IsClockChangedPending());
         p.page->SetUSBEnable(true);
         p.Clkout(6);
         QCOMPARE(p.Model().clkoutSelect, 6);

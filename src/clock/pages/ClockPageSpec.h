@@ -267,6 +267,7 @@ struct DisplayRow {
     bool whileEnabled = false; // a disabled widget shows nothing and counts for nothing
     const char *unit = nullptr; // a label's text: the number and this
     ClockValue judgedBy = ClockValue::Zero; // the clock its colour follows (Zero: the one it shows)
+    bool plain = false;        // a label that shows its value in its own colour
 };
 
 // One option of the clock output selector (an option of value Zero with a value label is shown

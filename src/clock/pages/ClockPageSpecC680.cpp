@@ -211,7 +211,8 @@ const Connection kConnections[] = {
         {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},                    \
         {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},                        \
         {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},                     \
-        {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz"}
+        {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz",          \
+         ClockValue::Zero, true}
 
 const DisplayRow kC680Display[] = {BUS_ROWS, TAIL_ROWS};
 const DisplayRow kC683Display[] = {BUS_ROWS, AHB_ROW("emac_LineEdit"), TAIL_ROWS};
@@ -302,17 +303,9 @@ const char *const kResetOrder[] = {
 
 // ---- selections ---------------------------------------------------------------------------------
 
-// As the C512 page's, and a configured CAN on HEXT, or on the U output of a PLL fed by HEXT, reads
-// the crystal too.
-const Clause kHextInUse[] = {
-    {"can1clocksel_RadioButton_0", nullptr, PageFlag::Can1Enabled, 0},
-    {"can2clocksel_RadioButton_0", nullptr, PageFlag::Can2Enabled, 0},
-    {"can3clocksel_RadioButton_0", nullptr, PageFlag::Can3Enabled, 0},
-    {"can1clocksel_RadioButton_1", "pllrcshext_RadioButton", PageFlag::Can1Enabled, 0},
-    {"can2clocksel_RadioButton_1", "pllrcshext_RadioButton", PageFlag::Can2Enabled, 0},
-    {"can3clocksel_RadioButton_1", "pllrcshext_RadioButton", PageFlag::Can3Enabled, 0},
-};
-// A configured CAN on the U output takes the PLL (after the C512 page's uses) and its U divider.
+// A configured CAN on the U output takes the PLL (after the C512 page's uses) and its U divider:
+// else, with only a CAN on it, a typed pll_ms or pll_ns would never reach the tree while its
+// box, enabled for the CAN, shows it.
 #define CAN_ON_U_OUTPUT                                                                                             \
     {"can1clocksel_RadioButton_1", nullptr, PageFlag::Can1Enabled, 0},                                             \
         {"can2clocksel_RadioButton_1", nullptr, PageFlag::Can2Enabled, 0},                                         \
@@ -337,7 +330,6 @@ ClockPageSpec C68xSpec()
     s.settings = Patched(D240Spec().settings, span(kSettingsWithout), span(kSettings));
     s.loadOrder = span(kLoadOrder);
     s.resetOrder = span(kResetOrder);
-    s.hextInUse = Joined(s.hextInUse, span(kHextInUse));
     s.pllInUse = Joined(s.pllInUse, span(kUOutputInUse));
     s.hick48 = {};
     s.factors = PllFactors("pllmsCaption_Label", "pllnsCaption_Label", kMnPllMsQuestion, kPllNs1200Question);
@@ -347,6 +339,10 @@ ClockPageSpec C68xSpec()
     // A USB clock off 48 MHz is shown red and asked about in the check, not refused.
     s.usbClockError = false;
     s.uOutputInUse = span(kUOutputInUse);
+    s.sclkTakenRadius = 1;
+    // The ADC clock is shown nowhere but as the AHB clock: a converter switched on or off only
+    // frees or greys the clock output's ADC source.
+    s.adcRecomputes = false;
     return s;
 }
 

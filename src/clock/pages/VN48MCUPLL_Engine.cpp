@@ -541,7 +541,9 @@ bool VN48MCUPLL::ShowDisplayRows()
         const bool belowLow = row.lowMode >= 0 && model.pllMode == row.lowMode && value < row.low;
         const double judged = row.judgedBy == ClockValue::Zero ? value : ClockValueOf(row.judgedBy);
         const bool broken = judged > LimitOf(row.limit, row.fixedLimit) || belowLow;
-        if (!PageFlagOf(row.greyUnless)) {
+        if (row.plain) {
+            // Shown, never judged: its text keeps the label's colour.
+        } else if (!PageFlagOf(row.greyUnless)) {
             colour(Qt::gray);
         } else {
             colour(WidgetStyles::InputColour(broken, Qt::darkGreen));

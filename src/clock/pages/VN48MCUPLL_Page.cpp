@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace clockspec;
@@ -941,10 +942,17 @@ void VN48MCUPLL::UpdateAdcPart()
 {
     Enable(Part("adcdiv_Caption"), adcEnabled);
     EnableCombo(PartAs<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
-    Enable(Part("adc_Caption"), adcEnabled);
-    if (QWidget *adc = Part("adc_LineEdit")) {
-        adc->setEnabled(adcEnabled);
-        SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
+    // The ADC box follows the converter where it shows the converter's clock; one that shows the
+    // AHB clock stays as the other bus boxes do.
+    const auto adcRow = std::find_if(spec->display.begin(), spec->display.end(),
+                                     [](const DisplayRow &row) { return qstrcmp(row.box, "adc_LineEdit") == 0; });
+    const bool ownClock = adcRow == spec->display.end() || adcRow->greyUnless == PageFlag::AdcEnabled;
+    if (ownClock) {
+        Enable(Part("adc_Caption"), adcEnabled);
+        if (QWidget *adc = Part("adc_LineEdit")) {
+            adc->setEnabled(adcEnabled);
+            SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
+        }
     }
     SetClockOutRowEnabled(AdcClk, adcEnabled && clockOutPin != 0, adcEnabled);
 }
