@@ -90,8 +90,10 @@ private slots:
         QVERIFY(p.Radio("sclkselectpll_RadioButton")->isChecked());
         // HICK / 6 x 144: a VCO of 1152 MHz, P and everything up to APB2 at 192 MHz.
         QCOMPARE(p.Model().pllClock, 192.0);
+        // The ADC box shows the AHB clock it hangs on, with or without a converter.
         for (const char *box : {"sclk_LineEdit", "apb1peripheral_LineEdit", "apb2peripheral_LineEdit", "dma_LineEdit",
-                                "aes_LineEdit"}) {
+                                "aes_LineEdit", "adc_LineEdit"}) {
+            QVERIFY2(p.page->Widget(box)->isEnabled(), box);
             QCOMPARE(p.Text(box), QString("192.000"));
             QCOMPARE(p.TextColor(box), QColor(Qt::darkGreen));
         }
@@ -300,6 +302,10 @@ private slots:
         QVERIFY2(p.Edit("sclk_LineEdit")->styleSheet().contains("border-radius:1px;"),
                  qPrintable(p.Edit("sclk_LineEdit")->styleSheet()));
         QVERIFY(p.page->CheckClockConfig());
+        // Taken: the green look of the box, its corners as before.
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                 QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                         "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         p.Edit("sclk_LineEdit")->setText("192.001");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
         QVERIFY(!p.page->CheckClockConfig());
@@ -525,6 +531,13 @@ private slots:
         QCOMPARE(p.Model().clkoutSelect, 5);
         p.Clkout(3);
         QCOMPARE(p.Text("clkoutvalue_Label_3"), QString("(48.000 MHz)"));
+        // A converter switched on offers its source and works nothing out: a factor typed and not
+        // taken is not questioned.
+        p.Edit("pllms_LineEdit")->setText("/5");
+        p.page->SetADC1Enable(true);
+        QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join('|')));
+        p.Edit("pllms_LineEdit")->setText("/1");
         // The PLL on the output takes the PLL also with the system clock on HICK.
         p.Clkout(10);
         p.Radio("sclkselecthick_RadioButton")->setChecked(true);

@@ -145,6 +145,10 @@ private slots:
         QCOMPARE(p.Said().size(), 1);
         QVERIFY2(p.Said().first().startsWith("The system clock cannot be 3 MHz exactly"), qPrintable(p.Said().first()));
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
+        // Taken: the green look of the box, its corners as before.
+        QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                 QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
+                         "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         p.messages.messages.clear();
         p.Edit("sclk_LineEdit")->setText("0");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
@@ -295,6 +299,13 @@ private slots:
         p.page->SetLextEnable(false);
         QVERIFY(p.Radio("clkout_RadioButton_5")->isChecked());
         QCOMPARE(p.Model().clkoutSelect, 5);
+        // A converter switched on offers its source and works nothing out: a factor typed and not
+        // taken is not questioned.
+        p.Edit("pllms_LineEdit")->setText("/5");
+        p.page->SetADC1Enable(true);
+        QVERIFY(p.Radio("clkout_RadioButton_7")->isEnabled());
+        QVERIFY2(p.messages.messages.isEmpty(), qPrintable(p.messages.texts().join('|')));
+        p.Edit("pllms_LineEdit")->setText("/1");
 
         // The full-speed controller's clock output goes with it, the high-speed one staying.
         p.page->SetUSBOTGHS1Enable(true);

@@ -202,7 +202,8 @@ void CatchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
         g_previous(type, context, message);
 }
 
-// Opens the line edit's cursor rectangle: where its first character is drawn.
+// Opens the line edit's cursor rectangle: where its first character is drawn in the window (a
+// grab of the box alone paints its word further right than the window does).
 struct OpenLineEdit : QLineEdit
 {
     using QLineEdit::cursorRect;

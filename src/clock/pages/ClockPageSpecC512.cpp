@@ -58,8 +58,8 @@ const WidgetRow kWidgets[] = {
     Label("pllfp_Caption", "pll_fp", 582, 265),
     Combo("pllfp_ComboBox", 567, 285, 60, 1, &kPllFp),
     Label("pllpclock_Label", "", 645, 274, 10, 75),
-    // Drawn above the register box, so it shows whole; the box's word starts right of it, or the
-    // caption would cover its first digit.
+    // Drawn above the register box, which would cover its last letter and colon; the box's word
+    // starts right of it, or the caption would cover its first digit.
     Label("pllcfg_Label", "CRM_PLLCFG : ", 420, 233, 10, 75, 0, nullptr, 1),
     Edit("pllcfg_LineEdit", "0x08000000", 510, 230, 100, 20, ReadOnly | FixedWidth, "border:  0px; padding-left: 16px;"),
     // system clock select, bus dividers
@@ -364,6 +364,8 @@ ClockPageSpec FpFuSpec()
     s.registerText = &kRegister;
     // A typed system clock is bounded by the limit alone.
     s.sclkTypedLow = 0;
+    s.sclkTakenRadius = 1;
+    s.adcRecomputes = false;
     return s;
 }
 

@@ -207,12 +207,10 @@ void VN48MCUPLL::SetAdcEnable(int index, bool enable)
     *flags[index] = enable;
     adcEnabled = model.adcEnabled = adc1Enabled || adc2Enabled || adc3Enabled;
     UpdateEnabledParts();
-    if (!spec->adcRecomputes)
-        return;
     // A page that selects the ADC clock stores the selection as the selector's slot would.
     if (const PeripheralClock *selector = PeripheralClockOf(QStringLiteral("ADC1")))
         PeripheralClockToggled(selector->group);
-    else
+    else if (spec->adcRecomputes)
         RecomputeAndShow();
 }
 
@@ -942,17 +940,17 @@ void VN48MCUPLL::UpdateAdcPart()
 {
     Enable(Part("adcdiv_Caption"), adcEnabled);
     EnableCombo(PartAs<CustomComboBox1>("toadcdiv_ComboBox"), adcEnabled);
-    // The ADC box follows the converter where it shows the converter's clock; one that shows the
-    // AHB clock stays as the other bus boxes do.
-    const auto adcRow = std::find_if(spec->display.begin(), spec->display.end(),
-                                     [](const DisplayRow &row) { return qstrcmp(row.box, "adc_LineEdit") == 0; });
-    const bool ownClock = adcRow == spec->display.end() || adcRow->greyUnless == PageFlag::AdcEnabled;
-    if (ownClock) {
+    // The ADC box is the converter's own clock where its row greys it with the converter off;
+    // a box that shows the bus the converter hangs on stays as the bus is.
+    const bool boxFollowsAdc = std::any_of(spec->display.begin(), spec->display.end(), [](const DisplayRow &row) {
+        return qstrcmp(row.box, "adc_LineEdit") == 0 && row.greyUnless == PageFlag::AdcEnabled;
+    });
+    QWidget *adc = Part("adc_LineEdit");
+    if (!adc || boxFollowsAdc)
         Enable(Part("adc_Caption"), adcEnabled);
-        if (QWidget *adc = Part("adc_LineEdit")) {
-            adc->setEnabled(adcEnabled);
-            SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
-        }
+    if (adc && boxFollowsAdc) {
+        adc->setEnabled(adcEnabled);
+        SetLineEditTextColor(adc, adcEnabled ? Qt::darkGreen : Qt::gray);
     }
     SetClockOutRowEnabled(AdcClk, adcEnabled && clockOutPin != 0, adcEnabled);
 }
