@@ -250,9 +250,19 @@ private slots:
         emit p.Edit("sclk_LineEdit")->returnPressed();
         QCOMPARE(p.Said(), QStringList{"sclk input error!"});
         QCOMPARE(p.Model().sclk, 200.0);
-        // M 1, N 40 from HICK / 6: a VCO of 320 MHz asks; Yes stores 63.
+        // M 1, N 40 from HICK / 6: a VCO of 320 MHz asks; Cancel leaves the tree on the N it runs
+        // on, and the page's error as the last display left it.
         p.messages.messages.clear();
         p.Enter("pllms_LineEdit", "/1");
+        QVERIFY(!p.LastError());
+        const int heldNs = p.Model().pllNs;
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllns_LineEdit", "40");
+        QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
+        QCOMPARE(p.Model().pllNs, heldNs);
+        QVERIFY(!p.LastError());
+        // Asked again, Yes stores 63.
         p.messages.messages.clear();
         p.messages.answers.enqueue(QMessageBox::Yes);
         p.Enter("pllns_LineEdit", "40");
@@ -260,6 +270,15 @@ private slots:
         QVERIFY(p.messages.texts().first().contains("<= 1200MHz"));
         QCOMPARE(p.Model().pllNs, 63);
         QCOMPARE(p.Text("pllns_LineEdit"), QString("*63"));
+        // Refused with Cancel, the N asks again when a divider is chosen meanwhile: the tree that
+        // choice would show runs on the refused N.
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Enter("pllns_LineEdit", "40");
+        p.messages.messages.clear();
+        p.messages.answers.enqueue(QMessageBox::Cancel);
+        p.Combo("ahbdiv_ComboBox")->setCurrentIndex(1);
+        QCOMPARE(p.Said(), QStringList{"pll_ns input error, is it adjusted automatically?"});
     }
 
     // An AHB clock beyond 288 MHz turns every box it feeds red, the SysTick box too, whose own

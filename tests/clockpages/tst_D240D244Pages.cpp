@@ -81,6 +81,9 @@ private slots:
             QVERIFY2(p.TextColor(box) == QColor(Qt::darkGreen), box);
         }
         QCOMPARE(p.Model().pllClock, 180.0);
+        // The WDT box is dark green, the ERTC box keeps the plain text colour.
+        QCOMPARE(p.TextColor("towdt_LineEdit"), QColor(Qt::darkGreen));
+        QCOMPARE(p.TextColor("toertc_LineEdit"), QColor(Qt::black));
         QCOMPARE(p.Text("pllclk_Label"), QString("180.000MHz"));
         QCOMPARE(p.Text("apb3peripheral_LineEdit"), QString("45.000"));
         QCOMPARE(p.Text("systick_LineEdit"), QString("22.500"));
@@ -269,8 +272,13 @@ private slots:
             QCOMPARE(p.Saved(), saved);
         else if (box == "hext_LineEdit")
             QCOMPARE(p.Model().hext, 25.0);
-        else
+        else {
             QCOMPARE(p.Model().sclk, 180.0);
+            // Taken, the box shows the applied look, its corners unchanged.
+            QCOMPARE(p.Edit("sclk_LineEdit")->styleSheet(),
+                     QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; border-color: "
+                             "rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
+        }
     }
 
     void factorsAndDividers_data() { Kinds(); }

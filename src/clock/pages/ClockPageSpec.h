@@ -616,6 +616,9 @@ struct ClockPageSpec {
     bool sclkSolidFrame = false;
     // The corner radius of the system clock box once a typed clock is taken.
     int sclkTakenRadius = 6;
+    // An edit whose typed HEXT or PLL factor is refused raises the page's error (else the error
+    // stays as the last display left it: the tree still runs on the values it had).
+    bool refusalRaisesError = true;
     // The lowest system clock a typed target may name; 0: only the limit bounds it (a target the
     // PLL cannot reach is told with the clock it became).
     double sclkTypedLow = 4.0;

@@ -432,7 +432,10 @@ const ClockPageSpec &C650Spec()
 
 const ClockPageSpec &C652Spec()
 {
-    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) { s.moves = C652Moves(); });
+    static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
+        s.moves = C652Moves();
+        s.refusalRaisesError = false;
+    });
     return spec;
 }
 

@@ -32,6 +32,7 @@ const char *const kWidgetsWithout[] = {
     "i2sf5*",
 };
 const WidgetRow kWidgets[] = {
+    Box("toertc_LineEdit", 510, 101, "40"),
     Label("hextout_Label", "OUT", 6, 261, 8, 0, 0, clockstyle::Pin),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 182),
     Combo("sclkhextdiv_ComboBox", 490, 200, 60, 2, &kPllFr),
@@ -64,7 +65,7 @@ const WidgetRow kWidgets[] = {
 const Place kWidgetsPlaces[] = {
     {"lick_Caption", 80, 43},
     {"towdt_LineEdit", 508, 8},
-    {"toertc_LineEdit", 510, 101}, {"toertc_Caption", 593, 104},
+    {"toertc_Caption", 593, 104},
     {"lext_Caption", 78, 86}, {"lext_LineEdit", 63, 101}, {"lextin_Label", 18, 101}, {"lextout_Label", 6, 112},
     {"rtcsel_Caption", 340, 35},
     {"rtcdiv_Caption", 250, 133}, {"rtcdiv_ComboBox", 240, 147},
@@ -266,6 +267,7 @@ const ClockPageSpec &D240Spec()
         s.peripheralClocks = Kept<PeripheralClock>({CanSelector("canclock_LineEdit", span(kCanSources))});
         // A typed system clock is bounded by the limit alone.
         s.sclkTypedLow = 0;
+        s.sclkTakenRadius = 1;
         return s;
     }();
     return spec;

@@ -63,9 +63,10 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
         model.*factor.field = value;
         return true;
     }
-    // A break already asked about is not asked again at every recompute (a pin or a peripheral
-    // changed, a design's page made and loaded): only once its factors or the PLL's input change,
-    // or the user types a factor. Nor while a design's values, the defaults or a reset are being
+    // A break already asked about is not asked again at every recompute a pin or a peripheral
+    // brings (a design's page made and loaded): only once its factors or the PLL's input change,
+    // or the user changes something on the page, whose change the refused factor would otherwise
+    // leave unshown in silence. Nor while a design's values, the defaults or a reset are being
     // set, nor while questions are held: a mix of old and new values is no design of the user's,
     // and the check once they all stand asks.
     const QString asked = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
@@ -76,7 +77,9 @@ bool PllFactorPage::CheckFactor(const FactorInput &factor)
                               .arg(model.pllFr)
                               .arg(model.pllFp)
                               .arg(model.GetPllInputClock(), 0, 'g', 12);
-    if (asked == m_askedBreak || settingQuietly > 0)
+    // A divider the display selects is the same change: asked once.
+    const bool userAsks = UserChangeOnPage() && displaying == 0;
+    if ((asked == m_askedBreak && !userAsks) || settingQuietly > 0)
         return false;
     if (questionsHeld > 0) {
         questionHeldBack = true;

@@ -676,6 +676,8 @@ protected:
     bool questionHeldBack = false;
     // The change being shown came from the user on one of this page's widgets.
     bool UserChangeOnPage() const;
+    // Above zero while a display writes the widgets (the dividers it selects run their slots).
+    int displaying = 0;
     // After a display: a user's change that took a clock beyond its limit is told, once.
     void TellNewLimitBreaks();
     bool clockChangedPending = false;

@@ -509,7 +509,8 @@ void VN48MCUPLL::RecomputeAndShow()
             model.UpdateClockTree();
             UpdateClockDisplay();
         }
-        EmitClockHaveError(true);
+        if (spec->refusalRaisesError)
+            EmitClockHaveError(true);
     }
 }
 
@@ -562,6 +563,7 @@ void VN48MCUPLL::UpdateClockDisplay()
         return;
     bool error = ShowDisplayRows();
     error = ShowPeripheralClocks() || error;
+    ++displaying;
     SyncApbDividerWidgets();
 
     if (auto *usb = PartAs<QLabel>("usbclk_Label")) {
@@ -579,6 +581,7 @@ void VN48MCUPLL::UpdateClockDisplay()
         const int index = ComboIndexOf("usbdiv_ComboBox", model.usbDiv);
         usbDiv->setCurrentIndex(index >= 0 && index < usbDiv->count() ? index : 0);
     }
+    --displaying;
     if (const RegisterText *reg = spec->registerText) {
         auto *label = PartAs<QLabel>(reg->label);
         auto *box = PartAs<QLineEdit>(reg->box);
