@@ -206,16 +206,9 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
                     return Checked(false, QStringLiteral("[#") + lead + QStringLiteral("] (") + page.InstanceName
                                               + QLatin1Char(')'));
             const QString tag = name + QStringLiteral(" function");
-            if (!cuts.Cut(tag, &pageText)) {
-                // A page the templates hold no block for passes only where its row's step lets it
-                // (a step that refuses the page while it is in use and passes it while off).
-                QString none;
-                if (!MatchingRow(header ? m_profile->header : m_profile->source, page)
-                    || !RunSplitPageStep(i, none, header))
-                    return Checked(false, QStringLiteral("[#") + tag + QStringLiteral("] (") + page.InstanceName
-                                              + QLatin1Char(')'));
-                continue;
-            }
+            if (!cuts.Cut(tag, &pageText))
+                return Checked(false, QStringLiteral("[#") + tag + QStringLiteral("] (") + page.InstanceName
+                                          + QLatin1Char(')'));
             if (!RunSplitPageStep(i, pageText, header)) {
                 const WalkRow *row = MatchingRow(header ? m_profile->header : m_profile->source, page);
                 return Checked(false, (row ? row->step : QStringLiteral("page step")) + QStringLiteral(" (")

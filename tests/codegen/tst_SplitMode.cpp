@@ -170,16 +170,52 @@ private slots:
         QVERIFY(!config.contains("fb_xmc_"));
     }
 
-    // A page of a split group whose section the configuration template lacks stops the run there.
+    // A page of a split group whose section the configuration template lacks stops the run there,
+    // in use or off, in every family (the shared split writer): also where the page's step passes
+    // a page that is off without its section, as the one-file walk does.
+    void pageWithoutSectionFails_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("copied");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("C536E serial port in use") << kC536E << kC536EDevice << "USART1" << "UART9" << true << true;
+        QTest::newRow("C536E serial port off") << kC536E << kC536EDevice << "USART1" << "UART9" << false << true;
+        QTest::newRow("C570 serial port off") << "VN48C570" << "VN48C570VET7" << "USART1" << "UART9" << false << true;
+        QTest::newRow("C574 second CAN off") << "VN48C574" << "VN48C574VET7" << "CAN1" << "CAN2" << false << true;
+        QTest::newRow("RX574 USART3 off") << "VN48RX574" << "VN48RX574VET7" << "USART1" << "USART3" << false << true;
+        QTest::newRow("D240 comparator off") << "VN48D240" << "VN48D240RCT7" << "CMP1" << "CMP3" << false << true;
+        QTest::newRow("D240 comparator off, one file") << "VN48D240" << "VN48D240RCT7" << "CMP1" << "CMP3" << false << false;
+        QTest::newRow("C683 second OTG core off") << "VN48C683" << "VN48C683VGT7" << "USB_OTGFS1" << "USB_OTGFS2" << false << true;
+        QTest::newRow("C683 second OTG core off, one file")
+            << "VN48C683" << "VN48C683VGT7" << "USB_OTGFS1" << "USB_OTGFS2" << false << false;
+    }
     void pageWithoutSectionFails()
     {
-        auto design = load();
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, copied);
+        QFETCH(QString, instance);
+        QFETCH(bool, enabled);
+        QFETCH(bool, split);
+        auto design = load(series, device);
         QVERIFY(design);
-        design->pages << Fixtures::Page("UART9", "USART", true);
+        QVERIFY(design->Page(copied) && !design->Page(instance));
+        IpPageRecord page = *design->Page(copied);
+        page.InstanceName = instance;
+        page.Enabled = enabled;
+        design->pages << page;
         QTemporaryDir out;
-        const Run run = generate(*design, out.path());
+        const Run run = generate(*design, out.path(), split);
+        if (!split) {
+            QVERIFY2(run.ok, qPrintable(run.generator->Failure().step));
+            return;
+        }
         QVERIFY(!run.ok);
-        QVERIFY2(run.generator->Failure().step.contains("[#uart9 function]"), qPrintable(run.generator->Failure().step));
+        const QString tag = "[#" + instance.toLower() + " function]";
+        QVERIFY2(run.generator->Failure().step.contains(tag), qPrintable(run.generator->Failure().step));
         QVERIFY(!QFile::exists(out.path() + "/src/main.c"));
     }
 
