@@ -439,6 +439,8 @@ private slots:
         QVERIFY(g.ReplaceConfigPeriphClockSection(source));
         QVERIFY(!source.contains("periph clock]"));
         source = clockFunction(source);
+        // The last enable stands right above the closing brace.
+        QVERIFY2(!source.endsWith('\n'), qPrintable(source.right(80)));
         for (const QString &clock : kept) {
             const QString call = "crm_periph_clock_enable(CRM_" + clock + "_PERIPH_CLOCK, TRUE);";
             QVERIFY2(source.contains(call), qPrintable(call));
