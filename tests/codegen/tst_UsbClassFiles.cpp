@@ -300,6 +300,14 @@ private slots:
         QString missing;
         QVERIFY(!GenerateCode_USB::InsertDesc2Defines(cut, "MSC", &missing));
         QCOMPARE(missing, QString("#define USBD_MSC_DESC_INTERFACE_STRING"));
+        // An interface string with other characters than letters, digits and blanks is no anchor.
+        QString hyphen = readFile(kUsbd + "/msc_desc.h");
+        hyphen.replace(QRegularExpression("(#define USBD_MSC_DESC_INTERFACE_STRING +)\"[^\"]*\""), "\\1\"Mass-Storage\"");
+        QVERIFY(hyphen.contains("\"Mass-Storage\""));
+        missing.clear();
+        QVERIFY(!GenerateCode_USB::InsertDesc2Defines(hyphen, "MSC", &missing));
+        QCOMPARE(missing, QString("#define USBD_MSC_DESC_INTERFACE_STRING"));
+        QVERIFY(!hyphen.contains("DESC_MANUFACTURER_STRING_2"));
     }
 
     // Both cores run one class: the shared header declares the "_2" names, the second copies define
