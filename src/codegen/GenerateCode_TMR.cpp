@@ -62,13 +62,13 @@ const Layout &advancedCh5PerPin()
     return l;
 }
 
-// TMR8 of the C68x, which has no fifth channel.
-const Layout &advancedPerPin()
+// TMR1 and TMR8 of the C68x: one "[#tmr pin]" copied per pin of the timer; TMR8 has no fifth
+// channel.
+const Layout &advancedRepeated(bool fifthChannel)
 {
-    static const Layout l{kAdvancedSignals, Pins::PerSignal,
-                          AdvancedDeclarations(),
-                          T::Chain::AdvancedNoCh5};
-    return l;
+    static const Layout tmr1{kAdvancedSignals, Pins::Repeated, advancedCh5PerPin().declarations, T::Chain::Advanced};
+    static const Layout tmr8{kAdvancedSignals, Pins::Repeated, AdvancedDeclarations(), T::Chain::AdvancedNoCh5};
+    return fifthChannel ? tmr1 : tmr8;
 }
 
 // TMR1 of the C611/C615 (with CH4C) and of the C618/V618.
@@ -413,8 +413,8 @@ bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     // TMR1 has the fifth channel and the break input filter; TMR8 has neither.
     if (m_instanceName == QLatin1String("TMR1"))
-        return FillFunction(text, advancedCh5PerPin(), true);
-    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedPerPin(), true);
+        return FillFunction(text, advancedRepeated(true), true);
+    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedRepeated(false), true);
 }
 
 bool GenerateCode_TMR::EmitTmrAdvancedFunction(QString &text)

@@ -64,7 +64,7 @@ public:
     // Families routing pins by multiplexer (C512, C516, C697, D240, D244), one pin section per
     // signal; TMR1 and TMR3/TMR4 take the family's timer form.
     bool EmitTmr1Function(QString &text);
-    bool EmitTmr1Tmr8Function(QString &text);   // multiplexer families without channel 5
+    bool EmitTmr1Tmr8Function(QString &text);   // C68x: one pin block copied per pin
     // TMR1, TMR8 and TMR20 of the input-remap form: channel 5, one pin block per pin.
     bool EmitTmrAdvancedFunction(QString &text);
     bool EmitTmr2Function(QString &text);

@@ -1074,12 +1074,37 @@ private slots:
         TimerRun run;
         QString text = functionOf(kind, instance);
         auto tmr = run.Emitter(kind, instance, outputsAndHall());
-        QVERIFY(kind == CHIP_C610 ? tmr->EmitTmr1Function(text) : tmr->EmitTmr1Tmr8Function(text));
+        QVERIFY(kind == CHIP_C683 ? tmr->EmitTmr1Tmr8Function(text) : tmr->EmitTmr1Function(text));
         QVERIFY2(!text.contains("[#"), qPrintable(text));
         const QString t = instance;
         QCOMPARE(text.contains("  tmr_output_channel_immediately_set(" + t + ", TMR_SELECT_CHANNEL_5, TRUE);\n"), fifth);
         QCOMPARE(text.contains("  tmr_output_channel_switch_set(" + t + ", TMR_SELECT_CHANNEL_5, TRUE);\n"), fifth);
         QCOMPARE(text.contains("  tmr_brk_filter_value_set(" + t + ", 2);\n"), filter);
+    }
+
+    // The C68x advanced timers write one pin block per pin of the timer, in the pins' order, each
+    // named by its signal.
+    void c68xAdvancedTimerPinsComeOnePerPin_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::newRow("TMR1") << "TMR1";
+        QTest::newRow("TMR8") << "TMR8";
+    }
+    void c68xAdvancedTimerPinsComeOnePerPin()
+    {
+        QFETCH(QString, instance);
+        TimerRun run;
+        run.AddSignalPin(instance + "_BRK");
+        run.AddSignalPin(instance + "_CH2C");
+        run.AddSignalPin(instance + "_CH1");
+        QString text = functionOf(CHIP_C683, instance);
+        QVERIFY(run.Emitter(CHIP_C683, instance, outputsAndHall())->EmitTmr1Tmr8Function(text));
+        QVERIFY2(!text.contains("[#"), qPrintable(text));
+        const int brk = text.indexOf("  /* configure the BRK pin */\n");
+        const int ch2c = text.indexOf("  /* configure the CH2C pin */\n");
+        const int ch1 = text.indexOf("  /* configure the CH1 pin */\n");
+        QVERIFY2(brk >= 0 && brk < ch2c && ch2c < ch1, qPrintable(text));
+        QCOMPARE(text.count("gpio_init(GPIO"), 3);
     }
 
     // The C68x advanced timers close up the blank lines their dropped blocks leave: with every

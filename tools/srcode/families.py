@@ -242,6 +242,7 @@ C68X_SERIAL = dict(
 def _c68x_form():
     from . import c68x
     return {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C68X_TIMERS,
+            "timer_pins": ("TMR1", "TMR8"),
             "serial": C68X_SERIAL, "adcs": ["ADC1", "ADC2"], "dac": True, "dac_interrupt": "TMR6_DAC_IRQ", "acc": True,
             "dma": "dmamux",
             "xmc": True, "xmc_subbanks": ((1, "0x60000000"), (2, "0x64000000"), (3, "0x68000000"), (4, "0x6C000000")),

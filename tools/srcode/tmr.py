@@ -248,8 +248,9 @@ def _pins(k, form, T):
     if form["remap"]:
         text = section("tmr pin", pin_sample("tmr", form))
         text += _block("gpio gmux", "  gpio_pin_remap_config(%s_GMUX_0001, TRUE);\n" % T)
-    elif form.get("timer_pins") == "repeated":
-        # One block copied per pin of the timer, in pin order.
+    elif form.get("timer_pins") == "repeated" or T in form.get("timer_pins", ()):
+        # One block copied per pin of the timer, in pin order: every timer of the form, or the
+        # timers the form names.
         text = _block("tmr pin", pin_sample("tmr", form))
     else:
         text = ""
