@@ -290,32 +290,44 @@ private slots:
     }
 
     // The M/N/FR drawings: their clock-output pins and tips, where the bus rows start, the "/6" in
-    // the gap of the HICK/6 wire, and arrows that all run horizontally.
+    // the gap of the HICK/6 wire, arrows that all run horizontally, the PLL wire and the system
+    // clock's way to the AHB divider from where each starts, and a dot only where a source branches
+    // (none where a timer row leaves its bus row).
     void mnFrDrawings_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<QRectF>>("clockOutPins");
         QTest::addColumn<int>("firstBusRow");
+        QTest::addColumn<QList<QLineF>>("wires");
+        QTest::addColumn<int>("dots");
         const QList<QRectF> one{{32, 668, 16, 16}};
         const QList<QRectF> two{{32, 521, 16, 16}, {32, 700, 16, 16}};
-        QTest::newRow("V618") << int(CHIP_V618) << one << 106;
-        QTest::newRow("C618") << int(CHIP_C618) << one << 106;
-        QTest::newRow("C650") << int(CHIP_C650) << two << 106;
-        QTest::newRow("C652") << int(CHIP_C652) << two << 91;
-        QTest::newRow("D240") << int(CHIP_D240) << one << 147;
-        QTest::newRow("D244") << int(CHIP_D244) << one << 147;
+        const QList<QLineF> c618{{365, 297, 725, 297}, {760, 297, 920, 297}};
+        const QList<QLineF> c650{{362, 297, 724, 297}, {758, 297, 919, 297}};
+        const QList<QLineF> d240{{362, 295, 724, 295}, {758, 297, 919, 297}};
+        QTest::newRow("V618") << int(CHIP_V618) << one << 106 << c618 << 8;
+        QTest::newRow("C618") << int(CHIP_C618) << one << 106 << c618 << 8;
+        QTest::newRow("C650") << int(CHIP_C650) << two << 106 << c650 << 8;
+        QTest::newRow("C652") << int(CHIP_C652) << two << 91 << c650 << 8;
+        QTest::newRow("D240") << int(CHIP_D240) << one << 147 << d240 << 6;
+        QTest::newRow("D244") << int(CHIP_D244) << one << 147 << d240 << 6;
     }
     void mnFrDrawings()
     {
         QFETCH(int, kind);
         QFETCH(QList<QRectF>, clockOutPins);
         QFETCH(int, firstBusRow);
+        QFETCH(QList<QLineF>, wires);
+        QFETCH(int, dots);
         BasePage page(kind);
         QList<QRectF> pins;
         QList<QLineF> drawn;
         QList<QLineF> arrows;
         QPointF slash;
+        int junctions = 0;
         for (QGraphicsItem *item : page.Scene()->items()) {
+            if (qgraphicsitem_cast<QGraphicsEllipseItem *>(item))
+                ++junctions;
             if (item->type() == ArrowLineItem::Type)
                 arrows << static_cast<ArrowLineItem *>(item)->line();
             else if (auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(item))
@@ -345,8 +357,11 @@ private slots:
             if (line.x1() == 1008 && line.y1() == line.y2() && line.x2() > 1008)
                 top = std::min(top, int(line.y1()));
         QCOMPARE(top, firstBusRow);
+        for (const QLineF &wire : wires)
+            QVERIFY2(drawn.contains(wire), qPrintable(QString("wire from %1, %2").arg(wire.x1()).arg(wire.y1())));
         // "/6" stands in the gap between x 192 and 207 of the HICK/6 wire.
         QCOMPARE(slash, QPointF(190, 351));
+        QCOMPARE(junctions, dots);
         bool before = false, after = false;
         for (const QLineF &line : drawn) {
             before = before || (line.x2() == 192 && line.y1() == line.y2());
