@@ -252,7 +252,10 @@ bool GenerateCode_ADC::EmitAdcFunction(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     static const QStringList converters = {QStringLiteral("ADC1"), QStringLiteral("ADC2"), QStringLiteral("ADC3")};
-    const int index = converters.indexOf(m_instanceName);
+    // A several-converter form without the combine mode has one converter, ADC1: another
+    // converter's page leaves the text alone.
+    const int index = Form().adcCombineMode || !HasSeveralConverters() ? converters.indexOf(m_instanceName)
+                                                                        : kAdc1.indexOf(m_instanceName);
     return index < 0 || EmitAdcFunctionSection(text, index + 1);
 }
 

@@ -379,6 +379,11 @@ private slots:
         expected.remove(ShippedTemplates::Section(text, "adc2 function"));
         QVERIFY(run.Emitter(CHIP_C536E, "ADC2", everythingOn(), false)->EmitAdcFunction(text));
         QCOMPARE(text, expected);
+        // The one converter of the C574 form: another converter's page touches nothing.
+        QString c574 = ShippedTemplates::Read(CHIP_C574, "_fb_config.c");
+        const QString c574Before = c574;
+        QVERIFY(run.Emitter(CHIP_C574, "ADC2", everythingOn())->EmitAdcFunction(c574));
+        QCOMPARE(c574, c574Before);
         // The single-converter entry fills ADC1 whatever it is called.
         QString c512 = ShippedTemplates::Read(CHIP_C512, "_fb_config.c");
         QVERIFY(run.Emitter(CHIP_C512, "ADC", everythingOn())->EmitAdc1Function(c512));
