@@ -137,6 +137,9 @@ private slots:
         QTest::newRow("D240 amplifier alone") << "VN48D240" << "VN48D240RCT7" << Edit([](ShippedDesigns::Design &d) {
             Enable(d, "OP2");
         }) << QStringList{"CRM_SCFG_PERIPH_CLOCK"} << QStringList{"CRM_TMR11_PERIPH_CLOCK", "CRM_DAC_PERIPH_CLOCK"};
+        QTest::newRow("C650 calendar alone") << "VN48C650" << "VN48C650VGT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "ERTC");
+        }) << QStringList{"CRM_PWC_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK", "CRM_ACC_PERIPH_CLOCK"};
     }
     void periphClockLines()
     {

@@ -286,6 +286,15 @@ private slots:
         QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mouseBlankPorts));
         QVERIFY(mouseBlankPorts.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n"
                                          "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
+        // Beside the second full-speed port the line after it goes on behind it, a directive excepted.
+        QString mousePorts = readFile(kUsbd + "/mouse_desc.h");
+        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mousePorts));
+        QVERIFY(mousePorts.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;"
+                                    "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
+        QString mouseDirective = readFile(kUsbd + "/mouse_desc.h");
+        mouseDirective.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n#ifdef MOUSE_EXTRA\n#endif\n");
+        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mouseDirective));
+        QVERIFY(mouseDirective.contains("mouse_desc_handler_2;\n#ifdef MOUSE_EXTRA\n"));
         QString printer = readFile(kUsbd + "/printer_desc.h");
         QVERIFY(GenerateCode_USB::InsertPrinterDesc2Defines(printer));
         QVERIFY(printer.contains("extern usbd_desc_handler printer_desc_handler_2;\n#endif\n"));

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("number beyond a limit") << Param("integer", "50", "100", "115200") << false;
         QTest::newRow("mac address") << Param("mac address", "00:1A:2b:3C:4D:5E") << true;
         QTest::newRow("mac address with code after it") << Param("mac address", "00:1A:2B:3C:4D:5E\"); x(") << false;
+        QTest::newRow("mac address of one-digit parts") << Param("mac address", "1:2:3:a:b:c") << true;
+        QTest::newRow("mac address with a three-digit part") << Param("mac address", "100:2:3:a:b:c") << false;
         QTest::newRow("string edit, printable") << Param("string edit", "lwip host 1") << true;
         QTest::newRow("string edit, a quote") << Param("string edit", "a\"b") << false;
         QTest::newRow("string edit, a backslash") << Param("string edit", "a\\b") << false;

@@ -107,7 +107,7 @@ bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuf
                         + QStringLiteral("0x5F17\n") + d + QStringLiteral("PRODUCT_ID_2")
                         + QString(c->vendorSpaces - 1, QLatin1Char(' ')) + QLatin1String(c->productId)
                         + QLatin1Char('\n');
-    if (!insertAfter(text, QRegularExpression(QStringLiteral("(") + d + QStringLiteral("PRODUCT_ID *)[0-9A-Fa-fx]+\n")),
+    if (!insertAfter(text, QRegularExpression(QStringLiteral("(") + d + QStringLiteral("PRODUCT_ID *)[0-9A-Zx]+\n")),
                      d + QStringLiteral("VENDOR_ID_2 "), [&](int) { return ids; }))
         return fail(d + QStringLiteral("PRODUCT_ID"));
 
@@ -122,12 +122,16 @@ bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuf
         return fail(d + QStringLiteral("DESC_INTERFACE_STRING"));
 
     // Without a line feed of its own the new declaration takes the place of the blank line after the
-    // first; a line that is not blank keeps a line of its own.
+    // first; beside the high-speed core a line that is not blank keeps a line of its own. Beside the
+    // second full-speed port the next line follows it on the same line, unless that line is a
+    // preprocessor directive, which must start its own line.
     const QString handler2 = handler + QStringLiteral("_2;");
     if (!insertAfter(text, literalLine(handler + QLatin1Char(';')), handler2, [&](int end) {
             const bool blankFollows = end >= text.size() || text.at(end) == QLatin1Char('\n');
-            const bool lineFeed = cores == OtgCores::Fs1Fs2 ? c->lineFeedAfterHandlerFs1Fs2 : c->lineFeedAfterHandler;
-            return handler2 + (lineFeed || !blankFollows ? QStringLiteral("\n") : QString());
+            bool lineFeed = c->lineFeedAfterHandler || !blankFollows;
+            if (cores == OtgCores::Fs1Fs2)
+                lineFeed = c->lineFeedAfterHandlerFs1Fs2 || (end < text.size() && text.at(end) == QLatin1Char('#'));
+            return handler2 + (lineFeed ? QStringLiteral("\n") : QString());
         }))
         return fail(handler + QLatin1Char(';'));
 

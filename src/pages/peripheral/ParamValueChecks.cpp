@@ -31,7 +31,9 @@ bool IsPlainWord(const QString &value)
 
 bool IsMacAddress(const QString &value)
 {
-    static const WholeTextPattern mac(QStringLiteral("([A-Fa-f0-9]{2}:){5}[A-Fa-f0-9]{2}"));
+    // The editor writes two digits a part; a stored part of one digit is the same byte, and the
+    // generated code takes it as it stands.
+    static const WholeTextPattern mac(QStringLiteral("([A-Fa-f0-9]{1,2}:){5}[A-Fa-f0-9]{1,2}"));
     return mac.Matches(value);
 }
 
