@@ -344,17 +344,20 @@ private slots:
         QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::darkGreen));
         QCOMPARE(p.page->GetIPClock(name), 72.0);
         QVERIFY(p.Combo("pllfu_ComboBox")->isEnabled());
-        // The U output's box is judged on the system clock: beyond 192 MHz it is red too, though
-        // its own clock is lower (the system clock alone is named).
+        // The C680's and C681's U output box is judged on the system clock: beyond 192 MHz it is
+        // red too, though its own clock is lower (the system clock alone is named). The C683's is
+        // judged on its own clock.
         p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
         QCOMPARE(p.Model().sclk, 288.0);
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::red));
         // The system clock beyond its limit is told at once.
         QCOMPARE(p.messages.messages.size(), 1);
         QVERIFY(p.messages.texts().first().contains("The system clock is 288 MHz, above its limit of 192 MHz."));
+        QVERIFY2(!p.messages.texts().first().contains("CAN"), qPrintable(p.messages.texts().first()));
         p.messages.messages.clear();
         QCOMPARE(p.CanBox(can), QString("72.000"));
-        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))), QColor(Qt::red));
+        QCOMPARE(p.TextColor(qPrintable(QString("can%1clock_LineEdit").arg(can))),
+                 QColor(kind == CHIP_C683 ? Qt::darkGreen : Qt::red));
         p.Combo("pllfu_ComboBox")->setCurrentIndex(0);
         QCOMPARE(p.CanBox(can), QString("104.727"));
         p.Combo("pllfp_ComboBox")->setCurrentIndex(3);

@@ -188,6 +188,8 @@ private slots:
         enabled.sort();
         clocks.sort();
         QCOMPARE(enabled, clocks);
+        QVERIFY(source.contains("/**\n  * @brief  config periph clock\n  * @param  none\n  * @retval none\n  */\n"
+                                "void fb_periph_clock_config(void)\n"));
         QVERIFY(run.Text("inc/vn48c570_fb_config.h").contains("  void fb_periph_clock_config(void);\n"));
         QVERIFY(run.Text("src/main.c").contains("  fb_periph_clock_config();\n"));
         const QString conf = run.Text("inc/vn48c570_conf.h");

@@ -134,6 +134,12 @@ private slots:
         QTest::newRow("C610 comparator alone") << "VN48C610" << "VN48C610VCT7" << Edit([](ShippedDesigns::Design &d) {
             Enable(d, "CMP1");
         }) << QStringList{"CRM_CMP_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK", "CRM_PWC_PERIPH_CLOCK"};
+        QTest::newRow("C570 nothing in use") << "VN48C570" << "VN48C570VET7" << Edit([](ShippedDesigns::Design &) {})
+                                             << QStringList{"CRM_IOMUX_PERIPH_CLOCK"}
+                                             << QStringList{"CRM_BPR_PERIPH_CLOCK", "CRM_ACC_PERIPH_CLOCK"};
+        QTest::newRow("C574 comparator alone") << "VN48C574" << "VN48C574VET7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "CMP1");
+        }) << QStringList{"CRM_CMP_PERIPH_CLOCK"} << QStringList{"CRM_PWC_PERIPH_CLOCK", "CRM_USART1_PERIPH_CLOCK"};
         QTest::newRow("D240 amplifier alone") << "VN48D240" << "VN48D240RCT7" << Edit([](ShippedDesigns::Design &d) {
             Enable(d, "OP2");
         }) << QStringList{"CRM_SCFG_PERIPH_CLOCK"} << QStringList{"CRM_TMR11_PERIPH_CLOCK", "CRM_DAC_PERIPH_CLOCK"};

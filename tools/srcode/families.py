@@ -98,10 +98,11 @@ C570_CLOCKS = ["dma1", "dma2", "crc", "sdio1", "iomux", "gpioa", "gpiob", "gpioc
 C570_MODULES = ["ACC", "ADC", "BPR", "CAN", "CRC", "CRM", "DEBUG", "DMA", "EXINT", "FLASH", "GPIO", "I2C", "MISC",
                 "PWC", "RTC", "SDIO", "SPI", "TMR", "USART", "USB", "WDT", "WWDT"]
 # Its voltage monitor starts with the line flag and the pending interrupt cleared ("[#pwr_002]"); its
-# configuration header includes the chip's header (the C574/RX574's theirs).
+# configuration header includes the chip's header (the C574/RX574's theirs); its peripheral
+# clock function is briefed "config periph clock" (the C574/RX574 forms take it along).
 C570_FORM = dict(C536E_FORM, timebase="c570", timers=C570_TIMERS, serial=C570_SERIAL, adcs=["ADC1", "ADC2"], pwr_002=True,
                  dac=False, xmc=False, lwip=False, clocks=C570_CLOCKS, modules=C570_MODULES, series="VN48C570",
-                 chip_header="vn48c570.h",
+                 chip_header="vn48c570.h", periph_clock_brief="config periph clock",
                  system=["debug", "watchdog", "crc", "exint", "pwc", "rtc", "spim"],
                  sections={
                      # "dac" writes the ACC section of a form without a DAC.

@@ -82,7 +82,7 @@ def _clock(entry):
 
 
 def config_c(prefix, form):
-    body = function_doc("enable periph clock")
+    body = function_doc(form.get("periph_clock_brief", "enable periph clock"))
     body += "void fb_periph_clock_config(void)\n{\n"
     for entry in clocks(form):
         name, macro = _clock(entry)

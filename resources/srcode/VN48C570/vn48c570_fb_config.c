@@ -139,7 +139,7 @@ void fb_system_clock_config(void)
 
 [#config periph clock]
 /**
-  * @brief  enable periph clock
+  * @brief  config periph clock
   * @param  none
   * @retval none
   */

@@ -168,7 +168,7 @@ void fb_clkout_init(void)
 
 [#config periph clock]
 /**
-  * @brief  enable periph clock
+  * @brief  config periph clock
   * @param  none
   * @retval none
   */

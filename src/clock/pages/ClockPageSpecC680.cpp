@@ -261,10 +261,22 @@ const SelectorSource kI2sf5Sources[] = {
     {ClockValue::Zero, Limit::None, 0, false},
 };
 
-#define CAN_SELECTOR(n)                                                                                             \
+#define CAN_SELECTOR(n, sources)                                                                                    \
     {"CAN" #n, "can" #n "clocksel", &M::can##n##ClockSelect, &M::can##n##Enabled, "can" #n "clock_LineEdit",       \
-     "can" #n "unit_Label", span(kCan##n##Parts), span(kCan##n##Sources), true, nullptr, nullptr, nullptr, false, true}
-const PeripheralClock kCanSelectors[] = {CAN_SELECTOR(1), CAN_SELECTOR(2), CAN_SELECTOR(3)};
+     "can" #n "unit_Label", span(kCan##n##Parts), span(sources), true, nullptr, nullptr, nullptr, false, true}
+const PeripheralClock kCanSelectors[] = {CAN_SELECTOR(1, kCan1Sources), CAN_SELECTOR(2, kCan2Sources),
+                                         CAN_SELECTOR(3, kCan3Sources)};
+
+// The C683 judges the U output on its own clock, as HEXT and PCLK: red and an error above 192 MHz.
+#define C683_CAN_SOURCES(n)                                                                                         \
+    const SelectorSource kC683Can##n##Sources[] = {kCan##n##Sources[0], {ClockValue::PllU, Limit::MaxSclk, 0, false}, \
+                                                   kCan##n##Sources[2]};
+C683_CAN_SOURCES(1)
+C683_CAN_SOURCES(2)
+C683_CAN_SOURCES(3)
+#undef C683_CAN_SOURCES
+const PeripheralClock kC683CanSelectors[] = {CAN_SELECTOR(1, kC683Can1Sources), CAN_SELECTOR(2, kC683Can2Sources),
+                                             CAN_SELECTOR(3, kC683Can3Sources)};
 #undef CAN_SELECTOR
 
 // ---- design file ----------------------------------------------------------------------------------
@@ -363,6 +375,8 @@ const ClockPageSpec &C683Spec()
         s.moves = C683Moves();
         s.popups = Popups(kC683BusLists);
         s.display = span(kC683Display);
+        const PeripheralClock i2sf5 = s.peripheralClocks.data[s.peripheralClocks.count - 1];
+        s.peripheralClocks = Joined(span(kC683CanSelectors), Span<PeripheralClock>{&i2sf5, 1});
     });
     return spec;
 }
