@@ -137,6 +137,14 @@ private slots:
         QTest::newRow("D240 amplifier alone") << "VN48D240" << "VN48D240RCT7" << Edit([](ShippedDesigns::Design &d) {
             Enable(d, "OP2");
         }) << QStringList{"CRM_SCFG_PERIPH_CLOCK"} << QStringList{"CRM_TMR11_PERIPH_CLOCK", "CRM_DAC_PERIPH_CLOCK"};
+        QTest::newRow("C683 I2S2 in its second mode") << "VN48C683" << "VN48C683VGT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "I2S2");
+            d.Page("I2S2")->SecondModeSelected = true;
+        }) << QStringList{"CRM_SPI2_PERIPH_CLOCK", "CRM_I2S2EXT_PERIPH_CLOCK"}
+                                                  << QStringList{"CRM_I2S3EXT_PERIPH_CLOCK", "CRM_SPI3_PERIPH_CLOCK"};
+        QTest::newRow("E033 calendar alone") << "VN48E033" << "VN48E033RBT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "ERTC");
+        }) << QStringList{"CRM_PWC_PERIPH_CLOCK", "CRM_DEBUG_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK"};
     }
     void periphClockLines()
     {
