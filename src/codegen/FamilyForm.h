@@ -112,6 +112,9 @@ struct FamilyForm {
     // Null: the family has no time-base tables of its own, and its SYSTEM step fails naming it.
     const TimeBaseTables *timeBase = nullptr;
     AdcChain adc = AdcChain::SingleConverter;
+    // A converter's analog pins are written in input order (IN0 first) rather than in the pin
+    // list's order; the common-block form always writes them so.
+    bool adcPinsInInputOrder = false;
     // The inputs whose pins keep a converter's GPIO structure sections, by converter number; a
     // converter the map lacks takes inputs 0 to 15 (ADC3 of the several-converter chips fewer).
     QMap<int, QList<int>> adcInputs;

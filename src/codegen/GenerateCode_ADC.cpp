@@ -337,7 +337,7 @@ bool GenerateCode_ADC::EmitAdcFunctionSection(QString &text, int converter)
         [&](QString &body) {
             return ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
                    && ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true)
-                   && (HasCommonBlockForm() ? EmitAdcPins(body) : EmitAdcInstancePins(body))
+                   && (HasCommonBlockForm() || Form().adcPinsInInputOrder ? EmitAdcPins(body) : EmitAdcInstancePins(body))
                    && RunChain(chain, body);
         },
         QStringLiteral("adc%1 function").arg(converter));

@@ -473,15 +473,22 @@ private slots:
 
     // Analog pins come in input order, each under its own comment; a pin carrying inputs of two
     // converters is written by both.
+    void commonBlockPinsInInputOrder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("C650") << int(CHIP_C650);
+        QTest::newRow("C683") << int(CHIP_C683);
+    }
     void commonBlockPinsInInputOrder()
     {
+        QFETCH(int, kind);
         AdcRun run;
         run.AnalogPin("PA3", "GPIOA", 3, "ADC1_IN3");
         run.AnalogPin("PA1", "GPIOA", 1, "ADC1_IN1");
         run.AnalogPin("PA5", "GPIOA", 5, "ADC1_IN5;ADC2_IN5");
-        QString text = functionOf(CHIP_C650, "ADC1") + functionOf(CHIP_C650, "ADC2");
-        QVERIFY(run.Emitter(CHIP_C650, "ADC1", everythingOn())->EmitAdcWithCommonFunction(text));
-        QVERIFY(run.Emitter(CHIP_C650, "ADC2", everythingOn())->EmitAdcWithCommonFunction(text));
+        QString text = functionOf(kind, "ADC1") + functionOf(kind, "ADC2");
+        QVERIFY(run.Emitter(kind, "ADC1", everythingOn())->EmitAdcWithCommonFunction(text));
+        QVERIFY(run.Emitter(kind, "ADC2", everythingOn())->EmitAdcWithCommonFunction(text));
         QVERIFY2(!text.contains("[#"), qPrintable(text));
         const int adc2 = text.indexOf("void fb_adc2_init(void)");
         const int in1 = text.indexOf("  /* configure the IN1 pin */\n");

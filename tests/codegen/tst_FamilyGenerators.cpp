@@ -146,6 +146,14 @@ private slots:
         QTest::newRow("C650 calendar alone") << "VN48C650" << "VN48C650VGT7" << Edit([](ShippedDesigns::Design &d) {
             Enable(d, "ERTC");
         }) << QStringList{"CRM_PWC_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK", "CRM_ACC_PERIPH_CLOCK"};
+        QTest::newRow("C683 I2S2 in its second mode") << "VN48C683" << "VN48C683VGT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "I2S2");
+            d.Page("I2S2")->SecondModeSelected = true;
+        }) << QStringList{"CRM_SPI2_PERIPH_CLOCK", "CRM_I2S2EXT_PERIPH_CLOCK"}
+                                                  << QStringList{"CRM_I2S3EXT_PERIPH_CLOCK", "CRM_SPI3_PERIPH_CLOCK"};
+        QTest::newRow("E033 calendar alone") << "VN48E033" << "VN48E033RBT7" << Edit([](ShippedDesigns::Design &d) {
+            Enable(d, "ERTC");
+        }) << QStringList{"CRM_PWC_PERIPH_CLOCK", "CRM_DEBUG_PERIPH_CLOCK"} << QStringList{"CRM_SCFG_PERIPH_CLOCK"};
     }
     void periphClockLines()
     {

@@ -39,6 +39,7 @@ const FamilyForm &FormC68x()
         f.hostCdcWeak = F::WeakMarker::ToLower;
         f.canFdKinds = {CHIP_C681, CHIP_C683};
         f.adc = F::AdcChain::EdgeTriggers;
+        f.adcPinsInInputOrder = true;
         f.adcDmaByCommonMode = true;
         return f;
     }();
