@@ -275,26 +275,26 @@ private slots:
         QVERIFY(GenerateCode_USB::InsertMouseDesc2Defines(mouse));
         QVERIFY(mouse.contains("extern usbd_desc_handler mouse_desc_handler_2;\n"
                                "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
+        // The mouse header with the given text after the first port's handler declaration, the
+        // second port's declarations inserted (empty when the insertion fails).
+        const auto mouseWith = [&](const QString &after, bool (*insert)(QString &)) {
+            QString text = readFile(kUsbd + "/mouse_desc.h");
+            text.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n" + after);
+            return insert(text) ? text : QString();
+        };
         // With a line feed of its own a blank line after the declaration stays.
-        QString mouseBlank = readFile(kUsbd + "/mouse_desc.h");
-        mouseBlank.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n\n");
-        QVERIFY(GenerateCode_USB::InsertMouseDesc2Defines(mouseBlank));
-        QVERIFY(mouseBlank.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n\n"));
+        QVERIFY(mouseWith("\n", &GenerateCode_USB::InsertMouseDesc2Defines)
+                    .contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n\n"));
         // Beside the second full-speed port it has none: it takes the blank line's place.
-        QString mouseBlankPorts = readFile(kUsbd + "/mouse_desc.h");
-        mouseBlankPorts.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n\n");
-        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mouseBlankPorts));
-        QVERIFY(mouseBlankPorts.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n"
-                                         "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
+        QVERIFY(mouseWith("\n", &GenerateCode_USB::InsertMouseSecondPortDefines)
+                    .contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;\n"
+                              "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
         // Beside the second full-speed port the line after it goes on behind it, a directive excepted.
-        QString mousePorts = readFile(kUsbd + "/mouse_desc.h");
-        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mousePorts));
-        QVERIFY(mousePorts.contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;"
-                                    "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
-        QString mouseDirective = readFile(kUsbd + "/mouse_desc.h");
-        mouseDirective.replace("mouse_desc_handler;\n", "mouse_desc_handler;\n#ifdef MOUSE_EXTRA\n#endif\n");
-        QVERIFY(GenerateCode_USB::InsertMouseSecondPortDefines(mouseDirective));
-        QVERIFY(mouseDirective.contains("mouse_desc_handler_2;\n#ifdef MOUSE_EXTRA\n"));
+        QVERIFY(mouseWith("", &GenerateCode_USB::InsertMouseSecondPortDefines)
+                    .contains("mouse_desc_handler;\nextern usbd_desc_handler mouse_desc_handler_2;"
+                              "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
+        QVERIFY(mouseWith("#ifdef MOUSE_EXTRA\n#endif\n", &GenerateCode_USB::InsertMouseSecondPortDefines)
+                    .contains("mouse_desc_handler_2;\n#ifdef MOUSE_EXTRA\n"));
         QString printer = readFile(kUsbd + "/printer_desc.h");
         QVERIFY(GenerateCode_USB::InsertPrinterDesc2Defines(printer));
         QVERIFY(printer.contains("extern usbd_desc_handler printer_desc_handler_2;\n#endif\n"));
