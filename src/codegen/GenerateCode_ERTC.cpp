@@ -38,7 +38,8 @@ QString ChipDataName(const QString &signal)
 
 const QStringList &oneAlarmPinSignals()
 {
-    static const QStringList names = {QStringLiteral("ERTC_TAMP1"), QStringLiteral("ERTC_REFIN")};
+    static const QStringList names = {QStringLiteral("ERTC_OUT"), QStringLiteral("ERTC_TAMP1"),
+                                      QStringLiteral("ERTC_REFIN")};
     return names;
 }
 

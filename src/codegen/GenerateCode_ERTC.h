@@ -18,15 +18,15 @@ public:
     // reference clock input REFIN; the settings are the same.
     bool EmitErtcAfPinsFunction(QString &text);
     // A family's own pin signals, each with its "[#<signal after ERTC_, lower case> pin]" block
-    // (C611/C615: MUX1 and REFIN; C620: TAMP1, REFIN and OUT); the settings are the same.
+    // (C611/C615: OUT, TAMP1, TAMP2 and REFIN; C620: TAMP1, REFIN and OUT); the settings are the same.
     bool EmitErtcPinsFunction(QString &text, const QStringList &pinSignals);
     // The D240/D244 form: the pins OUT1, TAMP1, TAMP2 and REFIN; the settings are the same.
     bool EmitErtcOut1Function(QString &text);
     // The C512/C516 and C618/V618 form: the five pins of EmitErtcFunction and the reference input
     // under the name the chip data gives it, ERTC_REFIN; the settings are the same.
     bool EmitErtcRefinTooFunction(QString &text);
-    // The one-alarm form (C610): the pins TAMP1 and REFIN; alarm A under names without "_A" for its
-    // mask, date and sub-second mask, no alarm B, no wake-up timer, the time stamp by its edge,
+    // The one-alarm form (C610): the pins OUT, TAMP1 and REFIN; alarm A under names without "_A" for
+    // its mask, date and sub-second mask, no alarm B, no wake-up timer, the time stamp by its edge,
     // tamper input 1 only (EmitErtcSettings).
     bool EmitErtcOneAlarmFunction(QString &text);
     bool EmitErtcConfig(QString &body);

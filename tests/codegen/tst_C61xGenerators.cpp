@@ -1205,6 +1205,13 @@ private slots:
             << QStringList{"  gpio_init_type gpio_init_struct;\n", "  gpio_default_para_init(&gpio_init_struct);\n",
                            "/* configure the ERTC_REFIN pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_1;"}
             << QStringList{"ERTC_MUX1", "exint_init_type", "ERTC_TAMP1", "[#"};
+        QTest::newRow("C611 ERTC TAMP2 and OUT")
+            << int(CHIP_C611) << "ERTC" << "GenerateErtcFunction" << QStringList{"TAMP2", "OUT"}
+            << Values{{"HourFormat", "ERTC_HOUR_MODE_24"}}
+            << "fb_ertc_init"
+            << QStringList{"/* configure the ERTC_TAMP2 pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_1;",
+                           "/* configure the ERTC_OUT pin */", "gpio_init_struct.gpio_pins = GPIO_PINS_2;"}
+            << QStringList{"ERTC_TAMP1", "ERTC_REFIN", "[#"};
         QTest::newRow("C620 ERTC wake-up interrupt alone")
             << int(CHIP_C620) << "ERTC" << "GenerateErtcFunction" << QStringList{}
             << Values{{"InterruptWakeupTimer", "ENABLE"}, {"ClockSourceSelect", "ERTC_WAT_CLK_CK_B_16BITS"},

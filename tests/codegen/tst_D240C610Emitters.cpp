@@ -206,6 +206,7 @@ private slots:
         QTest::addColumn<QStringList>("filled");   // the blocks, by the pin comment's signal
         QTest::newRow("C610, no pin") << int(CHIP_C610) << QStringList{} << QStringList{};
         QTest::newRow("C610, REFIN") << int(CHIP_C610) << QStringList{"ERTC_REFIN"} << QStringList{"ERTC_REFIN"};
+        QTest::newRow("C610, OUT") << int(CHIP_C610) << QStringList{"ERTC_OUT"} << QStringList{"ERTC_OUT"};
         QTest::newRow("D244, no pin") << int(CHIP_D244) << QStringList{} << QStringList{};
         QTest::newRow("D240, OUT1 and REFIN") << int(CHIP_D240) << QStringList{"ERTC_OUT1", "ERTC_REFIN"}
                                               << QStringList{"ERTC_OUT1", "ERTC_REFIN"};

@@ -201,10 +201,12 @@ private slots:
                 << QStringList{config(row.first) + "|  /* configure the ERTC_REFIN pin */\n",
                                config(row.first) + "|!ERTC_REFIN1"};
 
-        // Both tamper inputs and the reference input of the C574/RX574 calendar on their pins: each
-        // input gets its pin, its edge and its enable.
+        // Both tamper inputs and the reference input of the C574/RX574 and C611/C615 calendar on their
+        // pins: each input gets its pin, its edge and its enable.
         for (const auto &row : QList<QPair<QString, QString>>{{"VN48C574", "VN48C574RCT7"},
-                                                               {"VN48RX574", "VN48RX574RCT7"}})
+                                                               {"VN48RX574", "VN48RX574RCT7"},
+                                                               {"VN48C611", "VN48C611RBT7"},
+                                                               {"VN48C615", "VN48C615RCT7"}})
             QTest::newRow(qPrintable(row.second + " ERTC two tampers and reference input"))
                 << row.first << row.second
                 << QStringList{"ERTC", "ERTC.Tamper_1=ERTC_TAMPER_1", "ERTC.Tamper_2=ERTC_TAMPER_2",
@@ -218,6 +220,16 @@ private slots:
                                config(row.first) + "|ertc_tamper_enable(ERTC_TAMPER_2, TRUE);",
                                config(row.first) + "|ertc_interrupt_enable(ERTC_TP_INT, TRUE);",
                                config(row.first) + "|ertc_refer_clock_detect_enable(TRUE);"};
+
+        // The calibration output on the calendar's output pin (ERTC_OUT in the chip data).
+        for (const auto &row : QList<QPair<QString, QString>>{{"VN48C610", "VN48C610VCT7"},
+                                                               {"VN48C611", "VN48C611RBT7"},
+                                                               {"VN48C615", "VN48C615RCT7"}})
+            QTest::newRow(qPrintable(row.second + " ERTC output pin"))
+                << row.first << row.second
+                << QStringList{"ERTC", "ERTC.CalibOutput=ERTC_CAL_OUTPUT_512HZ", "pin:ERTC_OUT"}
+                << QStringList{config(row.first) + "|  /* configure the ERTC_OUT pin */\n",
+                               config(row.first) + "|ertc_cal_output_select(ERTC_CAL_OUTPUT_512HZ);"};
 
         // The calendar on the divided HEXT: the C574/RX574 divider is fixed and the clock select names
         // the divided HEXT as such; the C512's divider is the page's choice.

@@ -16,9 +16,9 @@ _PINS = [("out", "ERTC_OUT"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), 
 _AF_PINS = [("af1", "ERTC_AF1"), ("af2", "ERTC_AF2"), ("refin", "ERTC_REFIN")]
 # The D240/D244 form ("ertc_pins": "out1"): one output, two tamper inputs, one reference input.
 _OUT1_PINS = [("out1", "ERTC_OUT1"), ("tamp1", "ERTC_TAMP1"), ("tamp2", "ERTC_TAMP2"), ("refin", "ERTC_REFIN")]
-# The one-alarm form ("ertc_pins": "one_alarm", C610): tamper input 1 and the reference input, alarm
-# A alone, no wake-up timer, the time stamp by its edge, tamper input 1 only.
-_ONE_ALARM_PINS = [("tamp1", "ERTC_TAMP1"), ("refin", "ERTC_REFIN")]
+# The one-alarm form ("ertc_pins": "one_alarm", C610): the output, tamper input 1 and the reference
+# input, alarm A alone, no wake-up timer, the time stamp by its edge, tamper input 1 only.
+_ONE_ALARM_PINS = [("out", "ERTC_OUT"), ("tamp1", "ERTC_TAMP1"), ("refin", "ERTC_REFIN")]
 # The C512/C516, C697 and C618/V618 form ("ertc_pins": "refin_too"): the five pins above and the
 # reference input as the chip data names it, ERTC_REFIN; without its block a placed REFIN pin would
 # get no set-up.

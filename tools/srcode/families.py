@@ -52,8 +52,8 @@ C536E_SERIAL = dict(
     spis=["SPI1", "SPI2", "SPI3", "SPI4"], i2ss=["I2S1", "I2S2", "I2S3", "I2S4"], i2sf5=False, qspi=False,
     i2cs=["I2C1", "I2C2", "I2C3"], cans=["CAN1", "CAN2"], usb_otg=[], usbfs=True, sdios=["SDIO1", "SDIO2"])
 
-# The ERTC pins the C574/RX574, C68x and E033 chip data name: one output, two tamper inputs and the
-# reference input ERTC_REFIN; without its block a placed pin would get no set-up.
+# The ERTC pins the C574/RX574, C611/C615, C68x and E033 chip data name: one output, two tamper inputs
+# and the reference input ERTC_REFIN; without its block a placed pin would get no set-up.
 OUT_TAMP_REFIN_ERTC_PINS = ("ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN")
 C512_FORM = {"remap": False, "drive": "GPIO_DRIVE_STRENGTH_STRONGER", "timers": C512_TIMERS,
              "serial": C512_SERIAL}
@@ -495,7 +495,7 @@ def _c61x_rows():
                sections=D240_SECTIONS, dma="plain", dma_controllers=(1,), dma_remaps=c61x.C611_DMA_REMAPS,
                adc_form="fail_blocks", usart_form="c611", can_fd=True, can_fd_tag="c615_param", can_irq_named=True,
                i2c_form="speed", i2c_filter_block="digital", wdt_window=False,
-               scfg="dma_remaps", pwc_polarity=(1, 2, 6, 7), ertc_pins=("ERTC_MUX1", "ERTC_REFIN"),
+               scfg="dma_remaps", pwc_polarity=(1, 2, 6, 7), ertc_pins=OUT_TAMP_REFIN_ERTC_PINS,
                cmp_form="blanking")
     c618 = row(C512_FORM, clock="mn_fr_pair", adcs=["ADC1"], dac=True, dac_interrupt=True, acc=True, xmc=True, usb="otg_fs1",
                adc_form="wide", usart_form="c618", i2c_clock_select=["I2C1"], i2c_filter_block="analog", usb_clock_div=True,

@@ -65,8 +65,8 @@ DispatchStep PwcStep(GenerateCode_PWC::Form form);
 DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options);
 // The ERTC fill step of a family whose template holds its own pin blocks.
 DispatchStep ErtcPinsStep(const QStringList &pinSignals);
-// The ERTC pins the C574/RX574, C68x and E033 chip data name: one output, two tamper inputs and the
-// reference input.
+// The ERTC pins the C574/RX574, C611/C615, C68x and E033 chip data name: one output, two tamper
+// inputs and the reference input.
 inline const QStringList kOutTampRefinErtcPins = {"ERTC_OUT", "ERTC_TAMP1", "ERTC_TAMP2", "ERTC_REFIN"};
 // A USART fill step on one of the settings chains of the USART emitter.
 DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain);

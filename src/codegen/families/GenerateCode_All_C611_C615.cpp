@@ -112,7 +112,7 @@ Steps C611Steps()
         [](GenerateCode_I2S &e, QString &t) { return IsOneOf(e, {"I2S1", "I2S2"}) && e.EmitI2s1To3(t); }));
     s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPolarity);
-    s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_MUX1", "ERTC_REFIN"});
+    s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
     s["GenerateScfgFunction"] = ScfgOptionsStep(false, {{"pa11_pa12_remap", "PA11 PA12 remap"},
                                                         {"tmr1_dma_remap", "TMR1_DMA_RMP"},
                                                         {"i2c1_dma_remap", "I2C1_DMA_RMP"},
