@@ -186,8 +186,9 @@ const Layout &advancedRepeated(T::Chain chain)
 
 const Layout &generalRepeated(T::Chain chain)
 {
-    // TMR3/TMR4 and the C574/RX574 TMR2 take the blank lines after the input-capture declaration
-    // with it; the shared TMR2 with plus mode and TMR5 leave the blank line after it standing.
+    // TMR3/TMR4 and the C574/RX574 TMR2 remove the blank lines after the input-capture
+    // declaration together with it; the shared TMR2 in plus mode and TMR5 keep the one blank line
+    // that follows it (their templates' layout).
     static const std::vector<T::Step> decl = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
                                               &T::EmitTmrIcInitStruct};
     static const std::vector<T::Step> declBlankLineKept = {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct,
