@@ -30,6 +30,7 @@
 #include "design/DevicePinInfo.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "services/AppPaths.h"
@@ -125,6 +126,25 @@ int MakeBigDesign(ProgramStart &start, const QString &path, const QString &devic
         for (ProCheckBox *check : page->GetCheckBoxList())
             if (check->isEnabled())
                 check->setChecked(true);
+        // A new page keeps a default its clock puts beyond a limit (shown in error, which stops
+        // the generation): as a user would, such a list takes its first entry the rules allow.
+        if (!(page->GetIPStatus() & IP_ERROR))
+            continue;
+        page->EnsureConfigurationArea();
+        if (ParamSettingWidget *panel = page->ParamPanel()) {
+            for (const RefParameter &param : panel->GetParamList()) {
+                const auto chosen = std::find_if(param.PossibleValues.cbegin(), param.PossibleValues.cend(),
+                                                 [&param](const PossibleValue &v) { return v.Value == param.CurrentValue; });
+                if (chosen == param.PossibleValues.cend() || !chosen->disabled)
+                    continue;
+                const auto allowed = std::find_if(param.PossibleValues.cbegin(), param.PossibleValues.cend(),
+                                                  [](const PossibleValue &v) { return !v.disabled; });
+                if (allowed != param.PossibleValues.cend()) {
+                    panel->ParamModefySlot(param.Name, allowed->Value, VALUE_NOT_INTEGER, true, true);
+                    panel->HandleTimeout();
+                }
+            }
+        }
     }
     for (Mid_ModeAndConfiguration *page : design->m_midPages) {
         if (page->GetName() == QLatin1String("USB_DEVICE")) {
