@@ -30,6 +30,7 @@
 #include "design/DevicePinInfo.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/ParamRules.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
@@ -133,9 +134,7 @@ int MakeBigDesign(ProgramStart &start, const QString &path, const QString &devic
         page->EnsureConfigurationArea();
         if (ParamSettingWidget *panel = page->ParamPanel()) {
             for (const RefParameter &param : panel->GetParamList()) {
-                const auto chosen = std::find_if(param.PossibleValues.cbegin(), param.PossibleValues.cend(),
-                                                 [&param](const PossibleValue &v) { return v.Value == param.CurrentValue; });
-                if (chosen == param.PossibleValues.cend() || !chosen->disabled)
+                if (!ParamRules::IsChosenEntryDisabled(param, param.CurrentValue))
                     continue;
                 const auto allowed = std::find_if(param.PossibleValues.cbegin(), param.PossibleValues.cend(),
                                                   [](const PossibleValue &v) { return !v.disabled; });

@@ -225,6 +225,8 @@ protected:
 
 public:
     struct CANPhase;    // the parameter names of one bit-timing phase
+    // Whether the user's choice is an entry a rule disabled.
+    static bool IsChosenEntryDisabled(const RefParameter &param, const QString &value);
 
 private:
     enum class PhaseOutcome { Applied, NoResult, Stopped };
@@ -235,8 +237,6 @@ private:
     QString EntryForCount(const QString &name, uint count) const;
     bool IsOlderClassicSeries() const;
     void AdoptADC1Value(const QString &name);
-    // Whether the user's choice is an entry a rule disabled.
-    static bool IsChosenEntryDisabled(const RefParameter &param, const QString &value);
     // The one message that names an unreachable choice.
     void ShowRuleError(const QString &text);
     // How a limit orders a list's entries: the higher the better (the faster); NaN leaves an
