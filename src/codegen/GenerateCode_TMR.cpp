@@ -64,7 +64,7 @@ const Layout &advancedCh5PerPin()
 
 // TMR1 and TMR8 of the C68x: one "[#tmr pin]" copied per pin of the timer; TMR8 has no fifth
 // channel.
-const Layout &advancedRepeated(bool fifthChannel)
+const Layout &c68xAdvancedRepeated(bool fifthChannel)
 {
     static const Layout tmr1{kAdvancedSignals, Pins::Repeated, advancedCh5PerPin().declarations, T::Chain::Advanced};
     static const Layout tmr8{kAdvancedSignals, Pins::Repeated, AdvancedDeclarations(), T::Chain::AdvancedNoCh5};
@@ -414,8 +414,8 @@ bool GenerateCode_TMR::EmitTmr1Tmr8Function(QString &text)
     m_ipPins = GetIPPins(m_pinList);
     // TMR1 has the fifth channel and the break input filter; TMR8 has neither.
     if (m_instanceName == QLatin1String("TMR1"))
-        return FillFunction(text, advancedRepeated(true), true);
-    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, advancedRepeated(false), true);
+        return FillFunction(text, c68xAdvancedRepeated(true), true);
+    return m_instanceName == QLatin1String("TMR8") && FillFunction(text, c68xAdvancedRepeated(false), true);
 }
 
 bool GenerateCode_TMR::EmitTmrAdvancedFunction(QString &text)
