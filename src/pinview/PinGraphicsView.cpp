@@ -56,13 +56,17 @@ void PinGraphicsView::zoom(float scaleFactor)
 void PinGraphicsView::translate(QPointF delta)
 {
     touched = true;
-    delta *= currentScale;
-    delta *= translateSpeed;
-    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    const QPoint newCenter(static_cast<int>(viewport()->width() / 2 - delta.x()),
-                           static_cast<int>(viewport()->height() / 2 - delta.y()));
-    centerOn(mapToScene(newCenter));
-    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    // To view pixels through the transform's linear part, which holds the fit, the zoom and a
+    // turn of the view; the scroll bars then move by whole pixels, with no re-centring to round.
+    const QTransform t = transform();
+    panRemainder += QPointF(t.m11() * delta.x() + t.m21() * delta.y(), t.m12() * delta.x() + t.m22() * delta.y())
+                    * translateSpeed;
+    const QPoint step(qRound(panRemainder.x()), qRound(panRemainder.y()));
+    // The part below a pixel waits for the next step, so that many small steps add up.
+    panRemainder -= step;
+    QScrollBar *across = horizontalScrollBar();
+    across->setValue(across->value() + (isRightToLeft() ? step.x() : -step.x()));
+    verticalScrollBar()->setValue(verticalScrollBar()->value() - step.y());
 }
 
 void PinGraphicsView::keyPressEvent(QKeyEvent *event)
@@ -122,8 +126,11 @@ void PinGraphicsView::mouseMoveEvent(QMouseEvent *event)
     // A drag, of empty space or of an item such as the package body.
     if (event->buttons() != Qt::NoButton)
         touched = true;
-    if (translateEnabled && panning)
+    if (translateEnabled && panning) {
+        // A drag moves by the mouse's whole pixels: a key step's leftover would add one.
+        panRemainder = QPointF();
         translate(mapToScene(event->pos()) - mapToScene(lastMousePos));
+    }
     lastMousePos = event->pos();
     QGraphicsView::mouseMoveEvent(event);
 }

@@ -37,7 +37,8 @@ public slots:
     void zoomReset();
     // Refused when the resulting scale would leave [0.2, 5.0].
     void zoom(float scaleFactor);
-    // Moves the content by delta (scaled by the current zoom).
+    // Moves the content by delta in scene units, as far as the view shows them (fit, zoom, turn):
+    // a drag by the mouse's movement in pixels. At a scroll end it stops.
     void translate(QPointF delta);
 
 protected:
@@ -53,6 +54,8 @@ private:
     double zoomDelta = 0.2;
     bool panning = false;
     QPoint lastMousePos;
+    // What the pan owes the scroll bars below a whole pixel.
+    QPointF panRemainder;
     double currentScale = 1.0;
     bool translateEnabled = true;
     QGraphicsItem *backgroundItem = nullptr;

@@ -2,7 +2,9 @@
 #include "TestDoubles.h"
 #include "PageProbe.h"
 #include "TestRegistry.h"
+#include "ViewDrag.h"
 #include "clock/pages/VN48C536EPLL.h"
+#include "pinview/PinGraphicsView.h"
 #include "widgets/CustomComboBox1.h"
 
 #include <QApplication>
@@ -594,6 +596,51 @@ private slots:
         QCOMPARE(p.page.Widget("lick_LineEdit")->toolTip(), QString("Low speed internal clock\n"));
         auto *items = qobject_cast<QStandardItemModel *>(p.Combo("systicdiv_ComboBox")->model());
         QCOMPARE(items->item(1)->toolTip(), QString("When FREERTOS is activated, this option is invalid."));
+    }
+
+    // The clock tree as it opens fitted to its page's width (1 wide, 0.8 narrow, 0.6 forced
+    // through the fitting call), zoomed two steps in, and back at the reset: a drag on the
+    // drawing's empty space moves it by the mouse movement to the pixel, up to its end and back.
+    void dragMovesTheDrawingByTheMouse_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("fit");
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("pixelSteps");
+        const struct { const char *name; QSize size; double fit; } fits[] = {
+            {"fitted at 1", QSize(1451, 701), 1.0}, {"fitted at 0.8", QSize(800, 600), 0.8},
+            {"fitted at 0.6", QSize(800, 600), 0.6}};
+        const struct { const char *name; int zoomIns; bool reset; } zooms[] = {
+            {"first view", 0, false}, {"two steps in", 2, false}, {"reset", 2, true}};
+        for (const auto &f : fits)
+            for (const auto &z : zooms)
+                for (bool pixelSteps : {false, true})
+                    QTest::addRow("%s, %s, %s", f.name, z.name, pixelSteps ? "one-pixel moves" : "one move")
+                        << f.size << f.fit << z.zoomIns << z.reset << pixelSteps;
+    }
+    void dragMovesTheDrawingByTheMouse()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, fit);
+        QFETCH(int, zoomIns);
+        QFETCH(bool, reset);
+        QFETCH(bool, pixelSteps);
+        Page p;
+        p.page.resize(size);
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        PinGraphicsView *view = p.page.View();
+        for (int i = 0; i < zoomIns; ++i)
+            p.page.ZoomIn();
+        if (reset)
+            p.page.ZoomReset();
+        if (fit < PinGraphicsView::ReadableScale)
+            view->ShowAtFittedScale(fit);
+        QCoreApplication::processEvents();
+        QVERIFY2(qAbs(view->transform().m11() / view->scaleFactor() - fit) < 1e-6,
+                 qPrintable(QString::number(view->transform().m11())));
+        CheckDragFollowsTheMouse(*view, view->getBackgroundItem(), pixelSteps);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "DiagramInspect.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "ViewDrag.h"
 #include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
@@ -353,6 +354,34 @@ private slots:
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at + QPoint(-40, -30));
         const QPoint after(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
         QCOMPARE(after != scrolled, pans);
+    }
+
+    // In a page too small for the drawing, fitted or zoomed: a drag moves it by the mouse
+    // movement to the pixel, up to its end and back.
+    void dragMovesTheDrawingByTheMouse_data()
+    {
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<bool>("pixelSteps");
+        for (int zoomIns : {0, 2})
+            for (bool pixelSteps : {false, true})
+                QTest::addRow("%s, %s", zoomIns ? "two steps in" : "fitted",
+                              pixelSteps ? "one-pixel moves" : "one move")
+                    << zoomIns << pixelSteps;
+    }
+    void dragMovesTheDrawingByTheMouse()
+    {
+        QFETCH(int, zoomIns);
+        QFETCH(bool, pixelSteps);
+        OP_Configuration_Diagram page(nullptr);
+        page.resize(321, 221);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.ReciveOPModeType(6);
+        PinGraphicsView *view = page.View();
+        QCOMPARE(view->transform().m11(), PinGraphicsView::ReadableScale);
+        for (int i = 0; i < zoomIns; ++i)
+            view->zoomIn();
+        CheckDragFollowsTheMouse(*view, view->getBackgroundItem(), pixelSteps);
     }
 
     // A new design on a shipped D240 device: the page beside OP1's parameters follows the mode

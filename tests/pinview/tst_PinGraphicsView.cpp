@@ -1,4 +1,7 @@
+#include "ChipViewHarness.h"
+#include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "ViewDrag.h"
 #include "pinview/PinGraphicsView.h"
 
 #include <QGraphicsRectItem>
@@ -97,6 +100,36 @@ private slots:
         QVERIFY(qAbs(f.ScaleX() - 1.152) < 1e-5);
     }
 
+    // Key steps of 2 scene units, as the view shows them: their parts of a pixel add up, so
+    // many steps go as far as their sum.
+    void keyStepsAddUp_data()
+    {
+        QTest::addColumn<double>("fit");
+        QTest::addColumn<int>("zoomIns");
+        QTest::addRow("at 1") << 1.0 << 0;
+        QTest::addRow("one step in") << 1.0 << 1;
+        QTest::addRow("fitted at 0.6") << 0.6 << 0;
+        QTest::addRow("fitted at 0.6, two steps in") << 0.6 << 2;
+    }
+    void keyStepsAddUp()
+    {
+        QFETCH(double, fit);
+        QFETCH(int, zoomIns);
+        Fixture f;
+        f.view.ShowAtFittedScale(fit);
+        for (int i = 0; i < zoomIns; ++i)
+            f.view.zoomIn();
+        const QPoint start = f.view.mapFromScene(QPointF(20, 20));
+        for (int i = 0; i < 25; ++i)
+            QTest::keyClick(&f.view, Qt::Key_Right);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(&f.view, Qt::Key_Up);
+        const QPoint moved = f.view.mapFromScene(QPointF(20, 20)) - start;
+        const double pixels = 2 * f.ScaleX();
+        QVERIFY2(qAbs(moved.x() - 25 * pixels) <= 0.5 && qAbs(moved.y() + 10 * pixels) <= 0.5,
+                 qPrintable(QStringLiteral("moved %1,%2 by steps of %3").arg(moved.x()).arg(moved.y()).arg(pixels)));
+    }
+
     void dragOnEmptySpacePansByTheMouseMovement()
     {
         Fixture f;
@@ -152,6 +185,61 @@ private slots:
         const QPoint onItem = f.view.mapFromScene(QPointF(20, 20));
         QTest::mousePress(f.view.viewport(), Qt::LeftButton, Qt::NoModifier, onItem);
         QVERIFY(!f.view.isPanning());
+    }
+
+    // The package view of a shipped device as it opens fitted to its size, zoomed two steps in,
+    // and back at the reset: a drag moves the package by the mouse movement to the pixel, also
+    // when the package fits the view and the drag cannot move it.
+    void dragMovesThePackageByTheMouse_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<double>("fit");
+        QTest::addColumn<int>("zoomIns");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<bool>("pixelSteps");
+        const struct { const char *name; QSize size; double fit; } fits[] = {
+            {"fitted at 1", QSize(1001, 901), 1.0}, {"fitted at 0.8", QSize(701, 621), 0.8},
+            {"fitted at 0.6", QSize(330, 360), 0.6}};
+        const struct { const char *name; int zoomIns; bool reset; } zooms[] = {
+            {"first view", 0, false}, {"two steps in", 2, false}, {"reset", 2, true}};
+        for (const auto &f : fits)
+            for (const auto &z : zooms)
+                for (bool pixelSteps : {false, true})
+                    QTest::addRow("%s, %s, %s", f.name, z.name, pixelSteps ? "one-pixel moves" : "one move")
+                        << f.size << f.fit << z.zoomIns << z.reset << false << pixelSteps;
+        // A turn of the view is part of its transform as the fit is.
+        for (bool pixelSteps : {false, true})
+            QTest::addRow("fitted at 0.6, turned, %s", pixelSteps ? "one-pixel moves" : "one move")
+                << QSize(330, 360) << 0.6 << 0 << false << true << pixelSteps;
+    }
+    void dragMovesThePackageByTheMouse()
+    {
+        QFETCH(QSize, size);
+        QFETCH(double, fit);
+        QFETCH(int, zoomIns);
+        QFETCH(bool, reset);
+        QFETCH(bool, turned);
+        QFETCH(bool, pixelSteps);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        ChipViewHarness h{DevicePinInfo(AppPaths::seriesDir("VN48C536E") + "/VN48C536EVGT7.xml")};
+        h.view->resize(size);
+        h.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h.view.get()));
+        PinGraphicsView *view = h.view->GraphicsView();
+        QVERIFY2(qAbs(view->transform().m11() - fit) < 0.01, qPrintable(QString::number(view->transform().m11())));
+        for (int i = 0; i < zoomIns; ++i)
+            h.view->ZoomIn();
+        if (reset)
+            h.view->ZoomReset();
+        if (turned)
+            h.view->Rotated_Clockwise();
+        QCoreApplication::processEvents();
+        // From the top left corner, where the package leaves room to press on.
+        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+        CheckDragFollowsTheMouse(*view, nullptr, pixelSteps);
     }
 };
 
