@@ -381,16 +381,19 @@ private slots:
     void badHextLoadsAsItStands_data()
     {
         QTest::addColumn<QString>("hext");
-        QTest::newRow("not a number") << "abc";
-        QTest::newRow("too low") << "3.5";
-        QTest::newRow("too high") << "26";
-        QTest::newRow("missing") << "";
+        QTest::addColumn<bool>("number"); // else the tree runs on the page's 8 MHz and the opening says so
+        QTest::newRow("not a number") << "abc" << false;
+        QTest::newRow("too low") << "3.5" << true;
+        QTest::newRow("too high") << "26" << true;
+        QTest::newRow("missing") << "" << true;
     }
-    // A HEXT the page cannot run on goes into its box as the file holds it, the tree takes its
-    // value (0 for no number) and nothing is put in its place: the check before generation refuses it.
+    // A HEXT the page cannot run on goes into its box as the file holds it and nothing is put in
+    // its place there: the check before generation refuses it. The tree takes a number as it
+    // stands (0 for none); a text that is no number leaves it on 8 MHz, named on opening.
     void badHextLoadsAsItStands()
     {
         QFETCH(QString, hext);
+        QFETCH(bool, number);
         QTemporaryDir dir;
         Page p;
         const QString hextElement = hext.isEmpty() ? QString() : "<hext>" + hext + "</hext>";
@@ -398,13 +401,16 @@ private slots:
                                                    + "<pllrcs>1</pllrcs><sclkselect>1</sclkselect>"
                                                      "<ahbdiv>2</ahbdiv><systicsel>1</systicsel>"));
         QCOMPARE(p.Text("hext_LineEdit"), hext);
-        QCOMPARE(p.page.Model().hext, hext.toDouble());
+        QCOMPARE(p.page.Model().hext, number ? hext.toDouble() : 8.0);
         QCOMPARE(p.Combo("ahbdiv_ComboBox")->currentIndex(), 1);
         QCOMPARE(p.Combo("systicdiv_ComboBox")->currentIndex(), 0);
         QVERIFY(p.messages.messages.isEmpty());
-        // The keys the element leaves out are named; the HEXT, which stands as it was, is not.
+        // The keys the element leaves out are named; a HEXT that stands as it was is not.
+        QStringList hextNotes;
         for (const VN48MCUPLL::LoadNote &note : p.page.TakeLoadNotes())
-            QVERIFY2(note.key != "hext", qPrintable(note.text));
+            if (note.key == "hext")
+                hextNotes << note.text + " -> " + note.used;
+        QCOMPARE(hextNotes, number ? QStringList() : QStringList{hext + " -> 8.000000"});
         // With the crystal's pins on, the check refuses it and leaves the text for the user to mend.
         p.page.SetHextEnable(true);
         QVERIFY(!p.page.CheckClockConfig());

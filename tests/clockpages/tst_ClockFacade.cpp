@@ -905,7 +905,7 @@ private slots:
     }
 
     // The window loads the clock element twice while opening; a replaced setting is named once,
-    // after. A HEXT the page cannot run on is not among them: it stands in its box as the file holds it.
+    // after. A HEXT that is no number is among them, though it stands in its box as the file holds it.
     void badSettingIsNamedOnceAfterLoading()
     {
         QTemporaryDir dir;
@@ -920,17 +920,20 @@ private slots:
         // Named once the page is made (at its first tick at the latest).
         QTRY_COMPARE(messages.messages.size(), 1);
         QVERIFY(messages.texts().first().contains("pllmult: \"1\""));
-        QVERIFY2(!messages.texts().first().contains(QRegExp("\\nhext[: ]")), qPrintable(messages.texts().first()));
+        QCOMPARE(messages.texts().first().count(QRegExp("\\nhext[: ]")), 1);
+        QVERIFY2(messages.texts().first().contains("\nhext: \"abc\" is not a value it can take; 8.000000 is used "
+                                                   "instead."),
+                 qPrintable(messages.texts().first()));
         QCOMPARE(facade.Page()->W<QLineEdit>("hext_LineEdit")->text(), QString("abc"));
-        QCOMPARE(facade.GetHextClock(), 0.0);
+        QCOMPARE(facade.GetHextClock(), 8.0);
         QCOMPARE(facade.GetClockModel()->ahbDiv, 4);
         QTest::qWait(1);
         QCOMPARE(messages.messages.size(), 1);
     }
 
-    // Through the window: a design whose element holds an unusable HEXT opens with it in the box,
-    // the rest as saved, in silence while nothing takes HEXT; the check before generation refuses
-    // it once the crystal's pins are on.
+    // Through the window: a design whose element holds a HEXT that is no number opens with it in
+    // the box, the rest as saved, the tree on 8 MHz as the opening says and a save writes; the
+    // check before generation refuses the text once the crystal's pins are on.
     void designWithABadHextOpens()
     {
         TempProgramDir dir(TempProgramDir::WithShippedDatabase);
@@ -957,10 +960,16 @@ private slots:
         QVERIFY(w.OpenDesign(dir.file("bad.VFBP"), false));
         QCOMPARE(w.m_clockConfig->Page()->W<QLineEdit>("hext_LineEdit")->text(), QString("abc"));
         QTest::qWait(20);
-        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.texts().join('|')));
-        QCOMPARE(w.m_clockConfig->GetHextClock(), 0.0);
+        QCOMPARE(messages.texts(), QStringList{"The clock configuration of the design file holds settings that cannot "
+                                               "be used:\nhext: \"abc\" is not a value it can take; 8.000000 is "
+                                               "used instead."});
+        QCOMPARE(w.m_clockConfig->GetHextClock(), 8.0);
         QCOMPARE(w.m_clockConfig->GetClockModel()->ahbDiv, 2);
         QCOMPARE(w.m_clockConfig->GetSclk(), 240.0);
+        QVERIFY(w.WriteDesignFile(dir.file("saved.VFBP")));
+        QFile saved(dir.file("saved.VFBP"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("<hext>8.000000</hext>"));
         w.m_clockConfig->SetHextState(true, false);
         QVERIFY(!w.m_clockConfig->CheckClockConfig());
         QVERIFY(messages.texts().last().startsWith("hext input error!"));

@@ -2,17 +2,20 @@
 #include "PageProbe.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C512PLL.h"
 #include "clock/pages/VN48C610PLL.h"
 #include "clock/pages/VN48C611PLL.h"
 #include "clock/pages/VN48C618PLL.h"
 #include "clock/pages/VN48C620PLL.h"
 #include "clock/pages/VN48D240PLL.h"
+#include "clock/pages/VN48PLLConfig.h"
 
 #include <QRegExp>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -231,6 +234,74 @@ private slots:
         Page again(MakerOf(series));
         again.page->LoadClockConfig(ClockFile(dir, saved));
         QCOMPARE(again.Children(), saved);
+    }
+
+    // A HEXT that is no finite number stands in its box as the file holds it while the tree runs
+    // on the page's own value: the opening names it once with that value, which a save writes.
+    void unusableHextIsNamedOnOpening_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("hext");
+        QTest::addColumn<QString>("used"); // empty: the text stands and nothing is said
+        // A multiplier page, a factor page of a class of its own, a factor page that starts at 12 MHz.
+        const struct {
+            ChipKind kind;
+            const char *series;
+            const char *used;
+        } pages[] = {{CHIP_C536E, "VN48C536E", "8.000000"},
+                     {CHIP_C650, "VN48C650", "8.000000"},
+                     {CHIP_C512, "VN48C512", "12.000000"}};
+        for (const auto &page : pages) {
+            for (const char *text : {"abc", "HICK", "NaN", "1e309", "-1e309", "12.000000"}) {
+                const bool number = qstrcmp(text, "12.000000") == 0;
+                QTest::newRow(qPrintable(QString(page.series) + ": " + text))
+                    << int(page.kind) << page.series << text << (number ? QString() : QString(page.used));
+            }
+        }
+    }
+    void unusableHextIsNamedOnOpening()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, series);
+        QFETCH(QString, hext);
+        QFETCH(QString, used);
+        QTemporaryDir dir;
+        RecordingMessageService messages;
+        const auto saved = [](VN48PLLConfig &facade) {
+            QString xml;
+            QXmlStreamWriter writer(&xml);
+            facade.SaveClockConfig(&writer);
+            return xml;
+        };
+        const QRegExp hextElement("<hext>([^<]*)</hext>");
+        VN48PLLConfig fresh;
+        fresh.SetMCU(kind);
+        QString children = saved(fresh);
+        children.remove(QRegExp("^.*<ClockConfiguration>")).remove(QRegExp("</ClockConfiguration>.*$"));
+        QVERIFY2(children.contains(hextElement), qPrintable(children));
+        children.replace(hextElement, "<hext>" + hext + "</hext>");
+
+        VN48PLLConfig facade;
+        facade.SetMCU(kind);
+        const QString file = ClockFile(dir, children);
+        // Loaded twice, as the window opens a design.
+        facade.LoadClockConfig(file, series);
+        facade.LoadClockConfig(file, series);
+        const QString written = saved(facade);
+        QTest::qWait(1);
+        const QStringList said = used.isEmpty() ? QStringList()
+                                                : QStringList{"The clock configuration of the design file holds "
+                                                              "settings that cannot be used:\nhext: \""
+                                                              + hext + "\" is not a value it can take; " + used
+                                                              + " is used instead."};
+        QCOMPARE(messages.texts(), said);
+        const QLineEdit *box = facade.Page()->W<QLineEdit>("hext_LineEdit");
+        QCOMPARE(box->text(), hext.left(box->maxLength()));
+        QVERIFY(std::isfinite(facade.GetHextClock()));
+        QCOMPARE(facade.GetHextClock(), (used.isEmpty() ? hext : used).toDouble());
+        QVERIFY(hextElement.indexIn(written) >= 0);
+        QCOMPARE(hextElement.cap(1), used.isEmpty() ? hext : used);
     }
 
     // A design without the element (a file of nothing but its chip, or none) keeps the page as

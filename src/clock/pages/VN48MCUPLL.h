@@ -658,6 +658,8 @@ protected:
     bool lextEnabled = false;
     bool lextBypass = false;
     bool hextBypass = false;
+    // A design's HEXT that is no number, as its box shows it while the tree runs on the page's own.
+    QString unusableLoadedHext;
     bool usbEnabled = false;
     bool usbOtgFs1Enabled = false;
     bool usbOtgHs1Enabled = false;

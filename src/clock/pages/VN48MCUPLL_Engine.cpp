@@ -26,6 +26,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace clockspec;
@@ -1027,10 +1028,22 @@ void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
             continue;
         }
         if (setting->flags & TextInput) {
-            // The text goes into the box as it stands in the file and the tree takes its value (0
-            // when it is no number): a HEXT the page cannot run on is refused where it is read and
-            // by the check before generation, not replaced.
-            ApplySetting(*setting, text.toDouble(), &text);
+            // The text goes into the box as it stands in the file and the tree takes its value: a
+            // HEXT the page cannot run on is refused where it is read and by the check before
+            // generation, not replaced. A text that is no finite number gives the tree no value:
+            // it runs on the page's own, which a save writes and the opening names.
+            bool number = false;
+            double value = text.toDouble(&number);
+            const bool unusable = setting->doubleField && !text.isEmpty() && !(number && std::isfinite(value));
+            if (unusable)
+                value = DefaultOf(*setting);
+            ApplySetting(*setting, value, &text);
+            if (qstrcmp(setting->control, "hext_LineEdit") == 0) {
+                const auto *edit = PartAs<QLineEdit>(setting->control);
+                unusableLoadedHext = unusable && edit ? edit->text() : QString();
+            }
+            if (unusable)
+                AddLoadNote(QLatin1String(key), text, SavedText(*setting));
         } else if (setting->flags & FactorText) {
             // A number out of the factor's range, or no number, loads as the factor's fallback.
             bool ok = false;

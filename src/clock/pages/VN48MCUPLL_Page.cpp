@@ -454,9 +454,10 @@ void VN48MCUPLL::RestoreTypedBox(const char *name)
         return;
     // A refused value leaves its box: it shows again the clock the tree runs on.
     // A text the tree already runs on (a design's, as it stood in the file) has nothing to go
-    // back to: it stays for the user to mend.
+    // back to: it stays for the user to mend, as does a design's text that is no number.
     if (qstrcmp(name, "hext_LineEdit") == 0) {
-        if (edit->text().toDouble() == model.hext)
+        const bool loadedUnusable = !unusableLoadedHext.isEmpty() && edit->text() == unusableLoadedHext;
+        if (edit->text().toDouble() == model.hext || loadedUnusable)
             return;
         edit->setText(QString::number(model.hext));
         SetStyle(edit, QLatin1String(clockstyle::InputG));
