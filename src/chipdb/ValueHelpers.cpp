@@ -26,6 +26,64 @@ qint32 TextToInt(bool *ok, QString text)
     return text.toInt(ok, 10);
 }
 
+namespace {
+
+// Whether the digits (none empty, leading zeros aside) give more than `largest`, by their count
+// first: a 64-bit read of them may itself overflow.
+bool DigitsExceed(QStringRef digits, int base, quint64 largest)
+{
+    while (digits.size() > 1 && digits.at(0) == QLatin1Char('0'))
+        digits = digits.mid(1);
+    if (digits.size() > (base == 16 ? 16 : 19))
+        return true;
+    return digits.toULongLong(nullptr, base) > largest;
+}
+
+bool AllDigits(const QStringRef &digits, int base)
+{
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits) {
+        const bool decimal = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        const bool hex = (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+                         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!decimal && !(base == 16 && hex))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+NumberReach ReachOfWholeNumber(const QString &text, bool isSigned, qint64 *value)
+{
+    bool ok = false;
+    *value = isSigned ? qint64(TextToInt(&ok, text)) : qint64(TextToUInt(&ok, text));
+    if (ok)
+        return NumberReach::Within;
+    *value = 0;
+    // Refused by the 32-bit read: beyond it only when the text has its form and its digits
+    // really pass its range; anything else stays no number, as the read said.
+    if (HasHexPrefix(text)) {
+        // The read takes blanks after the digits, none between them and "0x".
+        QStringRef digits = text.midRef(2);
+        while (!digits.isEmpty() && digits.back().isSpace())
+            digits.chop(1);
+        return AllDigits(digits, 16) && DigitsExceed(digits, 16, 0xFFFFFFFFu) ? NumberReach::Above
+                                                                              : NumberReach::NoNumber;
+    }
+    QStringRef digits = QStringRef(&text).trimmed();
+    const bool negative = digits.startsWith(QLatin1Char('-'));
+    if (negative || digits.startsWith(QLatin1Char('+')))
+        digits = digits.mid(1);
+    if (!AllDigits(digits, 10) || (negative && !isSigned))
+        return NumberReach::NoNumber;
+    const quint64 largest = !isSigned ? 0xFFFFFFFFu : negative ? 0x80000000u : 0x7FFFFFFFu;
+    if (!DigitsExceed(digits, 10, largest))
+        return NumberReach::NoNumber;
+    return negative ? NumberReach::Below : NumberReach::Above;
+}
+
 QString FormatUIntValue(quint32 value, int valueKind)
 {
     if (valueKind == 2)

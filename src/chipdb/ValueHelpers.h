@@ -11,6 +11,11 @@
 // On failure the result is 0 and *ok (when given) false.
 quint32 TextToUInt(bool *ok, QString text);
 qint32 TextToInt(bool *ok, QString text);
+// Where a whole-number text lies for the 32-bit reads above (TextToInt when signed, else
+// TextToUInt): read by them, a number of their form beyond them in one direction whatever its
+// length, or no number. A hexadecimal text is an unsigned pattern, so beyond 32 bits it is Above.
+enum class NumberReach { Within, Above, Below, NoNumber };
+NumberReach ReachOfWholeNumber(const QString &text, bool isSigned, qint64 *value);
 // Numbers as the parameter panel and the report show them: value kind 2 (hexadecimal) gives
 // "0x" and upper-case digits without leading zeros, any other kind decimal. A negative signed
 // value in hexadecimal shows its 32-bit two's-complement pattern.

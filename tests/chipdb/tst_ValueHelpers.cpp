@@ -76,6 +76,46 @@ private slots:
         QCOMPARE(converted, ok);
     }
 
+    // Beyond the 32-bit read only when the text has its form and its digits pass its range.
+    void reachOfWholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isSigned");
+        QTest::addColumn<int>("reach");
+        QTest::addColumn<qint64>("value");
+        const int within = int(NumberReach::Within), above = int(NumberReach::Above), below = int(NumberReach::Below),
+                  none = int(NumberReach::NoNumber);
+        QTest::newRow("largest unsigned") << "4294967295" << false << within << qint64(4294967295u);
+        QTest::newRow("one past unsigned") << "4294967296" << false << above << qint64(0);
+        QTest::newRow("past 64 bits") << "99999999999999999999999" << false << above << qint64(0);
+        QTest::newRow("zeros do not make it long") << "0000000000000000000000000004294967296" << false << above
+                                                   << qint64(0);
+        QTest::newRow("hex past 32 bits") << "0x100000000" << false << above << qint64(0);
+        QTest::newRow("hex past 32 bits, signed") << "0x100000000" << true << above << qint64(0);
+        QTest::newRow("hex past 64 bits") << "0x123456789ABCDEF0123" << false << above << qint64(0);
+        QTest::newRow("hex pattern of a negative") << "0xFFFFFFFF" << true << within << qint64(-1);
+        QTest::newRow("one past signed") << "2147483648" << true << above << qint64(0);
+        QTest::newRow("smallest signed") << "-2147483648" << true << within << qint64(-2147483647 - 1);
+        QTest::newRow("one below signed") << "-2147483649" << true << below << qint64(0);
+        QTest::newRow("below past 64 bits") << "-99999999999999999999999" << true << below << qint64(0);
+        QTest::newRow("negative unsigned") << "-99999999999" << false << none << qint64(0);
+        QTest::newRow("digits then a letter") << "99999999999x" << false << none << qint64(0);
+        QTest::newRow("upper-case X") << "0X100000000" << false << none << qint64(0);
+        QTest::newRow("sign before hex") << "-0x100000000" << true << none << qint64(0);
+        QTest::newRow("blank after 0x") << "0x 100000000" << false << none << qint64(0);
+        QTest::newRow("no digits") << "-" << true << none << qint64(0);
+    }
+    void reachOfWholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isSigned);
+        QFETCH(int, reach);
+        QFETCH(qint64, value);
+        qint64 read = 7;
+        QCOMPARE(int(ReachOfWholeNumber(text, isSigned, &read)), reach);
+        QCOMPARE(read, value);
+    }
+
     void formatValueByType_data()
     {
         QTest::addColumn<uint>("value");

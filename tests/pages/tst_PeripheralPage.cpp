@@ -7,12 +7,15 @@
 #include "design/DevicePinInfo.h"
 #include "design/PageElementReader.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
+#include "pages/peripheral/OneParamWidget.h"
+#include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/PeripheralFamilyTables.h"
 #include "pages/peripheral/ProCheckBox.h"
 #include "pages/peripheral/ProComboBox.h"
 #include "pages/peripheral/ProLabel.h"
 #include "pages/system/DMASettingWidget.h"
 #include "pages/system/DMA_Configuration.h"
+#include "widgets/CustomLineEdit.h"
 #include "widgets/CustomTabWidget.h"
 #include "widgets/WidgetStyles.h"
 
@@ -576,6 +579,76 @@ private slots:
         usart->ResetModes();
         QCOMPARE(again.semaphores, (QList<QPair<QStringList, bool>>{{{}, false}}));
         QCOMPARE(again.statuses.size(), 1);
+    }
+
+    // A number typed beyond its row's limit is set to the limit and told, however long it is: one
+    // past the 32-bit read (or a 64-bit one) is no less beyond the limit. No number is put back.
+    void aNumberBeyondItsLimitIsSetToItAndTold_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("param");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("told");   // empty: put back without a word
+        const QString c536 = "VN48C536E,VN48C536ECBT7,LQFP48", e033 = "VN48E033,VN48E033RBT7,LQFP64";
+        const QString usart = "USART1:Mode=Asynchronous", i2c = "I2C1:I2C=I2C", hwdiv = "HWDIV:Activated";
+        const QString baud = "\"Baud Rate\" takes values from 1831 Bits/s to 7500000 Bits/s: the %1 typed was set to "
+                             "7500000 Bits/s.";
+        const QString address = "\"Primary Address\" takes values from 0x0 to 0x3FF: the %1 typed was set to 0x3FF.";
+        const QString dividend = "\"Dividend\" takes values from -2147483648 to 2147483647: the %1 typed was set to %2.";
+        const struct {
+            const char *name;
+            QString chip, step, param, typed, stored, told;
+        } rows[] = {
+            {"baud rate just above", c536, usart, "BaudRate", "7500001", "7500000", baud.arg("7500001")},
+            {"baud rate beyond 32 bits", c536, usart, "BaudRate", "99999999999", "7500000", baud.arg("99999999999")},
+            {"baud rate beyond 64 bits", c536, usart, "BaudRate", "99999999999999999999999", "7500000",
+             baud.arg("99999999999999999999999")},
+            {"baud rate in hex beyond 32 bits", c536, usart, "BaudRate", "0x123456789", "7500000",
+             baud.arg("0x123456789")},
+            {"baud rate no number", c536, usart, "BaudRate", "12x", "115200", ""},
+            {"baud rate negative, which it never reads", c536, usart, "BaudRate", "-99999999999", "115200", ""},
+            {"address just above", c536, i2c, "OwnAddress", "0x400", "0x3FF", address.arg("0x400")},
+            {"address beyond 32 bits", c536, i2c, "OwnAddress", "0x123456789", "0x3FF", address.arg("0x123456789")},
+            {"address beyond 64 bits", c536, i2c, "OwnAddress", "0x123456789ABCDEF0123", "0x3FF",
+             address.arg("0x123456789ABCDEF0123")},
+            {"address in decimal beyond 32 bits", c536, i2c, "OwnAddress", "99999999999", "0x3FF",
+             address.arg("99999999999")},
+            {"address no number", c536, i2c, "OwnAddress", "0x3G", "0x0", ""},
+            {"signed just above", e033, hwdiv, "DivisionDividendValue", "2147483648", "2147483647",
+             dividend.arg("2147483648", "2147483647")},
+            {"signed just below", e033, hwdiv, "DivisionDividendValue", "-2147483649", "-2147483648",
+             dividend.arg("-2147483649", "-2147483648")},
+            {"signed below beyond 64 bits", e033, hwdiv, "DivisionDividendValue", "-99999999999999999999999",
+             "-2147483648", dividend.arg("-99999999999999999999999", "-2147483648")},
+            {"signed no number", e033, hwdiv, "DivisionDividendValue", "-", "0", ""},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.chip << r.step << r.param << r.typed << r.stored << r.told;
+    }
+    void aNumberBeyondItsLimitIsSetToItAndTold()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, step);
+        QFETCH(QString, param);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, told);
+        windowsteps::NewDesignWindow s(chip);
+        QVERIFY(windowsteps::TakeWrittenStep(s.w, step));
+        ParamSettingWidget *panel = s.page(step.section(':', 0, 0))->ParamPanel();
+        OneParamWidget *row = nullptr;
+        for (OneParamWidget *r : panel->ParamRows())
+            if (r->GetRefParameter().Name == param)
+                row = r;
+        QVERIFY(row);
+        const int said = s.messages.texts().size();
+        row->LineEdit()->setText(typed);
+        row->Value_LineEdit_editingFinished();
+        windowsteps::LetThePagesSettle(s.w);
+        QCOMPARE(panel->GetParamValueByName(param), stored);
+        QCOMPARE(s.messages.texts().mid(said), told.isEmpty() ? QStringList() : QStringList{told});
     }
 
     // The SPI flash interfaces have one mode, shown as a box: ticking it configures the page

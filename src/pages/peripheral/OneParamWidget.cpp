@@ -329,21 +329,24 @@ void OneParamWidget::RestoreText()
 
 bool OneParamWidget::StoreIntegerEdit(const QString &entered, bool isSigned)
 {
-    bool ok = false;
-    qint64 v = 0, limit = 0;
+    qint64 v = 0, min = 0, max = 0;
+    // A number too long for the read is still beyond the limit on its side.
+    const NumberReach reach = ReachOfWholeNumber(entered, isSigned, &v);
     const auto read = [isSigned](const QString &text, qint64 *value) {
-        bool good = false;
-        *value = isSigned ? qint64(TextToInt(&good, text)) : qint64(TextToUInt(&good, text));
-        return good;
+        return ReachOfWholeNumber(text, isSigned, value) == NumberReach::Within;
     };
-    ok = read(entered, &v);
-    if (!ok || entered == Param.CurrentValue) {
+    const bool hasMin = read(Param.Min, &min), hasMax = read(Param.Max, &max);
+    const bool below = reach == NumberReach::Below || (reach == NumberReach::Within && hasMin && min > v);
+    const bool above = reach == NumberReach::Above || (reach == NumberReach::Within && hasMax && v > max);
+    // Beyond the read with no limit on that side there is nothing it could be stored as.
+    if (reach == NumberReach::NoNumber || entered == Param.CurrentValue || (below && !hasMin)
+        || (above && !hasMax)) {
         RestoreText();
         return false;
     }
-    if (read(Param.Min, &limit) && limit > v)
+    if (below)
         ClampToLimit(entered, Param.Min);
-    if (read(Param.Max, &limit) && v > limit)
+    if (above)
         ClampToLimit(entered, Param.Max);
     if (ParamType_ComboBox) {
         const bool hex = NormalizeValueText(Value_LineEdit->text()).trimmed().startsWith(QLatin1String("0x"));
