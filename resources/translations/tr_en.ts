@@ -2664,6 +2664,14 @@ Continue?</translation>
     <context>
         <name>GenerateProjectThread</name>
         <message>
+            <source>The new files of the project could not be flushed to the disk.</source>
+            <translation>The new files of the project could not be flushed to the disk.</translation>
+        </message>
+        <message>
+            <source>The files of the new firmware package could not be put in place; the project keeps its libraries and middlewares as they were.</source>
+            <translation>The files of the new firmware package could not be put in place; the project keeps its libraries and middlewares as they were.</translation>
+        </message>
+        <message>
             <source>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</source>
             <translation>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</translation>
         </message>
@@ -3593,6 +3601,14 @@ Continue?</translation>
     </context>
     <context>
         <name>FileProblem</name>
+        <message>
+            <source>creating it failed (%1); the old file is kept</source>
+            <translation>creating it failed (%1); the old file is kept</translation>
+        </message>
+        <message>
+            <source>flushing the new files below it to the disk failed (%1); they are removed, the old files are kept</source>
+            <translation>flushing the new files below it to the disk failed (%1); they are removed, the old files are kept</translation>
+        </message>
         <message>
             <source>the file does not exist</source>
             <translation>the file does not exist</translation>

@@ -2664,6 +2664,14 @@ Continue?</source>
     <context>
         <name>GenerateProjectThread</name>
         <message>
+            <source>The new files of the project could not be flushed to the disk.</source>
+            <translation>无法将工程的新文件刷新到磁盘。</translation>
+        </message>
+        <message>
+            <source>The files of the new firmware package could not be put in place; the project keeps its libraries and middlewares as they were.</source>
+            <translation>无法放置新固件包的文件；工程的 libraries 和 middlewares 保持原样。</translation>
+        </message>
+        <message>
             <source>Skipped the %1 entry "%2": a file name holds only letters, digits, '_', '.' and '-'</source>
             <translation>已跳过%1条目 "%2"：文件名只能包含字母、数字、'_'、'.' 和 '-'</translation>
         </message>
@@ -3593,6 +3601,14 @@ Continue?</source>
     </context>
     <context>
         <name>FileProblem</name>
+        <message>
+            <source>creating it failed (%1); the old file is kept</source>
+            <translation>创建失败（%1）；原文件保持不变</translation>
+        </message>
+        <message>
+            <source>flushing the new files below it to the disk failed (%1); they are removed, the old files are kept</source>
+            <translation>将其下的新文件刷新到磁盘失败（%1）；新文件已删除，原文件保持不变</translation>
+        </message>
         <message>
             <source>the file does not exist</source>
             <translation>文件不存在</translation>

@@ -17,6 +17,7 @@
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "services/AppPaths.h"
 #include "services/DesktopServices.h"
+#include "services/FileProblem.h"
 #include "services/MessageService.h"
 #include "services/SaveFileWhole.h"
 
@@ -197,7 +198,8 @@ bool FormConfiguration::CopySrcodeFile(QString seriesName, QString folder, QStri
     }
     if (!SaveGeneratedFileWhole(target, source.readAll())) {
         if (problem)
-            *problem = tr("%1 could not be written.").arg(QDir::toNativeSeparators(target));
+            *problem = FileProblem::OfWriting(target).AfterMessage(
+                tr("%1 could not be written.").arg(QDir::toNativeSeparators(target)), target);
         return false;
     }
     return true;

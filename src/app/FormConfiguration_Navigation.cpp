@@ -221,6 +221,9 @@ void FormConfiguration::ReportGeneration(const GenerateCode_All *generator, bool
         QString text = tr("Generate code failed!");
         if (failure.IsSet())
             text += QLatin1Char('\n') + tr("Generating the code stopped at %1 (step %2).").arg(failure.file, failure.step);
+        // The file and the system's reason, on the line below, as a save's error says them.
+        if (failure.IsSet() && !failure.problem.isEmpty())
+            text += QLatin1Char('\n') + failure.problem;
         if (!writtenBefore.isEmpty())
             text += QStringLiteral("\n\n") + tr("Written before it stopped:") + QLatin1Char('\n')
                     + writtenBefore.join(QLatin1Char('\n'));

@@ -9,7 +9,9 @@
 #include "codegen/GenerateCode_SYSTEM.h"
 #include "codegen/GeneratorProfile.h"
 #include "codegen/TemplateFiles.h"
+#include "services/FileProblem.h"
 #include "services/HeapPages.h"
+#include "services/SaveFileWhole.h"
 #include "text/TemplateText.h"
 #include "text/UserCodeMerge.h"
 
@@ -151,6 +153,8 @@ bool GenerateCode_All::Generate(QString outputPath)
     // The texts of a main.c with megabytes of user code are taken and freed at each run.
     HeapPages::KeepFreedMemory(size_t(64) << 20);
     const ScratchWrites writes(m_scratchOutput);
+    // A scratch folder's files need not outlive a crash.
+    std::unique_ptr<NewFileFlush> newFiles(m_scratchOutput ? nullptr : new NewFileFlush(outputPath));
     RunWrites run;
     m_writtenFiles.clear();
     QDir dir(outputPath);
@@ -188,11 +192,19 @@ bool GenerateCode_All::Generate(QString outputPath)
     // without the run keeping it back.
     QString notWritten;
     const bool committed = run.Commit(&notWritten);
-    for (const QString &path : run.Written())
-        m_writtenFiles << dir.relativeFilePath(path);
     if (!committed && !m_failure.IsSet())
-        m_failure = {QFileInfo(notWritten).fileName(), QStringLiteral("write")};
-    return written && finished && mainFinished && committed;
+        m_failure = {QFileInfo(notWritten).fileName(), QStringLiteral("write"),
+                     FileProblem::OfWriting(notWritten).Describe(notWritten)};
+    // The new files reach the disk in one step; those that cannot are gone again.
+    const bool flushed = !newFiles || newFiles->Flush();
+    if (!flushed && !m_failure.IsSet())
+        m_failure = {QDir::toNativeSeparators(dir.absolutePath()), QStringLiteral("flush"),
+                     FileProblem::OfWriting(dir.absolutePath()).Describe(dir.absolutePath())};
+    const QStringList removed = flushed ? QStringList() : newFiles->Removed();
+    for (const QString &path : run.Written())
+        if (!removed.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath())))
+            m_writtenFiles << dir.relativeFilePath(path);
+    return written && finished && mainFinished && committed && flushed;
 }
 
 bool GenerateCode_All::FinishInterruptFiles()

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class ClockView;
 class GenerateCode_FREERTOS;
@@ -32,10 +33,17 @@ struct Walk;
 struct WalkRow;
 struct WriterPassRow;
 
-// Where a generation run stopped: the file being written and the step that failed.
+// Where a generation run stopped: the file being written and the step that failed, and for a file
+// that could not reach the disk "<path>: <the system's reason>".
 struct GenerationFailure {
+    GenerationFailure() = default;
+    GenerationFailure(QString atFile, QString atStep, QString why = QString())
+        : file(std::move(atFile)), step(std::move(atStep)), problem(std::move(why))
+    {
+    }
     QString file;
     QString step;
+    QString problem;
     bool IsSet() const { return !step.isEmpty(); }
 };
 

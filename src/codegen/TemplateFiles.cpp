@@ -127,10 +127,14 @@ bool CouldWrite(const QString &path)
 }
 
 // usersCode: the bytes are the user's own code (a side file of code that found no place): they go
-// to the disk at once, never kept back behind the generated files.
+// to the disk at once, never kept back behind the generated files, and a new side file is flushed
+// on its own (its code may be leaving the file it stood in; a run's failed flush of its new files
+// removes them).
 bool WriteBytes(const QString &path, const QByteArray &bytes, bool usersCode = false)
 {
-    RunFiles *run = usersCode ? nullptr : runFiles();
+    if (usersCode)
+        return scratchWrites() ? WriteInPlace(path, bytes) : SaveFileWhole(path, bytes);
+    RunFiles *run = runFiles();
     if (!run)
         return WriteToDisk(path, bytes);
     // A run's files reach the disk once, when it commits, and only where their bytes changed: the

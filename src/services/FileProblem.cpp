@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 
 QString FileProblem::Reason() const
@@ -27,11 +28,15 @@ QString FileProblem::Reason() const
     case SaveStepFailed: {
         const QString why = QString::fromLocal8Bit(std::strerror(systemError));
         switch (saveStep) {
+        case SaveFailure::Create: return tr("creating it failed (%1); the old file is kept").arg(why);
         case SaveFailure::Flush: return tr("flushing it to the disk failed (%1); the old file is kept").arg(why);
         case SaveFailure::Close: return tr("closing it failed (%1); the old file is kept").arg(why);
         case SaveFailure::Rename: return tr("putting it in place of the old file failed (%1); the old file is kept").arg(why);
         case SaveFailure::FlushFolder:
             return tr("the file was replaced, but flushing its folder to the disk failed (%1)").arg(why);
+        case SaveFailure::FlushFileSystem:
+            return tr("flushing the new files below it to the disk failed (%1); they are removed, the old files are kept")
+                .arg(why);
         default: return tr("writing it failed (%1); the old file is kept").arg(why);
         }
     }
@@ -63,7 +68,12 @@ FileProblem FileProblem::OfWriting(const QString &path)
 {
     const QFileInfo file(path);
     const SaveFailure failed = LastSaveFailure();
-    if (failed.step >= SaveFailure::Write && failed.path == file.absoluteFilePath()) {
+    // A file that could not be made for a reason its folder does not show (the disk full, a
+    // read-only mount) is told by the system's reason too.
+    const bool told = failed.step >= SaveFailure::Write
+                      || (failed.step == SaveFailure::Create && failed.error != EACCES && failed.error != EPERM
+                          && failed.error != EISDIR && failed.error != ENOENT && failed.error != ENOTDIR);
+    if (told && failed.path == file.absoluteFilePath()) {
         FileProblem problem(SaveStepFailed);
         problem.saveStep = failed.step;
         problem.systemError = failed.error;
@@ -80,4 +90,12 @@ FileProblem FileProblem::OfWriting(const QString &path)
     if (!folder.isWritable())
         return FolderNotWritable;
     return WriteFailed;
+}
+
+QString FileProblem::AfterFailedSave(const QString &message)
+{
+    const SaveFailure failed = LastSaveFailure();
+    if (failed.step == SaveFailure::None)
+        return message;
+    return OfWriting(failed.path).AfterMessage(message, failed.path);
 }

@@ -46,7 +46,10 @@ public:
     // Why a file that could not be opened for reading is so.
     static FileProblem OfReading(const QString &path);
     // Why a file at path cannot be written, looked for after a write failed: the failed step of
-    // this thread's last save of it, when it got as far as writing, else what the file and its
-    // folder tell.
+    // this thread's last save of it, when it got as far as writing or its file could not be made
+    // for a reason the folder does not show, else what the file and its folder tell.
     static FileProblem OfWriting(const QString &path);
+    // The message, and when the last save of this thread failed, its file and why on the line
+    // below: for a step that saved many files and knows not which one failed.
+    static QString AfterFailedSave(const QString &message);
 };

@@ -1,6 +1,7 @@
 #include "SaveFileWhole.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
@@ -63,10 +64,8 @@ int RunStep(SaveFailure::Step step, const QString &path, Call call)
     return result < 0 ? (errno ? errno : EIO) : 0;
 }
 
-int WriteAll(int fd, const QByteArray &bytes)
+int WriteAll(int fd, const char *data, qint64 left)
 {
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t written = ::write(fd, data, size_t(left));
         if (written < 0)
@@ -81,14 +80,12 @@ int WriteAll(int fd, const QByteArray &bytes)
     return 0;
 }
 
-// Writes the bytes to a file just made, flushes them to the disk when asked, and closes it, each
-// step checked: the errno of the first that failed (its step in `step`), 0 when all ran. The file
-// is closed in every case.
-int WriteAndClose(int fd, const QByteArray &bytes, const QString &path, bool flush, SaveFailure::Step *step)
+// Flushes a file just written to the disk when asked, and closes it, each step checked: the errno
+// of the first that failed (its step in `step`), 0 when both ran. The file is closed in every case.
+int FlushAndClose(int fd, const QString &path, bool flush, SaveFailure::Step *step)
 {
-    *step = SaveFailure::Write;
-    int error = RunStep(*step, path, [&] { return WriteAll(fd, bytes); });
-    if (!error && flush) {
+    int error = 0;
+    if (flush) {
         *step = SaveFailure::Flush;
         error = RunStep(*step, path, [&] { return ::fsync(fd); });
     }
@@ -106,6 +103,19 @@ int WriteAndClose(int fd, const QByteArray &bytes, const QString &path, bool flu
     return error;
 }
 
+// Writes the bytes to a file just made, then FlushAndClose.
+int WriteAndClose(int fd, const QByteArray &bytes, const QString &path, bool flush, SaveFailure::Step *step)
+{
+    *step = SaveFailure::Write;
+    const int error = RunStep(*step, path, [&] { return WriteAll(fd, bytes.constData(), bytes.size()); });
+    if (error) {
+        SaveFailure::Step unused;
+        FlushAndClose(fd, path, false, &unused);
+        return error;
+    }
+    return FlushAndClose(fd, path, flush, step);
+}
+
 // The file a save replaces: a link is followed to the file it names, as the old file is kept
 // whole there.
 QString FinalPath(const QString &path)
@@ -116,10 +126,17 @@ QString FinalPath(const QString &path)
     return file.filePath();
 }
 
+} // namespace
+
+// Noted by a save that wrote a new file in place, for the innermost flush of its thread.
+void NoteNewFile(const QString &path);
+
+namespace {
+
 // A file that does not exist yet has no old bytes to keep whole: it is written in place, without
-// the flush to the disk and rename (a new project's hundreds of files waited on them). A failing
-// write or close removes the partial file. Taken: the path is there by the time it is opened (it
-// then goes the durable way).
+// the flush to the disk and rename (a new project's hundreds of files waited on them; the run
+// flushes them at its end). A failing write or close removes the partial file. Taken: the path is
+// there by the time it is opened (it then goes the durable way).
 enum class NewFile { Taken, Written, Failed };
 NewFile WriteNewFile(const QString &path, const QByteArray &bytes)
 {
@@ -138,6 +155,7 @@ NewFile WriteNewFile(const QString &path, const QByteArray &bytes)
     SaveFailure::Step step = SaveFailure::Write;
     error = WriteAndClose(fd, bytes, path, false, &step);
     if (!error) {
+        NoteNewFile(path);
         Succeed();
         return NewFile::Written;
     }
@@ -163,24 +181,50 @@ int CreateTemporary(const QString &target, QByteArray *temporary)
     return -1;
 }
 
-bool DurableSave(const QString &path, const QByteArray &bytes)
+// Makes the temporary file of a save of path (replacing target): its descriptor, or -1 with the
+// failure noted.
+int OpenTemporary(const QString &path, const QString &target, QByteArray *temporary)
 {
-    const QString target = FinalPath(path);
-    QByteArray temporary;
     int fd = -1;
-    int error = RunStep(SaveFailure::Create, path, [&] {
-        fd = CreateTemporary(target, &temporary);
+    const int error = RunStep(SaveFailure::Create, path, [&] {
+        fd = CreateTemporary(target, temporary);
         return fd;
     });
-    if (error)
-        return Fail(path, SaveFailure::Create, error);
+    if (error) {
+        Fail(path, SaveFailure::Create, error);
+        return -1;
+    }
     // The replaced file keeps its permissions.
     struct stat old {};
     if (::stat(QFile::encodeName(target).constData(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
+    return fd;
+}
 
-    SaveFailure::Step step = SaveFailure::Write;
-    error = WriteAndClose(fd, bytes, path, true, &step);
+// Flushes a folder's entries (a rename in it) to the disk; the errno, 0 when it did.
+int FlushFolder(const QString &folderPath, const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(folderPath);
+    int dir = -1;
+    const int error = RunStep(SaveFailure::FlushFolder, path, [&] {
+        dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0)
+            return -1;
+        const int flushed = ::fsync(dir);
+        // A file system that cannot flush a folder has nothing to flush.
+        return flushed < 0 && (errno == EINVAL || errno == ENOTSUP) ? 0 : flushed;
+    });
+    if (dir >= 0)
+        ::close(dir);
+    return error;
+}
+
+// The written temporary file of a save flushed, closed and renamed over target, and the folder
+// flushed; a failure before the rename removes the temporary file.
+bool FinishDurable(int fd, const QByteArray &temporary, const QString &path, const QString &target)
+{
+    SaveFailure::Step step = SaveFailure::Flush;
+    int error = FlushAndClose(fd, path, true, &step);
     if (!error) {
         step = SaveFailure::Rename;
         error = RunStep(step, path, [&] {
@@ -192,21 +236,27 @@ bool DurableSave(const QString &path, const QByteArray &bytes)
         return Fail(path, step, error);
     }
     // The rename itself reaches the disk with the folder.
-    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
-    int dir = -1;
-    error = RunStep(SaveFailure::FlushFolder, path, [&] {
-        dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0)
-            return -1;
-        const int flushed = ::fsync(dir);
-        // A file system that cannot flush a folder has nothing to flush.
-        return flushed < 0 && (errno == EINVAL || errno == ENOTSUP) ? 0 : flushed;
-    });
-    if (dir >= 0)
-        ::close(dir);
+    error = FlushFolder(QFileInfo(target).absolutePath(), path);
     if (error)
         return Fail(path, SaveFailure::FlushFolder, error);
     return Succeed();
+}
+
+bool DurableSave(const QString &path, const QByteArray &bytes)
+{
+    const QString target = FinalPath(path);
+    QByteArray temporary;
+    const int fd = OpenTemporary(path, target, &temporary);
+    if (fd < 0)
+        return false;
+    const int error = RunStep(SaveFailure::Write, path, [&] { return WriteAll(fd, bytes.constData(), bytes.size()); });
+    if (error) {
+        SaveFailure::Step unused;
+        FlushAndClose(fd, path, false, &unused);
+        ::unlink(temporary.constData());
+        return Fail(path, SaveFailure::Write, error);
+    }
+    return FinishDurable(fd, temporary, path, target);
 }
 
 // The regular file holds exactly bytes (as text mode writes them here: as they are). Compared a
@@ -257,6 +307,147 @@ bool SaveWhole(const QString &path, const QByteArray &bytes, NewFiles newFiles, 
 }
 
 } // namespace
+
+namespace {
+
+NewFileFlush *&currentFlush()
+{
+    static thread_local NewFileFlush *flush = nullptr;
+    return flush;
+}
+
+QString CleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+void NoteNewFile(const QString &path)
+{
+    if (NewFileFlush *flush = currentFlush())
+        flush->m_files << CleanAbsolute(path);
+}
+
+NewFileFlush::NewFileFlush(const QString &root) : m_root(CleanAbsolute(root)), m_outer(currentFlush())
+{
+    // A run's folder may not be there yet: its file system is the nearest folder's above it.
+    QString folder = m_root;
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    currentFlush() = this;
+}
+
+NewFileFlush::~NewFileFlush()
+{
+    currentFlush() = m_outer;
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+NewFileFlush *NewFileFlush::Current()
+{
+    return currentFlush();
+}
+
+bool NewFileFlush::Flush()
+{
+    if (m_files.isEmpty())
+        return true;
+    const int error = RunStep(SaveFailure::FlushFileSystem, m_root, [&] {
+        if (m_fd >= 0)
+            return ::syncfs(m_fd);
+        ::sync();
+        return 0;
+    });
+    if (!error) {
+        m_files.clear();
+        return true;
+    }
+    Fail(m_root, SaveFailure::FlushFileSystem, error);
+    // Left in place, a file whose bytes are in memory only would look written to the next run.
+    m_removed.clear();
+    const QString inside = m_root + QLatin1Char('/');
+    for (int i = m_files.size() - 1; i >= 0; --i) {
+        const QString &file = m_files.at(i);
+        if (!file.startsWith(inside) || m_removed.contains(file))
+            continue;
+        ::unlink(QFile::encodeName(file).constData());
+        m_removed.prepend(file);
+        for (QString folder = QFileInfo(file).path(); folder.startsWith(inside); folder = QFileInfo(folder).path())
+            if (::rmdir(QFile::encodeName(folder).constData()) != 0)
+                break;
+    }
+    m_files.clear();
+    return false;
+}
+
+bool RenameWhole(const QString &from, const QString &to)
+{
+    const int error = RunStep(SaveFailure::Rename, to, [&] {
+        return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData());
+    });
+    return error ? Fail(to, SaveFailure::Rename, error) : true;
+}
+
+bool FlushFolderEntries(const QString &folder)
+{
+    const int error = FlushFolder(folder, folder);
+    return error ? Fail(folder, SaveFailure::FlushFolder, error) : true;
+}
+
+StreamedSave::StreamedSave(const QString &path) : m_path(path) {}
+
+StreamedSave::~StreamedSave()
+{
+    Discard();
+}
+
+bool StreamedSave::Open()
+{
+    Discard();
+    const QFileInfo existing(m_path);
+    if (existing.exists() && !existing.isWritable())
+        return Fail(m_path, SaveFailure::Create, EACCES);
+    if (existing.isDir())
+        return Fail(m_path, SaveFailure::Create, EISDIR);
+    m_target = FinalPath(m_path);
+    m_fd = OpenTemporary(m_path, m_target, &m_temporary);
+    return m_fd >= 0;
+}
+
+bool StreamedSave::Write(const char *data, qint64 size)
+{
+    if (m_fd < 0)
+        return false;
+    const int error = RunStep(SaveFailure::Write, m_path, [&] { return WriteAll(m_fd, data, size); });
+    if (!error)
+        return true;
+    Discard();
+    return Fail(m_path, SaveFailure::Write, error);
+}
+
+bool StreamedSave::Commit()
+{
+    if (m_fd < 0)
+        return false;
+    const int fd = m_fd;
+    m_fd = -1;
+    const bool done = FinishDurable(fd, m_temporary, m_path, m_target);
+    m_temporary.clear();
+    return done;
+}
+
+void StreamedSave::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
 
 SaveFailure LastSaveFailure()
 {

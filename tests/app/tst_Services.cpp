@@ -449,6 +449,7 @@ private slots:
             const char *name;
             const char *reason;
         } steps[] = {
+            {SaveFailure::Create, "create", "creating it failed (No space left on device); the old file is kept"},
             {SaveFailure::Write, "write", "writing it failed (No space left on device); the old file is kept"},
             {SaveFailure::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
             {SaveFailure::Close, "close", "closing it failed (No space left on device); the old file is kept"},
@@ -504,6 +505,59 @@ private slots:
         // The next save that succeeds clears the reason.
         QVERIFY(SaveFileWhole(path, "again\n"));
         QCOMPARE(FileProblem::OfWriting(path).kind, FileProblem::WriteFailed);
+    }
+
+    // A run's new files reach the disk in one flush of their file system, asked only once the run
+    // has written a new file (a changed file was flushed by its own save). A flush that fails
+    // removes them, and the folders they leave empty below the run's folder, so that the next run
+    // writes them again; the files there before keep their bytes, and the reason names the folder.
+    void aRunsNewFilesAreFlushedOnceOrRemoved_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("the flush fails") << true;
+    }
+    void aRunsNewFilesAreFlushedOnceOrRemoved()
+    {
+        QFETCH(bool, fails);
+        QTemporaryDir dir;
+        const QString root = dir.filePath("project");
+        QVERIFY(QDir().mkpath(root + "/src"));
+        QVERIFY(SaveFileWhole(root + "/src/old.c", "old\n"));
+        QVERIFY(SaveFileWhole(root + "/src/changed.c", "old\n"));
+        int flushes = 0;
+        InjectSaveFault([&](SaveFailure::Step s, const QString &) {
+            if (s != SaveFailure::FlushFileSystem)
+                return 0;
+            ++flushes;
+            return fails ? ENOSPC : 0;
+        });
+        bool flushed = false;
+        {
+            NewFileFlush run(root);
+            QVERIFY(SaveGeneratedFileWhole(root + "/src/old.c", "old\n"));
+            QVERIFY(SaveGeneratedFileWhole(root + "/src/changed.c", "changed\n"));
+            QVERIFY(run.Flush());
+            QCOMPARE(flushes, 0);
+            QVERIFY(QDir().mkpath(root + "/inc/deep"));
+            QVERIFY(SaveGeneratedFileWhole(root + "/inc/deep/new.h", "new\n"));
+            QVERIFY(SaveGeneratedFileWhole(root + "/src/new.c", "new\n"));
+            flushed = run.Flush();
+            QVERIFY(run.Flush());
+        }
+        InjectSaveFault({});
+        QCOMPARE(flushes, 1);
+        QCOMPARE(flushed, !fails);
+        QCOMPARE(ReadBytes(root + "/src/old.c"), QByteArray("old\n"));
+        QCOMPARE(ReadBytes(root + "/src/changed.c"), QByteArray("changed\n"));
+        QCOMPARE(QFileInfo::exists(root + "/src/new.c"), !fails);
+        QCOMPARE(QFileInfo::exists(root + "/inc/deep/new.h"), !fails);
+        QCOMPARE(QFileInfo::exists(root + "/inc"), !fails);
+        if (fails)
+            QCOMPARE(FileProblem::OfWriting(root).Describe(root),
+                     QDir::toNativeSeparators(root)
+                         + ": flushing the new files below it to the disk failed (No space left on device); they are "
+                           "removed, the old files are kept");
     }
 
     // A save of the bytes a file holds already leaves the file as it is (its inode and time: no save

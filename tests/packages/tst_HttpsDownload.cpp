@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 #include "output/packages/HttpsDownload.h"
 #include "output/packages/ProgressDialog.h"
+#include "services/SaveFileWhole.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 namespace {
 QStringList Files(const QString &folder)
@@ -254,6 +257,56 @@ private slots:
         }
         QCOMPARE(Read(dir.filePath("Tool.zip")), replaced ? m_payload : QByteArray("old"));
         QCOMPARE(Files(dir.path()), QStringList{"Tool.zip"});
+    }
+
+    // The file reaches the disk before it takes the target's name: a step of its save that fails
+    // (injected, as a full disk fails it) fails the download, the program's message first and the
+    // file and the system's reason on the line below, and leaves the old file, or none, with
+    // nothing beside it.
+    void aFailingDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("reason");
+        const struct {
+            SaveFailure::Step step;
+            const char *name;
+            const char *reason;
+        } steps[] = {
+            {SaveFailure::Write, "write", "writing it failed (No space left on device); the old file is kept"},
+            {SaveFailure::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
+            {SaveFailure::Close, "close", "closing it failed (No space left on device); the old file is kept"},
+            {SaveFailure::Rename, "rename",
+             "putting it in place of the old file failed (No space left on device); the old file is kept"},
+        };
+        for (const auto &s : steps)
+            for (const bool existing : {true, false})
+                QTest::addRow("%s %s", s.name, existing ? "over a file" : "of a new file")
+                    << int(s.step) << existing << QString(s.reason);
+    }
+    void aFailingDiskKeepsTheOldFile()
+    {
+        QFETCH(int, step);
+        QFETCH(bool, existing);
+        QFETCH(QString, reason);
+        TestHttpsServer server;
+        QVERIFY(server.start());
+        server.serve("/Tool.zip", m_payload);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("Tool.zip");
+        if (existing)
+            Write(target, "old");
+        RecordingMessageService messages;
+        messages.answers.enqueue(QMessageBox::Ok);
+        HttpsDownload download;
+        download.showMessages = true;
+        InjectSaveFault([&](SaveFailure::Step at, const QString &path) { return at == step && path == target ? ENOSPC : 0; });
+        const bool saved = download.DownloadToFile(server.url("/Tool.zip"), target, 0);
+        InjectSaveFault({});
+        QVERIFY(!saved);
+        QCOMPARE(messages.texts().last(), "Unable to save the file " + target + "\n" + target + ": " + reason);
+        QCOMPARE(Read(target), existing ? QByteArray("old") : QByteArray());
+        QCOMPARE(Files(dir.path()), existing ? QStringList{"Tool.zip"} : QStringList());
     }
 
     void aServerErrorIsShownAndLeavesNoFile()

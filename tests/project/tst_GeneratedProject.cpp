@@ -8,6 +8,7 @@
 #include "app/FormConfiguration.h"
 #include "output/project/FolderState.h"
 #include "output/project/ProjectSetting.h"
+#include "services/SaveFileWhole.h"
 #include "widgets/CustomComboBox1.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
@@ -30,6 +31,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 #include <sys/inotify.h>
@@ -718,6 +720,128 @@ private slots:
         QVERIFY(press(toolchain));
         QCOMPARE(w->m_generationRuns, again);
         QCOMPARE(ProjectBuildHarness::Stamps(project), ran);
+    }
+
+    // "Generate code" over a disk that fails one step of writing (injected, as a full disk fails
+    // it) for a pack of another version, a setting that changes files and a new project: the run
+    // names the file and the system's reason, every file the project held keeps its bytes, and no
+    // staging folder or temporary file is left. With the disk well again the same press writes
+    // what it was to write.
+    void aRunThatCannotReachTheDiskLeavesTheProject_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("where");   // below the project: the one path the step fails for; any when empty
+        QTest::addColumn<QString>("reason");
+        using S = SaveFailure;
+        const struct {
+            S::Step step;
+            const char *name;
+            const char *reason;
+        } steps[] = {
+            {S::Write, "write", "writing it failed (No space left on device); the old file is kept"},
+            {S::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
+            {S::Close, "close", "closing it failed (No space left on device); the old file is kept"},
+            {S::Rename, "rename", "putting it in place of the old file failed (No space left on device); the old file is kept"},
+            {S::FlushFileSystem, "the flush of the new files",
+             "flushing the new files below it to the disk failed (No space left on device); they are removed, the old "
+             "files are kept"},
+        };
+        // A new pack's copies are new files (no flush of their own), put in place by renames: the
+        // middlewares' fails after the libraries' went in. A changed file has no new file to flush.
+        const QList<QPair<QString, QList<S::Step>>> cases = {
+            {"a pack version change", {S::Write, S::Close, S::Rename, S::FlushFileSystem}},
+            {"a changed file", {S::Write, S::Flush, S::Close, S::Rename}},
+            {"a new project", {S::Write, S::Flush, S::Close, S::Rename, S::FlushFileSystem}},
+        };
+        for (const auto &c : cases)
+            for (const auto &s : steps)
+                if (c.second.contains(s.step))
+                    QTest::addRow("%s, %s fails", qPrintable(c.first), s.name)
+                        << c.first << int(s.step)
+                        << QString(c.first == "a pack version change" && s.step == S::Rename ? "middlewares" : "")
+                        << QString(s.reason);
+    }
+    void aRunThatCannotReachTheDiskLeavesTheProject()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, step);
+        QFETCH(QString, where);
+        QFETCH(QString, reason);
+        const CrossBuild::Family &f = CrossBuild::Families().first();
+        RecordingMessageService messages;
+        RecordingDesktopServices desktop;
+        QTranslator translator;
+        auto w = Window(f, &translator);
+        QVERIFY(w);
+        const QString work = m_dir->file("work");
+        const QString project = work + "/Blinky";
+        // Every question (go on after a failed project step?) is answered Yes.
+        const auto press = [&] {
+            messages.messages.clear();
+            GenerateWithAnswers(*w, "Makefile", work);
+            return messages.texts();
+        };
+        const QString driver = "libraries/drivers/src/" + f.Prefix() + "gpio.c";
+        if (change != "a new project")
+            QCOMPARE(press(), QStringList("Generate code finished!"));
+        if (change == "a pack version change") {
+            // Once in place, the new pack's files replace the old folders but for the user's
+            // "project" folder.
+            w->m_projectSetting->PackageVersion = "V2.0.0";
+            QVERIFY(AppendText(w->m_projectSetting->FirmwarePath + "/" + driver, "/* the new pack's line */\n"));
+            QVERIFY(WriteText(project + "/libraries/user.c", "int user;\n"));
+            QVERIFY(WriteText(project + "/libraries/project/keep.c", "int kept;\n"));
+        } else if (change == "a changed file") {
+            ParamSettingWidget *usart = FixtureDesign::Page(*w, "USART1")->ParamPanel();
+            usart->ParamModefySlot("BaudRate", "9600", VALUE_DECIMAL, true, false);
+        }
+        const QMap<QString, QByteArray> before = ProjectBuildHarness::Snapshot(project);
+        const QString failing = where.isEmpty() ? QString() : QFileInfo(project + "/" + where).absoluteFilePath();
+        InjectSaveFault([&](SaveFailure::Step at, const QString &path) {
+            return at == step && (failing.isEmpty() || QFileInfo(path).absoluteFilePath() == failing) ? ENOSPC : 0;
+        });
+        const QStringList told = press();
+        InjectSaveFault({});
+
+        const QString all = told.join("\n---\n");
+        const QStringList lines = all.split('\n');
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString &line) {
+                                 return line.startsWith(QDir::toNativeSeparators(project)) && line.endsWith(": " + reason);
+                             }),
+                 qPrintable(all));
+        const QMap<QString, QByteArray> after = ProjectBuildHarness::Snapshot(project);
+        QStringList lost;
+        // The design is saved by a press whose generation ran, with the pack version the project
+        // holds.
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it.key() != "Blinky.VFBP" && (!after.contains(it.key()) || after.value(it.key()) != it.value()))
+                lost << it.key();
+        QVERIFY2(lost.isEmpty(), qPrintable("not as before: " + lost.join(' ') + "\n" + all));
+        QStringList left;
+        for (const QString &file : after.keys())
+            if (file.startsWith(".pack-staging/") || file.endsWith(".save"))
+                left << file;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ')));
+        QVERIFY(!QFileInfo::exists(project + "/.pack-staging"));
+
+        const QStringList again = press();
+        QVERIFY2(again.value(again.size() - 1) == "Generate code finished!" && !again.join('\n').contains("No space"),
+                 qPrintable(again.join("\n---\n")));
+        QVERIFY(QFileInfo::exists(project + "/project/src/main.c"));
+        QVERIFY(QFileInfo::exists(project + "/Makefile"));
+        if (change == "a pack version change") {
+            QVERIFY(ReadText(project + "/" + driver).endsWith("/* the new pack's line */\n"));
+            QVERIFY(!QFileInfo::exists(project + "/libraries/user.c"));
+            QCOMPARE(ReadText(project + "/libraries/project/keep.c"), QString("int kept;\n"));
+        } else if (change == "a changed file") {
+            const QList<QByteArray> files = ProjectBuildHarness::Snapshot(project).values();
+            QVERIFY(std::any_of(files.cbegin(), files.cend(), [](const QByteArray &file) { return file.contains("9600"); }));
+        } else {
+            QVERIFY(QFileInfo::exists(project + "/" + driver));
+        }
+        QVERIFY(!QFileInfo::exists(project + "/.pack-staging"));
     }
 
     // A design opened again generates at its first press, once: the presses after it, with nothing

@@ -3,10 +3,13 @@
 #include "TestRegistry.h"
 #include "output/project/GenerateProjectThread.h"
 #include "output/project/ProjectFileOps.h"
+#include "services/SaveFileWhole.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -177,11 +180,52 @@ private slots:
         QVERIFY(ReadText(P("Makefile")).contains("the user's line")); // templates only when missing
     }
 
+    // A pack file that replaces the project's changed copy (the startup file, the user's code not
+    // kept) is saved whole, never deleted first: a step of the save that fails (injected, as a full
+    // disk fails it) fails the run with the file and the system's reason, and the copy keeps its
+    // bytes, with nothing left beside it.
+    void aChangedPackFileIsReplacedWholeOrKept_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("write") << int(SaveFailure::Write)
+                               << "writing it failed (No space left on device); the old file is kept";
+        QTest::newRow("flush") << int(SaveFailure::Flush)
+                               << "flushing it to the disk failed (No space left on device); the old file is kept";
+        QTest::newRow("close") << int(SaveFailure::Close)
+                               << "closing it failed (No space left on device); the old file is kept";
+        QTest::newRow("rename") << int(SaveFailure::Rename)
+                                << "putting it in place of the old file failed (No space left on device); the old "
+                                   "file is kept";
+    }
+    void aChangedPackFileIsReplacedWholeOrKept()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, reason);
+        RunMakefile();
+        const QString startup = P("startup_vn48c536e_539.s");
+        QVERIFY(AppendText(startup, "/* the user's line */\n"));
+        const QString before = ReadText(startup);
+        InjectSaveFault([&](SaveFailure::Step at, const QString &path) {
+            return at == step && QFileInfo(path).absoluteFilePath() == QFileInfo(startup).absoluteFilePath() ? ENOSPC : 0;
+        });
+        const WriterRun run = RunMakefile(FlashB, false);
+        InjectSaveFault({});
+        QCOMPARE(run.result, 1);
+        QCOMPARE(run.failure, "Cannot copy the startup file " + m_pack
+                                  + "/libraries/cmsis/cm4/device_support/startup/gcc/startup_vn48c536e_539.s.\n"
+                                  + startup + ": " + reason);
+        QCOMPARE(ReadText(startup), before);
+        QCOMPARE(QDir(m_project).entryList({".startup*"}, QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(RunMakefile(FlashB, false).result, 0);
+        QVERIFY(!ReadText(startup).contains("the user's line"));
+    }
+
     void aNewPackVersionEmptiesLibrariesAndMiddlewaresButTheirProjectFolders()
     {
         RunMakefile();
         for (const char *file : {"libraries/user.c", "libraries/project/keep.c", "middlewares/freertos/user.c",
-                                 "middlewares/project/keep.h"})
+                                 "middlewares/project/keep.h", "libraries/.notes"})
             QVERIFY(WriteText(P(file), "user\n"));
         QVERIFY(AppendText(P("libraries/drivers/src/vn48c536e_539_gpio.c"), "/* the user's line */\n"));
         RunMakefile(FlashB, true, true);
@@ -189,6 +233,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(P("middlewares/freertos/user.c")));
         QVERIFY(QFileInfo::exists(P("libraries/project/keep.c")));
         QVERIFY(QFileInfo::exists(P("middlewares/project/keep.h")));
+        QCOMPARE(ReadText(P("libraries/.notes")), QString("user\n"));
+        QVERIFY(!QFileInfo::exists(P(".pack-staging")));
         QVERIFY(!ReadText(P("libraries/drivers/src/vn48c536e_539_gpio.c")).contains("the user's line"));
         QVERIFY(QFileInfo::exists(P("middlewares/3rd_party/lwip/src/core/init.c")));
     }

@@ -1,12 +1,13 @@
 #include "HttpsDownload.h"
 
 #include "ProgressDialog.h"
+#include "services/FileProblem.h"
 #include "services/MessageService.h"
 #include "services/SafeFileName.h"
+#include "services/SaveFileWhole.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QSaveFile>
 
 HttpsDownload::HttpsDownload(QWidget *progressParent)
     : m_progressParent(progressParent), m_fetch(new NetworkFetch(this)), m_loop(new QEventLoop(this))
@@ -94,12 +95,19 @@ bool HttpsDownload::DownloadToFile(QString url, QString filePath, qint64 expecte
     return address.isValid() && MayReplace(filePath) && Transfer(address, filePath, expectedSize);
 }
 
-QSaveFile *HttpsDownload::OpenFileForWrite(const QString &fileName)
+void HttpsDownload::CannotSave()
 {
-    auto *file = new QSaveFile(fileName);
-    if (file->open(QIODevice::WriteOnly))
+    ShowError(FileProblem::OfWriting(m_path).AfterMessage(tr("Unable to save the file ") + m_path, m_path));
+}
+
+StreamedSave *HttpsDownload::OpenFileForWrite(const QString &fileName)
+{
+    // The transfer streams into a file beside the target, through the same steps as every save.
+    auto *file = new StreamedSave(fileName);
+    if (file->Open())
         return file;
-    ShowError(tr("Unable to save the file ") + fileName);
+    m_path = fileName;
+    CannotSave();
     delete file;
     return nullptr;
 }
@@ -154,7 +162,7 @@ void HttpsDownload::DataArrived(const QByteArray &data)
         cancelDownload();
         return;
     }
-    if (m_file->write(data) < 0) {
+    if (!m_file->Write(data.constData(), data.size())) {
         m_writeFailed = true;
         cancelDownload();
         return;
@@ -166,10 +174,10 @@ void HttpsDownload::Finish(bool result)
 {
     if (m_file) {
         // Committed only after a complete transfer; otherwise the partial data goes away.
-        if (result && !m_file->commit()) {
+        if (result && !m_file->Commit()) {
             result = false;
             ProgressDlgHide();
-            ShowError(tr("Unable to save the file ") + m_path);
+            CannotSave();
         }
         delete m_file;
         m_file = nullptr;
@@ -205,7 +213,7 @@ void HttpsDownload::Ended(NetworkFetch::End end, const QString &text)
     }
     if (m_writeFailed) {
         ProgressDlgHide();
-        ShowError(tr("Unable to save the file ") + m_path);
+        CannotSave();
         Finish(false);
         return;
     }

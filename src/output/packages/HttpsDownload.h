@@ -10,14 +10,14 @@
 
 class ProgressDialog;
 class QEventLoop;
-class QSaveFile;
+class StreamedSave;
 class QWidget;
 
 // Fetches one file over verified HTTPS (through the fetch helper) into a local file and returns when the transfer has
 // ended (a nested event loop runs meanwhile). The file is written under a temporary name and
-// takes the target's name only once it is complete, so a failed or cancelled transfer leaves
-// whatever was there before. With showMessages on, a progress dialog accompanies the transfer
-// and failures are shown; off, they are only returned.
+// takes the target's name only once it is complete and on the disk, so a failed or cancelled
+// transfer, or a disk that cannot hold it, leaves whatever was there before. With showMessages on,
+// a progress dialog accompanies the transfer and failures are shown; off, they are only returned.
 class HttpsDownload : public QObject
 {
     Q_OBJECT
@@ -59,7 +59,9 @@ private:
     bool MayReplace(const QString &path);
     bool Transfer(const QUrl &address, const QString &path, qint64 expectedSize);
     void ShowProgress();
-    QSaveFile *OpenFileForWrite(const QString &fileName);
+    StreamedSave *OpenFileForWrite(const QString &fileName);
+    // "Unable to save the file <path>", and the file and why on the line below.
+    void CannotSave();
     void Fail(const QString &reason);
     // The transfer ends with the message that the server cannot be reached.
     void Unreachable(const QString &reason);
@@ -71,7 +73,7 @@ private:
     QEventLoop *m_loop;
     QPointer<ProgressDialog> m_progress;
     QUrl m_address;
-    QSaveFile *m_file = nullptr;
+    StreamedSave *m_file = nullptr;
     QString m_path;
     qint64 m_expectedSize = 0;
     qint64 m_received = 0;

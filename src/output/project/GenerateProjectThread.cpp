@@ -3,11 +3,16 @@
 #include "ProjectFileOps.h"
 #include "ProjectTables.h"
 #include "ProjectTextFile.h"
+#include "services/FileProblem.h"
 #include "services/SafeFileName.h"
+#include "services/SaveFileWhole.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace {
 
@@ -186,6 +191,7 @@ void GenerateProjectThread::run()
     // Only a run that reaches the toolchain project leaves a record for the next.
     m_toolchainProject = ToolchainProjectRecord();
     PrepareModel();
+    NewFileFlush newFiles(ProjectFolder);
     int result = 0;
     if (!CopyFirmwarePack()) {
         result = 1;
@@ -197,6 +203,13 @@ void GenerateProjectThread::run()
             result = 2;
         else if (!WriteToolchainProject())
             result = 3;
+    }
+    // The new files reach the disk in one step; those that cannot are gone again, and the run
+    // failed.
+    if (!newFiles.Flush()) {
+        Fail(FileProblem::AfterFailedSave(tr("The new files of the project could not be flushed to the disk.")));
+        if (result == 0)
+            result = 1;
     }
     m_result = result;
     emit emitResult(result);
@@ -248,36 +261,73 @@ bool GenerateProjectThread::CopyFirmwarePack()
     if (!QFileInfo(ProjectFolder).isDir() && !QDir().mkpath(ProjectFolder))
         return Fail(tr("Cannot create the project folder %1.").arg(ProjectFolder));
 
+    // Outside a run (a test calling the step alone) the step's new files are flushed as a run's.
+    std::unique_ptr<NewFileFlush> ownFlush;
+    if (!NewFileFlush::Current())
+        ownFlush.reset(new NewFileFlush(ProjectFolder));
+    NewFileFlush &newFiles = *NewFileFlush::Current();
+
     CopyFolderOptions options = ProjectFileOps::PackCopyOptions(true);
     options.stopRequested = [this]() { return Stopped(); };
     auto copyTree = [&](const QString &from, const QString &to) {
-        return ProjectFileOps::CopyFolder(from, to, options) || Fail(tr("Cannot copy %1 to %2.").arg(from, to));
+        return ProjectFileOps::CopyFolder(from, to, options)
+               || Fail(FileProblem::AfterFailedSave(tr("Cannot copy %1 to %2.").arg(from, to)));
     };
 
     const QString srcLib = FirmwarePath + QStringLiteral("/libraries");
     const QString dstLib = ProjectFolder + QStringLiteral("/libraries");
-    if (PackageVersionChanged)
+    const QString srcMid = FirmwarePath + QStringLiteral("/middlewares");
+    const QString dstMid = ProjectFolder + QStringLiteral("/middlewares");
+    // A pack of another version is copied beside the old folders and takes their place only once
+    // all of it is on the disk: a run that fails on the way leaves the old folders as they were
+    // (deleted first, a full disk left a project without its libraries, or with files of zeros).
+    const QString staging = ProjectFolder + QStringLiteral("/.pack-staging");
+    const bool staged = PackageVersionChanged && (QFileInfo::exists(dstLib) || QFileInfo::exists(dstMid));
+    // Left by a run that ended with the program; a link there is no folder of ours to empty.
+    if (QFileInfo(staging).isSymLink())
+        QFile::remove(staging);
+    else if (QFileInfo::exists(staging))
+        QDir(staging).removeRecursively();
+    struct StagingGuard {
+        QString folder;
+        ~StagingGuard()
+        {
+            if (!folder.isEmpty())
+                QDir(folder).removeRecursively();
+        }
+    } guard{staged ? staging : QString()};
+    const QString libTarget = staged ? staging + QStringLiteral("/libraries") : dstLib;
+    const QString midTarget = staged ? staging + QStringLiteral("/middlewares") : dstMid;
+    if (PackageVersionChanged && !staged)
         ProjectFileOps::ClearFolder(dstLib, false, KeepUserCode);
     CollectDriverModules(srcLib);
     for (const char *part : {"/cmsis", "/drivers"}) {
-        QDir().mkpath(dstLib + QLatin1String(part));
-        if (!copyTree(srcLib + QLatin1String(part), dstLib + QLatin1String(part)))
+        QDir().mkpath(libTarget + QLatin1String(part));
+        if (!copyTree(srcLib + QLatin1String(part), libTarget + QLatin1String(part)))
             return false;
     }
 
-    const QString srcMid = FirmwarePath + QStringLiteral("/middlewares");
-    const QString dstMid = ProjectFolder + QStringLiteral("/middlewares");
-    if (PackageVersionChanged)
+    if (PackageVersionChanged && !staged)
         ProjectFileOps::ClearFolder(dstMid, false, KeepUserCode);
     // The pack's versioned lwIP folder goes straight to the project's "lwip": copied beside it and
     // merged, each regeneration copied the whole stack again to delete it afterwards.
     const QString versionedLwip = ProjectFileOps::FirstLwipFolder(srcMid + QStringLiteral("/3rd_party"));
     if (!versionedLwip.isEmpty() && versionedLwip != QLatin1String("lwip"))
         options.redirectedFolders.insert(QDir::cleanPath(srcMid + QStringLiteral("/3rd_party/") + versionedLwip),
-                                         dstMid + QStringLiteral("/3rd_party/lwip"));
-    if (!copyTree(srcMid, dstMid))
+                                         midTarget + QStringLiteral("/3rd_party/lwip"));
+    if (!copyTree(srcMid, midTarget))
         return false;
-    ProjectFileOps::RenameLwipFolder(dstMid, KeepUserCode);
+    ProjectFileOps::RenameLwipFolder(midTarget, KeepUserCode);
+    if (staged) {
+        if (Stopped())
+            return Fail(QString());
+        guard.folder.clear();
+        const QStringList folders{QStringLiteral("libraries"), QStringLiteral("middlewares")};
+        if (!ProjectFileOps::PutStagedFolders(staging, ProjectFolder, folders, KeepUserCode, newFiles))
+            return Fail(FileProblem::AfterFailedSave(tr("The files of the new firmware package could not be put in "
+                                                        "place; the project keeps its libraries and middlewares as "
+                                                        "they were.")));
+    }
 
     const QString projectDir = ProjectFolder + QStringLiteral("/project");
     if (!QFileInfo(projectDir).isDir() && !QDir().mkdir(projectDir))
@@ -290,7 +340,8 @@ bool GenerateProjectThread::CopyFirmwarePack()
         const QString target = ProjectFolder + QStringLiteral("/Makefile");
         m.freshProject = !QFileInfo::exists(target);
         if (m.freshProject && !ProjectFileOps::CopyOneFile(templates + QStringLiteral("Makefile"), target, false))
-            return Fail(tr("Cannot copy the template %1.").arg(templates + QStringLiteral("Makefile")));
+            return Fail(FileProblem::AfterFailedSave(
+                tr("Cannot copy the template %1.").arg(templates + QStringLiteral("Makefile"))));
     } else if (ToolchainIndex == ToolchainCMake) {
         for (const char *name : CMakeTemplateFiles) {
             const QString file = QLatin1String(name);
@@ -301,7 +352,7 @@ bool GenerateProjectThread::CopyFirmwarePack()
             if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
                 return Fail(tr("Cannot create %1.").arg(folder));
             if (!QFileInfo::exists(target) && !ProjectFileOps::CopyOneFile(templates + file, target, false))
-                return Fail(tr("Cannot copy the template %1.").arg(templates + file));
+                return Fail(FileProblem::AfterFailedSave(tr("Cannot copy the template %1.").arg(templates + file)));
         }
     } else {
         m.freshProject = !QFileInfo(m.toolchainDir).isDir();
@@ -310,7 +361,7 @@ bool GenerateProjectThread::CopyFirmwarePack()
     }
 
     if (!ProjectFileOps::CopyOneFile(m.startupSource, m.startupTarget, KeepUserCode))
-        return Fail(tr("Cannot copy the startup file %1.").arg(m.startupSource));
+        return Fail(FileProblem::AfterFailedSave(tr("Cannot copy the startup file %1.").arg(m.startupSource)));
 
     if (!m.linkerSource.isEmpty()) {
         const QString name = QFileInfo(m.linkerSource).fileName();
@@ -320,7 +371,7 @@ bool GenerateProjectThread::CopyFirmwarePack()
         if (IsGccToolchain(ToolchainIndex))
             ProjectFileOps::RemoveLinkerScripts(m.linkerTargetFolder, name);
         if (!ProjectFileOps::CopyOneFile(m.linkerSource, m.linkerTargetFolder + name, KeepUserCode))
-            return Fail(tr("Cannot copy the linker file %1.").arg(m.linkerSource));
+            return Fail(FileProblem::AfterFailedSave(tr("Cannot copy the linker file %1.").arg(m.linkerSource)));
     }
     return true;
 }
@@ -373,7 +424,7 @@ bool GenerateProjectThread::PatchStackHeapSize()
         if (ProjectTextFile::ReplaceAll(text, edit.pattern, edit.replacement) == 0)
             return Fail(tr("%1 holds no %2 line in the expected form.").arg(path, QLatin1String(edit.name)));
     if (!ProjectTextFile::Write(path, text))
-        return Fail(tr("Cannot write %1.").arg(path));
+        return Fail(FileProblem::AfterFailedSave(tr("Cannot write %1.").arg(path)));
     return true;
 }
 

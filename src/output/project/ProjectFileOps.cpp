@@ -5,6 +5,7 @@
 #include "ProjectTextFile.h"
 #include "codegen/TemplateFiles.h"
 #include "services/SafeFileName.h"
+#include "services/SaveFileWhole.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QVector>
 
 #include <algorithm>
+
+#include <cstdio>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -40,10 +43,12 @@ QString EnsureSlash(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-// A copy of source at target, which is not there: written in place, without the flush to the disk
-// of each file that QFile::copy makes (a new project's pack of some 750 files waited about 2 s on
-// them). A copy cut short is removed; the copy takes the source's permissions.
-bool CopyToNewFile(const QString &source, const QString &target)
+// Copies source to target unless target holds its bytes already: a regeneration leaves the
+// pack's files it copied before as they are, their times included. A new file is written in place
+// without a flush of its own (the run flushes its new files at its end, in one step: a new
+// project's pack of some 750 files waited about 2 s on a flush of each); a changed one is replaced
+// whole, never deleted before its copy is on the disk. The copy takes the source's permissions.
+bool CopyIfChanged(const QString &source, const QString &target)
 {
     QFile from(source);
     if (!from.open(QIODevice::ReadOnly))
@@ -51,32 +56,16 @@ bool CopyToNewFile(const QString &source, const QString &target)
     const QByteArray bytes = from.readAll();
     if (bytes.size() != from.size())
         return false;
-    QFile to(target);
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return false;
-    const bool whole = to.write(bytes) == bytes.size();
-    to.close();
-    if (whole && to.error() == QFileDevice::NoError && to.setPermissions(from.permissions()))
-        return true;
-    to.remove();
-    return false;
-}
-
-// Copies source over target unless target holds its bytes already: a regeneration leaves the
-// pack's files it copied before as they are, their times included.
-bool CopyIfChanged(const QString &source, const QString &target)
-{
     const QFileInfo there(target);
-    if (there.isFile() && !there.isSymLink()) {
-        QFile from(source);
-        QFile to(target);
-        if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::ReadOnly) && from.size() == to.size()
-            && from.readAll() == to.readAll())
-            return true;
+    // A link is no file of the project's, and a save would write where it leads: the copy takes
+    // its place instead.
+    if (there.isSymLink()) {
+        if (!QFile::remove(target))
+            return false;
+    } else if (FileHoldsBytes(target, bytes)) {
+        return true;
     }
-    if (there.exists() || there.isSymLink())
-        QFile::remove(target);
-    return CopyToNewFile(source, target);
+    return SaveChangedFileWhole(target, bytes) && QFile::setPermissions(target, from.permissions());
 }
 } // namespace
 
@@ -213,6 +202,69 @@ bool ProjectFileOps::ClearFolder(const QString &folder, bool removeSelf, bool sp
     if (removeSelf)
         dir.removeRecursively();
     return true;
+}
+
+bool ProjectFileOps::PutStagedFolders(const QString &staging, const QString &project, const QStringList &names,
+                                      bool spareProjectFolders, NewFileFlush &newFiles)
+{
+    struct Move {
+        QString from, to;
+    };
+    QList<Move> done;
+    const auto move = [&done](const QString &from, const QString &to) {
+        if (!RenameWhole(from, to))
+            return false;
+        done.append({from, to});
+        return true;
+    };
+    const auto swap = [&]() {
+        if (!newFiles.Flush())
+            return false;
+        QStringList joined;
+        for (const QString &name : names) {
+            const QString old = project + QLatin1Char('/') + name;
+            const QString fresh = staging + QLatin1Char('/') + name;
+            const QFileInfo oldInfo(old);
+            if (oldInfo.isDir() && !oldInfo.isSymLink()) {
+                // As a new pack never took them: hidden entries, and the user's "project" folder.
+                const QFileInfoList entries =
+                    QDir(old).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                for (const QFileInfo &entry : entries) {
+                    const bool hidden = entry.fileName().startsWith(QLatin1Char('.'));
+                    const bool userFolder = spareProjectFolders && entry.fileName() == QLatin1String("project")
+                                            && entry.isDir() && !entry.isSymLink();
+                    if (!hidden && !userFolder)
+                        continue;
+                    const QString to = fresh + QLatin1Char('/') + entry.fileName();
+                    if (QFileInfo(to).isDir() && !QFileInfo(to).isSymLink())
+                        QDir(to).removeRecursively();
+                    else if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+                        QFile::remove(to);
+                    if (!move(entry.filePath(), to))
+                        return false;
+                    if (!joined.contains(old))
+                        joined << old;
+                }
+            }
+            if ((oldInfo.exists() || oldInfo.isSymLink()) && !move(old, staging + QStringLiteral("/.old-") + name))
+                return false;
+            if (!move(fresh, old))
+                return false;
+        }
+        // The folders that took the kept entries hold them on the disk too.
+        for (const QString &folder : qAsConst(joined))
+            if (!FlushFolderEntries(folder))
+                return false;
+        return FlushFolderEntries(project);
+    };
+    const bool swapped = swap();
+    // Undone in reverse, outside the steps a failure may be injected in: each only takes back a
+    // rename that succeeded a moment ago.
+    if (!swapped)
+        for (int i = done.size() - 1; i >= 0; --i)
+            ::rename(QFile::encodeName(done.at(i).to).constData(), QFile::encodeName(done.at(i).from).constData());
+    QDir(staging).removeRecursively();
+    return swapped;
 }
 
 bool ProjectFileOps::RemoveLinkerScripts(const QString &folder, const QString &keepName)

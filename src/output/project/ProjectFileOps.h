@@ -14,6 +14,8 @@
 // File work of the project writer and of the code view: copying pack folders and listed pack
 // files, emptying folders, removing stale generated files and renaming templates.
 
+class NewFileFlush;
+
 struct CopyFolderOptions {
     // An existing target file is kept (not replaced) when set.
     bool keepExisting = false;
@@ -45,6 +47,14 @@ public:
     // Deletes the folder's entries (hidden ones stay), sparing sub-folders named "project" when
     // spareProjectFolders is set, and the folder itself with removeSelf.
     static bool ClearFolder(const QString &folder, bool removeSelf, bool spareProjectFolders);
+    // Puts the folders `names` made below staging (a pack of another version) in place of their
+    // namesakes below project: the staged files reach the disk first (newFiles, the run's flush of
+    // its new files), the entries an old folder keeps across a new pack (its hidden ones, and with
+    // spareProjectFolders its "project" folder) move into the new one, each old folder is swapped
+    // for its new one by renames, and the project folder is flushed. False at the first step that
+    // fails, the old folders as they were; staging is removed either way.
+    static bool PutStagedFolders(const QString &staging, const QString &project, const QStringList &names,
+                                 bool spareProjectFolders, NewFileFlush &newFiles);
     // Deletes every ".ld" file of the folder except keepName, so that a kept script survives.
     static bool RemoveLinkerScripts(const QString &folder, const QString &keepName);
     // Name of the first sub-folder (letter case ignored in the order) whose lower-case name starts

@@ -203,7 +203,10 @@ void ProjectSetting::OK_btnSlot()
     AcceptAfterRun = true;
     FirmwarePath = m_pathText;
     RunProjectGeneration();
-    PackageVersion = CurrentVersionText();
+    // A pack copy that failed or was stopped left the project's pack folders as they were: the
+    // next run copies the pack of this version again.
+    if (!LastRunStopped && RunResult != 1)
+        PackageVersion = CurrentVersionText();
     if (AcceptAfterRun) {
         DesignFilePath = designPath;
         done(1);
@@ -302,6 +305,7 @@ std::unique_ptr<GenerateProjectThread> ProjectSetting::CreateProjectWriter(bool 
 
 void ProjectSetting::RunProjectGeneration()
 {
+    RunResult = -1;
     LastRunFailure.clear();
     LastRunDiagnostics.clear();
     LastRunStopped = false;

@@ -8,6 +8,7 @@
 #include "ProjectFileOps.h"
 #include "ProjectTextFile.h"
 #include "ProjectXmlDocument.h"
+#include "services/FileProblem.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,7 +84,8 @@ bool ToolchainWriter::WriteText(const QString &path, const QString &text)
 {
     Touch(path);
     if (!ProjectTextFile::Write(path, text))
-        return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
+        return Fail(
+            FileProblem::OfWriting(path).AfterMessage(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)), path));
     m_written << QDir::toNativeSeparators(path);
     return true;
 }
@@ -100,7 +102,8 @@ bool ToolchainWriter::SaveXml(const ProjectXmlDocument &document, const QString 
 {
     Touch(path);
     if (!document.Save(path))
-        return Fail(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
+        return Fail(
+            FileProblem::OfWriting(path).AfterMessage(tr("Cannot write %1.").arg(QDir::toNativeSeparators(path)), path));
     m_written << QDir::toNativeSeparators(path);
     return true;
 }
@@ -118,7 +121,8 @@ bool ToolchainWriter::PrepareProjectFile(const QString &folder, const QString &s
     }
     *path = templatePath;
     if (!ProjectFileOps::RenameTemplateFile(*path, projectName, true, true))
-        return Fail(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(templatePath)));
+        return Fail(FileProblem::AfterFailedSave(
+            tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(templatePath))));
     return true;
 }
 
@@ -126,7 +130,8 @@ bool ToolchainWriter::ReplaceTemplateText(QString path, const QString &projectNa
 {
     Touch(path);
     if (!ProjectFileOps::RenameTemplateFile(path, projectName, false, true))
-        return Fail(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(path)));
+        return Fail(
+            FileProblem::AfterFailedSave(tr("Cannot give %1 the project's name.").arg(QDir::toNativeSeparators(path))));
     return true;
 }
 
