@@ -106,8 +106,9 @@ struct Piece {
     int end = 0;        // to the end of its end marker
     int textStart = 0;  // a region's content, or the text a broken marker holds
     int textEnd = 0;
-    bool inside = false; // its begin marker stands inside an enclosing pair, which holds its text
-    QString crosses;     // a region that begins inside that pair and ends after it: the pair's name
+    bool real = false;   // a region or a broken begin marker outside every run: it takes a place
+    bool held = false;   // it stands in the text of a piece of a run, reported with that piece
+    QString crosses;     // a region that begins in a run and ends after it: the name of the pair it crosses
 };
 
 // For each begin marker, the index of the next end marker of its name; -1 when there is none.
@@ -125,93 +126,121 @@ QVector<int> nextEndsOfName(const QVector<Marker> &markers)
     return next;
 }
 
+// Whether the begin marker at i and the next end marker of its name make a region: no begin marker
+// stands between them.
+bool closesAsRegion(const QVector<Marker> &markers, int i, int *end)
+{
+    int j = i + 1;
+    while (j < markers.size() && !markers.at(j).begin && markers.at(j).name != markers.at(i).name)
+        ++j;
+    *end = j;
+    return j < markers.size() && !markers.at(j).begin;
+}
+
 // A begin marker pairs with the next end marker of its name unless a begin marker comes first, so
 // a region never reaches over another region's start; an end marker of another name on the way is
 // the user's text, held by the region. A begin marker with other begin markers before its end
-// marker (an enclosing pair) holds everything up to that end marker, the regions inside included:
-// the user's code between those regions is its text. One that starts inside another enclosing pair
-// holds only the text up to the next begin marker, the other holding the rest, and stretches the
-// other to its own end marker when that lies further on (crossed markers): so each character is
-// held by one enclosing pair at most, however deep the nesting. A begin marker without an end
-// marker holds the text up to the next begin marker, stray end markers included; a broken end
-// marker holds the text since the previous marker, and the previous marker too when that is a
-// broken end marker (so no marker's text goes missing). A piece whose markers stand inside an
-// enclosing pair is marked so: its text belongs to the pair. A region that begins inside such a
-// pair and ends after it (crossed markers) is marked so too, as holding no place, but keeps its
-// own text, which the pair then gives up: it goes to the side file beside the pair, named.
+// marker (an enclosing pair) opens a run of malformed markers that lasts to that end marker, unless
+// the first of them is a region that end marker closes: then the begin marker has lost its own.
+// A pair or region that begins in a run and ends after it (crossed markers) takes the run's text
+// from its begin marker on and stretches the run to its end; so does a begin marker without an end
+// marker whose text reaches past the run. Everything else in a run (regions, pairs ending in it,
+// broken markers) is held by the piece whose text it stands in: each character of a run is held
+// once, and no piece of a run takes a real region's place. A region that the run's own end marker
+// closes is a real one, and ends the run. A begin marker without an end marker holds the text up to
+// the next begin marker, stray end markers included; a broken end marker holds the text since the
+// previous marker, and the previous marker too when that is a broken end marker (so no marker's
+// text goes missing).
 QVector<Piece> parsePieces(const QString &text)
 {
     const QVector<Marker> markers = scanMarkers(text);
     QVector<Piece> pieces;
     pieces.reserve(markers.size());
-    // Worked out at the first broken begin marker only: well-formed texts never need them.
-    QVector<int> nextEnds;
-    QVector<bool> closesEnclosing;
-    int outer = -1;         // the piece of the enclosing pair the markers are inside
-    int outerEnd = -1;      // the index of its end marker
+    QVector<int> nextEnds;  // worked out at the first broken begin marker only
+    int owner = -1;         // the piece holding the run's text at this point; -1 outside a run
+    int pair = -1;          // the pair whose end marker ends the run
+    int runEnd = -1;        // the index of that end marker
     for (int i = 0; i < markers.size(); ++i) {
         const Marker &m = markers.at(i);
-        Piece piece;
-        piece.name = m.name;
-        piece.start = m.start;
-        piece.inside = outer >= 0 && i < outerEnd;
-        if (m.begin) {
-            int j = i + 1;
-            while (j < markers.size() && !markers.at(j).begin && markers.at(j).name != m.name)
-                ++j;
-            piece.textStart = m.end;
-            if (j < markers.size() && !markers.at(j).begin) {
-                piece.kind = Piece::Region;
-                if (piece.inside && j > outerEnd) {
-                    piece.crosses = pieces.at(outer).name;
-                    pieces[outer].textEnd = qMin(pieces.at(outer).textEnd, m.start);
-                } else {
-                    piece.inside = piece.inside && j < outerEnd;
-                }
-                piece.end = markers.at(j).end;
-                piece.textEnd = markers.at(j).start;
-                i = j;
-            } else {
-                if (nextEnds.isEmpty()) {
-                    nextEnds = nextEndsOfName(markers);
-                    closesEnclosing.fill(false, markers.size());
-                }
-                const int own = nextEnds.at(i);
-                if (own >= 0) {
-                    // The markers inside are read on their own; its end marker is no broken one.
-                    piece.kind = Piece::Enclosing;
-                    closesEnclosing[own] = true;
-                    if (piece.inside) {
-                        piece.end = m.end;
-                        piece.textEnd = markers.at(j).start;
-                        if (own > outerEnd) {
-                            pieces[outer].end = markers.at(own).end;
-                            pieces[outer].textEnd = markers.at(own).start;
-                            outerEnd = own;
-                        }
-                    } else {
-                        piece.end = markers.at(own).end;
-                        piece.textEnd = markers.at(own).start;
-                        outer = pieces.size();
-                        outerEnd = own;
-                    }
-                } else {
-                    piece.kind = Piece::LooseBegin;
-                    piece.end = m.end;
-                    piece.textEnd = j < markers.size() ? markers.at(j).start : text.size();
-                    i = j - 1;
-                }
-            }
-        } else {
-            if (!closesEnclosing.isEmpty() && closesEnclosing.at(i))
+        if (!m.begin) {
+            if (owner >= 0) {
+                if (i == runEnd)
+                    owner = -1;
                 continue;
-            // Only a region, an enclosing pair's end or another broken end marker comes before it.
+            }
+            // Only a region, a run's end or another broken end marker comes before it.
+            Piece piece;
             piece.kind = Piece::LooseEnd;
+            piece.name = m.name;
+            piece.start = m.start;
             piece.end = m.end;
             const bool afterLooseEnd = !pieces.isEmpty() && pieces.constLast().kind == Piece::LooseEnd
                                        && pieces.constLast().end == markers.at(i - 1).end;
             piece.textStart = i == 0 ? 0 : afterLooseEnd ? markers.at(i - 1).start : markers.at(i - 1).end;
             piece.textEnd = m.start;
+            pieces.append(piece);
+            continue;
+        }
+        Piece piece;
+        piece.name = m.name;
+        piece.start = m.start;
+        piece.textStart = m.end;
+        const bool inRun = owner >= 0;
+        // From here the run's text is this piece's.
+        const auto takeOver = [&] {
+            pieces[owner].textEnd = m.start;
+            owner = pieces.size();
+        };
+        int j = 0;
+        if (closesAsRegion(markers, i, &j)) {
+            piece.kind = Piece::Region;
+            piece.end = markers.at(j).end;
+            piece.textEnd = markers.at(j).start;
+            // One that ends the run with the run's own end marker is the region that marker closes.
+            piece.real = !inRun || j == runEnd;
+            piece.held = inRun && j < runEnd;
+            if (inRun && j >= runEnd) {
+                if (j > runEnd)
+                    piece.crosses = pieces.at(pair).name;
+                takeOver();
+                owner = -1;   // a region holds no begin marker: the run ends with it
+            }
+            i = j;
+            pieces.append(piece);
+            continue;
+        }
+        if (nextEnds.isEmpty())
+            nextEnds = nextEndsOfName(markers);
+        int own = nextEnds.at(i);
+        // The end marker closes the region of its name right after it, not this one.
+        int regionEnd = 0;
+        if (own >= 0 && j < markers.size() && markers.at(j).name == m.name && closesAsRegion(markers, j, &regionEnd))
+            own = -1;
+        if (own >= 0) {
+            // The markers inside are read on their own.
+            piece.kind = Piece::Enclosing;
+            piece.end = markers.at(own).end;
+            piece.textEnd = markers.at(own).start;
+            piece.held = inRun && own <= runEnd;
+            if (!inRun || own > runEnd) {
+                if (inRun)
+                    takeOver();
+                owner = pair = pieces.size();
+                runEnd = own;
+            }
+        } else {
+            piece.kind = Piece::LooseBegin;
+            piece.end = m.end;
+            piece.textEnd = j < markers.size() ? markers.at(j).start : text.size();
+            piece.real = !inRun;
+            piece.held = inRun && j < runEnd;
+            if (!inRun || j > runEnd) {
+                // Its text runs on past the run's end.
+                if (inRun)
+                    takeOver();
+                owner = -1;
+                i = j - 1;
+            }
         }
         pieces.append(piece);
     }
@@ -227,16 +256,14 @@ bool holdsCode(const QString &text, const Piece &p)
     return false;
 }
 
-// Old user code that was not carried and is more than blanks. An enclosing pair is never carried,
-// and the regions inside it go with it (their text is its text); a broken marker inside one is still
-// reported under its own name. newRegions: the names the new text has regions of, each with how many.
+// Old user code that was not carried and is more than blanks. A piece held in a malformed pair's text
+// goes with that text. newRegions: the names the new text has regions of, each with how many.
 void collectDropped(const QString &oldText, const QVector<Piece> &pieces, const QVector<bool> &carried,
                     const QHash<QString, int> &newRegions, QList<DroppedUserCode> *dropped)
 {
     for (int i = 0; i < pieces.size(); ++i) {
         const Piece &p = pieces.at(i);
-        if (carried.at(i) || (p.kind == Piece::Region && p.inside && p.crosses.isEmpty())
-            || !holdsCode(oldText, p))
+        if (carried.at(i) || p.held || !holdsCode(oldText, p))
             continue;
         DroppedUserCode d;
         d.name = p.name;
@@ -298,18 +325,18 @@ void merge(const QString &oldText, QString &newText, Carry carry, const QString 
     QHash<QString, int> newRegions;
     if (!oldPieces.isEmpty()) {
         // The n-th begin marker of a name in the new text takes the n-th of that name in the old one.
-        // Markers inside an enclosing pair hold no place of their own, in either text: a region
-        // written there takes no real region's code, and gives it none.
+        // The markers of a malformed pair and of what it holds take no place, in either text: they
+        // take no real region's code, and give it none.
         QHash<QString, QVector<int>> oldByName;
         for (int i = 0; i < oldPieces.size(); ++i) {
-            if (oldPieces.at(i).kind != Piece::LooseEnd && !oldPieces.at(i).inside)
+            if (oldPieces.at(i).real)
                 oldByName[oldPieces.at(i).name].append(i);
         }
         QHash<QString, int> seen;
         QString out;
         int last = 0;
         for (const Piece &n : parsePieces(newText)) {
-            if (n.kind == Piece::LooseEnd || n.inside || (carry == Carry::OneName && n.name != only))
+            if (!n.real || (carry == Carry::OneName && n.name != only))
                 continue;
             if (n.kind == Piece::Region)
                 ++newRegions[n.name];

@@ -9,14 +9,15 @@
 // it directly. A region is a begin marker and the next end marker of the same name, with no begin
 // marker between them; its content is everything between the two, end markers of other names
 // included (they are the user's text). Any other begin or end marker is a broken one, and the text
-// it holds is reported with it: a begin marker with other begin markers before its end marker holds
-// everything up to that end marker (nested or crossed regions; inside another such pair only the
-// text up to the next begin marker, the outer one holding the rest), one without an end marker the
-// text up to the next begin marker, and a stray end marker the text since the marker before it.
-// A region inside such a pair is part of the pair's text: it is not carried and takes the place of
-// no region of its name, so a real region of that name further on keeps its own code. A region that
-// begins inside such a pair and ends after it (crossed markers) is not carried and takes no place
-// either; it is reported beside the pair with its own text, which the pair's text then stops before.
+// it holds is reported with it: a begin marker with other begin markers before its end marker (a
+// malformed pair) holds everything up to that end marker (up to the region inside it that this end
+// marker closes, when there is one: that region is a real one), one without an end marker the text
+// up to the next begin marker, and a stray end marker the text since the marker before it. A pair or
+// region that begins inside a malformed pair and ends after it (crossed markers) holds the text from
+// its begin marker on, the other's text stopping before it; so does a begin marker without an end
+// marker whose text reaches past the pair. Everything else inside a malformed pair is part of its
+// text, reported once with it. Nothing of a malformed pair is carried or takes the place of a region
+// of its name, in either text: the real regions pair as if it were not there.
 //
 // Every operation reads each text once, so the time grows with the length of the texts, not with
 // length times regions.
@@ -35,7 +36,7 @@ struct DroppedUserCode {
         NoEndMarker,    // a begin marker that no end marker of its name follows
         NoBeginMarker,  // an end marker that closes no region
         MarkersInside,  // a begin and end marker with other begin markers between them: never carried,
-                        // nor are the regions inside (its text holds theirs)
+                        // nor is what stands inside (its text holds it); a pair crossing another included
         MarkersCross,   // a region that begins inside such a pair and ends after it: never carried, and
                         // takes the place of no region of its name; `crossed` names the pair
     };

@@ -186,6 +186,59 @@ private slots:
         QVERIFY(main.indexOf("static uint32_t helper_twice(uint32_t value)\n{") > main.indexOf("int main(void)"));
     }
 
+    // Markers the user crossed or nested after region 0 of main.c, named as regions in main(): those
+    // regions keep their code, and each line of the malformed pairs stands once in the side file.
+    void malformedMarkersTakeNoPlaceInMain_data()
+    {
+        QTest::addColumn<QString>("written");   // after region 0
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("a crossed 2/3 pair")
+            << "/* add user code begin 2 */\n  two_a();\n/* add user code begin 3 */\n  cross_b();\n"
+               "/* add user code end 2 */\n  cross_c();\n/* add user code end 3 */\n"
+            << QStringList({"\"2\" (other user code markers stand inside it, so neither it nor a region inside it "
+                            "was carried)",
+                            "\"3\" (its markers cross those of region 2)"});
+    }
+    void malformedMarkersTakeNoPlaceInMain()
+    {
+        QFETCH(QString, written);
+        QFETCH(QStringList, reasons);
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const auto design = [](Design &) {};
+        QVERIFY(Generate(out.path(), design).ok);
+        const QString main = out.filePath("src/main.c");
+        QString text;
+        QVERIFY(ReadLatin1File(main, &text));
+        const QString zero = "/* add user code end 0 */\n";
+        const QString two = "  /* add user code begin 2 */\n\n";
+        const QString three = "    /* add user code begin 3 */\n\n";
+        QVERIFY(text.count(zero) == 1 && text.count(two) == 1 && text.count(three) == 1);
+        const int mainAt = text.indexOf("int main(void)");
+        QVERIFY(text.indexOf(zero) < mainAt && mainAt < text.indexOf(two));
+        text.replace(two, "  /* add user code begin 2 */\n  two_real();\n");
+        text.replace(three, "    /* add user code begin 3 */\n    three_real();\n");
+        text.insert(text.indexOf(zero) + zero.size(), written);
+        QVERIFY(WriteLatin1File(main, text));
+
+        QVERIFY(Generate(out.path(), design).ok);
+        QString merged;
+        QVERIFY(ReadLatin1File(main, &merged));
+        QString side;
+        QVERIFY(ReadLatin1File(UserCodeSideFilePath(main), &side));
+        const QString body = merged.mid(merged.indexOf("int main(void)"));
+        QVERIFY2(body.contains("  /* add user code begin 2 */\n  two_real();\n  /* add user code end 2 */\n"),
+                 qPrintable(body));
+        QVERIFY2(body.contains("    /* add user code begin 3 */\n    three_real();\n"), qPrintable(body));
+        for (const QString &reason : reasons)
+            QVERIFY2(side.contains("/* ---- user code " + reason + ", as it stood: ---- */\n"), qPrintable(side));
+        QCOMPARE(side.count("/* ---- user code \""), reasons.size());
+        for (const QString &line : written.split('\n')) {
+            if (!line.isEmpty() && !line.contains("add user code"))
+                QVERIFY2(side.count(line + '\n') == 1 && !merged.contains(line), qPrintable(line));
+        }
+    }
+
     void oneSettingWritesOnlyTheFilesItChanges()
     {
         QTemporaryDir out;

@@ -146,9 +146,10 @@ private slots:
         QVERIFY(side.contains("user code \"A\"") && side.contains("user code \"B\"") && side.contains("mine B"));
     }
 
-    // A region that begins inside another region's markers and ends after them holds no place: a
-    // real region of its name further on keeps its own code, and the crossed one goes to the side
-    // file beside the pair it crosses, under a reason that says so. Every line is kept once.
+    // A region that begins inside another region's markers and ends after them holds no place, nor
+    // does the pair it crosses or a pair around others: a real region of any of their names further
+    // on keeps its own code, and each malformed piece goes to the side file under a reason that says
+    // how its markers stand. Every line is kept once.
     void crossedMarkersTakeNoRealRegionsPlace_data()
     {
         QTest::addColumn<QString>("oldText");
@@ -188,6 +189,37 @@ private slots:
             threeMerged += region(b, "real_" + b + "();\n");
         }
         QTest::newRow("three crossing pairs") << three << threeNew << threeMerged << threeDropped;
+        QTest::newRow("a real region named as the outer pair after it")
+            << begin("A") + "a1();\n" + begin("B") + "b1();\n" + end("A") + "c1();\n" + end("B")
+                   + region("A", "a_real();\n")
+            << region("A", "\n") + "gen();\n" + region("B", "\n")
+            << region("A", "a_real();\n") + "gen();\n" + region("B", "\n")
+            << QList<DroppedUserCode>{inside("A", "\na1();\n"), crossing("B", "\nb1();\n" + end("A") + "c1();\n", "A")};
+        // Each pair crosses the one before it; the middle one holds markers of both others.
+        QTest::newRow("three pairs in a chain")
+            << begin("A") + "a();\n" + begin("B") + "b();\n" + end("A") + "c();\n" + begin("C") + "d();\n" + end("B")
+                   + "e();\n" + end("C") + region("A", "real_a();\n") + region("B", "real_b();\n")
+                   + region("C", "real_c();\n")
+            << region("A", "\n") + region("B", "\n") + region("C", "\n")
+            << region("A", "real_a();\n") + region("B", "real_b();\n") + region("C", "real_c();\n")
+            << QList<DroppedUserCode>{inside("A", "\na();\n"), inside("B", "\nb();\n" + end("A") + "c();\n"),
+                                      crossing("C", "\nd();\n" + end("B") + "e();\n", "B")};
+        QTest::newRow("two crossed pairs, each name real further on")
+            << begin("A") + "a();\n" + begin("B") + "b();\n" + end("A") + "c();\n" + end("B") + "gen();\n"
+                   + begin("C") + "d();\n" + begin("D") + "e();\n" + end("C") + "f();\n" + end("D")
+                   + region("A", "real_a();\n") + region("B", "real_b();\n") + region("C", "real_c();\n")
+                   + region("D", "real_d();\n")
+            << region("A", "\n") + region("B", "\n") + region("C", "\n") + region("D", "\n")
+            << region("A", "real_a();\n") + region("B", "real_b();\n") + region("C", "real_c();\n")
+                   + region("D", "real_d();\n")
+            << QList<DroppedUserCode>{inside("A", "\na();\n"), crossing("B", "\nb();\n" + end("A") + "c();\n", "A"),
+                                      inside("C", "\nd();\n"), crossing("D", "\ne();\n" + end("C") + "f();\n", "C")};
+        QTest::newRow("a pair around another, named as a real one after it")
+            << begin("A") + "x();\n" + region("B", "y();\n") + "z();\n" + end("A") + region("A", "real_a();\n")
+                   + region("B", "real_b();\n")
+            << region("A", "\n") + region("B", "\n")
+            << region("A", "real_a();\n") + region("B", "real_b();\n")
+            << QList<DroppedUserCode>{inside("A", "\nx();\n" + region("B", "y();\n") + "z();\n")};
     }
     void crossedMarkersTakeNoRealRegionsPlace()
     {
@@ -205,10 +237,11 @@ private slots:
                 QVERIFY(side.contains("/* ---- user code \"" + d.name + "\" (its markers cross those of region "
                                       + d.crossed + "), as it stood: ---- */\n" + d.text));
         // Nothing of the user's is lost, and nothing stands twice.
+        const QStringList kept = newText.split('\n') + side.split('\n');
         for (const QString &line : oldText.split('\n')) {
             if (line.isEmpty() || line.contains("add user code") || line == "gen();" || line == "loop_start();")
                 continue;
-            QCOMPARE(newText.count(line + '\n') + side.count(line + '\n'), 1);
+            QVERIFY2(kept.count(line) == 1, qPrintable(line));
         }
     }
 

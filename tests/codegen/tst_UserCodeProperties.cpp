@@ -273,13 +273,13 @@ QString contentOf(const Doc &doc, int index)
 
 // The merge of a well-formed old file, built from the documents: the n-th region of a name in the
 // template takes the n-th region of that name in the old file, markers included. A region with
-// another one written inside it takes its name's place but is never carried: it goes whole, the
-// inner one with it, to the side file; the inner one takes no place.
+// another one written inside it takes no place and is never carried: it goes whole, the inner one
+// with it, to the side file; the inner one takes no place either.
 QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCode> *dropped)
 {
     QHash<QString, QVector<int>> oldByName;
     for (const Slot &s : oldDoc.rows) {
-        if (s.region >= 0)
+        if (s.region >= 0 && oldDoc.regions.at(s.region).broken != Nested)
             oldByName[oldDoc.regions.at(s.region).name].append(s.region);
     }
     QHash<QString, int> seen;
@@ -291,7 +291,7 @@ QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCod
         const QString name = newDoc.regions.at(s.region).name;
         const int k = seen[name]++;
         const QVector<int> olds = oldByName.value(name);
-        const bool carried = k < olds.size() && oldDoc.regions.at(olds.at(k)).broken != Nested;
+        const bool carried = k < olds.size();
         text += s.indent + (carried ? renderRegion(oldDoc, olds.at(k)) : renderRegion(newDoc, s.region))
                 + QLatin1Char('\n');
     }
@@ -301,7 +301,7 @@ QString expectedMerge(const Doc &oldDoc, const Doc &newDoc, QList<DroppedUserCod
         if (s.region < 0)
             continue;
         const Region &r = oldDoc.regions.at(s.region);
-        const bool placed = oldSeen[r.name]++ < seen.value(r.name);
+        const bool placed = r.broken != Nested && oldSeen[r.name]++ < seen.value(r.name);
         if (r.broken == Nested)
             dropped->append({QString(), r.name, contentOf(oldDoc, s.region), DroppedUserCode::MarkersInside});
         else if (!placed && !r.body.trimmed().isEmpty())
@@ -502,6 +502,91 @@ bool isUserLine(const QVector<Item> &items, int p)
     return true;
 }
 
+// Markers crossed or nested the ways users do, each on a line of its own with a line of code
+// between each two: the text, the code lines and the pieces the side file holds for them.
+struct MalformedRun {
+    QString text;
+    QStringList lines;
+    QList<DroppedUserCode> pieces;
+};
+
+class MalformedRuns
+{
+public:
+    explicit MalformedRuns(Generator &gen)
+        : m_gen(gen)
+    {
+    }
+
+    // A crossed pair, two of them, a chain of three or a pair around a region; names: three,
+    // all different.
+    MalformedRun make(const QStringList &names)
+    {
+        MalformedRun run;
+        const QString &a = names.at(0);
+        const QString &b = names.at(1);
+        const QString &c = names.at(2);
+        switch (m_gen.pick(4)) {
+        case 0: crossed(run, a, b); break;
+        case 1:
+            crossed(run, a, b);
+            crossed(run, c, a);
+            break;
+        case 2: {
+            // Each crosses the one before it; the middle one holds markers of both others.
+            const QString bA = marker(true, a), bB = marker(true, b), eA = marker(false, a);
+            const QString bC = marker(true, c), eB = marker(false, b), eC = marker(false, c);
+            const QString l1 = line(run), l2 = line(run), l3 = line(run), l4 = line(run), l5 = line(run);
+            run.text += bA + l1 + bB + l2 + eA + l3 + bC + l4 + eB + l5 + eC;
+            run.pieces << piece(a, "\n" + l1) << piece(b, "\n" + l2 + eA + l3)
+                       << piece(c, "\n" + l4 + eB + l5, b);
+            break;
+        }
+        default: {
+            const QString bA = marker(true, a), bB = marker(true, b), eB = marker(false, b), eA = marker(false, a);
+            const QString l1 = line(run), l2 = line(run), l3 = line(run);
+            run.text += bA + l1 + bB + l2 + eB + l3 + eA;
+            run.pieces << piece(a, "\n" + l1 + bB + l2 + eB + l3);
+            break;
+        }
+        }
+        return run;
+    }
+
+private:
+    void crossed(MalformedRun &run, const QString &a, const QString &b)
+    {
+        const QString bA = marker(true, a), bB = marker(true, b), eA = marker(false, a), eB = marker(false, b);
+        const QString l1 = line(run), l2 = line(run), l3 = line(run);
+        run.text += bA + l1 + bB + l2 + eA + l3 + eB;
+        run.pieces << piece(a, "\n" + l1) << piece(b, "\n" + l2 + eA + l3, a);
+    }
+
+    QString marker(bool begin, const QString &name)
+    {
+        const int form = m_gen.pick(4);
+        return (begin ? beginMarker(form, name) : endMarker(form, name)) + QLatin1Char('\n');
+    }
+
+    QString line(MalformedRun &run)
+    {
+        run.lines << QStringLiteral("  run_%1();").arg(++m_lines);
+        return run.lines.constLast() + QLatin1Char('\n');
+    }
+
+    // A pair others stand inside, or, crossing one, a region that names it.
+    static DroppedUserCode piece(const QString &name, const QString &text, const QString &crossed = QString())
+    {
+        DroppedUserCode d{QString(), name, text,
+                          crossed.isEmpty() ? DroppedUserCode::MarkersInside : DroppedUserCode::MarkersCross};
+        d.crossed = crossed;
+        return d;
+    }
+
+    Generator &m_gen;
+    int m_lines = 0;
+};
+
 QString show(quint32 seed, int pair, const QString &oldText, const QString &newText, const QString &merged)
 {
     return QStringLiteral("seed %1, pair %2\n--- old\n%3\n--- new\n%4\n--- merged\n%5")
@@ -632,6 +717,70 @@ private slots:
         }
     }
 
+    // Markers the user crossed or nested, named as regions of the file further on, take no place: the
+    // file merges as it would without them, and each of their lines stands once in the side file,
+    // under a reason that says the markers stand inside or cross others.
+    void crossedMarkersTakeNoRealRegionsPlace()
+    {
+        PropertyRun run(20270105u, 1200);
+        const quint32 seed = run.seed();
+        Generator gen(run);
+        MalformedRuns runs(gen);
+        for (int pair = 0; pair < run.cases(); ++pair) {
+            const Doc oldDoc = gen.makeOld();
+            Doc newDoc = gen.makeTemplate();
+            if (gen.chance(60)) {
+                // A place for every region of the old file.
+                newDoc = oldDoc;
+                for (Region &r : newDoc.regions)
+                    r.body = QStringLiteral("\n");
+            }
+            const int at = gen.pick(oldDoc.rows.size() + 1);
+            QStringList later;
+            for (int s = at; s < oldDoc.rows.size(); ++s) {
+                if (oldDoc.rows.at(s).region >= 0)
+                    later << oldDoc.regions.at(oldDoc.rows.at(s).region).name;
+            }
+            QStringList names;
+            while (names.size() < 3) {
+                const QString name = !later.isEmpty() && gen.chance(80) ? later.at(gen.pick(later.size())) : gen.name();
+                if (!names.contains(name))
+                    names << name;
+            }
+            const MalformedRun malformed = runs.make(names);
+            Doc before = oldDoc;
+            before.rows.resize(at);
+            before.tail.clear();
+            Doc after = oldDoc;
+            after.rows.remove(0, at);
+            const QString oldText = render(before) + malformed.text + render(after);
+            const QString newText = render(newDoc);
+            QList<DroppedUserCode> expectedDropped;
+            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
+
+            QString merged = newText;
+            QList<DroppedUserCode> dropped;
+            MergeUserCode(oldText, merged, &dropped);
+            const QString side = UserCodeSideFileText(dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, merged) + "\n--- side file\n" + side; };
+            PROPERTY_CHECK(merged == expected, where());
+            QList<DroppedUserCode> ofRun;
+            QList<DroppedUserCode> ofRegions;
+            for (const DroppedUserCode &d : dropped)
+                (d.reason == DroppedUserCode::MarkersInside || d.reason == DroppedUserCode::MarkersCross ? ofRun
+                                                                                                        : ofRegions)
+                    << d;
+            PROPERTY_CHECK(ofRun == malformed.pieces && ofRegions == expectedDropped, where());
+            const QStringList sideLines = side.split(QLatin1Char('\n'));
+            for (const QString &line : malformed.lines)
+                PROPERTY_CHECK(sideLines.count(line) == 1 && !merged.contains(line), line + " not once, " + where());
+            QString again = newText;
+            QList<DroppedUserCode> droppedAgain;
+            MergeUserCode(merged, again, &droppedAgain);
+            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where());
+        }
+    }
+
     // Regions written with CRLF come back byte for byte; a file whose own lines end in CRLF has
     // the template's lines made so too; and writing the merged file back after an edit in place
     // (read with "\n" line ends) changes nothing.
@@ -742,8 +891,8 @@ private slots:
     }
 
     // Whatever the nesting or pairing of the old file's markers, each line of its user code is in
-    // the merged file or in the side file under a region name the message gives; the merged file
-    // is well-formed, so a second merge changes nothing.
+    // the merged file or in the side file under a region name the message gives, and no line stands
+    // twice; the merged file is well-formed, so a second merge changes nothing.
     void everyUserLineOfAnyMarkerSequenceIsKept()
     {
         PropertyRun run(20261218u, 1500);
@@ -762,11 +911,13 @@ private slots:
             const QString side = UserCodeSideFileText(dropped);
             const QStringList named = DroppedRegionNames(dropped);
             const auto where = [&] { return show(seed, pair, oldText, newText, merged) + "\n--- side file\n" + side; };
+            const QStringList written = merged.split(QLatin1Char('\n')) + side.split(QLatin1Char('\n'));
             for (int p = 0; p < items.size(); ++p) {
-                if (items.at(p).kind != Item::Line || !isUserLine(items, p))
+                if (items.at(p).kind != Item::Line)
                     continue;
                 const QString &line = items.at(p).text;
-                if (merged.contains(line))
+                PROPERTY_CHECK(written.count(line.chopped(1)) <= 1, line.trimmed() + " twice, " + where());
+                if (!isUserLine(items, p) || merged.contains(line))
                     continue;
                 bool kept = false;
                 for (const DroppedUserCode &d : dropped)
