@@ -1,4 +1,5 @@
 #include "ChildProcess.h"
+#include "FailingSaveSteps.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
 
@@ -444,28 +445,16 @@ private slots:
         QTest::addColumn<bool>("existing");
         QTest::addColumn<bool>("generated");
         QTest::addColumn<QString>("reason");
-        const struct {
-            SaveFailure::Step step;
-            const char *name;
-            const char *reason;
-        } steps[] = {
-            {SaveFailure::Create, "create", "creating it failed (No space left on device); the old file is kept"},
-            {SaveFailure::Write, "write", "writing it failed (No space left on device); the old file is kept"},
-            {SaveFailure::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
-            {SaveFailure::Close, "close", "closing it failed (No space left on device); the old file is kept"},
-            {SaveFailure::Rename, "rename",
-             "putting it in place of the old file failed (No space left on device); the old file is kept"},
-        };
-        for (const auto &s : steps)
+        for (const FailingSaveStep &s : FailingSaveSteps({SaveFailure::Create, SaveFailure::Write, SaveFailure::Flush,
+                                                          SaveFailure::Close, SaveFailure::Rename}))
             for (const bool existing : {true, false}) {
                 QTest::addRow("%s %s", s.name, existing ? "over a file" : "of a new file")
                     << int(s.step) << existing << false << QString(s.reason);
                 QTest::addRow("%s %s, generated", s.name, existing ? "over a file" : "of a new file")
                     << int(s.step) << existing << true << QString(s.reason);
             }
-        QTest::newRow("folder flush") << int(SaveFailure::FlushFolder) << true << false
-                                      << "the file was replaced, but flushing its folder to the disk failed (No space "
-                                         "left on device)";
+        const FailingSaveStep &folder = FailingSaveStepOf(SaveFailure::FlushFolder);
+        QTest::newRow(folder.name) << int(folder.step) << true << false << QString(folder.reason);
     }
     void aFailedStepOfASaveKeepsTheOldFile()
     {
@@ -555,9 +544,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(root + "/inc"), !fails);
         if (fails)
             QCOMPARE(FileProblem::OfWriting(root).Describe(root),
-                     QDir::toNativeSeparators(root)
-                         + ": flushing the new files below it to the disk failed (No space left on device); they are "
-                           "removed, the old files are kept");
+                     QDir::toNativeSeparators(root) + ": " + FailingSaveStepOf(SaveFailure::FlushFileSystem).reason);
     }
 
     // A save of the bytes a file holds already leaves the file as it is (its inode and time: no save

@@ -609,21 +609,8 @@ private slots:
     // drawing's empty space moves it by the mouse movement to the pixel, up to its end and back.
     void dragMovesTheDrawingByTheMouse_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<double>("fit");
-        QTest::addColumn<int>("zoomIns");
-        QTest::addColumn<bool>("reset");
-        QTest::addColumn<bool>("pixelSteps");
-        const struct { const char *name; QSize size; double fit; } fits[] = {
-            {"fitted at 1", QSize(1451, 701), 1.0}, {"fitted at 0.8", QSize(800, 600), 0.8},
-            {"fitted at 0.6", QSize(800, 600), 0.6}};
-        const struct { const char *name; int zoomIns; bool reset; } zooms[] = {
-            {"first view", 0, false}, {"two steps in", 2, false}, {"reset", 2, true}};
-        for (const auto &f : fits)
-            for (const auto &z : zooms)
-                for (bool pixelSteps : {false, true})
-                    QTest::addRow("%s, %s, %s", f.name, z.name, pixelSteps ? "one-pixel moves" : "one move")
-                        << f.size << f.fit << z.zoomIns << z.reset << pixelSteps;
+        AddDragRows({{"fitted at 1", QSize(1451, 701), 1.0}, {"fitted at 0.8", QSize(800, 600), 0.8},
+                     {"fitted at 0.6", QSize(800, 600), 0.6}});
     }
     void dragMovesTheDrawingByTheMouse()
     {

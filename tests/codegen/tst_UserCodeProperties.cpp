@@ -593,6 +593,52 @@ QString show(quint32 seed, int pair, const QString &oldText, const QString &newT
         .arg(seed).arg(pair).arg(oldText, newText, merged);
 }
 
+// The old text merged into the template's as the program merges it, beside the merge the
+// documents say it gives.
+struct Merged {
+    QString expected;
+    QList<DroppedUserCode> expectedDropped;
+    QString text;
+    QList<DroppedUserCode> dropped;
+    bool whole = false;   // what MergeUserCode returned
+};
+
+Merged mergeAndExpect(const Doc &oldDoc, const Doc &newDoc, const QString &oldText, const QString &newText)
+{
+    Merged m;
+    m.expected = expectedMerge(oldDoc, newDoc, &m.expectedDropped);
+    m.text = newText;
+    m.whole = MergeUserCode(oldText, m.text, &m.dropped);
+    return m;
+}
+
+// Region by region, as a single region's merge does it: it gives the same text as the whole merge.
+QString mergedRegionByRegion(const QString &oldText, const QString &newText)
+{
+    QString oneByOne = newText;
+    QStringList names = UserCodeRegionNames(newText);
+    names.removeDuplicates();
+    for (const QString &name : names)
+        MergeUserCodeRegion(oldText, oneByOne, name);
+    return oneByOne;
+}
+
+// The merged file merged again into the same template: a well-formed one comes back as it is,
+// with nothing dropped.
+struct SecondMerge {
+    QString text;
+    bool unchanged;
+};
+
+SecondMerge mergeAgain(const QString &newText, const QString &merged)
+{
+    SecondMerge again{newText, false};
+    QList<DroppedUserCode> dropped;
+    MergeUserCode(merged, again.text, &dropped);
+    again.unchanged = again.text == merged && dropped.isEmpty();
+    return again;
+}
+
 
 } // namespace
 
@@ -612,22 +658,13 @@ private slots:
             const Doc newDoc = gen.makeTemplate();
             const QString oldText = render(oldDoc);
             const QString newText = render(newDoc);
-            QList<DroppedUserCode> expectedDropped;
-            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
+            const Merged m = mergeAndExpect(oldDoc, newDoc, oldText, newText);
+            QVERIFY(m.whole);
+            PROPERTY_CHECK(m.text == m.expected, show(seed, pair, oldText, newText, m.text));
+            PROPERTY_CHECK(m.dropped == m.expectedDropped, show(seed, pair, oldText, newText, m.text));
 
-            QString merged = newText;
-            QList<DroppedUserCode> dropped;
-            QVERIFY(MergeUserCode(oldText, merged, &dropped));
-            PROPERTY_CHECK(merged == expected, show(seed, pair, oldText, newText, merged));
-            PROPERTY_CHECK(dropped == expectedDropped, show(seed, pair, oldText, newText, merged));
-
-            // Region by region gives the same text.
-            QString oneByOne = newText;
-            QStringList names = UserCodeRegionNames(newText);
-            names.removeDuplicates();
-            for (const QString &name : names)
-                MergeUserCodeRegion(oldText, oneByOne, name);
-            PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
+            const QString oneByOne = mergedRegionByRegion(oldText, newText);
+            PROPERTY_CHECK(oneByOne == m.expected, show(seed, pair, oldText, newText, oneByOne));
         }
     }
 
@@ -687,33 +724,21 @@ private slots:
             }
             const QString oldText = render(oldDoc);
             const QString newText = render(newDoc);
-            QList<DroppedUserCode> expectedDropped;
-            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
-
-            QString merged = newText;
-            QList<DroppedUserCode> dropped;
-            MergeUserCode(oldText, merged, &dropped);
-            const auto where = [&] { return show(seed, pair, oldText, newText, merged); };
-            PROPERTY_CHECK(merged.contains(oldDoc.regions.at(real).token) && !merged.contains(inner.token), where());
+            const Merged m = mergeAndExpect(oldDoc, newDoc, oldText, newText);
+            const auto where = [&] { return show(seed, pair, oldText, newText, m.text); };
+            PROPERTY_CHECK(m.text.contains(oldDoc.regions.at(real).token) && !m.text.contains(inner.token), where());
             bool withOuter = false;
-            for (const DroppedUserCode &d : dropped)
+            for (const DroppedUserCode &d : m.dropped)
                 withOuter = withOuter
                             || (d.name == oldDoc.regions.at(outer).name && d.reason == DroppedUserCode::MarkersInside
                                 && d.text.contains(inner.token) && d.text.contains(oldDoc.regions.at(outer).token));
             PROPERTY_CHECK(withOuter, where());
-            PROPERTY_CHECK(merged == expected, where());
-            PROPERTY_CHECK(dropped == expectedDropped, where());
+            PROPERTY_CHECK(m.text == m.expected, where());
+            PROPERTY_CHECK(m.dropped == m.expectedDropped, where());
 
-            QString oneByOne = newText;
-            QStringList names = UserCodeRegionNames(newText);
-            names.removeDuplicates();
-            for (const QString &n : names)
-                MergeUserCodeRegion(oldText, oneByOne, n);
-            PROPERTY_CHECK(oneByOne == expected, show(seed, pair, oldText, newText, oneByOne));
-            QString again = newText;
-            QList<DroppedUserCode> droppedAgain;
-            MergeUserCode(merged, again, &droppedAgain);
-            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where());
+            const QString oneByOne = mergedRegionByRegion(oldText, newText);
+            PROPERTY_CHECK(oneByOne == m.expected, show(seed, pair, oldText, newText, oneByOne));
+            PROPERTY_CHECK(mergeAgain(newText, m.text).unchanged, where());
         }
     }
 
@@ -755,29 +780,21 @@ private slots:
             after.rows.remove(0, at);
             const QString oldText = render(before) + malformed.text + render(after);
             const QString newText = render(newDoc);
-            QList<DroppedUserCode> expectedDropped;
-            const QString expected = expectedMerge(oldDoc, newDoc, &expectedDropped);
-
-            QString merged = newText;
-            QList<DroppedUserCode> dropped;
-            MergeUserCode(oldText, merged, &dropped);
-            const QString side = UserCodeSideFileText(dropped);
-            const auto where = [&] { return show(seed, pair, oldText, newText, merged) + "\n--- side file\n" + side; };
-            PROPERTY_CHECK(merged == expected, where());
+            const Merged m = mergeAndExpect(oldDoc, newDoc, oldText, newText);
+            const QString side = UserCodeSideFileText(m.dropped);
+            const auto where = [&] { return show(seed, pair, oldText, newText, m.text) + "\n--- side file\n" + side; };
+            PROPERTY_CHECK(m.text == m.expected, where());
             QList<DroppedUserCode> ofRun;
             QList<DroppedUserCode> ofRegions;
-            for (const DroppedUserCode &d : dropped)
+            for (const DroppedUserCode &d : m.dropped)
                 (d.reason == DroppedUserCode::MarkersInside || d.reason == DroppedUserCode::MarkersCross ? ofRun
                                                                                                         : ofRegions)
                     << d;
-            PROPERTY_CHECK(ofRun == malformed.pieces && ofRegions == expectedDropped, where());
+            PROPERTY_CHECK(ofRun == malformed.pieces && ofRegions == m.expectedDropped, where());
             const QStringList sideLines = side.split(QLatin1Char('\n'));
             for (const QString &line : malformed.lines)
-                PROPERTY_CHECK(sideLines.count(line) == 1 && !merged.contains(line), line + " not once, " + where());
-            QString again = newText;
-            QList<DroppedUserCode> droppedAgain;
-            MergeUserCode(merged, again, &droppedAgain);
-            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where());
+                PROPERTY_CHECK(sideLines.count(line) == 1 && !m.text.contains(line), line + " not once, " + where());
+            PROPERTY_CHECK(mergeAgain(newText, m.text).unchanged, where());
         }
     }
 
@@ -924,10 +941,8 @@ private slots:
                     kept = kept || (d.text.contains(line) && named.contains("main.c: " + d.name));
                 PROPERTY_CHECK(kept && side.contains(line), line.trimmed() + " lost, " + where());
             }
-            QString again = newText;
-            QList<DroppedUserCode> droppedAgain;
-            MergeUserCode(merged, again, &droppedAgain);
-            PROPERTY_CHECK(again == merged && droppedAgain.isEmpty(), where() + "\n--- merged again\n" + again);
+            const SecondMerge again = mergeAgain(newText, merged);
+            PROPERTY_CHECK(again.unchanged, where() + "\n--- merged again\n" + again.text);
         }
     }
 

@@ -8,7 +8,10 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSize>
 #include <QTest>
+
+#include <initializer_list>
 
 struct ViewDrag {
     QGraphicsView &view;
@@ -71,4 +74,37 @@ inline void CheckDragFollowsTheMouse(QGraphicsView &view, const QGraphicsItem *f
         QCOMPARE(drag.Move(along(back), pixelSteps), along(back));
         drag.Release();
     }
+}
+
+// A view of the drawing fitted at some scale to a size: the drag tests' rows start from one.
+struct DragFit {
+    const char *name;
+    QSize size;
+    double fit;
+};
+
+// The drag rows of each fit as the view opens, zoomed two steps in, and back at the reset, each
+// dragged in one move and in moves of one pixel. With `turnedColumn` the table has a "turned"
+// column too (false in these rows), for rows the caller adds after them.
+inline void AddDragRows(std::initializer_list<DragFit> fits, bool turnedColumn = false)
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("fit");
+    QTest::addColumn<int>("zoomIns");
+    QTest::addColumn<bool>("reset");
+    if (turnedColumn)
+        QTest::addColumn<bool>("turned");
+    QTest::addColumn<bool>("pixelSteps");
+    const struct { const char *name; int zoomIns; bool reset; } zooms[] = {
+        {"first view", 0, false}, {"two steps in", 2, false}, {"reset", 2, true}};
+    for (const DragFit &f : fits)
+        for (const auto &z : zooms)
+            for (bool pixelSteps : {false, true}) {
+                QTestData &row = QTest::addRow("%s, %s, %s", f.name, z.name,
+                                               pixelSteps ? "one-pixel moves" : "one move");
+                row << f.size << f.fit << z.zoomIns << z.reset;
+                if (turnedColumn)
+                    row << false;
+                row << pixelSteps;
+            }
 }

@@ -1,4 +1,5 @@
 #include "DesignFixtures.h"
+#include "FailingSaveSteps.h"
 #include "FileTree.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -526,9 +527,9 @@ private slots:
             "Failed to open the file. It may be in use or the path is wrong.",
             "Failed to open the file. It may be in use or the path is wrong."};
         for (int a = 0; a < actions.size(); ++a)
-            for (const int step : {int(SaveFailure::Flush), int(SaveFailure::Close)})
-                QTest::addRow("%s, %s fails", qPrintable(actions.at(a)), step == SaveFailure::Flush ? "flush" : "close")
-                    << actions.at(a) << step << messages.at(a);
+            for (const FailingSaveStep &s : FailingSaveSteps({SaveFailure::Flush, SaveFailure::Close}))
+                QTest::addRow("%s, %s fails", qPrintable(actions.at(a)), s.name)
+                    << actions.at(a) << int(s.step) << messages.at(a);
     }
     void aFailingDiskIsToldAndKeepsTheOldFile()
     {
@@ -582,8 +583,7 @@ private slots:
         });
         run();
         InjectSaveFault({});
-        const QString reason = QString(step == SaveFailure::Flush ? "flushing it to the disk failed" : "closing it failed")
-                               + " (No space left on device); the old file is kept";
+        const QString reason = FailingSaveStepOf(SaveFailure::Step(step)).reason;
         const QString told = messages.texts().join("\n---\n");
         QVERIFY2(told.contains(message), qPrintable(told));
         QVERIFY2(told.contains(QDir::toNativeSeparators(target) + ": " + reason), qPrintable(told));

@@ -1,3 +1,4 @@
+#include "FailingSaveSteps.h"
 #include "TestDoubles.h"
 #include "TestHttpsServer.h"
 #include "TestRegistry.h"
@@ -268,18 +269,8 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("existing");
         QTest::addColumn<QString>("reason");
-        const struct {
-            SaveFailure::Step step;
-            const char *name;
-            const char *reason;
-        } steps[] = {
-            {SaveFailure::Write, "write", "writing it failed (No space left on device); the old file is kept"},
-            {SaveFailure::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
-            {SaveFailure::Close, "close", "closing it failed (No space left on device); the old file is kept"},
-            {SaveFailure::Rename, "rename",
-             "putting it in place of the old file failed (No space left on device); the old file is kept"},
-        };
-        for (const auto &s : steps)
+        for (const FailingSaveStep &s :
+             FailingSaveSteps({SaveFailure::Write, SaveFailure::Flush, SaveFailure::Close, SaveFailure::Rename}))
             for (const bool existing : {true, false})
                 QTest::addRow("%s %s", s.name, existing ? "over a file" : "of a new file")
                     << int(s.step) << existing << QString(s.reason);

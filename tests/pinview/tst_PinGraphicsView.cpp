@@ -192,22 +192,9 @@ private slots:
     // when the package fits the view and the drag cannot move it.
     void dragMovesThePackageByTheMouse_data()
     {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<double>("fit");
-        QTest::addColumn<int>("zoomIns");
-        QTest::addColumn<bool>("reset");
-        QTest::addColumn<bool>("turned");
-        QTest::addColumn<bool>("pixelSteps");
-        const struct { const char *name; QSize size; double fit; } fits[] = {
-            {"fitted at 1", QSize(1001, 901), 1.0}, {"fitted at 0.8", QSize(701, 621), 0.8},
-            {"fitted at 0.6", QSize(330, 360), 0.6}};
-        const struct { const char *name; int zoomIns; bool reset; } zooms[] = {
-            {"first view", 0, false}, {"two steps in", 2, false}, {"reset", 2, true}};
-        for (const auto &f : fits)
-            for (const auto &z : zooms)
-                for (bool pixelSteps : {false, true})
-                    QTest::addRow("%s, %s, %s", f.name, z.name, pixelSteps ? "one-pixel moves" : "one move")
-                        << f.size << f.fit << z.zoomIns << z.reset << false << pixelSteps;
+        AddDragRows({{"fitted at 1", QSize(1001, 901), 1.0}, {"fitted at 0.8", QSize(701, 621), 0.8},
+                     {"fitted at 0.6", QSize(330, 360), 0.6}},
+                    /* turnedColumn */ true);
         // A turn of the view is part of its transform as the fit is.
         for (bool pixelSteps : {false, true})
             QTest::addRow("fitted at 0.6, turned, %s", pixelSteps ? "one-pixel moves" : "one move")

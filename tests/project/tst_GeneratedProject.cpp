@@ -1,4 +1,5 @@
 #include "CrossBuildFamilies.h"
+#include "FailingSaveSteps.h"
 #include "IdeProjectCheck.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
@@ -273,6 +274,19 @@ QStringList WriteIntoEveryRegion(const QString &folder)
         }
     }
     return written;
+}
+
+// A design setting that changes generated files: USART1's baud rate. The panel that took it.
+ParamSettingWidget *SetUsart1BaudRate(FormConfiguration &w, const QString &rate)
+{
+    ParamSettingWidget *usart = FixtureDesign::Page(w, "USART1")->ParamPanel();
+    usart->ParamModefySlot("BaudRate", rate, VALUE_DECIMAL, true, false);
+    return usart;
+}
+
+bool AnyHolds(const QList<QByteArray> &files, const QByteArray &text)
+{
+    return std::any_of(files.cbegin(), files.cend(), [&](const QByteArray &file) { return file.contains(text); });
 }
 
 } // namespace
@@ -677,9 +691,7 @@ private slots:
         const QString driver = project + "/libraries/drivers/src/" + f.Prefix() + "gpio.c";
         QString toolchain = "Makefile";
         if (change == "a design setting") {
-            ParamSettingWidget *usart = FixtureDesign::Page(*w, "USART1")->ParamPanel();
-            usart->ParamModefySlot("BaudRate", "9600", VALUE_DECIMAL, true, false);
-            QCOMPARE(usart->GetParamValueByName("BaudRate"), QString("9600"));
+            QCOMPARE(SetUsart1BaudRate(*w, "9600")->GetParamValueByName("BaudRate"), QString("9600"));
         } else if (change == "user code in main.c") {
             QVERIFY(InsertIntoRegion(main, "private includes", "int user_counter;\n"));
         } else if (change == "a project file deleted") {
@@ -734,19 +746,6 @@ private slots:
         QTest::addColumn<QString>("where");   // below the project: the one path the step fails for; any when empty
         QTest::addColumn<QString>("reason");
         using S = SaveFailure;
-        const struct {
-            S::Step step;
-            const char *name;
-            const char *reason;
-        } steps[] = {
-            {S::Write, "write", "writing it failed (No space left on device); the old file is kept"},
-            {S::Flush, "flush", "flushing it to the disk failed (No space left on device); the old file is kept"},
-            {S::Close, "close", "closing it failed (No space left on device); the old file is kept"},
-            {S::Rename, "rename", "putting it in place of the old file failed (No space left on device); the old file is kept"},
-            {S::FlushFileSystem, "the flush of the new files",
-             "flushing the new files below it to the disk failed (No space left on device); they are removed, the old "
-             "files are kept"},
-        };
         // A new pack's copies are new files (no flush of their own), put in place by renames: the
         // middlewares' fails after the libraries' went in. A changed file has no new file to flush.
         const QList<QPair<QString, QList<S::Step>>> cases = {
@@ -755,12 +754,11 @@ private slots:
             {"a new project", {S::Write, S::Flush, S::Close, S::Rename, S::FlushFileSystem}},
         };
         for (const auto &c : cases)
-            for (const auto &s : steps)
-                if (c.second.contains(s.step))
-                    QTest::addRow("%s, %s fails", qPrintable(c.first), s.name)
-                        << c.first << int(s.step)
-                        << QString(c.first == "a pack version change" && s.step == S::Rename ? "middlewares" : "")
-                        << QString(s.reason);
+            for (const FailingSaveStep &s : FailingSaveSteps(c.second))
+                QTest::addRow("%s, %s fails", qPrintable(c.first), s.name)
+                    << c.first << int(s.step)
+                    << QString(c.first == "a pack version change" && s.step == S::Rename ? "middlewares" : "")
+                    << QString(s.reason);
     }
     void aRunThatCannotReachTheDiskLeavesTheProject()
     {
@@ -793,8 +791,7 @@ private slots:
             QVERIFY(WriteText(project + "/libraries/user.c", "int user;\n"));
             QVERIFY(WriteText(project + "/libraries/project/keep.c", "int kept;\n"));
         } else if (change == "a changed file") {
-            ParamSettingWidget *usart = FixtureDesign::Page(*w, "USART1")->ParamPanel();
-            usart->ParamModefySlot("BaudRate", "9600", VALUE_DECIMAL, true, false);
+            SetUsart1BaudRate(*w, "9600");
         }
         const QMap<QString, QByteArray> before = ProjectBuildHarness::Snapshot(project);
         const QString failing = where.isEmpty() ? QString() : QFileInfo(project + "/" + where).absoluteFilePath();
@@ -836,8 +833,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(project + "/libraries/user.c"));
             QCOMPARE(ReadText(project + "/libraries/project/keep.c"), QString("int kept;\n"));
         } else if (change == "a changed file") {
-            const QList<QByteArray> files = ProjectBuildHarness::Snapshot(project).values();
-            QVERIFY(std::any_of(files.cbegin(), files.cend(), [](const QByteArray &file) { return file.contains("9600"); }));
+            QVERIFY(AnyHolds(ProjectBuildHarness::Snapshot(project).values(), "9600"));
         } else {
             QVERIFY(QFileInfo::exists(project + "/" + driver));
         }
@@ -987,8 +983,7 @@ private slots:
         const QMap<QString, int> opens = counter.Opens();
         QVERIFY(counter.valid());
         QCOMPARE(w->m_generationRuns, runs + 1);
-        const QMap<QString, QByteArray> sources = ProjectBuildHarness::Snapshot(project + "/project/src");
-        QVERIFY(std::any_of(sources.cbegin(), sources.cend(), [](const QByteArray &bytes) { return bytes.contains("9600"); }));
+        QVERIFY(AnyHolds(ProjectBuildHarness::Snapshot(project + "/project/src").values(), "9600"));
         QStringList opened;
         for (const QString &file : files)
             if (opens.value(file) > 0)

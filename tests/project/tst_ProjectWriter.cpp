@@ -1,3 +1,4 @@
+#include "FailingSaveSteps.h"
 #include "ProjectFixtures.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -188,15 +189,9 @@ private slots:
     {
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("write") << int(SaveFailure::Write)
-                               << "writing it failed (No space left on device); the old file is kept";
-        QTest::newRow("flush") << int(SaveFailure::Flush)
-                               << "flushing it to the disk failed (No space left on device); the old file is kept";
-        QTest::newRow("close") << int(SaveFailure::Close)
-                               << "closing it failed (No space left on device); the old file is kept";
-        QTest::newRow("rename") << int(SaveFailure::Rename)
-                                << "putting it in place of the old file failed (No space left on device); the old "
-                                   "file is kept";
+        for (const FailingSaveStep &s :
+             FailingSaveSteps({SaveFailure::Write, SaveFailure::Flush, SaveFailure::Close, SaveFailure::Rename}))
+            QTest::newRow(s.name) << int(s.step) << QString(s.reason);
     }
     void aChangedPackFileIsReplacedWholeOrKept()
     {
