@@ -1,5 +1,6 @@
 #include "CrossBuildFamilies.h"
 #include "FailingSaveSteps.h"
+#include "GenerateInWindow.h"
 #include "IdeProjectCheck.h"
 #include "ProjectBuildHarness.h"
 #include "TestDoubles.h"
@@ -38,6 +39,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+using namespace GenerateInWindow;
 using namespace ProjectFixtures;
 
 namespace {
@@ -177,46 +179,6 @@ bool BuildProject(const GccBuild &b, const QString &project, QString *log)
     return true;
 }
 
-// Presses "Generate code" and answers its project settings dialog: the toolchain, the project
-// "Blinky" at the location, the heap and stack; the rest as the dialog offers it (one source and
-// header per peripheral group). Cancels instead with an empty location. The timers end with the
-// call, so none of them reaches a later dialog.
-using DialogChoices = std::function<void(ProjectSetting *)>;
-
-void GenerateWithAnswers(FormConfiguration &w, const QString &toolchain, const QString &location,
-                         const QString &heap = "0x200", const QString &stack = "0x400",
-                         const DialogChoices &choices = {})
-{
-    QTimer answer, guard;
-    answer.setSingleShot(true);
-    guard.setSingleShot(true);
-    QObject::connect(&answer, &QTimer::timeout, [=] {
-        auto *dialog = qobject_cast<ProjectSetting *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (location.isEmpty()) {
-            dialog->CancelButton()->click();
-            return;
-        }
-        dialog->ToolchainChoice()->setCurrentText(toolchain);
-        dialog->NameEdit()->setText("Blinky");
-        dialog->LocationEdit()->setText(location);
-        dialog->HeapEdit()->setText(heap);
-        dialog->StackEdit()->setText(stack);
-        if (choices)
-            choices(dialog);
-        dialog->OkButton()->click();
-    });
-    // Whatever goes wrong above, the dialog does not stay open.
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    answer.start(0);
-    guard.start(60000);
-    w.m_generateAction->trigger();
-}
-
 // Presses "Generate code" as GenerateWithAnswers does, answering Yes to the clock questions a run
 // already confirmed (`confirmed` of them) and OK to its outcome; what the run said after those.
 QString PressConfirming(FormConfiguration &w, RecordingMessageService &messages, int confirmed,
@@ -349,19 +311,7 @@ class TestGeneratedProject : public QObject
     std::unique_ptr<FormConfiguration> Window(const CrossBuild::Family &family, QTranslator *translator,
                                               bool fixtureDesign = true)
     {
-        const QString packDir = m_repo + "/" + family.PackFolder();
-        QString log;
-        if (!QDir().mkpath(packDir) || MakePack(packDir, family.packFamily, family.packVersion, &log).isEmpty()) {
-            qWarning().noquote() << "test pack:" << log;
-            return nullptr;
-        }
-        std::unique_ptr<FormConfiguration> w(new FormConfiguration);
-        w->StartNewDesign(translator, family.series, family.device, family.package);
-        const QString fault = fixtureDesign ? family.design(*w) : QString();
-        if (!fault.isEmpty())
-            qWarning().noquote() << "fixture design:" << fault;
-        w->m_projectSetting->updateRepoPath(m_repo);
-        return fault.isEmpty() ? std::move(w) : nullptr;
+        return FamilyWindow(family, m_repo, translator, fixtureDesign);
     }
 
     // "Generate code" as a Makefile project (CMake: RoadBuild) into work, then its build: the run
