@@ -5,6 +5,9 @@
 #include "output/project/ProjectModel.h"
 #include "output/project/ProjectXmlDocument.h"
 
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,7 +82,8 @@ QStringList ConfigurationStates(const QDomDocument &d, const QString &option, in
 
 } // namespace
 
-// The Eclipse and IAR writers on the shipped templates and on small documents.
+// The Eclipse and IAR writers on the shipped templates and on small documents, and the name that
+// every writer which renames the template project gives it.
 class TestEclipseIarWriters : public QObject
 {
     Q_OBJECT
@@ -446,6 +450,83 @@ private slots:
         QCOMPARE(IarWriter::GetIarOptionState(ewp, "GFPUDeviceSlave"), QString("VN48C536EVGT7_v2\tVarnexSemi -VN48C536EVGT7"));
         // The template's whole driver list, the family's 25 drivers.
         QCOMPARE(GroupFiles(ewp, "firmware").size(), 25);
+    }
+
+    // "P" in files stands for the project's name.
+    void theTemplateProjectTakesTheProjectsName_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("toolchain");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("name");
+        const QStringList iar = {"P.ewd", "P.ewp", "P.ewt", "P.eww"};
+        const struct {
+            ToolchainWriterKind kind;
+            const char *toolchain;
+            QStringList files;
+        } writers[] = {
+            {ToolchainWriterKind::Vn48Ide, "VN48_IDE", {".cproject", ".project", "preferences.ini"}},
+            {ToolchainWriterKind::EclipseGcc, "Eclipse_gcc", {".cproject", ".project"}},
+            {ToolchainWriterKind::KeilMdk4, "MDK_V4", {"P.uvopt", "P.uvproj"}},
+            {ToolchainWriterKind::KeilMdk5, "MDK_V5", {"P.uvoptx", "P.uvprojx"}},
+            {ToolchainWriterKind::Iar, "IAR_V7.4", iar},
+            {ToolchainWriterKind::Iar, "IAR_V8.2", iar},
+            {ToolchainWriterKind::Iar, "IAR_V9.3", iar},
+            {ToolchainWriterKind::Iar610, "IAR_V6.10", {"P.ewp"}},
+        };
+        for (const auto &writer : writers)
+            for (const char *name : {"Demo", "mytemplate", "temp", "plate", "a", "e"})
+                QTest::addRow("%s %s", writer.toolchain, name) << int(writer.kind) << writer.toolchain << writer.files << name;
+    }
+    void theTemplateProjectTakesTheProjectsName()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, toolchain);
+        QFETCH(QStringList, files);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        // IAR 6.10 takes its project from the "project" folder itself.
+        const bool iar610 = toolchain == "IAR_V6.10";
+        const QString tc = iar610 ? dir.filePath("project") : Place(dir, toolchain);
+        if (iar610)
+            QVERIFY(WriteText(tc + "/template.ewp", ReadText(ProjectBuildHarness::ShippedTemplates() + "/IAR_V7.4/template.ewp")));
+        files.replaceInStrings(QRegularExpression("^P\\."), name + ".");
+        files.sort();
+        ProjectModel m = Model(tc);
+        m.projectName = name;
+        QMap<QString, QString> regenerated;
+        for (int run = 0; run < 3; ++run) {
+            m.freshProject = run == 0;
+            QStringList diagnostics;
+            QVERIFY2(CreateToolchainWriter(ToolchainWriterKind(kind))->Write(m, &diagnostics),
+                     qPrintable(diagnostics.join("\n")));
+            QStringList onDisk = QDir(tc).entryList(QDir::Files | QDir::Hidden);
+            onDisk.sort();
+            QCOMPARE(onDisk, files);
+            for (const QString &file : onDisk) {
+                QString text = ReadText(tc + "/" + file);
+                if (run == 2)
+                    QCOMPARE(text, regenerated.value(file));
+                regenerated[file] = text;
+                // The only "template" left in a project file is one of the name's own (the IDE's
+                // settings are none and keep their comment).
+                if (file == "preferences.ini")
+                    continue;
+                if (name.contains("template"))
+                    text.remove(name);
+                QVERIFY2(!text.contains("template", Qt::CaseInsensitive), qPrintable(file));
+            }
+            if (toolchain.startsWith("IAR")) {
+                const QDomDocument ewp = Load(tc + "/" + name + ".ewp");
+                for (int configuration : {0, 1})
+                    QCOMPARE(ConfigurationStates(ewp, "BuildFilesPath", configuration), QStringList{name + "\\"});
+            }
+            if (toolchain.startsWith("IAR") && !iar610)
+                QCOMPARE(Text(FirstAtPath(Load(tc + "/" + name + ".eww").documentElement(), {"project", "path"})),
+                         "$PROJ_DIR$\\" + name + ".ewp");
+            if (files.contains(".project"))
+                QCOMPARE(Text(FirstChild(Load(tc + "/.project").documentElement(), "name")), name);
+        }
     }
 
     void aFlashSizeOfNoneTouchesNoFile_data()

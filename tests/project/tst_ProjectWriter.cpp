@@ -556,6 +556,31 @@ private slots:
         QCOMPARE(option, QString("$PROJ_DIR$\\iar_template\\Exe"));
     }
 
+    // Every place the shipped templates hold the word, as a new project and on each later run.
+    void replaceTemplateNameOnEveryRun_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"Demo", "mytemplate", "temp", "plate", "a", "e"})
+            QTest::newRow(name) << name;
+    }
+    void replaceTemplateNameOnEveryRun()
+    {
+        QFETCH(QString, name);
+        const QString shipped = "<!-- the template project --><name>template</name><path>$PROJ_DIR$\\template.ewp</path>"
+                                "<state>template\\</state>set(CMAKE_PROJECT_NAME template)<title>Template</title>";
+        const QString named = QString("<!-- the %1 project --><name>%1</name><path>$PROJ_DIR$\\%1.ewp</path>"
+                                      "<state>%1\\</state>set(CMAKE_PROJECT_NAME %1)<title>%1</title>")
+                                  .arg(name);
+        QString text = shipped;
+        for (int run = 0; run < 3; ++run) {
+            ProjectFileOps::ReplaceTemplateName(text, name);
+            QCOMPARE(text, named);
+        }
+        QString option = "template\\Exe Template";
+        ProjectFileOps::ReplaceTemplateName(option, name, ProjectFileOps::TemplateWord::LowerOnly);
+        QCOMPARE(option, name + "\\Exe Template");
+    }
+
     void driverFilesPassOnlyWhenNeeded_data()
     {
         QTest::addColumn<QString>("path");

@@ -465,17 +465,42 @@ QList<QPair<QString, QString>> ProjectFileOps::ListedPackFiles(const QString &pa
     return files;
 }
 
+namespace {
+
+// Whether the word at `at` is one of the name's own where the text already holds the name.
+bool InsideName(const QString &text, int at, const QLatin1String &word, const QString &name)
+{
+    for (int k = name.indexOf(word); k >= 0; k = name.indexOf(word, k + 1))
+        if (at >= k && text.midRef(at - k, name.size()) == name)
+            return true;
+    return false;
+}
+
+void ReplaceOutsideName(QString &text, const QLatin1String &word, const QString &name)
+{
+    QString result;
+    int from = 0;
+    for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size())) {
+        if (InsideName(text, at, word, name))
+            continue;
+        result += text.midRef(from, at - from);
+        result += name;
+        from = at + word.size();
+    }
+    if (from > 0)
+        text = result + text.midRef(from);
+}
+
+} // namespace
+
 void ProjectFileOps::ReplaceTemplateName(QString &text, const QString &projectName, TemplateWord word)
 {
-    // A name that holds "template" itself is left alone where it already stands, so that a file
-    // edited on every run does not grow the name again ("mytemplate" into "mymytemplate").
-    QStringList pieces = projectName.isEmpty() ? QStringList{text} : text.split(projectName);
-    for (QString &piece : pieces) {
-        piece.replace(QLatin1String("template"), projectName);
-        if (word == TemplateWord::BothCases)
-            piece.replace(QLatin1String("Template"), projectName);
-    }
-    text = pieces.join(projectName);
+    // A "template" inside the project's name where a file edited on every run already holds the
+    // name stays, so that "mytemplate" does not grow into "mymytemplate"; any other is replaced,
+    // so that a name that is a piece of the word ("temp") still takes its place.
+    ReplaceOutsideName(text, QLatin1String("template"), projectName);
+    if (word == TemplateWord::BothCases)
+        ReplaceOutsideName(text, QLatin1String("Template"), projectName);
 }
 
 bool ProjectFileOps::RenameTemplateFile(QString &path, const QString &projectName, bool rename, bool replaceText)

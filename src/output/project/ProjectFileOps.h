@@ -97,7 +97,8 @@ public:
     // Turns a toolchain template into the project's file: with replaceText every "template" and
     // "Template" in it becomes projectName (Latin-1, written whole); with rename the file takes the
     // project's name (an existing file of that name is replaced) and path follows it.
-    // Every "template" (and "Template", unless LowerOnly) of the text becomes the project name.
+    // Every "template" (and "Template", unless LowerOnly) of the text becomes the project name,
+    // but for one that is part of the project's name where the text already holds that name.
     enum class TemplateWord { BothCases, LowerOnly };
     static void ReplaceTemplateName(QString &text, const QString &projectName,
                                     TemplateWord word = TemplateWord::BothCases);
