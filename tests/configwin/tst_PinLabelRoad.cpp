@@ -170,17 +170,17 @@ private slots:
             table->item(TableRow(table, "PA5"), LabelColumn)->setText(text);
             gpio->HandleTimeout();   // the table's next timer tick
         };
-        // A character a label cannot hold goes alone; the text after it stays.
+        // A character a label cannot hold ends the label there.
         type("led-red");
         QCOMPARE(messages.texts(), QStringList{Enter_UserLabel_Dialog::LabelRuleText()});
         pa5 = TableRow(table, "PA5");
-        QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("ledred"));
-        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("ledred"));
+        QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("led"));
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
 
         // A keyword is refused by that name; the pin keeps its label.
         type("int");
         QCOMPARE(messages.texts().last(), QString("\"int\" is a keyword of C and cannot be a label."));
-        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("ledred"));
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
 
         type("9");
         QCOMPARE(messages.messages.size(), 3);

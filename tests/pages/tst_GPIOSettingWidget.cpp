@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(PinSortKey(pin), key);
     }
 
-    // What a label cell keeps of the text typed: the characters a label cannot hold go alone,
-    // and a keyword stays whole to be refused by its name.
+    // What the pin view's label box keeps of the text typed: the characters a label cannot hold
+    // go alone, and a keyword stays whole to be refused by its name.
     void validLabelText_data()
     {
         QTest::addColumn<QString>("text");
@@ -236,8 +236,8 @@ private slots:
         QCOMPARE(b.pinColumn().mid(2), (QStringList{"PA2", "PA10", "PB0"}));
     }
 
-    // A digit typed first gives the message once, at the next tick; the committed label is the
-    // text without it.
+    // A digit typed first gives the message once, at the next tick; nothing of the text is a
+    // label, so the committed label is empty.
     void labelRuleMessageOnceAndTheRestKept()
     {
         RecordingMessageService messages;
@@ -257,9 +257,75 @@ private slots:
                  QStringList{"Label must be letters/numbers/underscores, and start with a letter or an underscore."});
         QCOMPARE(messages.messages.first().title, QString("Error"));
         b.table.Table()->item(0, Col::LabelColumn)->setText("2l");
-        QCOMPARE(b.cell("PB13", Col::LabelColumn), QString("l"));
-        QCOMPARE(b.record("PB13")->userLabel, QString("l"));
+        QCOMPARE(b.cell("PB13", Col::LabelColumn), QString(""));
+        QCOMPARE(b.record("PB13")->userLabel, QString(""));
         QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // A committed label cell keeps the longest beginning that is a label; an empty one clears the
+    // pin's label. The rule's message comes before, at the next tick.
+    void labelCellKeepsTheValidBeginning_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("modified");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("blank inside") << "my label" << "my" << "Y" << true;
+        QTest::newRow("digit first") << "9ab" << "" << "N" << true;
+        QTest::newRow("dash") << "ab-c" << "ab" << "Y" << true;
+        QTest::newRow("valid") << "led_1" << "led_1" << "Y" << false;
+    }
+    void labelCellKeepsTheValidBeginning()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, modified);
+        QFETCH(bool, message);
+        RecordingMessageService messages;
+        Bench b({"PB13"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PB13", "GPIO_Output", "GPIO_Output", "old")}, QString(), true);
+        QSignalSpy labels(&b.table, &GPIOSettingWidget::SendGPIOSignalsUserLabelChange);
+        b.table.TableLineClickedSlot(0, Col::LabelColumn);
+        emit b.table.Delegate()->UserLabelChangedSignals(typed);
+        b.table.HandleTimeout();
+        const QStringList rule{"Label must be letters/numbers/underscores, and start with a letter or an underscore."};
+        QCOMPARE(messages.texts(), message ? rule : QStringList());
+        b.table.Table()->item(0, Col::LabelColumn)->setText(typed);
+        QCOMPARE(b.cell("PB13", Col::LabelColumn), stored);
+        QCOMPARE(b.cell("PB13", Col::ModifiedColumn), modified);
+        QCOMPARE(b.record("PB13")->userLabel, stored);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first(), (QList<QVariant>{QString("PB13"), QString("GPIO_Output"), stored}));
+        QCOMPARE(messages.texts(), message ? rule : QStringList());
+    }
+
+    // The editors of a line reached from the keyboard are that line's: a pin picked there moves
+    // its own signal, not the signal of the line clicked last.
+    void keyboardMovedLineEditsItsOwnSignal_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("movedSignal");
+        QTest::newRow("down to the next line") << QList<int>{Qt::Key_Down} << "GPIO_Input";
+        QTest::newRow("down and up again") << QList<int>{Qt::Key_Down, Qt::Key_Up} << "GPIO_Output";
+    }
+    void keyboardMovedLineEditsItsOwnSignal()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, movedSignal);
+        Bench b({"PA2", "PB0"});
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA2", "GPIO_Output", "GPIO_Output"),
+                                          Bench::Entry("PB0", "GPIO_Input", "GPIO_Input")},
+                                         QString(), true);
+        QTableWidget *t = b.table.Table();
+        t->setCurrentCell(b.line("PA2"), Col::PinNameColumn);
+        b.table.TableLineClickedSlot(b.line("PA2"), Col::PinNameColumn);
+        for (const int key : keys)
+            QTest::keyClick(t, Qt::Key(key));
+        QSignalSpy moves(&b.table, &GPIOSettingWidget::SendSignalPinNameChange);
+        b.table.Delegate()->PinName_comboBoxSlot("PC1");
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first(), (QList<QVariant>{QString("PC1"), movedSignal}));
+        QCOMPARE(b.table.Delegate()->CurrentRow()->signalName, movedSignal);
     }
 
     // An edit on a line that was not clicked changes that line's pin, not the pin clicked last.

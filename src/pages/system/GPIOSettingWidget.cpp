@@ -1,6 +1,7 @@
 #include "GPIOSettingWidget.h"
 
 #include "chipdb/ChipDatabaseReader.h"
+#include "chipdb/TextRules.h"
 #include "chipdb/UiLanguage.h"
 #include "chipdb/ValueHelpers.h"
 #include "design/DevicePinInfo.h"
@@ -100,6 +101,13 @@ QString GetParamValueByComment(RefParameter parameter, QString comment)
             return value.Value;
     }
     return QString();
+}
+
+QString TrimToValidLabel(QString text)
+{
+    while (!IsUserLabelText(text))
+        text.chop(1);
+    return text;
 }
 
 QString PinSortKey(QString pinName)
@@ -667,8 +675,8 @@ void GPIOSettingWidget::HandleTimeout()
 
 void GPIOSettingWidget::SignalUserLabelChangeSlot(QString userLabel)
 {
-    // A keyword is a beginning that more letters may still make a label: no message while typing.
-    if (!userLabel.trimmed().isEmpty() && DevicePinInfo::ValidLabelText(userLabel) != userLabel) {
+    // A keyword or a reserved name is refused by its own message when the cell is committed.
+    if (!userLabel.trimmed().isEmpty() && TrimToValidLabel(userLabel) != userLabel) {
         m_labelErrorPending = true;
         if (!m_labelCheckTimer->isActive())
             m_labelCheckTimer->start();
@@ -746,8 +754,8 @@ void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
     const PinConfigRecord *record = LastRowWithSignal(texts.at(SignalColumn));
     if (!record)
         return;
-    // A keyword stays whole here, to be refused with its own message below.
-    QString label = DevicePinInfo::ValidLabelText(texts.at(LabelColumn));
+    // A keyword or a reserved name stays whole here, to be refused with its own message below.
+    QString label = TrimToValidLabel(texts.at(LabelColumn));
     const QString before = record->userLabel;
     if (!label.isEmpty() && label != before) {
         // A label that another pin carries would name two pins alike in the generated code.

@@ -47,6 +47,9 @@ public:
 QString GetParamValueComment(RefParameter parameter);
 // The Value whose display comment is `comment`; empty when none has it.
 QString GetParamValueByComment(RefParameter parameter, QString comment);
+// The longest leading part of the text that is a label ("ab-c" gives "ab", "9ab" ""): a typed
+// character the rule refuses ends the label there.
+QString TrimToValidLabel(QString text);
 // "PA1" gives "PA001", "PC13" "PC013"; a name that is no port pin of A to H gives "".
 QString PinSortKey(QString pinName);
 
