@@ -4,9 +4,13 @@
 #include "chipdb/ChipKind.h"
 #include "clock/ClockTreeModel.h"
 #include "clock/pages/VN48PLLConfig.h"
+#include "design/CrossPeripheralRules.h"
 #include "design/DMAControllerInfo.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/middleware/Mid_ModeAndConfiguration.h"
+#include "pages/system/DMA_Configuration.h"
+#include "pages/system/NVIC_Configuration.h"
 #include "pages/system/NVIC_Settings.h"
 
 #include <QLabel>
@@ -392,6 +396,42 @@ private slots:
         emit clocks.SendUSBClockSourceChangeSignal();
         f.page->CancelSemaphoresFromOtherIP({"ANY"});
         QVERIFY(box->isChecked());
+    }
+
+    // A USB page's grant reaches the calibration page through the window's rules; the first box
+    // then follows its condition at the grant as at the withdrawal.
+    void aUSBGrantTicksTheCalibrationBox_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("C620 USB_OTGFS1") << "VN48C620" << "FIX620" << "USB_OTGFS1" << true;
+        QTest::newRow("C620 USB_OTGFS2 reaches no ACC page") << "VN48C620" << "FIX620" << "USB_OTGFS2" << false;
+        QTest::newRow("C650 box without a condition") << "VN48C650" << "FIX650" << "USB_OTGFS1" << false;
+    }
+
+    void aUSBGrantTicksTheCalibrationBox()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, sender);
+        QFETCH(bool, ticked);
+        FixturePage f(series, device, "ACC", "ACC");
+        ProCheckBox *box = f.page->ModeCheckBox("Activated");
+        QVERIFY(box);
+        const QStringList list{"CRM_USB_CLOCK_SOURCE_HICK"};
+        const auto deliver = [&](bool valid) {
+            CrossPeripheralRules::Deliver(series, sender, list, valid, QList<IP_ModeAndConfiguration *>{f.page},
+                                          QList<Mid_ModeAndConfiguration *>(), static_cast<NVIC_Configuration *>(nullptr),
+                                          static_cast<NVIC_Settings *>(nullptr), QList<DMA_Configuration *>());
+        };
+        deliver(true);
+        QCOMPARE(box->isChecked(), ticked);
+        QCOMPARE(f.page->GetIPStatus(), ticked ? IP_CONFIGURED : IP_NOT_CONFIGURED);
+        deliver(false);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(f.page->GetIPStatus(), IP_NOT_CONFIGURED);
     }
 
     void theClockPageDecidesTheExternalI2SF5Clock()

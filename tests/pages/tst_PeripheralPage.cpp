@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMetaMethod>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -751,6 +752,69 @@ private slots:
         QVERIFY(scroll && scroll->widget() == panel);
         QVERIFY(scroll->viewport()->size() != panel->sizeHint());
         QCOMPARE(panel->size(), panel->sizeHint());
+    }
+
+    // The Mode and Configuration buttons are captions: their slots exist, nothing is connected
+    // to them, and neither a click nor the slot changes the page.
+    void modeAndConfigurationButtonsAreCaptions_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<bool>("configuration");
+        QTest::newRow("Mode") << QByteArray("Mode_PushButton_Clicked()") << false;
+        QTest::newRow("Configuration") << QByteArray("Configiguration_PushButton_Clicked()") << true;
+    }
+
+    void modeAndConfigurationButtonsAreCaptions()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(bool, configuration);
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        Choose(usart->ModeComboBox("Mode"), "Asynchronous");
+        const int index = usart->metaObject()->indexOfSlot(slot.constData());
+        QVERIFY(index >= 0);
+        QCOMPARE(usart->metaObject()->method(index).methodType(), QMetaMethod::Slot);
+
+        QPushButton *button = configuration ? usart->ConfigButton() : usart->ModeButton();
+        QVERIFY(button);
+        QCOMPARE(button->text(), QString(configuration ? "Configuration" : "Mode"));
+        const QStringList before = SelectorState(usart);
+        const QStringList tabs = Tabs(usart);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(usart->metaObject()->method(index).invoke(usart, Qt::DirectConnection));
+        QCOMPARE(SelectorState(usart), before);
+        QCOMPARE(Tabs(usart), tabs);
+        QCOMPARE(usart->GetIPStatus(), IP_CONFIGURED);
+        QCOMPARE(s.state("PA9", "USART1_TX"), 2);
+        // Nothing was connected to the click.
+        QVERIFY(!QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr));
+    }
+
+    // The page's font is Arial 11 of weight 0, built and once the window has polished it.
+    void pageFontIsArialEleven_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("built") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void pageFontIsArialEleven()
+    {
+        QFETCH(bool, shown);
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        if (shown) {
+            s.w.show();
+            s.w.GetSelectIPName("USART1");
+            QCoreApplication::processEvents();
+            QVERIFY(usart->isVisible());
+        }
+        QCOMPARE(usart->font().family(), QString("Arial"));
+        QCOMPARE(usart->font().pointSize(), 11);
+        QCOMPARE(usart->font().weight(), 0);
+        QCOMPARE(usart->styleSheet(), QString("background-color: rgb(255, 255, 255); "));
+        QCOMPARE(usart->minimumWidth(), 300);
+        QCOMPARE(usart->contentsMargins(), QMargins(2, 0, 2, 0));
     }
 
     void resetButtonAsksFirstAndLeavesTheModes()

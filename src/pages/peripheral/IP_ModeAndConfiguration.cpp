@@ -49,12 +49,11 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
     // Every part is built in its place, parents first: a finished tree moved into a styled parent
     // has its whole subtree styled again, which made building the pages most of a new design's
     // cost. The window has the page's widgets notice their style sheets when it is first shown.
-    // The font before the sheet: with a sheet of its own the page would work the window's
-    // style sheets out for the font now, and again when it is first polished.
-    setFont(WidgetStyles::Arial(11, 0));
+    // The font last: the sheet's style keeps it as the page's own, and the sheet names no font.
     setStyleSheet("background-color: rgb(255, 255, 255); ");
     setContentsMargins(2, 0, 2, 0);
     setMinimumWidth(300);
+    setFont(WidgetStyles::Arial(11, 0));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -204,6 +204,7 @@ public:
     CustomTabWidget *TabWidget() const;
     QLabel *AnnotationLabel() const;
     QPushButton *ResetButton() const;
+    QPushButton *ConfigButton() const;
     bool IsConfigurationAreaBuilt() const { return m_areaBuilt; }
     void EnsureConfigurationArea();
     ParamSettingWidget *ParamPanel() const { return m_paramPanel; }
@@ -275,6 +276,9 @@ public slots:
     // selectors new looks).
     bool FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals);
     void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+    // The Mode and Configuration buttons are captions: nothing connects to these.
+    void Mode_PushButton_Clicked();
+    void Configiguration_PushButton_Clicked();
     void ResetConfigurationClickedSlot();
     void ReciveGPIOSettingChangeSignals(QString instanceName, QString signalName);
     void ReceiveGPIOQuerySignals(QString pinName, QString pinSignal);

@@ -176,6 +176,14 @@ QPushButton *IP_ModeAndConfiguration::ResetButton() const
     return m_resetButton;
 }
 
+QPushButton *IP_ModeAndConfiguration::ConfigButton() const
+{
+    const_cast<IP_ModeAndConfiguration *>(this)->EnsureConfigurationArea();
+    return m_configButton;
+}
+
+void IP_ModeAndConfiguration::Configiguration_PushButton_Clicked() {}
+
 void IP_ModeAndConfiguration::BuildParamPanel()
 {
     m_paramPanel = new ParamSettingWidget(m_series, m_item.InstanceName, m_description, this);

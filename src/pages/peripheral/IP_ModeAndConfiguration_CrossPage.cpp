@@ -101,6 +101,7 @@ void IP_ModeAndConfiguration::EnableSemaphoresFromOtherIP(QStringList semaphores
             box->EnableSemaphore(semaphores);
         for (ProCheckBox *box : Checks())
             box->EnableSemaphore(semaphores);
+        FollowACCBoxState();
     }
     if (m_paramPanel)
         m_paramPanel->EnableSemaphore(semaphores);

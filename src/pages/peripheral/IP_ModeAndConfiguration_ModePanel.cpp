@@ -264,6 +264,8 @@ QPushButton *IP_ModeAndConfiguration::ModeButton() const
     return m_modeButton;
 }
 
+void IP_ModeAndConfiguration::Mode_PushButton_Clicked() {}
+
 void IP_ModeAndConfiguration::MarkSharedSignalOptions()
 {
     for (ProComboBox *box : qAsConst(m_comboBoxes)) {
