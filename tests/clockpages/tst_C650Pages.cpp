@@ -396,6 +396,34 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
+    // Each output's frequency label and caption are usable only with its pin; without one the label is empty.
+    void outputLabelFollowsItsPin_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("output");
+        for (int kind : {int(CHIP_C650), int(CHIP_C652)})
+            for (int output : {1, 2})
+                QTest::newRow(qPrintable(QString("%1 clkout%2").arg(kind == CHIP_C650 ? "C650" : "C652").arg(output)))
+                    << kind << output;
+    }
+    void outputLabelFollowsItsPin()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, output);
+        Page p(kind);
+        const QByteArray label = "clkout" + QByteArray::number(output) + "output_Label";
+        const QByteArray caption = "clkout" + QByteArray::number(output) + "_Caption";
+        auto setPin = [&](int pin) { output == 1 ? p.page->SetClockOut1Pin(pin) : p.page->SetClockOut2Pin(pin); };
+        setPin(1);
+        QVERIFY(!p.Text(label).isEmpty());
+        QVERIFY(p.page->Widget(label)->isEnabled());
+        QVERIFY(p.page->Widget(caption)->isEnabled());
+        setPin(0);
+        QCOMPARE(p.Text(label), QString());
+        QVERIFY(!p.page->Widget(label)->isEnabled());
+        QVERIFY(!p.page->Widget(caption)->isEnabled());
+    }
+
     // A crystal switched off while the ERTC runs on it: LICK in the radio and the model.
     void crystalOffMovesTheRtc_data()
     {

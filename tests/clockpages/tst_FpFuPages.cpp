@@ -334,6 +334,69 @@ private slots:
         QCOMPARE(idle.Text("pllpclock_Label"), QString());
     }
 
+    // Without a clock-output pin every source is grey; only the sources the pin-out offers lose their
+    // value, and the output its frequency. A design saved so opens so, and shows again with its pin.
+    void c697SourcesWithoutPin_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("pinOut"); // offered by the pin-out or a configured peripheral
+        QTest::newRow("lick") << 1 << false;
+        QTest::newRow("lext") << 2 << true;
+        QTest::newRow("hick") << 3 << false;
+        QTest::newRow("hext") << 4 << true;
+        QTest::newRow("sclk") << 5 << false;
+        QTest::newRow("adc") << 7 << true;
+        QTest::newRow("pll") << 10 << false;
+        QTest::newRow("usbfs") << 11 << true;
+    }
+    void c697SourcesWithoutPin()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, pinOut);
+        const QByteArray radio = "clkout_RadioButton_" + QByteArray::number(code);
+        const QByteArray name = "clkoutname_Label_" + QByteArray::number(code);
+        const QByteArray value = "clkoutvalue_Label_" + QByteArray::number(code);
+        auto configure = [](Page &q, int pin) {
+            q.Hext("12");
+            q.page->SetLextEnable(true);
+            q.page->SetADC1Enable(true);
+            q.page->SetUSBOTGFS1Enable(true);
+            q.page->SetClockOutPin(pin);
+        };
+        Page p(CHIP_C697);
+        configure(p, 1);
+        p.Clkout(code);
+        const QString shown = p.Text(value);
+        const QString output = p.Text("clkoutfreq_Label");
+        QCOMPARE(shown.isEmpty(), code == 7); // the ADC clock shows no frequency
+        QCOMPARE(output.isEmpty(), code == 7);
+        for (const char *part : {radio.constData(), name.constData(), value.constData(), "clkout_Caption"})
+            QVERIFY2(p.page->Widget(part)->isEnabled(), part);
+
+        p.page->SetClockOutPin(0);
+        QVERIFY(p.Radio(radio)->isChecked());
+        for (const char *part : {radio.constData(), name.constData(), value.constData(), "clkout_Caption"})
+            QVERIFY2(!p.page->Widget(part)->isEnabled(), part);
+        QCOMPARE(p.Text(value), pinOut ? QString() : shown);
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString());
+
+        QTemporaryDir dir;
+        const QString saved = p.Saved();
+        Page q(CHIP_C697);
+        configure(q, 0);
+        q.page->LoadClockConfig(ClockFile(dir, saved.mid(saved.indexOf('>') + 1).remove("</ClockConfiguration>")));
+        QCOMPARE(q.Saved(), saved);
+        QVERIFY(q.Radio(radio)->isChecked());
+        for (const char *part : {radio.constData(), name.constData(), value.constData(), "clkout_Caption"})
+            QVERIFY2(!q.page->Widget(part)->isEnabled(), part);
+        QCOMPARE(q.Text("clkoutfreq_Label"), QString());
+        q.page->SetClockOutPin(1);
+        QCOMPARE(q.Text(value), shown);
+        QCOMPARE(q.Text("clkoutfreq_Label"), output);
+        QVERIFY(p.messages.messages.isEmpty());
+        QVERIFY(q.messages.messages.isEmpty());
+    }
+
     // A crystal that goes takes what stands on it along: the model follows the radios.
     void crystalsGo_data() { AddKinds(); }
     void crystalsGo()

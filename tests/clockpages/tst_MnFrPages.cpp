@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -430,6 +431,40 @@ private slots:
         QVERIFY(!p.Radio("adcclocksel_RadioButton_1")->isEnabled());
         QVERIFY(!p.page->Widget("adcclockselname_Label_1")->isEnabled());
         QCOMPARE(p.Model().adcClockSelect, 0);
+    }
+
+    // A selector whose peripheral is not configured tells where to configure it in the language shown.
+    void offTipFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("chinese");
+        for (int kind : {int(CHIP_V618), int(CHIP_C618)})
+            for (const char *peripheral : {"USART1", "USART2", "USART3", "I2C1", "ADC"}) {
+                const QString name = QString(peripheral).toLower();
+                QTest::newRow(qPrintable(QString(kind == CHIP_V618 ? "V618 " : "C618 ") + peripheral))
+                    << kind << name + "clock_LineEdit"
+                    << QString("Need to enable \"%1\" in \"Pin out Configuration\".\n").arg(peripheral)
+                    << QString("需要在“引脚与配置”中启用“%1”。\n").arg(peripheral);
+            }
+    }
+    void offTipFollowsTheLanguage()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, box);
+        QFETCH(QString, english);
+        QFETCH(QString, chinese);
+        Page p(kind);
+        QTranslator translator;
+        QVERIFY(translator.load(":/image/tr_zh.qm"));
+        QCoreApplication::installTranslator(&translator);
+        p.page->RetranslateUi();
+        const QString inChinese = p.Edit(qPrintable(box))->toolTip();
+        QCoreApplication::removeTranslator(&translator);
+        p.page->RetranslateUi();
+        QCOMPARE(inChinese, chinese);
+        QCOMPARE(p.Edit(qPrintable(box))->toolTip(), english);
     }
 
     void designFile_data() { AddKinds(); }

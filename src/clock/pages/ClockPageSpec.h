@@ -630,6 +630,9 @@ struct ClockPageSpec {
     bool usbOnTakesPllHext = false;
     // A converter switched on or off recomputes the tree (else only the widgets follow it).
     bool adcRecomputes = true;
+    // Without a clock-output pin the sources every pin offers keep their value labels, greyed
+    // (else they are emptied).
+    bool clockOutValuesKept = false;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.

@@ -367,6 +367,7 @@ ClockPageSpec FpFuSpec()
     s.sclkTypedLow = 0;
     s.sclkTakenRadius = 1;
     s.adcRecomputes = false;
+    s.clockOutValuesKept = true;
     return s;
 }
 

@@ -571,6 +571,8 @@ protected:
     // The U output's divider while USB on the PLL or another of the page's users takes the output.
     void UpdateUOutputPart(bool usbOnPll);
     void UpdatePeripheralClockParts();
+    // The box's hint where to configure its peripheral, while it is not configured.
+    void ShowPeripheralOffTip(const clockspec::PeripheralClock &selector);
     void UpdateFixedClockBoxParts();
     // Writes each fixed-clock box; true when one raises the error.
     bool ShowFixedClockBoxes();
@@ -607,6 +609,7 @@ protected:
         const char *offTip;
         const char *output;
         int pin;
+        bool outputFollowsPin; // the frequency label greys with the block (one of several outputs)
     };
     OutputView SingleOutput() const;
     OutputView GroupOutput(const clockspec::ClockOutGroup &group) const;

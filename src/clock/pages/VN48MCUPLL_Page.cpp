@@ -192,6 +192,8 @@ void VN48MCUPLL::RetranslatePage()
         SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);
     for (const ClockOutGroup &group : spec->clockOutGroups)
         SetOutputEnabled(GroupOutput(group), model.*group.pin != 0);
+    for (const PeripheralClock &selector : spec->peripheralClocks)
+        ShowPeripheralOffTip(selector);
     if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
         if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
             if (items->item(1) && !items->item(1)->isEnabled())
@@ -792,10 +794,17 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
             // Emptied while off where the box is the peripheral's clock or says where to configure it.
             if (!on && ((selector.boxIsClock && !selector.keepsClockWhileOff) || selector.offTip))
                 box->clear();
-            if (selector.offTip)
-                box->setToolTip(on ? QString() : PageText(selector.offTip) + QLatin1Char('\n'));
         }
+        ShowPeripheralOffTip(selector);
     }
+}
+
+void VN48MCUPLL::ShowPeripheralOffTip(const PeripheralClock &selector)
+{
+    if (!selector.offTip)
+        return;
+    if (auto *box = PartAs<QLineEdit>(selector.box))
+        box->setToolTip(model.*selector.enabled ? QString() : PageText(selector.offTip) + QLatin1Char('\n'));
 }
 
 bool VN48MCUPLL::ShowPeripheralClocks()
@@ -1098,13 +1107,13 @@ void VN48MCUPLL::SetHextInputEnabled(bool on)
 VN48MCUPLL::OutputView VN48MCUPLL::SingleOutput() const
 {
     return {spec->clockOut, "clkout", {"clockoutdiv_ComboBox", "clockoutdiv1_ComboBox", "clockoutdiv2_ComboBox"},
-            "clkout_Caption", ClockOutOffTip, spec->names.clockOutLabel, clockOutPin};
+            "clkout_Caption", ClockOutOffTip, spec->names.clockOutLabel, clockOutPin, false};
 }
 
 VN48MCUPLL::OutputView VN48MCUPLL::GroupOutput(const ClockOutGroup &group) const
 {
     return {group.options, group.group, {group.div1, group.div2, nullptr}, group.caption, group.offTip, group.output,
-            model.*group.pin};
+            model.*group.pin, true};
 }
 
 bool VN48MCUPLL::OptionChecked(const OutputView &out, int option) const
@@ -1176,14 +1185,17 @@ void VN48MCUPLL::SetOutputEnabled(const OutputView &out, bool on)
         if (option.source != PageFlag::None)
             continue;
         SetOutputOptionEnabled(out, i, on);
-        // Without a pin no source feeds the output: none shows a value.
-        if (!on)
+        // Without a pin no source feeds the output: none shows a value, where the page says so.
+        if (!on && !spec->clockOutValuesKept)
             if (auto *value = PartAs<QLabel>(option.valueLabel))
                 value->setText(QString());
     }
-    if (out.pin == 0)
-        if (auto *output = PartAs<QLabel>(out.output))
+    if (auto *output = PartAs<QLabel>(out.output)) {
+        if (out.pin == 0)
             output->setText(QString());
+        if (out.outputFollowsPin)
+            Enable(output, on);
+    }
     Enable(Part(out.caption), on);
 }
 
