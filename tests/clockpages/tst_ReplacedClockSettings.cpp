@@ -4,10 +4,12 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/pages/VN48C512PLL.h"
+#include "clock/pages/VN48C574PLL.h"
 #include "clock/pages/VN48C610PLL.h"
 #include "clock/pages/VN48C611PLL.h"
 #include "clock/pages/VN48C618PLL.h"
 #include "clock/pages/VN48C620PLL.h"
+#include "clock/pages/VN48C683PLL.h"
 #include "clock/pages/VN48D240PLL.h"
 #include "clock/pages/VN48PLLConfig.h"
 
@@ -52,6 +54,10 @@ VN48MCUPLL *(*MakerOf(const QString &series))()
         return &MakePage<VN48C611PLL>;
     if (series == "C618")
         return &MakePage<VN48C618PLL>;
+    if (series == "C574")
+        return &MakePage<VN48C574PLL>;
+    if (series == "C683")
+        return &MakePage<VN48C683PLL>;
     return &MakePage<VN48D240PLL>;
 }
 
@@ -302,6 +308,55 @@ private slots:
         QCOMPARE(facade.GetHextClock(), (used.isEmpty() ? hext : used).toDouble());
         QVERIFY(hextElement.indexIn(written) >= 0);
         QCOMPARE(hextElement.cap(1), used.isEmpty() ? hext : used);
+    }
+
+    // A typed text with blanks goes into its box as the file holds it, the model takes its
+    // number: nothing is named, and the save writes the number, which opens as it was saved.
+    void blankedTypedTextStandsAsRead_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("before"); // blanks around the number the page saves
+        QTest::addColumn<QString>("after");
+        for (const char *series : {"C574", "C683", "C512", "C620", "D240"}) {
+            const auto row = [&](const char *key, const char *prefix, const char *before, const char *after) {
+                QTest::newRow(qPrintable(QString(series) + ": " + key))
+                    << series << key << QString(key) + "_LineEdit" << prefix << before << after;
+            };
+            row("hext", "", " ", " ");
+            row("pllms", "/", "\t", "");
+            row("pllns", "*", "", "  ");
+        }
+    }
+    void blankedTypedTextStandsAsRead()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, key);
+        QFETCH(QString, box);
+        QFETCH(QString, prefix);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QTemporaryDir dir;
+        Page fresh(MakerOf(series));
+        const QString children = fresh.Children();
+        const QString value = fresh.Value(key);
+        const QString text = before + QString::number(value.toDouble()) + after;
+        QString blanked = children;
+        blanked.replace("<" + key + ">" + value + "<", "<" + key + ">" + text + "<");
+        QVERIFY2(blanked != children, qPrintable(children));
+
+        Page p(MakerOf(series));
+        p.page->LoadClockConfig(ClockFile(dir, blanked));
+        QCOMPARE(p.Text(qPrintable(box)), prefix + text);
+        QVERIFY(p.page->TakeLoadNotes().isEmpty());
+        QVERIFY(p.messages.messages.isEmpty());
+        QCOMPARE(p.Children(), children);
+        Page again(MakerOf(series));
+        again.page->LoadClockConfig(ClockFile(dir, p.Children()));
+        QVERIFY(again.page->TakeLoadNotes().isEmpty());
+        QCOMPARE(again.Children(), children);
     }
 
     // A design without the element (a file of nothing but its chip, or none) keeps the page as

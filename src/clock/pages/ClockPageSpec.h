@@ -554,6 +554,9 @@ struct PeripheralClock {
     // Set: a box that is the peripheral's clock keeps its last clock, greyed, while the peripheral
     // is not configured (it starts at "0").
     bool keepsClockWhileOff = false;
+    // Set: a choice made while the peripheral is not configured shows its source's clock in the
+    // box, which the display leaves as it is until the peripheral is configured.
+    bool choiceShowsClockWhileOff = false;
 
     bool ReadsBox() const { return boxIsClock || typed; }
 };

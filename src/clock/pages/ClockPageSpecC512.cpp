@@ -241,7 +241,7 @@ const TypedSource kC516External = {3,   CLOCK_TEXT("8.000"), CLOCK_TEXT("(1-72 M
 #define I2SF5_SELECTOR(external)                                                                                    \
     {"I2SF5",         "i2sf5clocksel",   &M::i2sf5ClockSelect,   &M::i2sf5Enabled, "i2sf5_LineEdit", "i2sf5unit_Label", \
      SelectorParts("i2sf5clocksel", 4), span(kI2sf5Sources), false, nullptr, &(external),                         \
-     CLOCK_TEXT("Can not support I2SF5 clock greater than"), true}
+     CLOCK_TEXT("Can not support I2SF5 clock greater than"), true, false, true}
 const PeripheralClock kC512Selectors[] = {I2SF5_SELECTOR(kC512External)};
 const PeripheralClock kC516Selectors[] = {I2SF5_SELECTOR(kC516External)};
 #undef I2SF5_SELECTOR

@@ -975,7 +975,8 @@ void VN48MCUPLL::NoteChangedSettings(const QHash<QString, QString> &values)
         // A typed value stands in its box as the file holds it (as far as the box holds): nothing
         // was put in its place, whatever clock the tree makes of it.
         const auto *typed = (setting->flags & TextInput) ? PartAs<QLineEdit>(setting->control) : nullptr;
-        if (typed && !values.contains(DuplicateKey(name)) && typed->text() == text.left(typed->maxLength()))
+        if (typed && !values.contains(DuplicateKey(name))
+            && typed->text() == values.value(name).left(typed->maxLength()))
             continue;
         if (values.contains(DuplicateKey(name))) {
             bool known = false;
@@ -1020,7 +1021,8 @@ void VN48MCUPLL::LoadSettings(const QHash<QString, QString> &values)
         // A key of a widget the page lacks is not the page's: a file that holds it loads as if it did not.
         if (!setting || spec->Lacks(setting->control))
             continue;
-        const QString text = values.value(QLatin1String(key)).trimmed();
+        // As read: a box shows the design's text, blanks and all; the numbers ignore them.
+        const QString text = values.value(QLatin1String(key));
         if (setting->format == Format::BoxText && !TypedSourceChosen(setting->control)) {
             // Another source's clock is worked out, not read; the box of a peripheral that is
             // off keeps its last value, as it stood when saved.
