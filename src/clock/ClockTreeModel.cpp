@@ -4,13 +4,17 @@
 #include "ClockKindProfile.h"
 #include "chipdb/ConstantTables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const int kFrTable[] = {1, 2, 4, 8, 16, 32};
 const int kFpTable[] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
-const double kInitialBestError = 10000.0;
+// Above every error rather than 10000 MHz: the same first-found minimum whenever a candidate comes within
+// 10000 MHz, and still the closest one when none does (a far negative target).
+const double kInitialBestError = std::numeric_limits<double>::infinity();
 const double kPllInMin = 2.0;
 const double kPllInMax = 16.0;
 const double kVcoMin = 500.0;
@@ -27,9 +31,11 @@ double divide(double value, double divisor)
     return divisor == 0.0 ? 0.0 : value / divisor;
 }
 
-bool positive(double v)
+// Every output of an input of 0 or more is at least 0: a target below orders the candidates as 0 does,
+// without a far one swallowing the differences between them.
+double searchTarget(double in, double target)
 {
-    return std::isfinite(v) && v > 0.0;
+    return in >= 0 && target < 0 ? 0.0 : target;
 }
 
 bool isMultipleOf(double n, double m)
@@ -278,7 +284,8 @@ bool ClockTreeModel::UpdateFromSclk()
         const double in = GetPllInputClock();
         found = pllMode != 0 ? SearchPllFactors(in) : SearchPllMultiplier(in, false);
         if (!found) {
-            // No search without an input and a target: keep the factors and show what they give.
+            // Nothing to search with (an input or target that is no number): keep the factors and show
+            // what they give.
             UpdateClockTree();
             return false;
         }
@@ -374,9 +381,10 @@ void ClockTreeModel::GetPllNsRange(double in, int ms, int *minNs, int *maxNs) co
 
 // The divider, M and N whose output in x N / (divider x M) comes closest to target: dividers from the last
 // table entry down, M and N upward, a candidate winning only when strictly better. A target below every
-// output takes the lowest one.
-bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double target, int *divider, int *ms, int *ns) const
+// output (0 or less too) takes the lowest one. False only when no error is a number below infinity.
+bool ClockTreeModel::SearchDividerMsNs(double in, bool fpTable, double wanted, int *divider, int *ms, int *ns) const
 {
+    const double target = searchTarget(in, wanted);
     const DividerTable table = dividerTable(fpTable);
     int msLo = 0;
     int msHi = 0;
@@ -416,8 +424,6 @@ bool ClockTreeModel::SearchPllFactors(double in)
     double target = sclk > p.maxSclk ? p.maxSclk : sclk;
     if (p.halvedPll)
         target *= 2;
-    if (!positive(in) || !positive(target))
-        return false;
 
     int bestDiv = 0, bestMs = 0, bestNs = 0;
     if (!SearchDividerMsNs(in, p.isFpFu(), target, &bestDiv, &bestMs, &bestNs))
@@ -440,9 +446,8 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
     double sclkTarget = sclkSelect == 1 ? (sclk > p.maxSclk ? p.maxSclk : sclk) : 192.0;
     if (p.halvedPll)
         sclkTarget *= 2;
-    const double usbTarget = std::trunc((p.isFpFu() ? pllFu : usbDiv) * 48);
-    if (!positive(in) || !positive(usbTarget))
-        return false;
+    sclkTarget = searchTarget(in, sclkTarget);
+    const double usbTarget = searchTarget(in, std::trunc((p.isFpFu() ? pllFu : usbDiv) * 48));
 
     int bestDiv = 0, bestMs = 0, bestNs = 0;
     if (p.isFpFu()) {
@@ -497,21 +502,30 @@ bool ClockTreeModel::SearchUsbPllFactors(double in)
 bool ClockTreeModel::SearchPllMultiplier(double in, bool usb)
 {
     const double target = usb ? usbDiv * 48 : sclk;
-    if (!positive(in) || !positive(target) || in > 1.0e6)
+    // Whole kHz, as the firmware's own tables are written; kept in doubles, which hold any input or
+    // target without overflow where a 64-bit integer would not.
+    const double inKhz = std::trunc(in * 1000);
+    const double targetKhz = std::trunc(target * 1000);
+    if (!std::isfinite(inKhz) || std::isnan(targetKhz))
         return false;
-    // Whole kHz, as the firmware's own tables are written. A target far above every kind's limit ends at
-    // the limit anyway; capping it keeps the arithmetic inside 64 bits.
-    const qint64 inKhz = qint64(in * 1000);
-    const qint64 targetKhz = qint64(qMin(target, 1.0e6) * 1000);
-    if (inKhz <= 0)
-        return false;
-    qint64 mult = (2 * targetKhz + inKhz) / (2 * inKhz); // nearest, halves away from zero
-    // The largest multiplier within the kind's limit, found at once instead of counting down one by
-    // one, which took seconds for a kHz input.
-    const qint64 limitKhz = qint64(GetMaxSclk()) * 1000;
-    mult = qMin(mult, limitKhz / inKhz);
-    pllMult = int(qBound<qint64>(kMultMin, mult, kMultMax));
-    const double out = double(pllMult * inKhz) / 1000;
+    const double limitKhz = double(GetMaxSclk()) * 1000;
+    double mult = 0;
+    if (inKhz == 0) {
+        // The quotient of a zero input, without dividing: unbounded upward for a positive target, none
+        // for the others; every multiplier gives 0 MHz.
+        mult = targetKhz > 0 ? kMultMax : kMultMin;
+    } else {
+        mult = std::round(targetKhz / inKhz); // nearest, halves away from zero
+        // The largest multiplier within the kind's limit, found at once instead of counting down one by
+        // one, which took seconds for a kHz input. Below zero the count-down would never end, and any
+        // multiplier it passed is below the lowest.
+        if (inKhz > 0)
+            mult = std::min(mult, std::floor(limitKhz / inKhz));
+        else if (mult * inKhz > limitKhz)
+            mult = kMultMin;
+    }
+    pllMult = int(qBound(double(kMultMin), mult, double(kMultMax)));
+    const double out = pllMult * inKhz / 1000;
     pllClock = out;
     if (!usb)
         sclk = out;

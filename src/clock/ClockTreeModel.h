@@ -100,8 +100,9 @@ public:
 
     // ---- frequency computation ----
     void UpdateClockTree();
-    // Takes sclk as the wanted system clock. False when the PLL search found nothing; the factors then
-    // stay as they were and every derived clock is recomputed from them.
+    // Takes sclk as the wanted system clock. False when the PLL search had nothing to search with (an
+    // input or target that is no number); the factors then stay as they were and every derived clock is
+    // recomputed from them.
     bool UpdateFromSclk();
     // Searches factors for a 48 MHz USB clock; false when there was nothing to do or nothing was found.
     bool UpdateUSBClock();
@@ -113,8 +114,9 @@ public:
     // ---- PLL factor searches and range checks ----
     void GetPllMsRange(double in, int *minMs, int *maxMs) const;
     void GetPllNsRange(double in, int ms, int *minNs, int *maxNs) const;
-    // The searches return false ("not found") for a target or input that is not positive, or a target
-    // below what any candidate reaches; the factors are then left untouched.
+    // The searches always choose factors, the closest candidate even outside the PLL's limits; a target
+    // of 0 or less takes the lowest clock. False, with the factors untouched, only for an input or target
+    // that is no number (or an input too large for any candidate).
     bool SearchPllFactors(double in);
     bool SearchUsbPllFactors(double in);
     bool SearchPllMultiplier(double in, bool usb);

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // Model with the system clock from an 8 MHz HEXT through the PLL.
@@ -535,23 +537,52 @@ private slots:
         QCOMPARE(m.sclk, sclk);
     }
 
-    // A target of 0 or a dead input is "not found": no division by zero, no endless loop, and the factors
-    // stay as they were.
-    void searchNotFound_data()
+    // A target of 0 or less is below every clock: the lowest one, the smallest multiplier or the largest
+    // divider with the lowest VCO (the first found of equals). A dead input gives 0 MHz from the first
+    // candidate, or from the largest multiplier a positive target asks for, without dividing by zero.
+    void searchAtOrBelowZero_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("hext");
         QTest::addColumn<double>("wanted");
-        QTest::newRow("multiplier, target 0") << int(CHIP_C536E) << 8.0 << 0.0;
-        QTest::newRow("multiplier, negative target") << int(CHIP_C536E) << 8.0 << -5.0;
-        QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 100.0;
-        QTest::newRow("multiplier, input below 1 kHz") << int(CHIP_C536E) << 0.0004 << 100.0;
-        QTest::newRow("factors, target 0") << int(CHIP_C650) << 8.0 << 0.0;
-        QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 100.0;
-        QTest::newRow("halved, target 0") << int(CHIP_C618) << 8.0 << 0.0;
-        QTest::newRow("FP, target 0") << int(CHIP_C512) << 8.0 << 0.0;
+        QTest::addColumn<int>("pllMult");
+        QTest::addColumn<int>("divider");
+        QTest::addColumn<int>("pllMs");
+        QTest::addColumn<int>("pllNs");
+        QTest::addColumn<double>("sclk");
+        const double tiny = std::numeric_limits<double>::denorm_min();
+        const double lowestFr = 500.0 / 32; // M 2, N 125 on 8 MHz
+        const struct {
+            const char *name;
+            int kind;
+            double hext, wanted;
+            int mult, divider, ms, ns;
+            double sclk;
+        } rows[] = {
+            {"multiplier, target 0", CHIP_C536E, 8, 0, 2, 2, 2, 100, 16},
+            {"multiplier, negative target", CHIP_C536E, 8, -5, 2, 2, 2, 100, 16},
+            {"multiplier, far negative target", CHIP_C536E, 8, -1e300, 2, 2, 2, 100, 16},
+            {"multiplier, smallest positive target", CHIP_C536E, 8, tiny, 2, 2, 2, 100, 16},
+            {"multiplier, input 0", CHIP_C536E, 0, 100, 64, 2, 2, 100, 0},
+            {"multiplier, input 0, target 0", CHIP_C536E, 0, 0, 2, 2, 2, 100, 0},
+            {"multiplier, input 0, negative target", CHIP_C536E, 0, -5, 2, 2, 2, 100, 0},
+            {"multiplier, input below 1 kHz", CHIP_C536E, 0.0004, 100, 64, 2, 2, 100, 0},
+            {"factors, target 0", CHIP_C650, 8, 0, 20, 32, 2, 125, lowestFr},
+            {"factors, negative target", CHIP_C650, 8, -5, 20, 32, 2, 125, lowestFr},
+            {"factors, far negative target", CHIP_C650, 8, -1e300, 20, 32, 2, 125, lowestFr},
+            {"factors, smallest positive target", CHIP_C650, 8, tiny, 20, 32, 2, 125, lowestFr},
+            {"factors, input 0", CHIP_C650, 0, 100, 20, 32, 1, 31, 0},
+            {"factors, input 0, target 0", CHIP_C650, 0, 0, 20, 32, 1, 31, 0},
+            {"halved, target 0", CHIP_C618, 8, 0, 20, 32, 2, 125, lowestFr / 2},
+            {"halved, negative target", CHIP_C618, 8, -5, 20, 32, 2, 125, lowestFr / 2},
+            {"FP, target 0", CHIP_C512, 8, 0, 20, 30, 2, 125, 500.0 / 30},
+            {"FP, negative target", CHIP_C512, 8, -5, 20, 30, 2, 125, 500.0 / 30},
+            {"FP, smallest positive target", CHIP_C512, 8, tiny, 20, 30, 2, 125, 500.0 / 30},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.kind << r.hext << r.wanted << r.mult << r.divider << r.ms << r.ns << r.sclk;
     }
-    void searchNotFound()
+    void searchAtOrBelowZero()
     {
         QFETCH(int, kind);
         QFETCH(double, hext);
@@ -564,17 +595,46 @@ private slots:
         m.pllFr = 2;
         m.pllFp = 2;
         m.sclk = wanted;
+        QVERIFY(m.UpdateFromSclk());
+        QTEST(m.pllMult, "pllMult");
+        QTEST(ClockProfileOf(kind).isFpFu() ? m.pllFp : m.pllFr, "divider");
+        QTEST(m.pllMs, "pllMs");
+        QTEST(m.pllNs, "pllNs");
+        QTEST(m.sclk, "sclk");
+        QVERIFY(qIsFinite(m.ahbClock));
+    }
+
+    // Nothing to search with: the factors stay and the tree follows them.
+    void searchWithoutANumber_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("hext");
+        QTest::addColumn<double>("wanted");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("multiplier, target no number") << int(CHIP_C536E) << 8.0 << nan;
+        QTest::newRow("multiplier, input no number") << int(CHIP_C536E) << nan << 100.0;
+        QTest::newRow("multiplier, input infinite") << int(CHIP_C536E) << inf << 100.0;
+        QTest::newRow("factors, target no number") << int(CHIP_C650) << 8.0 << nan;
+        QTest::newRow("factors, input infinite") << int(CHIP_C650) << inf << 100.0;
+    }
+    void searchWithoutANumber()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, hext);
+        QFETCH(double, wanted);
+        ClockTreeModel m = pllFromHext(kind);
+        m.hext = hext;
+        m.pllMult = 20;
+        m.pllMs = 2;
+        m.pllNs = 100;
+        m.pllFr = 2;
+        m.sclk = wanted;
         QVERIFY(!m.UpdateFromSclk());
         QCOMPARE(m.pllMult, 20);
         QCOMPARE(m.pllMs, 2);
         QCOMPARE(m.pllNs, 100);
         QCOMPARE(m.pllFr, 2);
-        QCOMPARE(m.pllFp, 2);
-        // The derived clocks follow the unchanged factors.
-        ClockTreeModel expected = m;
-        expected.UpdateClockTree();
-        QCOMPARE(m.sclk, expected.sclk);
-        QVERIFY(qIsFinite(m.sclk));
     }
 
     // A target below every reachable clock takes the closest one: the smallest multiplier, or the
@@ -641,25 +701,62 @@ private slots:
         QVERIFY(qIsFinite(m.usbClock));
     }
 
-    void usbSearchNotFound_data()
+    // A USB target of 0 or less (a divider or FU of 0 or less) or a dead input still chooses factors, as
+    // the system-clock search does; the FP of the two-stage search aims at the system clock.
+    void usbSearchAtOrBelowZero_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<double>("hext");
         QTest::addColumn<double>("usbDiv");
         QTest::addColumn<int>("pllFu");
-        QTest::newRow("factors, input 0") << int(CHIP_C650) << 0.0 << 2.0 << 18;
-        QTest::newRow("factors, divider 0") << int(CHIP_C650) << 8.0 << 0.0 << 18;
-        QTest::newRow("FU, input 0") << int(CHIP_C512) << 0.0 << 1.0 << 18;
-        QTest::newRow("FU 0") << int(CHIP_C512) << 8.0 << 1.0 << 0;
-        QTest::newRow("multiplier, input 0") << int(CHIP_C536E) << 0.0 << 2.0 << 18;
-        QTest::newRow("multiplier, divider 0") << int(CHIP_C536E) << 8.0 << 0.0 << 18;
+        QTest::addColumn<bool>("sclkFromPll");
+        QTest::addColumn<double>("sclk");
+        QTest::addColumn<int>("pllMult");
+        QTest::addColumn<int>("divider");
+        QTest::addColumn<int>("pllMs");
+        QTest::addColumn<int>("pllNs");
+        QTest::addColumn<double>("pllClock");
+        const double tiny = 1.0 / 48; // a USB target of 1 MHz, the smallest whole one
+        const struct {
+            const char *name;
+            int kind;
+            double hext, usbDiv;
+            int fu;
+            bool fromPll;
+            double sclk;
+            int mult, divider, ms, ns;
+            double pllClock;
+        } rows[] = {
+            {"factors, input 0", CHIP_C650, 0, 2, 18, false, 0, 20, 32, 1, 31, 0},
+            {"factors, divider 0", CHIP_C650, 8, 0, 18, false, 0, 20, 32, 2, 125, 500.0 / 32},
+            {"factors, negative divider", CHIP_C650, 8, -1, 18, false, 0, 20, 32, 2, 125, 500.0 / 32},
+            {"factors, far negative divider", CHIP_C650, 8, -1e300, 18, false, 0, 20, 32, 2, 125, 500.0 / 32},
+            {"factors, smallest positive target", CHIP_C650, 8, tiny, 18, false, 0, 20, 32, 2, 125, 500.0 / 32},
+            // Stage one takes the first M and the largest N; every FP gives 0 MHz, the first found stays.
+            {"FU, input 0", CHIP_C512, 0, 1, 18, false, 0, 20, 30, 1, 500, 0},
+            // VCO 500 MHz; FP 2 brings it nearest 192 MHz.
+            {"FU 0", CHIP_C512, 8, 1, 0, false, 0, 20, 2, 2, 125, 250},
+            {"negative FU", CHIP_C512, 8, 1, -1, false, 0, 20, 2, 2, 125, 250},
+            {"FU, negative system clock", CHIP_C512, 8, 1, 18, true, -1e300, 20, 30, 1, 108, 864.0 / 30},
+            // VCO 864 MHz = 18 x 48; a system clock of 0 takes the largest FP.
+            {"FU, system clock 0", CHIP_C512, 8, 1, 18, true, 0, 20, 30, 1, 108, 864.0 / 30},
+            {"multiplier, input 0", CHIP_C536E, 0, 2, 18, false, 0, 64, 2, 3, 100, 0},
+            {"multiplier, divider 0", CHIP_C536E, 8, 0, 18, false, 0, 2, 2, 3, 100, 16},
+            {"multiplier, negative divider", CHIP_C536E, 8, -1, 18, false, 0, 2, 2, 3, 100, 16},
+            {"multiplier, smallest positive target", CHIP_C536E, 8, tiny, 18, false, 0, 2, 2, 3, 100, 16},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.name) << r.kind << r.hext << r.usbDiv << r.fu << r.fromPll << r.sclk << r.mult << r.divider << r.ms
+                                  << r.ns << r.pllClock;
     }
-    void usbSearchNotFound()
+    void usbSearchAtOrBelowZero()
     {
         QFETCH(int, kind);
         QFETCH(double, hext);
         QFETCH(double, usbDiv);
         QFETCH(int, pllFu);
+        QFETCH(bool, sclkFromPll);
+        QFETCH(double, sclk);
         ClockTreeModel m(kind);
         m.pllMode = ClockProfileOf(kind).group == PllGroup::Multiplier ? 0 : 1;
         m.usbEnabled = true;
@@ -669,10 +766,18 @@ private slots:
         m.pllNs = 100;
         m.pllMs = 3;
         m.pllMult = 20;
-        QVERIFY(!m.UpdateUSBClock());
-        QCOMPARE(m.pllNs, 100);
-        QCOMPARE(m.pllMs, 3);
-        QCOMPARE(m.pllMult, 20);
+        m.pllFr = 2;
+        m.pllFp = 2;
+        if (sclkFromPll) {
+            m.sclkSelect = 1;
+            m.sclk = sclk;
+        }
+        QVERIFY(m.UpdateUSBClock());
+        QTEST(m.pllMult, "pllMult");
+        QTEST(ClockProfileOf(kind).isFpFu() ? m.pllFp : m.pllFr, "divider");
+        QTEST(m.pllMs, "pllMs");
+        QTEST(m.pllNs, "pllNs");
+        QTEST(m.pllClock, "pllClock");
         QVERIFY(qIsFinite(m.usbClock));
     }
 

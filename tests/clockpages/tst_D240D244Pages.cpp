@@ -246,13 +246,14 @@ private slots:
             QTest::newRow(qPrintable(name + "hext 26")) << kind << "hext_LineEdit" << "26" << "hext input error!";
             QTest::newRow(qPrintable(name + "hext 25")) << kind << "hext_LineEdit" << "25" << QString();
             QTest::newRow(qPrintable(name + "sclk 181")) << kind << "sclk_LineEdit" << "181" << "sclk input error!";
-            // No floor: a target below what the PLL reaches is taken and told as the clock it became.
+            // No floor: a target below what the PLL reaches, 0 (a text that is no number) too, is taken as
+            // the lowest clock and told as the clock it became.
             QTest::newRow(qPrintable(name + "sclk 3")) << kind << "sclk_LineEdit" << "3"
                                                        << "The system clock cannot be 3 MHz exactly from the chosen "
                                                           "source; it is 15.625 MHz.";
             QTest::newRow(qPrintable(name + "sclk .")) << kind << "sclk_LineEdit" << "."
                                                        << "The system clock cannot be 0 MHz exactly from the chosen "
-                                                          "source; it is 180.000 MHz.";
+                                                          "source; it is 15.625 MHz.";
             QTest::newRow(qPrintable(name + "sclk 180")) << kind << "sclk_LineEdit" << "180" << QString();
             // New factors found for the target.
             QTest::newRow(qPrintable(name + "sclk 120")) << kind << "sclk_LineEdit" << "120" << QString();

@@ -153,6 +153,18 @@ private slots:
                  QString("background: rgb(152, 251, 152); border-style: outset; border-width: 2px; "
                          "border-color: rgb(0, 176, 240);border-radius:1px;padding:1px 2px;;"));
         p.messages.messages.clear();
+        // 0 is below every clock too: the same lowest one, said as such.
+        const ClockTreeModel lowest = p.Model();
+        p.Enter("sclk_LineEdit", "0");
+        QCOMPARE(p.Said(), QStringList{"The system clock cannot be 0 MHz exactly from the chosen source; it is "
+                                       + QString::number(lowest.sclk, 'f', 3) + " MHz."});
+        QCOMPARE(p.Model().sclk, lowest.sclk);
+        QCOMPARE(p.Model().pllMs, lowest.pllMs);
+        QCOMPARE(p.Model().pllNs, lowest.pllNs);
+        QCOMPARE(p.Model().pllFp, 30);
+        QCOMPARE(p.Text("sclk_LineEdit"), QString::number(lowest.sclk, 'f', 3));
+        QVERIFY(p.page->CheckClockConfig());
+        p.messages.messages.clear();
         p.Edit("sclk_LineEdit")->setText("0");
         QCOMPARE(p.TextColor("sclk_LineEdit"), QColor(Qt::darkGreen));
         QVERIFY(p.page->CheckClockConfig());

@@ -212,7 +212,7 @@ private slots:
         for (int kind : {int(CHIP_V618), int(CHIP_C618)}) {
             const QString name = kind == CHIP_V618 ? "V618 " : "C618 ";
             QTest::newRow(qPrintable(name + "2")) << kind << "2" << "7.813";
-            QTest::newRow(qPrintable(name + "0")) << kind << "0" << "150.000";
+            QTest::newRow(qPrintable(name + "0")) << kind << "0" << "7.813";
         }
     }
     void aSlowSystemClockPasses()
