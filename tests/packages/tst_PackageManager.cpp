@@ -390,16 +390,20 @@ private slots:
 
     // Offline, Install From Network says the server cannot be reached, with a progress dialog of
     // its own while it tries, and within a few seconds when the server never answers; nothing is
-    // installed.
+    // installed. The index address goes to the debug output first, without the user part of the
+    // configured server address.
     void installFromNetworkOffline_data()
     {
         QTest::addColumn<bool>("silent");
-        QTest::newRow("nobody listens") << false;
-        QTest::newRow("the server never answers") << true;
+        QTest::addColumn<QString>("userPart");
+        QTest::newRow("nobody listens") << false << QString();
+        QTest::newRow("the server never answers") << true << QString();
+        QTest::newRow("an address with a user and password") << false << QString("forge:s3cret@");
     }
     void installFromNetworkOffline()
     {
         QFETCH(bool, silent);
+        QFETCH(QString, userPart);
         QTcpServer server;   // holds connections without a word
         QList<QTcpSocket *> held;
         QVERIFY(server.listen(QHostAddress::LocalHost));
@@ -410,7 +414,7 @@ private slots:
         QTemporaryDir repo;
         Manager m(repo.path());
         ChipDatabaseReader::WriteConfigValue(AppPaths::configFile(), "DownloadServer",
-                                             QString("https://127.0.0.1:%1/download/").arg(port));
+                                             "https://" + userPart + QString("127.0.0.1:%1/download/").arg(port));
         SetUiLanguageFlag(0);
         auto language = qScopeGuard([] { SetUiLanguageFlag(1); });
         m.installLocal(m_v200);
@@ -424,13 +428,29 @@ private slots:
         watch.start(20);
         QElapsedTimer clock;
         clock.start();
+        static QStringList debugLines;
+        static QtMessageHandler previous;
+        debugLines.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtDebugMsg)
+                debugLines << text;
+            else
+                previous(type, context, text);
+        });
+        auto handler = qScopeGuard([] { qInstallMessageHandler(previous); });
         m.click(m.row(Family));
         m.network->click();
+        qInstallMessageHandler(previous);
+        handler.dismiss();
         QVERIFY(clock.elapsed() < HttpsDownload::AnswerDeadlineMs + 3000);
+        QVERIFY2(debugLines.contains(QString("https://127.0.0.1:%1/download/BSP/bsp_index.json").arg(port)),
+                 qPrintable(debugLines.join('\n')));
+        QVERIFY2(!debugLines.join('\n').contains("s3cret"), qPrintable(debugLines.join('\n')));
         QCOMPARE(m.messages.texts().size(), 1);
         const QString text = m.messages.texts().first();
         QVERIFY2(text.startsWith("The server 127.0.0.1 cannot be reached ("), qPrintable(text));
         QVERIFY2(text.endsWith("). Check the network connection and try again."), qPrintable(text));
+        QVERIFY2(!text.contains("s3cret"), qPrintable(text));
         if (silent)
             QVERIFY2(text.contains("no answer within 6 seconds"), qPrintable(text));
         QCOMPARE(m.messages.messages.first().kind, MessageService::Kind::Error);

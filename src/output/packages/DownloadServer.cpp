@@ -5,6 +5,8 @@
 #include "services/AppPaths.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
 
 namespace DownloadServer {
 
@@ -31,6 +33,19 @@ QString BaseAddress()
 QString PackBaseAddress()
 {
     return BaseAddress() + QStringLiteral("BSP/");
+}
+
+QString LoggableAddress(const QString &address)
+{
+    const QUrl url(address);
+    if (url.isValid() && url.userInfo().isEmpty() && !url.hasQuery())
+        return address;
+    if (url.isValid())
+        return url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+    // An address QUrl rejects is cut by hand, so nothing of its user part gets through.
+    QString cut = address.left(address.indexOf(QLatin1Char('?')));
+    cut.remove(QRegularExpression(QStringLiteral("(?<=//)[^/]*@")));
+    return cut;
 }
 
 } // namespace DownloadServer

@@ -14,5 +14,8 @@ extern const char *const DefaultChinese;
 QString BaseAddress();
 // The packs' address below it: ".../download/BSP/".
 QString PackBaseAddress();
+// The address as the debug output may show it: a configured address can carry a user name,
+// password or token, so the user part and the query are left out.
+QString LoggableAddress(const QString &address);
 
 } // namespace DownloadServer

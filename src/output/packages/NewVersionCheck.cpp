@@ -78,7 +78,7 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
-    qDebug().noquote() << address;
+    qDebug().noquote() << DownloadServer::LoggableAddress(address);
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
         if (recent)

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -311,6 +312,7 @@ void PackageManager::ImportPackageFromNetwork_btnSlot()
     download.showMessages = true;
     QString saved = temporary.path();
     const QString indexAddress = DownloadServer::PackBaseAddress() + QStringLiteral("bsp_index.json");
+    qDebug().noquote() << DownloadServer::LoggableAddress(indexAddress);
     if (!download.StartDownload(indexAddress, saved, QString(), 0))
         return;
     PackageRepository::IndexRelease release;
