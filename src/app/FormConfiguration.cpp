@@ -39,6 +39,8 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
+
+#include <memory>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -393,15 +395,27 @@ void FormConfiguration::FinishWork()
 
 void FormConfiguration::NewVersionOnlineCheck()
 {
+    // One waiting check serves every request made meanwhile.
+    if (m_onlineCheckWaits)
+        return;
     // Another check of the run waits on the server: its answer serves this one.
     if (m_versionAnswer->IsPending()) {
-        QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
+        m_onlineCheckWaits = true;
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(
+            m_versionAnswer, &VersionAnswer::Recorded, this,
+            [this, once] {
+                disconnect(*once);
+                ResumeOnlineCheck();
+            },
+            Qt::QueuedConnection);
         return;
     }
     // Nor before the window shown is on the screen: the check sets the network up first, which
     // would hold its first paint back.
     if (IdleSteps::AwaitsFirstPaint(this)) {
-        QTimer::singleShot(100, this, &FormConfiguration::NewVersionOnlineCheck);
+        m_onlineCheckWaits = true;
+        IdleSteps::WhenOnScreen(this, this, [this] { ResumeOnlineCheck(); });
         return;
     }
     if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))
@@ -412,7 +426,13 @@ void FormConfiguration::NewVersionOnlineCheck()
 // the design window is shown and usable first.
 void FormConfiguration::NewVersionOnlineCheckSoon()
 {
-    QTimer::singleShot(0, this, &FormConfiguration::NewVersionOnlineCheck);
+    QMetaObject::invokeMethod(this, &FormConfiguration::NewVersionOnlineCheck, Qt::QueuedConnection);
+}
+
+void FormConfiguration::ResumeOnlineCheck()
+{
+    m_onlineCheckWaits = false;
+    NewVersionOnlineCheck();
 }
 
 void FormConfiguration::NewVersionManualCheck()

@@ -442,6 +442,9 @@ private:
     void FollowHandSignalsAfterPinChange();
     // The silent version check, once the window has been shown.
     void NewVersionOnlineCheckSoon();
+    // What the waiting silent check waited for has come: it looks again.
+    void ResumeOnlineCheck();
+    bool m_onlineCheckWaits = false;
     VersionAnswer m_ownVersionAnswer;
     VersionAnswer *m_versionAnswer = &m_ownVersionAnswer;
 

@@ -108,9 +108,13 @@ MainWindow::MainWindow(QWidget *parent)
     if (showNewVersion != QLatin1String("FALSE")) {
         m_versionCheckTimer = new QTimer(this);
         m_versionCheckTimer->setObjectName("VersionCheckTimer");
+        m_versionCheckTimer->setSingleShot(true);
         connect(m_versionCheckTimer, &QTimer::timeout, this, &MainWindow::HandleTimeout);
         m_versionCheckTimer->start(100);
     }
+    // A check that falls due at a bad moment goes on when that moment is over.
+    connect(this, &MainWindow::BusyEnded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
+    connect(&m_versionAnswer, &VersionAnswer::Recorded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
     // Once the start page is on the screen, the picture of the design's loading dialog is read
     // into Qt's pixmap cache, where the dialog's style sheet finds it at New.
     auto *idle = new IdleSteps(this);
@@ -393,7 +397,7 @@ void MainWindow::OpenDesignSequence(const QString &given)
         design->SetTranslator(m_translator);
         m_busy = true;
         opened = design->OpenDesign(path, false, records ? &*records : nullptr);
-        m_busy = false;
+        EndBusy();
     }
     if (!opened)
         return;
@@ -533,7 +537,13 @@ void MainWindow::NewDesign_PushButton_Clicked()
     DesignWindow()->StartNewDesign(m_translator, m_chooser->SerialName(), device, m_chooser->PackageName(),
                                    &records);
     LeaveForDesign();
+    EndBusy();
+}
+
+void MainWindow::EndBusy()
+{
     m_busy = false;
+    emit BusyEnded();
 }
 
 void MainWindow::LeaveForDesign()
@@ -561,26 +571,45 @@ void MainWindow::Set_ENCH_FromTXT_PushButton_Clicked()
 
 void MainWindow::HandleTimeout()
 {
-    // Not while a design is being built: the check waits on the network, and New or Open would
-    // wait with it. The timer goes on and the check runs once that is done.
-    if (m_busy)
-        return;
-    // Nor before the start page or the design window shown is on the screen: the check sets up
-    // the network first.
-    if (IdleSteps::AwaitsFirstPaint(this) || (m_designWindow && IdleSteps::AwaitsFirstPaint(m_designWindow.get())))
-        return;
-    // Nor while the design window's check waits on the server: its answer serves this one.
-    if (m_versionAnswer.IsPending())
-        return;
-    // Once per run: the check's own event loop must not start a second one.
+    // The timer falls due once; whatever the check waits for below arrives as an event.
     if (m_versionCheckTimer) {
         m_versionCheckTimer->stop();
         disconnect(m_versionCheckTimer, &QTimer::timeout, this, &MainWindow::HandleTimeout);
     }
-    if (m_versionChecked)
+    // Once per run: the check's own event loop must not start a second one.
+    if (m_versionChecked || m_versionCheckWaits)
         return;
+    // Not while a design is being built: the check waits on the network, and New or Open would
+    // wait with it. BusyEnded resumes it.
+    if (m_busy) {
+        m_versionCheckWaits = true;
+        return;
+    }
+    // Nor before the start page or the design window shown is on the screen: the check sets up
+    // the network first.
+    QWidget *unpainted = IdleSteps::AwaitsFirstPaint(this) ? this : nullptr;
+    if (!unpainted && m_designWindow && IdleSteps::AwaitsFirstPaint(m_designWindow.get()))
+        unpainted = m_designWindow.get();
+    if (unpainted) {
+        m_versionCheckWaits = true;
+        IdleSteps::WhenOnScreen(unpainted, this, [this] { ResumeStartCheck(); });
+        return;
+    }
+    // Nor while the design window's check waits on the server: its answer (Recorded) serves this one.
+    if (m_versionAnswer.IsPending()) {
+        m_versionCheckWaits = true;
+        return;
+    }
     m_versionChecked = true;
     NewVersionStartCheck();
+}
+
+void MainWindow::ResumeStartCheck()
+{
+    if (!m_versionCheckWaits)
+        return;
+    m_versionCheckWaits = false;
+    HandleTimeout();
 }
 
 void MainWindow::NewVersionStartCheck()

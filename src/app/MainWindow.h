@@ -60,6 +60,10 @@ public slots:
     void LinkRightButtonClicked_Slot();
     void DeleteSelectedDesignItem();
 
+signals:
+    // A New or Open that built the design window is through.
+    void BusyEnded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -76,6 +80,9 @@ private:
     QPushButton *CreateGroupButton(const char *name);
     void ToggleGroup(QPushButton *button, QWidget *group);
     void NewVersionStartCheck();
+    // What the waiting start-up check waited for has come: it looks again.
+    void ResumeStartCheck();
+    void EndBusy();
     // Opens the design in the configuration window and shows it; the start page stays on failure.
     void OpenDesignSequence(const QString &path);
 
@@ -85,6 +92,7 @@ private:
     DeviceChooser *m_chooser = nullptr;
     QTimer *m_versionCheckTimer = nullptr;
     bool m_versionChecked = false;
+    bool m_versionCheckWaits = false;
     VersionAnswer m_versionAnswer;   // shared with the design window's silent checks
     bool m_busy = false;
     // The page's geometry when it was closed or left for a design; empty while it is neither.

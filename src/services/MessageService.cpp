@@ -165,8 +165,14 @@ QMessageBox::StandardButton QtMessageService::show(QWidget *parent, const Messag
                         message.text, QMessageBox::NoButton, parent);
         QMap<QAbstractButton *, QMessageBox::StandardButton> answers;
         for (QMessageBox::StandardButton which : message.actionOrder) {
-            QAbstractButton *button =
-                box.addButton(message.buttonTexts.value(which, buttonText(which)), QMessageBox::ActionRole);
+            const QString text = message.buttonTexts.value(which, buttonText(which));
+            QAbstractButton *button = nullptr;
+            if (which == message.checkBox) {
+                button = new QCheckBox(text, &box);
+                box.addButton(button, QMessageBox::ActionRole);
+            } else {
+                button = box.addButton(text, QMessageBox::ActionRole);
+            }
             answers.insert(button, which);
         }
         box.exec();

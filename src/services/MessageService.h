@@ -27,7 +27,7 @@ public:
         // One of `buttons` shown as a check box that answers the box when clicked.
         QMessageBox::StandardButton checkBox = QMessageBox::NoButton;
         // When set: `buttons` shown as action buttons in this order, whatever the platform's
-        // order of standard buttons.
+        // order of standard buttons (`checkBox` among them as a check box); only they answer.
         QList<QMessageBox::StandardButton> actionOrder;
     };
 

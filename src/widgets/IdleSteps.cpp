@@ -53,6 +53,65 @@ bool IdleSteps::AwaitsFirstPaint(const QWidget *window)
     return window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed());
 }
 
+namespace {
+// Watches one window until it is on the screen, hidden or gone; lives below the caller's context.
+class ExposeWatch : public QObject
+{
+public:
+    ExposeWatch(QWidget *window, QObject *context, std::function<void()> then)
+        : QObject(context), m_window(window), m_native(window->windowHandle()), m_then(std::move(then))
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, this, [this] { Done(); });
+        if (m_native) {
+            m_native->installEventFilter(this);
+            connect(m_native, &QObject::destroyed, this, [this] { Done(); });
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool exposed = watched == m_native && event->type() == QEvent::Expose && m_native->isExposed();
+        const bool painted = watched == m_window && (event->type() == QEvent::Paint || event->type() == QEvent::Hide);
+        if (exposed || painted)
+            Done();
+        return false;
+    }
+
+private:
+    void Done()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        if (m_window)
+            m_window->removeEventFilter(this);
+        if (m_native)
+            m_native->removeEventFilter(this);
+        // Queued: the exposure's paint comes first.
+        QMetaObject::invokeMethod(parent(), m_then, Qt::QueuedConnection);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+    QPointer<QWindow> m_native;
+    std::function<void()> m_then;
+    bool m_done = false;
+};
+} // namespace
+
+void IdleSteps::WhenOnScreen(QWidget *window, QObject *context, std::function<void()> then)
+{
+    if (!window || !context)
+        return;
+    if (!AwaitsFirstPaint(window)) {
+        QMetaObject::invokeMethod(context, then, Qt::QueuedConnection);
+        return;
+    }
+    new ExposeWatch(window, context, std::move(then));
+}
+
 void IdleSteps::Release()
 {
     qApp->removeEventFilter(this);

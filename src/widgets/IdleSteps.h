@@ -50,6 +50,9 @@ public:
     // Shown but not yet on the screen: work that can wait (a network check) waits for its first
     // paint, which comes with the exposure.
     static bool AwaitsFirstPaint(const QWidget *window);
+    // Calls `then` from the event loop once `window` has been exposed (its first paint is done by
+    // then), or is hidden or loses its native window before that; never if `context` goes first.
+    static void WhenOnScreen(QWidget *window, QObject *context, std::function<void()> then);
 
     // Polishes the widgets below root that are not yet, `perStep` at a time, children before their
     // parents (each polish takes its widget's subtree, so no step grows); done when root is shown,

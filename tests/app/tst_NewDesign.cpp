@@ -162,9 +162,29 @@ private slots:
         design->NewVersionOnlineCheck();
         QVERIFY(program.server.requests.isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(design));
-        QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
+        // As soon as the exposure is handled, not at a timer's next look.
+        QCoreApplication::processEvents();
+        QVERIFY(!design->m_downloadAction->icon().isNull());
         QCOMPARE(program.server.requests.size(), 1);
         design->hide();
+    }
+
+    // While another check waits on the server, the silent check waits for that answer and takes
+    // it the moment it arrives.
+    void silentCheckTakesAnAnswerAsItArrives()
+    {
+        RecordingMessageService messages;
+        VersionAnswer answer;
+        FormConfiguration design;
+        design.SetVersionAnswer(&answer);
+        answer.Begin();
+        design.NewVersionOnlineCheck();
+        QCoreApplication::processEvents();
+        QVERIFY(design.m_downloadAction->icon().isNull());
+        answer.Record(true);
+        QCoreApplication::processEvents();
+        QVERIFY(!design.m_downloadAction->icon().isNull());
+        QVERIFY(messages.messages.isEmpty());
     }
 
     // The start-up check has just asked the server: the silent check after New takes its answer

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QDateTime>
 #include <QTest>
+#include <QCheckBox>
 #include <QTimer>
 
 #include "services/FirstPaintPages.h"
@@ -195,27 +196,63 @@ private slots:
         QCOMPARE(messages.messages.last().kind, MessageService::Kind::Error);
     }
 
-    // Action buttons stand in the order given and answer with the button they stand for.
+    // Action buttons stand in the order given and answer with the button they stand for; a check
+    // box among them is one of them.
+    void actionButtonsKeepTheirOrder_data()
+    {
+        using B = QList<int>;
+        QTest::addColumn<B>("order");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("checkBox");
+        QTest::addColumn<QString>("click");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("generation finished") << B{QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok}
+                                             << QStringList{" Open Folder  ", " Open Project  ", "OK"}
+                                             << int(QMessageBox::NoButton) << " Open Project  " << int(QMessageBox::Apply);
+        const B prompt{QMessageBox::Ignore, QMessageBox::Ok, QMessageBox::Cancel};
+        const QStringList promptTexts{"Don't show this dialog box again", "OK", "Cancel"};
+        QTest::newRow("check box answers") << prompt << promptTexts << int(QMessageBox::Ignore)
+                                           << "Don't show this dialog box again" << int(QMessageBox::Ignore);
+        QTest::newRow("OK beside the check box") << prompt << promptTexts << int(QMessageBox::Ignore) << "OK"
+                                                 << int(QMessageBox::Ok);
+        QTest::newRow("Cancel last") << prompt << promptTexts << int(QMessageBox::Ignore) << "Cancel"
+                                     << int(QMessageBox::Cancel);
+    }
     void actionButtonsKeepTheirOrder()
     {
+        QFETCH(QList<int>, order);
+        QFETCH(QStringList, texts);
+        QFETCH(int, checkBox);
+        QFETCH(QString, click);
+        QFETCH(int, answer);
         QtMessageService real;
         MessageService::Message m;
         m.text = "Done";
-        m.actionOrder = {QMessageBox::Open, QMessageBox::Apply, QMessageBox::Ok};
-        m.buttonTexts = {{QMessageBox::Open, " Open Folder  "}, {QMessageBox::Apply, " Open Project  "},
-                         {QMessageBox::Ok, "OK"}};
+        m.checkBox = QMessageBox::StandardButton(checkBox);
+        for (int i = 0; i < order.size(); ++i) {
+            const auto which = QMessageBox::StandardButton(order[i]);
+            m.actionOrder << which;
+            m.buttons |= which;
+            m.buttonTexts.insert(which, texts[i]);
+        }
         QStringList shown;
-        QTimer::singleShot(0, [&shown] {
+        QList<QMessageBox::ButtonRole> roles;
+        QAbstractButton *check = nullptr;
+        QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
             QList<QAbstractButton *> buttons = box->buttons();
             std::sort(buttons.begin(), buttons.end(),
                       [](QAbstractButton *a, QAbstractButton *b) { return a->x() < b->x(); });
-            for (QAbstractButton *b : buttons)
+            for (QAbstractButton *b : buttons) {
                 shown << b->text();
+                roles << box->buttonRole(b);
+                if (qobject_cast<QCheckBox *>(b))
+                    check = b;
+            }
             for (QAbstractButton *b : buttons)
-                if (b->text() == " Open Project  ")
+                if (b->text() == click)
                     b->click();
         });
         // The box does not stay open whatever happens above; the guard ends with the test.
@@ -226,8 +263,11 @@ private slots:
                 box->reject();
         });
         guard.start(5000);
-        QCOMPARE(real.show(nullptr, m), QMessageBox::Apply);
-        QCOMPARE(shown, QStringList({" Open Folder  ", " Open Project  ", "OK"}));
+        QCOMPARE(int(real.show(nullptr, m)), answer);
+        QCOMPARE(shown, texts);
+        QCOMPARE(roles.size(), order.size());
+        QVERIFY(std::all_of(roles.cbegin(), roles.cend(), [](auto r) { return r == QMessageBox::ActionRole; }));
+        QCOMPARE(check ? check->text() : QString(), checkBox == QMessageBox::NoButton ? QString() : texts.first());
     }
 
     // An address counts as opened only when the desktop's opener found an application for it,

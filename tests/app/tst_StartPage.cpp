@@ -452,6 +452,7 @@ private slots:
         if (check) {
             QCOMPARE(check->interval(), 100);
             QVERIFY(check->isActive());
+            QVERIFY(check->isSingleShot());
             // The start-up check runs once.
             window.HandleTimeout();
             QVERIFY(!check->isActive());
@@ -459,7 +460,7 @@ private slots:
     }
 
     // The check falls due while the start page is shown but not yet on the screen: it waits for
-    // the page to be drawn, then asks.
+    // the page to be drawn, then asks, with no timer running meanwhile.
     void startUpCheckWaitsForTheStartPageOnScreen()
     {
         StartPageFixture fx;
@@ -476,9 +477,10 @@ private slots:
         QVERIFY(!window.windowHandle()->isExposed());
         window.HandleTimeout();
         QCOMPARE(messages.messages.size(), 0);
+        QVERIFY(!check->isActive());
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.HandleTimeout();
-        QTRY_COMPARE(server.requests.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(server.requests.size(), 1);
         QCOMPARE(messages.messages.size(), 1);
     }
 

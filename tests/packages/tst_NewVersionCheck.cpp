@@ -78,6 +78,7 @@ private slots:
         QTest::newRow("1.2.10 is hexadecimal") << "1.2.10" << 0x10210;
         QTest::newRow("1.2.0A") << "1.2.0A" << 0x1020A;
         QTest::newRow("1.3.0") << "1.3.0" << 0x10300;
+        QTest::newRow("0.0.0") << "0.0.0" << 0;
         QTest::newRow("leading V") << "V1.3.0" << 0;
         QTest::newRow("empty") << "" << 0;
         QTest::newRow("field too large") << "FFFFFFFF.0.0" << 0;
@@ -139,9 +140,17 @@ private slots:
         QCOMPARE(m_server->requests, QStringList{"/en/download/VarnexDownloadResource.xml"});
     }
 
+    // "0.0.0" is a version, older than any: nothing newer, not an unreadable description.
+    void manualCheckWithNothingNewer_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::newRow("own version") << "1.2.00";
+        QTest::newRow("0.0.0") << "0.0.0";
+    }
     void manualCheckWithNothingNewer()
     {
-        publish(Resource("1.2.00"));
+        QFETCH(QString, version);
+        publish(Resource(version));
         RecordingMessageService messages;
         NewVersionCheck check(Own);
         check.ManualCheck();
@@ -223,6 +232,11 @@ private slots:
                  QStringList({"A new version of \"VN48 Forge Board\" has been detected, do you want to download it?",
                               "Download succeeded, storage location: \n" + target.filePath(saved)}));
         QCOMPARE(messages.dialogs.first().caption, QString("Select directory"));
+        // Two action buttons, the folder's first.
+        const auto &done = messages.messages.last();
+        QCOMPARE(done.actionOrder, QList<QMessageBox::StandardButton>({QMessageBox::Open, QMessageBox::Ok}));
+        QCOMPARE(done.buttonTexts.value(QMessageBox::Open), QString(" Open Folder  "));
+        QCOMPARE(done.buttonTexts.value(QMessageBox::Ok), QString("OK"));
         QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(target.path() + "/")});
         QVERIFY(!QFileInfo::exists(check.ResourceFile()));
     }
@@ -259,6 +273,11 @@ private slots:
         const auto &prompt = messages.messages.first();
         QCOMPARE(prompt.checkBox, QMessageBox::Ignore);
         QCOMPARE(prompt.buttonTexts.value(QMessageBox::Ignore), QString("Don't show this dialog box again"));
+        // Three action buttons, the check box first; only they answer the box.
+        QCOMPARE(prompt.actionOrder,
+                 QList<QMessageBox::StandardButton>({QMessageBox::Ignore, QMessageBox::Ok, QMessageBox::Cancel}));
+        QCOMPARE(prompt.buttonTexts.value(QMessageBox::Ok), QString("OK"));
+        QCOMPARE(prompt.buttonTexts.value(QMessageBox::Cancel), QString("Cancel"));
         QVERIFY(messages.dialogs.isEmpty());
         QString value;
         ChipDatabaseReader::ReadConfigValue(AppPaths::configFile(), "ShowNewVersion", value);

@@ -33,7 +33,10 @@ QString ReadDownloadResourceValue(QString filePath, QString groupTag, QString pr
     return QString();
 }
 
-int VersionTextToNumber(QString text)
+namespace {
+// False when a field is no hexadecimal number (or the number leaves int): no version at all,
+// unlike "0.0.0", which is one older than any.
+bool ParseVersion(const QString &text, int *number)
 {
     auto split = [](const QString &whole, QString *head, QString *rest) {
         const int point = whole.indexOf(QLatin1Char('.'));
@@ -44,10 +47,20 @@ int VersionTextToNumber(QString text)
     split(text, &a, &rest);
     split(rest, &b, &c);
     bool okA = false, okB = false, okC = false;
-    const qint64 number = (qint64(a.toInt(&okA, 16)) * 256 + b.toInt(&okB, 16)) * 256 + c.toInt(&okC, 16);
-    if (!okA || !okB || !okC || number < 0 || number > INT_MAX)
-        return 0;
-    return int(number);
+    const qint64 value = (qint64(a.toInt(&okA, 16)) * 256 + b.toInt(&okB, 16)) * 256 + c.toInt(&okC, 16);
+    *number = 0;
+    if (!okA || !okB || !okC || value < 0 || value > INT_MAX)
+        return false;
+    *number = int(value);
+    return true;
+}
+} // namespace
+
+int VersionTextToNumber(QString text)
+{
+    int number = 0;
+    ParseVersion(text, &number);
+    return number;
 }
 
 const char *const NewVersionCheck::ResourceFileName = "VarnexDownloadResource.xml";
@@ -93,7 +106,8 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
         m_unreadable = problem.Reason();
     } else {
         m_version = ReadDownloadResourceValue(saved, GroupTag, ProductName, QStringLiteral("Version"));
-        if (VersionTextToNumber(m_version) == 0)
+        int number = 0;
+        if (!ParseVersion(m_version, &number))
             m_unreadable = m_version.isEmpty()
                                ? tr("it names no version of %1").arg(ProductName)
                                : tr("\"%1\" is not a version number").arg(m_version.left(64));
@@ -130,6 +144,7 @@ void NewVersionCheck::StartCheck(VersionAnswer *recent)
     prompt.text = tr("A new version of \"VN48 Forge Board\" has been detected, do you want to download it?");
     prompt.buttons = QMessageBox::Ignore | QMessageBox::Ok | QMessageBox::Cancel;
     prompt.checkBox = QMessageBox::Ignore;
+    prompt.actionOrder = {QMessageBox::Ignore, QMessageBox::Ok, QMessageBox::Cancel};
     prompt.buttonTexts = {{QMessageBox::Ignore, tr("Don't show this dialog box again")},
                           {QMessageBox::Ok, tr("OK")},
                           {QMessageBox::Cancel, tr("Cancel")}};
@@ -196,9 +211,13 @@ void NewVersionCheck::DownloadNewVersion(HttpsDownload &download)
     download.showMessages = true;
     if (!download.StartDownload(address, target, version, size))
         return;
-    const auto answer = messages.ask(m_parent, MessageService::Kind::Information, tr("Information"),
-                                     tr("Download succeeded, storage location: ") + QLatin1Char('\n') + target,
-                                     {{QMessageBox::Open, tr(" Open Folder  ")}, {QMessageBox::Ok, tr("OK")}});
-    if (answer == QMessageBox::Open)
+    MessageService::Message done;
+    done.kind = MessageService::Kind::Information;
+    done.title = tr("Information");
+    done.text = tr("Download succeeded, storage location: ") + QLatin1Char('\n') + target;
+    done.buttons = QMessageBox::Open | QMessageBox::Ok;
+    done.actionOrder = {QMessageBox::Open, QMessageBox::Ok};
+    done.buttonTexts = {{QMessageBox::Open, tr(" Open Folder  ")}, {QMessageBox::Ok, tr("OK")}};
+    if (messages.show(m_parent, done) == QMessageBox::Open)
         DesktopServices::instance().openFolder(folder);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -20,11 +21,15 @@ int VersionTextToNumber(QString text);
 // What the download server last said in this run. A silent or start-up check shortly after
 // another takes that answer instead of asking again (a server that did not answer a moment ago
 // is not asked again at once either); while one check waits on the server, the others wait for it.
-class VersionAnswer
+class VersionAnswer : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr qint64 DefaultFreshForMs = 10 * 60 * 1000;
-    explicit VersionAnswer(qint64 freshForMs = DefaultFreshForMs) : m_freshForMs(freshForMs) {}
+    explicit VersionAnswer(qint64 freshForMs = DefaultFreshForMs, QObject *parent = nullptr)
+        : QObject(parent), m_freshForMs(freshForMs)
+    {
+    }
 
     bool IsPending() const { return m_pending; }
     // An answer kept for 0 ms is never fresh.
@@ -40,7 +45,12 @@ public:
         m_pending = false;
         m_newer = newer;
         m_age.start();
+        emit Recorded();
     }
+
+signals:
+    // The server's answer (or its silence) is in: checks that waited for it go on.
+    void Recorded();
 
 private:
     qint64 m_freshForMs;
