@@ -4412,10 +4412,6 @@ The following condition must be met:
             <translation>A USB string descriptor holds printable ASCII characters only.</translation>
         </message>
         <message>
-            <source>A USB string descriptor cannot hold "=".</source>
-            <translation>A USB string descriptor cannot hold "=".</translation>
-        </message>
-        <message>
             <source>A USB string descriptor cannot hold quotes or backslashes.</source>
             <translation>A USB string descriptor cannot hold quotes or backslashes.</translation>
         </message>

@@ -4412,10 +4412,6 @@ The following condition must be met:
             <translation>USB 字符串描述符只能包含可打印的 ASCII 字符。</translation>
         </message>
         <message>
-            <source>A USB string descriptor cannot hold "=".</source>
-            <translation>USB 字符串描述符不能包含“=”。</translation>
-        </message>
-        <message>
             <source>A USB string descriptor cannot hold quotes or backslashes.</source>
             <translation>USB 字符串描述符不能包含引号或反斜杠。</translation>
         </message>

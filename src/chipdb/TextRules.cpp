@@ -55,8 +55,6 @@ QString UsbDescriptorProblem(const QString &value)
     for (const QChar c : value) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7e)
             return tr("A USB string descriptor holds printable ASCII characters only.");
-        if (c == QLatin1Char('='))
-            return tr("A USB string descriptor cannot hold \"=\".");
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
             return tr("A USB string descriptor cannot hold quotes or backslashes.");
     }

@@ -45,6 +45,6 @@ const int MaxUsbDescriptorChars = 126;
 // configuration and interface strings of every core).
 bool IsUsbDescriptorParameter(const QString &name);
 // Why `value` cannot be a USB string descriptor, as a sentence; empty when it can. Printable
-// ASCII only (the headers are Latin-1 C strings the host reads as ASCII), no "=" (the pages
-// take a text holding one for a formula), no quote or backslash, at most MaxUsbDescriptorChars.
+// ASCII only (the headers are Latin-1 C strings the host reads as ASCII), no quote or backslash
+// (the value is written unescaped between quotes), at most MaxUsbDescriptorChars.
 QString UsbDescriptorProblem(const QString &value);

@@ -925,8 +925,8 @@ private slots:
     }
 
     // The USB device class on the one OTG core of a shipped C618 and C620 device: an empty vendor id
-    // keeps the class header's, the other defines take the page's values; a value that would break
-    // its C string stops the run naming the parameter and leaves the header as it was.
+    // keeps the class header's, the other defines take the page's values as typed ("=" too); a value
+    // that would break its C string stops the run naming the parameter and leaves the header as it was.
     void usbDeviceDescriptors_data()
     {
         QTest::addColumn<QString>("series");
@@ -935,6 +935,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::newRow("C620, no vendor id") << "VN48C620" << "VN48C620VCT7" << "Bench Port" << true;
         QTest::newRow("C618, quote in the product") << "VN48C618" << "VN48C618VGT7" << "My \"Port\"" << false;
+        QTest::newRow("C620, \"=\" in the product") << "VN48C620" << "VN48C620VCT7" << "Port=2 =x=" << true;
+        QTest::newRow("C620, leading \"=\"") << "VN48C620" << "VN48C620VCT7" << "=Port" << true;
+        QTest::newRow("C618, backslash in the product") << "VN48C618" << "VN48C618VGT7" << "Port\\2" << false;
     }
     void usbDeviceDescriptors()
     {
@@ -966,7 +969,7 @@ private slots:
             return;
         }
         QVERIFY(desc.contains("#define USBD_CDC_VENDOR_ID                  0x2E3C"));
-        QVERIFY(desc.contains("\"Bench Port\""));
+        QVERIFY2(desc.contains("#define USBD_CDC_DESC_PRODUCT_STRING         \"" + product + "\"\n"), qPrintable(desc));
         QVERIFY(readFile(dir.filePath("src/usb_app.c")).contains("cdc"));
     }
 

@@ -625,6 +625,7 @@ struct Run {
     int apb1Div = 1;
     int apb2Div = 1;
     int ide = 8;
+    double hextMHz = 12.0;
     QString templateRoot = ":/srcode";
     GenerationFailure failure;
     QList<DMARequest *> edma;
@@ -652,7 +653,7 @@ struct Run {
         gen->SetCodeSplitIP(split);
         gen->SetIDEType(ide);
         gen->SetAddNecessaryFileFlag(addNecessary);
-        gen->SetHextClock(12.0);
+        gen->SetHextClock(hextMHz);
         gen->SetPLLConfig(&clock);
         RefParameter group;
         group.Name = "PriorityGroup";
@@ -973,6 +974,37 @@ private slots:
         QVERIFY(ReadTemplateText(":/srcode", CHIP_C650, "vn48c650_652_conf.h", &expected));
         expected.replace("((uint32_t)8000000)", "((uint32_t)12000000)");
         QCOMPARE(run.Read("inc/vn48c650_652_conf.h"), expected);
+    }
+
+    // The crystal line of the module header on both kinds, its comment kept, a fraction of a hertz
+    // rounded; the header compiles.
+    void moduleHeaderHextLine_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<double>("mhz");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("C650, 8 MHz") << int(CHIP_C650) << 8.0 << "8000000";
+        QTest::newRow("C652, 8 MHz") << int(CHIP_C652) << 8.0 << "8000000";
+        QTest::newRow("C650, 12.288 MHz") << int(CHIP_C650) << 12.288 << "12288000";
+        QTest::newRow("C652, rounded up") << int(CHIP_C652) << 4.0000037 << "4000004";
+    }
+    void moduleHeaderHextLine()
+    {
+        QFETCH(int, kind);
+        QFETCH(double, mhz);
+        QFETCH(QString, value);
+        Run run;
+        run.kind = kind;
+        run.hextMHz = mhz;
+        run.GpioAndSystem();
+        QVERIFY2(run.Generate(), qPrintable(run.failure.file + " " + run.failure.step));
+        const QString conf = run.Read("inc/vn48c650_652_conf.h");
+        const QString line = "\n#define HEXT_VALUE                       ((uint32_t)" + value
+                             + ") /*!< value of the high speed external crystal in hz */\n";
+        QVERIFY2(conf.contains(line), qPrintable(conf));
+        const FirmwareCompile::Result result =
+            FirmwareCompile::CompileFiles({}, {run.dir.filePath("inc/vn48c650_652_conf.h")}, {"VN48_CRM_PLL_MN_DUAL"});
+        QVERIFY2(result.ok, qPrintable(result.output));
     }
 
     // A failing module header leaves the configuration files, main.c and both interrupt files

@@ -81,6 +81,16 @@ private slots:
         QTest::newRow("string edit, a backslash") << Param("string edit", "a\\b") << false;
         QTest::newRow("string edit, a line break") << Param("string edit", "a\nb") << false;
         QTest::newRow("assignment where the default has none") << Param("integer", "A=1") << false;
+        // A USB string descriptor takes "=" as text; only what breaks its C string is refused.
+        RefParameter descriptor = Param("string edit", "Port=2");
+        descriptor.Name = "DEVICE_FS1_Product_CDC";
+        QTest::newRow("descriptor string with \"=\"") << descriptor << true;
+        descriptor.CurrentValue = "=Port";
+        QTest::newRow("descriptor string, leading \"=\"") << descriptor << true;
+        descriptor.CurrentValue = "Port\"2";
+        QTest::newRow("descriptor string, a quote") << descriptor << false;
+        descriptor.CurrentValue = "Port\\2";
+        QTest::newRow("descriptor string, a backslash") << descriptor << false;
         RefParameter assigned = Param("integer", "Clock = 8");
         assigned.DefaultValue = "Clock = 4";
         QTest::newRow("assignment where the default has one") << assigned << true;

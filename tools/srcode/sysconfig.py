@@ -123,6 +123,12 @@ def main_split_include():
     return section("split_ip_include", "//add split_ip_include\n")
 
 
+# The crystal define the generators rewrite; the C650/C652 header keeps its own layout and comment.
+HEXT_LINE = "#define HEXT_VALUE               ((uint32_t)8000000)"
+HEXT_LINES = {"vn48c650_652": "#define HEXT_VALUE" + " " * 23
+              + "((uint32_t)8000000) /*!< value of the high speed external crystal in hz */"}
+
+
 def conf_h(prefix, form):
     name = prefix + "_conf.h"
     guard = "__%s_CONF_H" % prefix.upper()
@@ -138,7 +144,7 @@ def conf_h(prefix, form):
     for module in modules(form):
         text += "#define %s_MODULE_ENABLED\n" % module
     text += "\n/* external high speed crystal in Hz */\n"
-    text += "#if !defined  HEXT_VALUE\n#define HEXT_VALUE               ((uint32_t)8000000)\n#endif\n\n"
+    text += "#if !defined  HEXT_VALUE\n%s\n#endif\n\n" % HEXT_LINES.get(prefix, HEXT_LINE)
     text += "/* external high speed crystal start-up timeout */\n"
     text += "#define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)\n\n"
     text += user_region("private define") + "\n"
