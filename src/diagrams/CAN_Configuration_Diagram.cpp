@@ -99,6 +99,7 @@ CAN_Configuration_Diagram::CAN_Configuration_Diagram(QWidget *parent, CAN_TYPE c
         break;
     }
     default:
+        CompleteFrame();
         return;   // a controller the page does not know: an empty page
     }
     bseg1Label = first.bseg1;
@@ -109,6 +110,7 @@ CAN_Configuration_Diagram::CAN_Configuration_Diagram(QWidget *parent, CAN_TYPE c
     if (canType == CAN_TYPE_FD)
         dataBitRateLabel =
             CreateValueLabel(QStringLiteral("-"), BitRateLabelAt.x(), BitRateLabelAt.y() + DataBoxOffset, 10);
+    CompleteFrame();
 }
 
 CAN_Configuration_Diagram::BoxLabels CAN_Configuration_Diagram::CreateBoxLabels(const CanBitBox &box, const char *bseg1,

@@ -30,7 +30,7 @@ QString ScrollBarStyle(const char *extent)
 }
 }
 
-ConfigurationDiagram::ConfigurationDiagram(QWidget *parent, int topMargin) : QWidget(parent)
+ConfigurationDiagram::ConfigurationDiagram(QWidget *parent) : QWidget(parent)
 {
     graphicsScene = new QGraphicsScene(this);
     graphicsScene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -40,13 +40,17 @@ ConfigurationDiagram::ConfigurationDiagram(QWidget *parent, int topMargin) : QWi
     graphicsView->setScene(graphicsScene);
     graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     graphicsView->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
-    graphicsView->verticalScrollBar()->setStyleSheet(ScrollBarStyle("width"));
-    graphicsView->horizontalScrollBar()->setStyleSheet(ScrollBarStyle("height"));
 
     // The scene rectangle is left to grow with the items; the view fits it in (FitDrawing) and
     // scrolls only when the page is too small for the drawing at a readable scale.
     graphicsView->viewport()->installEventFilter(this);
     connect(graphicsScene, &QGraphicsScene::sceneRectChanged, this, &ConfigurationDiagram::FitDrawing);
+}
+
+void ConfigurationDiagram::CompleteFrame(int topMargin)
+{
+    graphicsView->verticalScrollBar()->setStyleSheet(ScrollBarStyle("width"));
+    graphicsView->horizontalScrollBar()->setStyleSheet(ScrollBarStyle("height"));
     auto *layout = new QVBoxLayout;
     layout->addWidget(graphicsView, 0);
     layout->setSpacing(0);
@@ -91,7 +95,8 @@ void ConfigurationDiagram::FitDrawing()
     if (graphicsView->minimumHeight() != height) {
         graphicsView->setMinimumHeight(height);
         // The splitter the page stands in lays its widgets out again with the new limit.
-        layout()->activate();
+        if (QLayout *own = layout())
+            own->activate();
         if (auto *splitter = qobject_cast<QSplitter *>(parentWidget()))
             splitter->refresh();
     }

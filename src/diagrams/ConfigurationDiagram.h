@@ -55,8 +55,13 @@ public:
     static constexpr int RoomForWholeDrawing = 450;
 
 protected:
-    // topMargin: space above the view (the op-amp page leaves room for its note).
-    explicit ConfigurationDiagram(QWidget *parent, int topMargin = 0);
+    // The scene and the view; the page then draws, makes its labels and shows its first values,
+    // and ends its constructor with CompleteFrame.
+    explicit ConfigurationDiagram(QWidget *parent);
+
+    // The scroll bars' sheets and the layout holding the view, set once the page is drawn and
+    // labelled. topMargin: space above the view (the op-amp page leaves room for its note).
+    void CompleteFrame(int topMargin = 0);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -101,6 +101,7 @@ I2C_Configuration_Diagram::I2C_Configuration_Diagram(QWidget *parent)
     tSuLabel = CreateValueLabel(QStringLiteral("250 ns"), 320, 5, 10);
     tHdLabel = CreateValueLabel(QStringLiteral("0 ns"), 270, 98, 10);
     fSCLLabel = CreateValueLabel(QStringLiteral("1 / (100 KHz)"), 150, 190, 10);
+    CompleteFrame();
 }
 
 void I2C_Configuration_Diagram::ReciveI2CParamValue(uint tr, uint tf, uint tSu, uint fSCL)

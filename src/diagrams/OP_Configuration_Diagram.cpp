@@ -67,7 +67,7 @@ const int OpOutRow = 240;
 } // namespace
 
 OP_Configuration_Diagram::OP_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(parent, 15)   // room above the view
+    : ConfigurationDiagram(parent)
     , standaloneItems(AddItemList())
     , followerItems(AddItemList())
     , pgaItems(AddItemList())
@@ -83,6 +83,7 @@ OP_Configuration_Diagram::OP_Configuration_Diagram(QWidget *parent)
     DrawPgaInm0Inm1BiasMode();
     pointLabel = CreatePointLabel(tr("ModeType1_point1"), 0, 290, 9, 0);
     pointLabel->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); color: black"));
+    CompleteFrame(15);   // room above the view
 }
 
 void OP_Configuration_Diagram::ReciveOPModeType(uint mode_Type)

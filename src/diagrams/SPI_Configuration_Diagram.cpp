@@ -65,6 +65,7 @@ SPI_Configuration_Diagram::SPI_Configuration_Diagram(QWidget *parent)
     for (int number = 0; number < 8; ++number)
         DrawMotorola(number);
     DrawTIFrame();
+    CompleteFrame();
 }
 
 QList<DiagramItems *> SPI_Configuration_Diagram::Drawings() const

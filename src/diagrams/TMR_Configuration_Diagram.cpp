@@ -77,6 +77,7 @@ TMR_Configuration_Diagram::TMR_Configuration_Diagram(QWidget *parent)
     divLabel = CreateValueLabel(QStringLiteral("11"), 385, 160, 9);
     prLabel = CreateValueLabel(QStringLiteral("22"), 490, 160, 9);
     overflowLabel = CreateValueLabel(QStringLiteral("33"), 295, 113, 9);
+    CompleteFrame();
 }
 
 void TMR_Configuration_Diagram::ReciveTMRParamValue(double tmr_clk, uint tmr_div, uint tmr_pr, uint tmr_Direction)

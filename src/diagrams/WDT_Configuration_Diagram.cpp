@@ -20,6 +20,7 @@ WDT_Configuration_Diagram::WDT_Configuration_Diagram(QWidget *parent)
     windowTimeoutLabel = CreateValueLabel(QStringLiteral("0 us"), 190, 150, 10, &windowTimeoutProxy);
     normalCounterLabel = CreateValueLabel(QStringLiteral("0x40"), 37, 35, 10, &normalCounterProxy);
     normalTimeoutLabel = CreateValueLabel(QStringLiteral("0 us"), 195, 100, 10, &normalTimeoutProxy);
+    CompleteFrame();
 }
 
 void WDT_Configuration_Diagram::DrawNormalTimeline()

@@ -20,6 +20,7 @@ WWDT_Configuration_Diagram::WWDT_Configuration_Diagram(QWidget *parent)
     timeoutLabel = CreateValueLabel(QStringLiteral("0 us"), 190, 150, 10);
     // A fresh page shows a typical setting until the parameter panel sends its own.
     ReciveWWDTParamValue(96.0, 85, 101, 4096);
+    CompleteFrame();
 }
 
 void WWDT_Configuration_Diagram::ReciveWWDTParamValue(double Clk, uint Window, uint Counter, uint Prescaler)

@@ -2,6 +2,7 @@
 // drawing in its view, the PLL-mode clock pages open with their drawing where the session's first
 // design has it, and a language switch leaves the pin view where it was.
 #include "TestRegistry.h"
+#include "WholeInView.h"
 #include "WindowSteps.h"
 #include "app/FormConfiguration.h"
 #include "chipdb/UiLanguage.h"
@@ -23,38 +24,6 @@
 #include <QTest>
 
 namespace {
-
-// Empty when every shown item of the view's scene lies inside its viewport at a scale of at
-// least `least`; otherwise what sticks out.
-QString NotWholeIn(const QString &name, PinGraphicsView *view, double least, const QWidget *holder)
-{
-    const double scale = view->transform().m11();
-    if (scale < least - 1e-9)
-        return QString("%1: drawn at %2").arg(name).arg(scale);
-    const QRect port = view->viewport()->rect();
-    const QList<QGraphicsItem *> items = view->scene()->items();
-    for (QGraphicsItem *item : items) {
-        // The empty one is the layer behind the labels, which draws nothing; so does a pin's
-        // empty text.
-        const auto *text = qobject_cast<const PlainTextItem *>(item->toGraphicsObject());
-        if (!item->isVisible() || item->sceneBoundingRect().isEmpty() || (text && text->toPlainText().isEmpty()))
-            continue;
-        const QRect at = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
-        if (!port.contains(at))
-            return QString("%1: an item at %2,%3 %4x%5 in a view of %6x%7 (scale %8, at least %9 high in %10)")
-                .arg(name)
-                .arg(at.x())
-                .arg(at.y())
-                .arg(at.width())
-                .arg(at.height())
-                .arg(port.width())
-                .arg(port.height())
-                .arg(scale)
-                .arg(view->minimumHeight())
-                .arg(holder ? holder->height() : 0);
-    }
-    return QString();
-}
 
 // Empty when every shown item of the page's drawing lies inside the view's viewport at a
 // readable scale; otherwise what sticks out.

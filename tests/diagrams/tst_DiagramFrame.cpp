@@ -31,7 +31,7 @@ struct LoggedItem : QGraphicsRectItem {
 
 // A page on the frame with the frame's makers in reach.
 struct FramePage : ConfigurationDiagram {
-    explicit FramePage(int topMargin = 0) : ConfigurationDiagram(nullptr, topMargin) {}
+    explicit FramePage(int topMargin = 0) : ConfigurationDiagram(nullptr) { CompleteFrame(topMargin); }
     using ConfigurationDiagram::AddItemList;
     using ConfigurationDiagram::AddTriangle;
     using ConfigurationDiagram::CreateDiagramLabel;

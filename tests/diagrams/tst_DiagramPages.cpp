@@ -1,5 +1,6 @@
 #include "DiagramInspect.h"
 #include "TestRegistry.h"
+#include "WholeInView.h"
 #include "WindowSteps.h"
 #include "diagrams/CAN_Configuration_Diagram.h"
 #include "diagrams/OP_Configuration_Diagram.h"
@@ -12,14 +13,46 @@
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "clock/pages/VN48PLLConfig.h"
 
+#include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QTest>
 #include <QTranslator>
 
 using namespace diagramtest;
+
+namespace {
+// A fresh page of the kind "can 0" … "can 5", "wdt", "wwdt", "op", "i2c", "tmr" or "spi".
+ConfigurationDiagram *NewPage(const QString &kind, QWidget *parent)
+{
+    if (kind.startsWith("can"))
+        return new CAN_Configuration_Diagram(parent, CAN_TYPE(kind.right(1).toInt()));
+    if (kind == "wdt")
+        return new WDT_Configuration_Diagram(parent);
+    if (kind == "wwdt")
+        return new WWDT_Configuration_Diagram(parent);
+    if (kind == "op")
+        return new OP_Configuration_Diagram(parent);
+    if (kind == "i2c")
+        return new I2C_Configuration_Diagram(parent);
+    if (kind == "tmr")
+        return new TMR_Configuration_Diagram(parent);
+    return new SPI_Configuration_Diagram(parent);
+}
+
+QString ScrollBarSheet(const char *extent)
+{
+    return QString("QScrollBar{background:rgb(217, 233, 246); %1: 12px;}QScrollBar::handle{background:rgb(139, "
+                   "207, 215); border:2px solid transparent; border-radius:5px;}QScrollBar::handle:hover{"
+                   "background:rgb(139, 207, 215);}QScrollBar::sub-line{background:transparent;}QScrollBar::"
+                   "add-line{background:transparent;}")
+        .arg(extent);
+}
+} // namespace
 
 // The pages as the peripheral pages build and feed them, and as they go.
 class TestDiagramPages : public QObject
@@ -76,6 +109,66 @@ private slots:
         for (const QPointer<QLabel> &label : labels)
             QVERIFY(!label);
         delete scene;
+    }
+
+    // A fresh page as it first shows in a peripheral page: its drawing and its labels with their
+    // first values, the view filling the page below its margin with the styled scroll bars, the
+    // drawing fitted whole into it at a readable scale, and no window of its own on the screen.
+    void freshPageShowsWholeAndStyled_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<int>("topMargin");
+        QTest::addColumn<QStringList>("labels");
+        const QStringList classic = {"6", "1", "1", "87.5"};
+        const QStringList nominal = {"123", "456", "1", "87.5"};
+        const QStringList data = {"321", "654", "1", "87.5"};
+        QTest::newRow("can 0") << "can 0" << true << 0 << classic + QStringList{"-"};
+        QTest::newRow("can 1") << "can 1" << true << 0 << nominal + QStringList{"-"};
+        QTest::newRow("can 2") << "can 2" << true << 0 << nominal + data + QStringList{"-", "-"};
+        QTest::newRow("can 5") << "can 5" << false << 0 << QStringList();
+        QTest::newRow("wdt") << "wdt" << true << 0
+                             << QStringList{"0x40", "0x40", "0x00", "0 us", "0 us", "0 us", "0x40", "0 us"};
+        // Its one slot call with the typical setting, before the frame is completed.
+        QTest::newRow("wwdt") << "wwdt" << true << 0
+                              << QStringList{"0x65", "0x55", "0x3F", "682.7 us", "938.7 us", "1621.3 us"};
+        QTest::newRow("op") << "op" << true << 15
+                            << QStringList{QCoreApplication::translate("OP_Configuration_Diagram", "ModeType1_point1")};
+        QTest::newRow("i2c") << "i2c" << true << 0
+                             << QStringList{"10 ns", "1000 ns", "250 ns", "0 ns", "1 / (100 KHz)"};
+        QTest::newRow("tmr") << "tmr" << true << 0 << QStringList{"00", "11", "22", "33"};
+        QTest::newRow("spi") << "spi" << true << 0 << QStringList();
+    }
+    void freshPageShowsWholeAndStyled()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, drawn);
+        QFETCH(int, topMargin);
+        QFETCH(QStringList, labels);
+        // A splitter as high as the configuration area of a window of the default size, narrower
+        // than the widest drawings, that first gives the page less height than any drawing needs.
+        QSplitter holder(Qt::Vertical);
+        ConfigurationDiagram *diagram = NewPage(page, &holder);
+        holder.addWidget(diagram);
+        holder.addWidget(new QWidget);
+        holder.resize(490, 520);
+        holder.setSizes({120, 400});
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+
+        QCOMPARE(DescribeDrawing(diagram->Scene()).isEmpty(), !drawn);
+        QCOMPARE(diagram->ShownLabelTexts(), labels);
+        PinGraphicsView *view = diagram->View();
+        QCOMPARE(view->verticalScrollBar()->styleSheet(), ScrollBarSheet("width"));
+        QCOMPARE(view->horizontalScrollBar()->styleSheet(), ScrollBarSheet("height"));
+        QTRY_COMPARE(view->geometry(), diagram->rect().adjusted(0, topMargin, 0, 0));
+        QVERIFY(view->isVisible());
+        if (drawn)
+            QTRY_VERIFY2(NotWholeIn(page, view, PinGraphicsView::ReadableScale, &holder).isEmpty(),
+                         qPrintable(NotWholeIn(page, view, PinGraphicsView::ReadableScale, &holder)));
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(window == &holder || !window->isVisible() || window->graphicsProxyWidget(),
+                     qPrintable(window->metaObject()->className()));
     }
 
     // A new design on a classic-CAN chip: the CAN page shows the classic bit beside its
