@@ -3,6 +3,7 @@
 #include "ShippedRun.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
+#include "../firmware/FirmwareCompile.h"
 #include "codegen/families/FamilyGenerators.h"
 #include "codegen/families/GenerateCode_All_C574_RX574.h"
 
@@ -156,6 +157,55 @@ private slots:
         QCOMPARE(run.ok, ok);
         if (!ok)
             QVERIFY2(run.failure.step.contains(recipe), qPrintable(run.failure.step));
+    }
+
+    // The CAN define follows CAN1 alone, the CAN driver either controller (a CAN2 page comes only
+    // from a hand-edited design).
+    void canModuleDefine_data()
+    {
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<bool>("defineKept");
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("CAN1") << QStringList{"CAN1"} << true;
+        QTest::newRow("CAN2") << QStringList{"CAN2"} << false;
+        QTest::newRow("CAN1 and CAN2") << QStringList{"CAN1", "CAN2"} << true;
+    }
+    void canModuleDefine()
+    {
+        QFETCH(QStringList, enabled);
+        QFETCH(bool, defineKept);
+        Design design;
+        QVERIFY(design.Load("VN48C574", "VN48C574VET7"));
+        IpPageRecord can2 = *design.Page("CAN1");
+        can2.InstanceName = "CAN2";
+        design.pages << can2;
+        Enable(design, enabled);
+        const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
+        design.Fill(*generator);
+        QString conf = "#define ADC_MODULE_ENABLED\n#define CAN_MODULE_ENABLED\n";
+        QVERIFY(generator->DisableUnusedModuleDefines(conf));
+        QCOMPARE(conf.contains("\n#define CAN_MODULE_ENABLED\n"), defineKept);
+        QCOMPARE(conf.contains("/*#define CAN_MODULE_ENABLED-"), !defineKept);
+        QCOMPARE(generator->GetUsedDriverFileList().contains("vn48C574_can"), !enabled.isEmpty());
+    }
+
+    // A CAN1 design keeps the define and its configuration source compiles against the test firmware.
+    void can1DesignCompiles()
+    {
+        QTemporaryDir dir;
+        const Run run = Generate(dir.path(), "VN48C574", "VN48C574VET7", [](Design &d) {
+            Enable(d, {"CAN1"});
+            d.AddPin("PA11", "CAN1_RX");
+            d.AddPin("PA12", "CAN1_TX");
+        });
+        QVERIFY2(run.ok, qPrintable(run.failure.file + ": " + run.failure.step));
+        const QString conf = run.Text("inc/vn48c574_conf.h");
+        QVERIFY(conf.contains("\n#define CAN_MODULE_ENABLED"));
+        QVERIFY(!FunctionBody(run.Text("src/vn48c574_fb_config.c"), "fb_can1_init").isEmpty());
+        const FirmwareCompile::Result compiled = FirmwareCompile::CompileC(
+            run.Text("src/vn48c574_fb_config.c"),
+            {{"vn48c574_fb_config.h", run.Text("inc/vn48c574_fb_config.h")}, {"vn48c574_conf.h", conf}});
+        QVERIFY2(compiled.ok, qPrintable(compiled.output));
     }
 
     // The serial, audio, calendar, power and card steps on the family's own texts: a step keeps only

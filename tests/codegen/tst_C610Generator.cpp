@@ -580,6 +580,45 @@ private slots:
         QCOMPARE(again.files, run.files);
     }
 
+    // The watchdog page offers the window: the function sets the window counter to the page's value
+    // or leaves it out, no tag stays, and the source compiles.
+    void watchdogWindow_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QStringList base = {"WDT.Prescaler=WDT_CLK_DIV_32", "WDT.Reload=1000"};
+        QTest::newRow("no window") << base + QStringList{"WDT.Window=FALSE"}
+                                   << QStringList{"wdt_divider_set(WDT_CLK_DIV_32);", "wdt_reload_value_set(1000);"}
+                                   << QStringList{"wdt_window_counter_set"};
+        QTest::newRow("window") << base + QStringList{"WDT.Window=TRUE", "WDT.WindowValue=800"}
+                                << QStringList{"wdt_reload_value_set(1000);\n  wdt_window_counter_set(800);\n"}
+                                << QStringList{"0xFFF"};
+    }
+    void watchdogWindow()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QTemporaryDir out;
+        const Run run = Generate(out.path(), kSeries, kDevice, [&](Design &d) {
+            Enable(d, {"WDT"});
+            Apply(d, settings);
+        });
+        QVERIFY2(run.ok, qPrintable(Failure(run)));
+        const QString body = FunctionBody(run.Text(kSource), "fb_wdt_init");
+        QVERIFY(!body.isEmpty());
+        for (const QString &line : present)
+            QVERIFY2(body.contains(line), qPrintable(line + "\n" + body));
+        for (const QString &line : absent)
+            QVERIFY2(!body.contains(line), qPrintable(line + "\n" + body));
+        QVERIFY(!run.Text(kSource).contains("[#"));
+        const FirmwareCompile::Result compiled =
+            FirmwareCompile::CompileC("#define VN48_CRM_PLL_MODE\n" + run.Text(kSource), {{"vn48c610_fb_config.h", run.Text(kHeader)},
+                                                          {"vn48c610_conf.h", run.Text("inc/vn48c610_conf.h")}});
+        QVERIFY2(compiled.ok, qPrintable(compiled.output));
+    }
+
     // Every page of a landed emitter on, with pins and a DMA request: the configuration source
     // compiles against the test firmware.
     void landedPagesCompile()

@@ -141,7 +141,7 @@ const QStringList kC574Timers = {"TMR1", "TMR2", "TMR3", "TMR4", "TMR5", "TMR9",
 
 QList<ModuleDriverRow> C574ModuleDrivers()
 {
-    return ModuleDriverTable("crm cmp tmr ertc gpio i2c usart pwc adc spi dma flash crc wwdt wdt exint misc usb can sdio debug",
+    QList<ModuleDriverRow> rows = ModuleDriverTable("crm cmp tmr ertc gpio i2c usart pwc adc spi dma flash crc wwdt wdt exint misc usb can sdio debug",
                              {{"cmp", Enabled({"CMP1", "CMP2"})},
                               {"tmr", EnabledOrEach(C::Timebase, kC574Timers)},
                               {"gpio", Ports(kPortsABCDF) + Enabled({"DEBUG"})},
@@ -154,6 +154,15 @@ QList<ModuleDriverRow> C574ModuleDrivers()
                               {"usb", Enabled({"USB_OTGFS1"})},
                               {"can", Enabled({"CAN1", "CAN2"})},
                               {"sdio", Enabled({"SDIO1"})}});
+    // The chips have one CAN controller: its define follows CAN1 alone, while the driver row keeps
+    // the shared CAN1-or-CAN2 test of the project lists.
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).module == QLatin1String("can")) {
+            rows[i].define.clear();
+            rows.insert(i, ModuleDriverRow{QStringLiteral("CAN_MODULE_ENABLED"), QString(), Enabled({"CAN1"}), false, {}});
+            break;
+        }
+    return rows;
 }
 
 } // namespace

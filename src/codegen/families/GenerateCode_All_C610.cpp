@@ -91,7 +91,7 @@ Steps C610Steps()
             return IsOneOf(e, {"USART1", "USART2"}) && e.EmitUsartFunctionWith(t, GenerateCode_USART::Chain::NoRs485);
         }));
     s["GenerateAdc1Function"] = s["GenerateAdcFunction"];
-    // The family's watchdog has the window counter.
+    // The page offers the window; the plain form would drop a window set on it.
     s["GenerateWdtFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
     s["GeneratePwcFunctionNoPolarity"] = Step<GenerateCode_PWC>(kSetUp, std::function<bool(GenerateCode_PWC &, QString &)>(
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial); }));
