@@ -71,7 +71,8 @@ private slots:
         for (const QByteArray &written : {QByteArray("\"LEDX\""), QByteArray("\"MyProduct\""), QByteArray("\"10.1.2.3\"")})
             QVERIFY2(text.contains(written), written.constData());
         text.replace("\"LEDX\"", "\"LED&#10;\"");
-        text.replace("\"MyProduct\"", "\"My=Product\"");
+        // A backslash would break the generated C string.
+        text.replace("\"MyProduct\"", "\"My\\Product\"");
         text.replace("\"10.1.2.3\"", "\"10.1.2\"");
         text.replace("<ParametersSub name=\"DEVICE_FS1_Product_CDC\"",
                      "<ParametersSub name=\"NO_SUCH_PARAMETER\" value=\"1\"/>\n"
