@@ -1,4 +1,5 @@
 #include "ClockFiles.h"
+#include "I2sf5WhileOff.h"
 #include "PageProbe.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -469,29 +470,7 @@ private slots:
     void i2sf5ChoiceWhileOff()
     {
         QFETCH(int, kind);
-        QTemporaryDir dir;
-        Page p(kind);
-        p.I2sf5(1);
-        QVERIFY(!p.Edit("i2sf5_LineEdit")->isEnabled());
-        QCOMPARE(p.Text("i2sf5_LineEdit"), QString("192.000"));
-        QCOMPARE(p.page->GetIPClock("I2SF5"), p.Model().sclk);
-        const QString saved = p.Saved();
-        const int from = saved.indexOf("<ClockConfiguration>") + QString("<ClockConfiguration>").size();
-        const QString element = saved.mid(from, saved.indexOf("</ClockConfiguration>") - from);
-        QVERIFY(element.contains("<i2sf5clocksel>1</i2sf5clocksel>"));
-
-        Page opened(kind);
-        opened.page->LoadClockConfig(ClockFile(dir, element));
-        QCOMPARE(opened.Text("i2sf5_LineEdit"), QString("192.000"));
-        QCOMPARE(opened.page->GetIPClock("I2SF5"), opened.Model().sclk);
-        QVERIFY(opened.page->TakeLoadNotes().isEmpty());
-        // Configured, the display shows it as before.
-        opened.page->SetI2SF5Enable(true);
-        QCOMPARE(opened.Text("i2sf5_LineEdit"), QString("192.000"));
-        QCOMPARE(opened.TextColor("i2sf5_LineEdit"), QColor(Qt::darkGreen));
-        QCOMPARE(opened.page->GetIPClock("I2SF5"), 192.0);
-        QCOMPARE(ClockView(opened.Model()).GetI2SF5ClockSource(), QString("CRM_I2SF5_CLOCK_SOURCE_SCLK"));
-        QVERIFY(opened.messages.messages.isEmpty());
+        CheckI2sf5ChoiceWhileOff<Page>(kind, QString("192.000"), 192.0);
     }
 
     // USB from the U output: the label shows it, red off 48 MHz without raising the error; the check asks.
