@@ -396,7 +396,8 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
-    // Each output's frequency label and caption are usable only with its pin; without one the label is empty.
+    // Each output's frequency label and caption are usable only with its pin; without one the label is
+    // empty, and the sources every pin offers keep their values, greyed.
     void outputLabelFollowsItsPin_data()
     {
         QTest::addColumn<int>("kind");
@@ -414,14 +415,20 @@ private slots:
         const QByteArray label = "clkout" + QByteArray::number(output) + "output_Label";
         const QByteArray caption = "clkout" + QByteArray::number(output) + "_Caption";
         auto setPin = [&](int pin) { output == 1 ? p.page->SetClockOut1Pin(pin) : p.page->SetClockOut2Pin(pin); };
+        // The first source (hick, sclk) is one every pin offers: without the pin it only greys.
+        const QByteArray source = "clkout" + QByteArray::number(output) + "value_Label_0";
         setPin(1);
         QVERIFY(!p.Text(label).isEmpty());
         QVERIFY(p.page->Widget(label)->isEnabled());
         QVERIFY(p.page->Widget(caption)->isEnabled());
+        const QString sourceText = p.Text(source);
+        QVERIFY(!sourceText.isEmpty());
         setPin(0);
         QCOMPARE(p.Text(label), QString());
         QVERIFY(!p.page->Widget(label)->isEnabled());
         QVERIFY(!p.page->Widget(caption)->isEnabled());
+        QCOMPARE(p.Text(source), sourceText);
+        QVERIFY(!p.page->Widget(source)->isEnabled());
     }
 
     // A crystal switched off while the ERTC runs on it: LICK in the radio and the model.

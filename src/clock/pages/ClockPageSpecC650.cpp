@@ -403,6 +403,7 @@ ClockPageSpec TwoOutputSpec()
                               "qspi_LineEdit", "emac_LineEdit", "adcbus_LineEdit"}),
                        span(kBusDisplay));
     s.clockOutGroups = span(kClockOutGroups);
+    s.clockOutValuesKept = true;
     s.thresholdLabels = span(kUsageNotes);
     s.checks = span(kChecks);
     s.ipClocks = IpClocks(span(kIpClocks));
