@@ -39,12 +39,12 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
-
-#include <memory>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include <memory>
 
 namespace {
 // The menus' own white: otherwise they take the transparent background of the menu frame and a

@@ -103,17 +103,23 @@ int FlushAndClose(int fd, const QString &path, bool flush, SaveFailure::Step *st
     return error;
 }
 
+// Writes bytes to a file just made; a failed write closes it. The errno, 0 when all was written.
+int WriteOrClose(int fd, const char *data, qint64 size, const QString &path)
+{
+    const int error = RunStep(SaveFailure::Write, path, [&] { return WriteAll(fd, data, size); });
+    if (error) {
+        SaveFailure::Step unused;
+        FlushAndClose(fd, path, false, &unused);
+    }
+    return error;
+}
+
 // Writes the bytes to a file just made, then FlushAndClose.
 int WriteAndClose(int fd, const QByteArray &bytes, const QString &path, bool flush, SaveFailure::Step *step)
 {
     *step = SaveFailure::Write;
-    const int error = RunStep(*step, path, [&] { return WriteAll(fd, bytes.constData(), bytes.size()); });
-    if (error) {
-        SaveFailure::Step unused;
-        FlushAndClose(fd, path, false, &unused);
-        return error;
-    }
-    return FlushAndClose(fd, path, flush, step);
+    const int error = WriteOrClose(fd, bytes.constData(), bytes.size(), path);
+    return error ? error : FlushAndClose(fd, path, flush, step);
 }
 
 // The file a save replaces: a link is followed to the file it names, as the old file is kept
@@ -249,10 +255,7 @@ bool DurableSave(const QString &path, const QByteArray &bytes)
     const int fd = OpenTemporary(path, target, &temporary);
     if (fd < 0)
         return false;
-    const int error = RunStep(SaveFailure::Write, path, [&] { return WriteAll(fd, bytes.constData(), bytes.size()); });
-    if (error) {
-        SaveFailure::Step unused;
-        FlushAndClose(fd, path, false, &unused);
+    if (const int error = WriteOrClose(fd, bytes.constData(), bytes.size(), path)) {
         ::unlink(temporary.constData());
         return Fail(path, SaveFailure::Write, error);
     }
@@ -282,18 +285,25 @@ bool HoldsBytes(const QFileInfo &existing, const QByteArray &bytes)
     return file.read(&beyond, 1) == 0;
 }
 
+// A replaced file would lose its write protection, and a folder is not replaced by a file: both are
+// refused before anything is written, as opening them would be.
+bool Refused(const QFileInfo &existing, const QString &path)
+{
+    if (existing.exists() && !existing.isWritable())
+        return !Fail(path, SaveFailure::Create, EACCES);
+    if (existing.isDir())
+        return !Fail(path, SaveFailure::Create, EISDIR);
+    return false;
+}
+
 enum class NewFiles { Flushed, Unflushed };
 
 // Text and binary files are written alike: on this platform text mode changes no byte.
 bool SaveWhole(const QString &path, const QByteArray &bytes, NewFiles newFiles, bool compare = true)
 {
-    // A replaced file would lose its write protection; refuse as opening it would.
     const QFileInfo existing(path);
-    if (existing.exists() && !existing.isWritable())
-        return Fail(path, SaveFailure::Create, EACCES);
-    // Nor is a folder replaced by a file.
-    if (existing.isDir())
-        return Fail(path, SaveFailure::Create, EISDIR);
+    if (Refused(existing, path))
+        return false;
     // A file that holds the bytes already is left alone: nothing waits on the disk for nothing,
     // and its time stays (a regeneration that changes nothing writes nothing).
     if (compare && HoldsBytes(existing, bytes))
@@ -407,11 +417,8 @@ StreamedSave::~StreamedSave()
 bool StreamedSave::Open()
 {
     Discard();
-    const QFileInfo existing(m_path);
-    if (existing.exists() && !existing.isWritable())
-        return Fail(m_path, SaveFailure::Create, EACCES);
-    if (existing.isDir())
-        return Fail(m_path, SaveFailure::Create, EISDIR);
+    if (Refused(QFileInfo(m_path), m_path))
+        return false;
     m_target = FinalPath(m_path);
     m_fd = OpenTemporary(m_path, m_target, &m_temporary);
     return m_fd >= 0;

@@ -877,9 +877,10 @@ void VN48MCUPLL::PeripheralClockToggled(const char *group)
     RecomputeAndShow();
     // The display shows a configured peripheral's clock; the choice shows it also while it is not.
     for (const PeripheralClock &selector : spec->peripheralClocks) {
+        if (qstrcmp(selector.group, group) != 0 || !selector.choiceShowsClockWhileOff || model.*selector.enabled)
+            continue;
         const int index = CheckedIndex(group);
-        if (qstrcmp(selector.group, group) != 0 || !selector.choiceShowsClockWhileOff || model.*selector.enabled
-            || index < 0 || index >= selector.sources.count || (selector.typed && index == selector.typed->index))
+        if (index < 0 || index >= selector.sources.count || (selector.typed && index == selector.typed->index))
             continue;
         const QString shown = Mhz(ClockValueOf(selector.sources.data[index].value));
         if (auto *box = PartAs<QLineEdit>(selector.box))

@@ -95,9 +95,9 @@ bool HttpsDownload::DownloadToFile(QString url, QString filePath, qint64 expecte
     return address.isValid() && MayReplace(filePath) && Transfer(address, filePath, expectedSize);
 }
 
-void HttpsDownload::CannotSave()
+void HttpsDownload::CannotSave(const QString &path)
 {
-    ShowError(FileProblem::OfWriting(m_path).AfterMessage(tr("Unable to save the file ") + m_path, m_path));
+    ShowError(FileProblem::OfWriting(path).AfterMessage(tr("Unable to save the file ") + path, path));
 }
 
 StreamedSave *HttpsDownload::OpenFileForWrite(const QString &fileName)
@@ -106,8 +106,7 @@ StreamedSave *HttpsDownload::OpenFileForWrite(const QString &fileName)
     auto *file = new StreamedSave(fileName);
     if (file->Open())
         return file;
-    m_path = fileName;
-    CannotSave();
+    CannotSave(fileName);
     delete file;
     return nullptr;
 }
@@ -177,7 +176,7 @@ void HttpsDownload::Finish(bool result)
         if (result && !m_file->Commit()) {
             result = false;
             ProgressDlgHide();
-            CannotSave();
+            CannotSave(m_path);
         }
         delete m_file;
         m_file = nullptr;
@@ -213,7 +212,7 @@ void HttpsDownload::Ended(NetworkFetch::End end, const QString &text)
     }
     if (m_writeFailed) {
         ProgressDlgHide();
-        CannotSave();
+        CannotSave(m_path);
         Finish(false);
         return;
     }

@@ -61,7 +61,7 @@ private:
     void ShowProgress();
     StreamedSave *OpenFileForWrite(const QString &fileName);
     // "Unable to save the file <path>", and the file and why on the line below.
-    void CannotSave();
+    void CannotSave(const QString &path);
     void Fail(const QString &reason);
     // The transfer ends with the message that the server cannot be reached.
     void Unreachable(const QString &reason);
