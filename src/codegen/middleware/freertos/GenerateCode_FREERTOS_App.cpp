@@ -434,11 +434,18 @@ bool GenerateCode_FREERTOS::EmitAppOptionSections(QString &text) const
     const bool lwip = is("LWIP_MID_STATUS", {"1"});
     // With lwIP the EMAC set-up is declared in the configuration header, or in fb_emac.h when every
     // peripheral has its own files.
-    if (!section("usb_app_include", is("USB_MID_STATUS", {"1"}), "")
-        || !section("fb_config_h_include", lwip && !m_codeSplitIP, "")
-        || !section("fb_emac_h_include", lwip && m_codeSplitIP, "")
-        || !ReplaceSectionWithText(text, QStringLiteral("lwip_app_include"), lwip, QStringLiteral("\n")))
+    if (!section("usb_app_include", is("USB_MID_STATUS", {"1"}), ""))
         return false;
+    // The kept header first, then the one that goes; without lwIP both go before lwIP's own include.
+    const char *emacHeader = m_codeSplitIP ? "fb_emac_h_include" : "fb_config_h_include";
+    const char *otherHeader = m_codeSplitIP ? "fb_config_h_include" : "fb_emac_h_include";
+    if (lwip) {
+        if (!section("lwip_app_include", true, "\n") || !section(emacHeader, true, "") || !section(otherHeader, false, ""))
+            return false;
+    } else if (!section("fb_config_h_include", false, "") || !section("fb_emac_h_include", false, "")
+               || !section("lwip_app_include", false, "\n")) {
+        return false;
+    }
     const bool staticMemory = is("Memory_allocation", {"1", "2"});
     if (!section("configSUPPORT_STATIC_ALLOCATION", staticMemory, staticMemory ? "\n" : ""))
         return false;
