@@ -231,9 +231,11 @@ private slots:
         QVERIFY(p.messages.messages.isEmpty());
     }
 
-    void c652Editing()
+    void sclkAndFactorEditing_data() { AddKinds(); }
+    void sclkAndFactorEditing()
     {
-        Page p(CHIP_C652);
+        QFETCH(int, kind);
+        Page p(kind);
         // A typed system clock is pending until Enter searches the factors.
         p.Edit("sclk_LineEdit")->setText("200");
         QVERIFY(HasBackground(p.Edit("sclk_LineEdit"), "rgb(255, 255, 225)"));

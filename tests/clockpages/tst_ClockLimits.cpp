@@ -278,8 +278,8 @@ private slots:
     }
 
     // Cancel in the correction question: the typed factor stays in its box, the model keeps the
-    // factor the tree runs on, nothing is recomputed and the page is in error (the C652 page's
-    // error stays as its last display left it: the tree still runs within its limits). The check
+    // factor the tree runs on, nothing is recomputed and the page is in error (the C650 and C652
+    // pages' error stays as their last display left it: the tree still runs within its limits). The check
     // before generation asks again and Cancel refuses; the C574 and RX574 checks judge no factor
     // text and change nothing: they pass on the factors the tree runs on.
     void cancellingTheCorrectionKeepsTheTypedFactorInError_data() { AddKinds(); }
@@ -303,7 +303,8 @@ private slots:
         QCOMPARE(p.Model().pllNs, ns);
         QCOMPARE(p.Model().pllClock, pll);
         QCOMPARE(p.Model().sclk, sclk);
-        QCOMPARE(p.LastError(), qstrcmp(Kinds[kind].name, "C652") != 0);
+        const bool errorKept = qstrcmp(Kinds[kind].name, "C650") == 0 || qstrcmp(Kinds[kind].name, "C652") == 0;
+        QCOMPARE(p.LastError(), !errorKept);
         p.messages.messages.clear();
         p.messages.answers.enqueue(QMessageBox::Cancel);
         const bool judgesNoFactor = QByteArray(Kinds[kind].name).endsWith("574");

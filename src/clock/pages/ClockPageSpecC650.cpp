@@ -420,6 +420,9 @@ ClockPageSpec TwoOutputSpec()
     s.sclkTakenRadius = 1;
     // The ADC clock is the AHB clock whether a converter is on or not.
     s.adcRecomputes = false;
+    // A refused HEXT or PLL factor leaves the error as the last display left it: the tree still
+    // runs on the values it had.
+    s.refusalRaisesError = false;
     return s;
 }
 
@@ -435,7 +438,6 @@ const ClockPageSpec &C652Spec()
 {
     static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
         s.moves = C652Moves();
-        s.refusalRaisesError = false;
     });
     return spec;
 }
