@@ -392,8 +392,32 @@ private slots:
         idle.widget.ParamModefySlot("Priority", "HIGH", 0, false, true);
         QCOMPARE(changes.count(), 0);
         // A change of the shown request is stored and shown in the table.
+        // The table's row follows in place; the panel is rebuilt only for a parameter that asks
+        // for it (the shipped ones all do), so one that does not keeps its rows and boxes.
+        for (RefParameter &parameter : t.request("USART1_TX")->parameters)
+            if (parameter.Name == "Priority")
+                parameter.Reload = false;
+        const QList<OneParamWidget *> rows = t.widget.ParamRows();
         t.widget.ParamModefySlot("Priority", "HIGH", 0, false, true);
         QCOMPARE(t.row(0).at(3), QString("High"));
+        t.widget.HandleTimeout();
+        t.widget.HandleTimeout();
+        QCOMPARE(t.widget.ParamRows(), rows);
+        QCOMPARE(t.widget.VisibleBoxTitles(), QStringList{"DMA Request Parameters"});
+    }
+
+    // Placed requests are listed by the header's own indicator, no order of the page's own, until
+    // the user clicks a header: here in the description's order.
+    void tableKeepsTheHeadersOrder()
+    {
+        Table t;
+        t.widget.EnableSemaphore({"ADC1_DMA_ENABLE"});
+        t.place("ADC1");
+        t.place("MEMTOMEM");
+        QCOMPARE(t.row(0).at(0), QString("MEMTOMEM"));
+        QCOMPARE(t.row(1).at(0), QString("ADC1"));
+        t.widget.RequestTable()->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+        QCOMPARE(t.row(0).at(0), QString("ADC1"));
     }
 
     // The widgets wait for the first show; meanwhile the records change, and the table built

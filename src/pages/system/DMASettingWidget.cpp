@@ -222,7 +222,6 @@ void DMASettingWidget::BuildRequestTable(QWidget *parent)
         + QLatin1String(kScrollBarStyle));
     for (QHeaderView *header : {m_requestTable->horizontalHeader(), m_requestTable->verticalHeader()})
         header->setStyleSheet(QStringLiteral("QHeaderView::section{background: rgb(35, 184, 198); color: white}"));
-    m_requestTable->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     m_delegate = new ComboBoxDelegate(this);
     m_requestTable->setItemDelegate(m_delegate);
     connect(m_requestTable, &QTableWidget::cellClicked, this, &DMASettingWidget::TableLineClickedSlot);

@@ -140,6 +140,7 @@ private:
         }
     };
     QList<TableRow> RowsFromRecords() const;
+    void ShowRowValuesOf(const DMARequest *request);
     void EnsureBuilt();
     // Moves the request to the channel shown as channelText; false, and nothing changes, when
     // another peripheral or generator request holds that channel.

@@ -507,6 +507,32 @@ void DMASettingWidget::refreshDAMSettingWidgetTable()
         m_refreshPending = true;
 }
 
+void DMASettingWidget::ShowRowValuesOf(const DMARequest *request)
+{
+    if (!m_built || !request)
+        return;
+    for (const TableRow &shown : RowsFromRecords()) {
+        if (shown.request != request)
+            continue;
+        for (int row = 0; row < m_requestTable->rowCount(); ++row) {
+            const QTableWidgetItem *name = m_requestTable->item(row, 0);
+            if (!name || name->data(Qt::UserRole).value<DMARequest *>() != request)
+                continue;
+            const bool blocked = m_requestTable->blockSignals(true);
+            for (const auto &cell : {qMakePair(2, shown.direction), qMakePair(3, shown.priority)})
+                if (QTableWidgetItem *item = m_requestTable->item(row, cell.first))
+                    item->setText(cell.second);
+            // A table sorted by one of these columns may have moved the row.
+            for (int at = 0; at < m_requestTable->rowCount(); ++at)
+                if (const QTableWidgetItem *moved = m_requestTable->item(at, 0))
+                    if (moved->data(Qt::UserRole).value<DMARequest *>() == m_currentRequest)
+                        m_currentRow = at;
+            m_requestTable->blockSignals(blocked);
+            return;
+        }
+    }
+}
+
 void DMASettingWidget::HighlightSelectedRow()
 {
     if (!m_requestTable || m_currentRow < 0 || m_currentRow >= m_requestTable->rowCount() || !m_currentRequest)

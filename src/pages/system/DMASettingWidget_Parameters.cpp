@@ -325,7 +325,6 @@ QWidget *DMASettingWidget::BuildParamRow(const RefParameter &parameter)
                 ParamModefySlot(name, value, int(type), updateFlag, manual);
             });
     row->BuildEditor();
-    row->setEnabled(parameter.Enable);
     return row;
 }
 
@@ -434,8 +433,9 @@ void DMASettingWidget::ParamModefySlot(QString paramName, QString paramValue, in
         m_refreshPending = true;
     if (updateFlag && m_scrollArea)
         m_savedScrollValue = m_scrollArea->verticalScrollBar()->value();
-    // The table shows these two: keep its row in step with the panel.
+    // The table shows these two: its row follows the panel in place (the other widget of the page
+    // redraws on the signal; this one's rows and panel stay as they are).
     if (paramName == QLatin1String("Direction") || paramName == QLatin1String("Priority"))
-        refreshDAMSettingWidgetTable();
+        ShowRowValuesOf(m_currentRequest);
     emit SendDMARequestChangeSignals();
 }

@@ -106,13 +106,14 @@ void NVIC_Configuration::BuildConfigurationPane()
         m_groupLabel->setFont(WidgetStyles::Arial(10, 0));
         m_configGrid->addWidget(m_groupLabel, 1, 0);
         m_groupCombo = new CustomComboBox1(m_configBody);
-        int selected = 0;
+        int selected = -1;
         for (int i = 0; i < m_priorityGroup.PossibleValues.size(); ++i) {
             const PossibleValue &value = m_priorityGroup.PossibleValues.at(i);
             m_groupCombo->addItem(value.DisplayComment);
-            if (value.Value == m_priorityGroup.CurrentValue && selected == 0)
+            if (value.Value == m_priorityGroup.CurrentValue && selected < 0)
                 selected = i;
         }
+        selected = qMax(selected, 0);
         m_groupCombo->setCurrentIndex(selected);
         m_groupCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(m_groupCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
