@@ -350,7 +350,7 @@ private slots:
     }
 
     // What a design file may hold that does not fit: a label that breaks the rule is dropped and
-    // named once, a value no longer offered keeps the default, unknown names are ignored, and a
+    // named once (a keyword is kept), a value no longer offered keeps the default, unknown names are ignored, and a
     // file without a readable GPIO element opens with "Show All".
     void badInputInTheDesignFile()
     {
@@ -373,6 +373,14 @@ private slots:
         QVERIFY(s.w.m_devicePinInfo->AssignmentOfPin("PB13").userLabel.isEmpty());
         QCOMPARE(CurrentValue(s.record("PB13"), "GPIO_Outputlevel"), QString("GPIO_OUTPUTLEVEL_LOW"));
         QCOMPARE(Cell(s.table(), "PB13", Col::ModifiedColumn), QString("N"));
+
+        // A keyword is a label like any other: it opens in silence and stays.
+        text.replace("value=\"2led\"", "value=\"int\"");
+        WriteText(path, text);
+        s.messages.messages.clear();
+        QVERIFY(s.w.OpenDesign(path, true));
+        QCOMPARE(s.messages.messages.size(), 0);
+        QCOMPARE(s.w.m_devicePinInfo->AssignmentOfPin("PB13").userLabel, QString("int"));
 
         // A page that cannot read its element opens with "Show All".
         s.w.m_gpioPage->ShowTypeBox()->setCurrentIndex(1);

@@ -177,10 +177,14 @@ private slots:
         QCOMPARE(table->item(pa5, LabelColumn)->text(), QString("led"));
         QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
 
-        // A keyword is refused by that name; the pin keeps its label.
-        type("int");
-        QCOMPARE(messages.texts().last(), QString("\"int\" is a keyword of C and cannot be a label."));
+        // A name reserved to the compiler is refused by that reason; the pin keeps its label.
+        type("_Led");
+        QCOMPARE(messages.texts().last(), Enter_UserLabel_Dialog::ReservedLabelText("_Led", "_Led"));
         QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("led"));
+        // A keyword is a label like any other: the code only ever names it with a suffix.
+        type("int");
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(Fn(w, "PA5", "GPIO_Output").UserLabel, QString("int"));
 
         type("9");
         QCOMPARE(messages.messages.size(), 3);

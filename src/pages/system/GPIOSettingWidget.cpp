@@ -754,14 +754,14 @@ void GPIOSettingWidget::TableCellChangedSlot(int nRow, int)
     const PinConfigRecord *record = LastRowWithSignal(texts.at(SignalColumn));
     if (!record)
         return;
-    // A keyword or a reserved name stays whole here, to be refused with its own message below.
+    // A reserved name stays whole here, to be refused with its own message below. A keyword or a
+    // label another pin has is taken: the code names every pin's label with a suffix of its own.
     QString label = TrimToValidLabel(texts.at(LabelColumn));
     const QString before = record->userLabel;
     if (!label.isEmpty() && label != before) {
-        // A label that another pin carries would name two pins alike in the generated code.
-        const QString refusal = Enter_UserLabel_Dialog::LabelRefusal(m_devicePinInfo, texts.at(PinNameColumn), label);
-        if (!refusal.isEmpty()) {
-            MessageService::instance().error(nullptr, refusal);
+        const QString reserved = ReservedNameOfUserLabel(label);
+        if (!reserved.isEmpty()) {
+            MessageService::instance().error(nullptr, Enter_UserLabel_Dialog::ReservedLabelText(label, reserved));
             label = before;
         }
     }
@@ -847,9 +847,6 @@ void GPIOSettingWidget::ApplyUserLabel(QString label)
         if (record->listed && IsSameSignal(record->pinName, m_selectedPin))
             record->userLabel = label;
     }
-    // The pin model is the label's home; the pin view shows it from there.
-    if (m_devicePinInfo && !m_selectedPin.isEmpty())
-        m_devicePinInfo->SetUserLabel(m_selectedPin, label);
     RebuildAndReselect();
     emit SendGPIOSignalsUserLabelChange(m_selectedPin, m_selectedSignal, label);
     emit SendGPIOSettingChangeSignals(m_ownerInstanceName, m_selectedSignal);
@@ -1030,8 +1027,6 @@ void GPIOSettingWidget::ResetToDefaults()
             for (RefParameter &parameter : d->gpioParameters)
                 parameter.CurrentValue = parameter.DefaultValue;
             d->userLabel.clear();
-            if (m_devicePinInfo)
-                m_devicePinInfo->SetUserLabel(d->pinName, QString());
             emit SendGPIOSettingChangeSignals(m_ownerInstanceName, d->signalName);
             emit SendGPIOSignalsUserLabelChange(d->pinName, d->signalName, QString());
             break;

@@ -474,8 +474,9 @@ bool GPIO_Configuration::LoadDesign(QString designFilePath)
         for (const auto &pair : qAsConst(pairs)) {
             if (pair.first != LabelParameter)
                 continue;
-            // The label becomes a name in the generated code: one that breaks the rule is dropped.
-            if (!DevicePinInfo::IsValidLabel(pair.second)) {
+            // The label becomes a name in the generated code: one that breaks the rule or gives a
+            // name reserved to the compiler is dropped.
+            if (!IsUserLabelText(pair.second) || !ReservedNameOfUserLabel(pair.second).isEmpty()) {
                 const QString reserved = ReservedNameOfUserLabel(pair.second);
                 dropped.append(reserved.isEmpty() || !IsUserLabelText(pair.second)
                                    ? tr("%1 on %2: \"%3\"").arg(record->signalName, record->pinName, VisibleText(pair.second))
@@ -484,8 +485,6 @@ bool GPIO_Configuration::LoadDesign(QString designFilePath)
                 break;
             }
             record->userLabel = pair.second;
-            if (m_devicePinInfo)
-                m_devicePinInfo->SetUserLabel(record->pinName, record->userLabel);
             emit SendGPIOSignalsUserLabelChange(record->pinName, record->signalName, record->userLabel);
             break;
         }
