@@ -748,6 +748,18 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.file("elsewhere")));
     }
 
+    // The dialog starts 900 pixels wide, or as wide as the screen when that is less.
+    void theDialogStartsTheFullWidth()
+    {
+        TempProgramDir dir;
+        ProjectSetting s("VN48C536E", "VN48C536ECBT7", 0);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(s.width(), qMin(900, available.width()));
+        QVERIFY(s.height() <= available.height() - 20);
+    }
+
     // The dialog's widgets wait for its first showing; what was set before is what it shows.
     void widgetsAreBuiltWhenFirstShownWithTheSettingsOfTheRecord()
     {
