@@ -146,9 +146,6 @@ ReportDesign FormConfiguration::CurrentReportDesign() const
         design.project.projectName = settings->GetProjectName();
         design.project.projectFolder = settings->GetProjectLocation();
         design.project.toolchainDisplayName = settings->GetToolchainDisplayName();
-        // Makefile and CMake have no display name of their own: the report names them as the dialog does.
-        if (design.project.toolchainDisplayName.isEmpty())
-            design.project.toolchainDisplayName = ToolchainFolderName(settings->ToolchainIndex);
         design.project.firmwarePath = settings->GetFirmwarePath();
         design.project.minHeapSize = settings->MinHeapSize;
         design.project.minStackSize = settings->MinStackSize;

@@ -106,7 +106,7 @@ private slots:
         NetworkFetch::setHelperProgram(helper);
         QVERIFY(!saved);
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY2(messages.texts().first().startsWith("The server 127.0.0.1 cannot be reached (the download helper"),
+        QVERIFY2(messages.texts().first().startsWith("Download failed: the download helper"),
                  qPrintable(messages.texts().first()));
         QVERIFY(QDir(dir.path()).isEmpty());
     }

@@ -116,6 +116,8 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::newRow("declared size") << qint64(100000) << 100000 << true;
         QTest::newRow("declared size and the margin") << qint64(100000) << int(HttpsDownload::SizeLimit(100000)) << true;
+        // The index gives whole megabytes: a 7.3 MB pack it lists as "7MB" is taken.
+        QTest::newRow("a size the index rounded") << qint64(7 * 1024 * 1024) << int(7.3 * 1024 * 1024) << true;
         QTest::newRow("past the margin") << qint64(100000) << int(HttpsDownload::SizeLimit(100000)) + 1 << false;
         QTest::newRow("undeclared, past the ceiling") << qint64(0) << int(HttpsDownload::UndeclaredSizeCeiling) + 1 << false;
     }
@@ -177,7 +179,7 @@ private slots:
         QTest::newRow("plain http") << "http://127.0.0.1:1/Tool.zip" << QString();
         QTest::newRow("no file name") << "https://127.0.0.1:1/download/" << QString();
         QTest::newRow("file name with a backslash") << "https://127.0.0.1:1/a/%5C..%5Cevil.zip" << QString();
-        QTest::newRow("file name with a blank") << "https://127.0.0.1:1/a/Tool%20X.zip" << QString();
+        QTest::newRow("file name \"..\"") << "https://127.0.0.1:1/a/%2E%2E" << QString();
         QTest::newRow("version leaving the folder") << "https://127.0.0.1:1/Tool.zip" << "1/../../x";
     }
     // Refused before any request, with the address quoted as given.

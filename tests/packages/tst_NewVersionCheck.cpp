@@ -192,7 +192,7 @@ private slots:
         NewVersionCheck check(Own);
         check.ManualCheck();
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.texts().first().startsWith("The server 127.0.0.1 cannot be reached ("));
+        QVERIFY2(messages.texts().first().startsWith("Download failed: "), qPrintable(messages.texts().first()));
     }
 
     void downloadOfTheNewVersion_data()

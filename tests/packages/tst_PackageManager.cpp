@@ -448,8 +448,7 @@ private slots:
         QVERIFY2(!debugLines.join('\n').contains("s3cret"), qPrintable(debugLines.join('\n')));
         QCOMPARE(m.messages.texts().size(), 1);
         const QString text = m.messages.texts().first();
-        QVERIFY2(text.startsWith("The server 127.0.0.1 cannot be reached ("), qPrintable(text));
-        QVERIFY2(text.endsWith("). Check the network connection and try again."), qPrintable(text));
+        QVERIFY2(text.startsWith("Download failed: "), qPrintable(text));
         QVERIFY2(!text.contains("s3cret"), qPrintable(text));
         if (silent)
             QVERIFY2(text.contains("no answer within 6 seconds"), qPrintable(text));

@@ -81,7 +81,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("<xml/>");
         QTest::newRow("releases not an array") << QByteArray(R"({"children":[{"name":"Board_Support_Packages","releases":{}}]})");
         QTest::newRow("version leaving the folder") << index(QByteArray(good).replace("V2.0.1", "../../V2"));
-        QTest::newRow("version with a blank") << index(QByteArray(good).replace("V2.0.1", "V2.0.1 beta"));
+        QTest::newRow("version \"..\"") << index(QByteArray(good).replace("V2.0.1", ".."));
+        QTest::newRow("version with a separator") << index(QByteArray(good).replace("V2.0.1", "V2\\\\0.1"));
         QTest::newRow("plain http address") << index(QByteArray(good).replace("https:", "http:"));
         QTest::newRow("no address") << index(QByteArray(good).replace("\"url\"", "\"link\""));
     }
@@ -117,7 +118,7 @@ private slots:
             IndexRelease release;
             const QString family = run.pick({"VN48C512_516", "VN48C536E_539", "VN48C570", "VN48E033"});
             if (ReadBspIndex(path, family, Group, &release))
-                PROPERTY_CHECK(IsSafeFileName(release.version) && release.url.startsWith("https://")
+                PROPERTY_CHECK(IsPlainPathPart(release.version) && release.url.startsWith("https://")
                                    && release.sizeBytes >= 0,
                                QString("found \"%1\" at \"%2\", %3 bytes, in ").arg(release.version, release.url)
                                        .arg(release.sizeBytes)
@@ -160,7 +161,10 @@ private slots:
         QTest::newRow("upper-case suffix") << "/home/u/VN48C570_Firmware_Library_V2.0.1.ZIP" << false;
         QTest::newRow("no version mark") << "/home/u/VN48C570_Firmware_Library_2.0.1.zip" << false;
         QTest::newRow("not a zip") << "/home/u/VN48C570_Firmware_Library_V2.0.1.rar" << false;
-        QTest::newRow("a blank in the name") << "/home/u/VN48 C570_Firmware_Library_V2.0.1.zip" << false;
+        // Any name a folder may take: only one that would leave its place is refused.
+        QTest::newRow("a blank in the name") << "/home/u/VN48 C570_Firmware_Library_V2.0.1.zip" << true;
+        QTest::newRow("a browser's copy") << "/home/u/VN48C570_Firmware_Library_V2.0.1 (1).zip" << true;
+        QTest::newRow("only dots before the suffix") << "/home/u/VN48/Firmware_Library_V/...zip" << false;
     }
     void nameTestOfALocalArchive()
     {

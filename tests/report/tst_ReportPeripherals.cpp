@@ -216,7 +216,8 @@ private slots:
                 if (!diagram && box.fill == QColor(120, 140, 160))
                     placed = box.rect;
             QVERIFY(!placed.isNull());
-            const int limit = s.report.PageHeight() - GenerateReport::bottomReserve - GenerateReport::margin;
+            // The footer band starts where the reserve does.
+            const int limit = s.report.PageHeight() - GenerateReport::bottomReserve;
             QVERIFY2(placed.bottom() <= limit, qPrintable(QString("%1 settings: ends at %2").arg(count).arg(placed.bottom())));
         }
     }

@@ -329,8 +329,6 @@ void FormCodeView::ShowFindDialog()
         connect(m_findDialog, &FindDialog::emitClose, this, &FormCodeView::closeFindDialog);
     }
     m_findDialog->showNormal();
-    m_findDialog->raise();
-    m_findDialog->activateWindow();
     m_findDialog->FocusFindText();
 }
 

@@ -35,10 +35,7 @@ void OpenFileList::Close(int index)
         return;
     MyQsciScintilla *editor = m_entries.takeAt(index).editor;
     m_tabs->removeTab(index);
-    // Each editor has a lexer of its own; it would otherwise stay until the viewer goes.
-    QsciLexer *lexer = editor->lexer();
-    delete editor;
-    delete lexer;
+    delete editor;   // its lexer belongs to the viewer
 }
 
 void OpenFileList::CloseOthers(int keep)

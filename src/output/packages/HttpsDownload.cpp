@@ -73,20 +73,19 @@ bool HttpsDownload::StartDownload(QString url, QString &folder, QString version,
         return false;
     // The name comes from the server's side: it must stay a plain name inside the folder.
     QString fileName = address.fileName(QUrl::FullyDecoded);
-    if (!IsSafeFileName(fileName) || (!version.isEmpty() && !IsSafeFileName(version))) {
+    if (!IsPlainPathPart(fileName) || (!version.isEmpty() && !IsPlainPathPart(version))) {
         InvalidAddress(url);
         return false;
     }
     if (!version.isEmpty()) {
         const QFileInfo name(fileName);
-        fileName = name.completeBaseName() + QStringLiteral("_V") + version
-                   + (name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+        fileName = name.completeBaseName() + QStringLiteral("_V") + version + QLatin1Char('.') + name.suffix();
     }
     const QString path = folder + QLatin1Char('/') + fileName;
-    if (!MayReplace(path) || !Transfer(address, path, expectedSize))
+    if (!MayReplace(path))
         return false;
     folder = path;
-    return true;
+    return Transfer(address, path, expectedSize);
 }
 
 bool HttpsDownload::DownloadToFile(QString url, QString filePath, qint64 expectedSize)
@@ -147,7 +146,12 @@ void HttpsDownload::ShowProgress()
 
 qint64 HttpsDownload::SizeLimit(qint64 expectedSize)
 {
-    return expectedSize > 0 ? expectedSize + expectedSize / 100 + DeclaredSizeMargin : UndeclaredSizeCeiling;
+    // The index gives sizes in megabytes, rounded: a pack may be up to a megabyte more than said.
+    constexpr qint64 megabyte = 1024 * 1024;
+    if (expectedSize <= 0)
+        return UndeclaredSizeCeiling;
+    const qint64 roundedUp = (expectedSize / megabyte + 1) * megabyte;
+    return qMax(UndeclaredSizeCeiling, roundedUp + roundedUp / 2 + DeclaredSizeMargin);
 }
 
 void HttpsDownload::DataArrived(const QByteArray &data)
@@ -175,7 +179,6 @@ void HttpsDownload::Finish(bool result)
         // Committed only after a complete transfer; otherwise the partial data goes away.
         if (result && !m_file->Commit()) {
             result = false;
-            ProgressDlgHide();
             CannotSave(m_path);
         }
         delete m_file;
@@ -187,17 +190,7 @@ void HttpsDownload::Finish(bool result)
 
 void HttpsDownload::Fail(const QString &reason)
 {
-    // The box stands alone, not over a progress bar that no longer moves.
-    ProgressDlgHide();
     ShowError(tr("Download failed: ") + reason);
-    Finish(false);
-}
-
-void HttpsDownload::Unreachable(const QString &reason)
-{
-    ProgressDlgHide();
-    ShowError(tr("The server %1 cannot be reached (%2). Check the network connection and try again.")
-                  .arg(m_address.host(), reason));
     Finish(false);
 }
 
@@ -205,13 +198,11 @@ void HttpsDownload::Ended(NetworkFetch::End end, const QString &text)
 {
     using End = NetworkFetch::End;
     if (m_tooLarge || end == End::TooLarge) {
-        ProgressDlgHide();
         ShowError(tr("Download failed: ") + tr("the server sent more than %1 bytes").arg(SizeLimit(m_expectedSize)));
         Finish(false);
         return;
     }
     if (m_writeFailed) {
-        ProgressDlgHide();
         CannotSave(m_path);
         Finish(false);
         return;
@@ -225,14 +216,14 @@ void HttpsDownload::Ended(NetworkFetch::End end, const QString &text)
         Finish(false);
         return;
     case End::Refused:
-        Unreachable(tr("no connection is allowed to it"));
+        Fail(tr("no connection is allowed to it"));
         return;
     case End::Overdue:
-        Unreachable(tr("no answer within %1 seconds").arg(AnswerDeadlineMs / 1000));
+        Fail(tr("no answer within %1 seconds").arg(AnswerDeadlineMs / 1000));
         return;
     case End::Unreachable:
     case End::HelperFailed:
-        Unreachable(text);
+        Fail(text);
         return;
     case End::Redirects:
         Fail(tr("too many redirections"));
@@ -266,7 +257,6 @@ void HttpsDownload::sslErrors(const QStringList &texts)
 {
     // Shown whatever the message flag says. The errors are never ignored: the transfer ends
     // with them, so the box offers nothing but Abort.
-    ProgressDlgHide();
     MessageService::instance().ask(nullptr, MessageService::Kind::Warning, tr("SSL Errors"),
                                    tr("One or more SSL errors has occurred: \n%1").arg(texts.join(QLatin1Char('\n'))),
                                    {{QMessageBox::Abort, tr("Abort")}});

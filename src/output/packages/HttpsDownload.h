@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
+#include <QDialog>
 #include <QPointer>
 #include <QUrl>
 
@@ -18,7 +18,8 @@ class QWidget;
 // takes the target's name only once it is complete and on the disk, so a failed or cancelled
 // transfer, or a disk that cannot hold it, leaves whatever was there before. With showMessages on,
 // a progress dialog accompanies the transfer and failures are shown; off, they are only returned.
-class HttpsDownload : public QObject
+// A dialog that is never shown itself: the owner of the progress dialog and of the boxes.
+class HttpsDownload : public QDialog
 {
     Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
     ~HttpsDownload() override;
 
     // Saves the file named by the address into `folder` (with "_V<version>" before its suffix
-    // when a version is given); on success `folder` holds the saved file's path.
+    // when a version is given); `folder` then holds the file's path, the transfer's answer says
+    // whether the file is there.
     bool StartDownload(QString url, QString &folder, QString version, qint64 expectedSize);
     // Saves the file under `filePath` as given.
     bool DownloadToFile(QString url, QString filePath, qint64 expectedSize);
@@ -64,7 +66,6 @@ private:
     void CannotSave(const QString &path);
     void Fail(const QString &reason);
     // The transfer ends with the message that the server cannot be reached.
-    void Unreachable(const QString &reason);
     void Finish(bool result);
     void ShowError(const QString &text);
 

@@ -362,7 +362,7 @@ bool PackageManager::InstallPackage(const QString &archivePath)
         return false;
     const QString version = PackageRepository::ArchiveVersionName(archivePath);
     const QString family = PackageRepository::ArchiveFamilyName(version);
-    if (!IsSafeFileName(version) || !IsSafeFileName(family)) {
+    if (!IsPlainPathPart(version) || !IsPlainPathPart(family)) {
         ShowInstallFailure(archivePath, tr("The file name names no family and version."));
         return false;
     }

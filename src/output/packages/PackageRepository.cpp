@@ -128,7 +128,7 @@ bool IsValidPackFile(const QString &path)
         || QFileInfo(path).suffix() != QLatin1String("zip"))
         return false;
     const QString version = ArchiveVersionName(path);
-    return IsSafeFileName(version) && IsSafeFileName(ArchiveFamilyName(version));
+    return IsPlainPathPart(version) && IsPlainPathPart(ArchiveFamilyName(version));
 }
 
 qint64 IndexSizeBytes(const QString &text)
@@ -177,7 +177,7 @@ bool ReadBspIndex(const QString &indexPath, const QString &releaseName, const QS
             // The address as checked: blanks around it are no part of it.
             found.url = object.value(QStringLiteral("url")).toString().trimmed();
             found.sizeBytes = IndexSizeBytes(object.value(QStringLiteral("size")).toString());
-            if (!IsSafeFileName(releaseName) || !IsSafeFileName(found.version)
+            if (!IsPlainPathPart(releaseName) || !IsPlainPathPart(found.version)
                 || !NetworkFetch::isSecureAddress(QUrl(found.url)))
                 return false;
             *release = found;

@@ -160,8 +160,9 @@ bool GenerateReport::DrawFreeRTOSTable(QPainter *painter, const QString &caption
     for (int c = 0; c < table.widths.size(); ++c)
         tallHeader = tallHeader || IsWiderThan(painter, headers.value(c), table.widths.at(c));
     const int headerHeight = tallHeader ? 160 : 80;
-    // Title and header row keep the margin above the footer that every line and row keeps.
-    BreakPageFor(painter, 100 + headerHeight);
+    // Title and header row end above the footer band.
+    if (posY + 100 + headerHeight >= pageHeight - bottomReserve)
+        StartNewPage(painter);
     DrawWrappedText(painter, margin, pageWidth, 70, fontItem,
                     heading + QLatin1Char('.') + QString::number(index) + QLatin1Char(' ') + caption, 100, 110, 50);
     posY += 100;
@@ -219,9 +220,9 @@ void GenerateReport::DrawConfigurationDiagram(QPainter *painter, const ReportPer
     qCDebug(lcReport) << "scaled before:" << picture.width() << picture.height();
     const double scale = ((pageWidth - 100) * 0.8) / picture.width();
     const double scaledHeight = picture.height() * scale;
-    // Heading and picture keep the margin above the footer that every line and row keeps;
-    // without it the drawing ran down into the footer band.
-    BreakPageFor(painter, 200 + int(scaledHeight));
+    // Heading and picture end above the footer band.
+    if (posY + 200 + scaledHeight >= pageHeight - bottomReserve)
+        StartNewPage(painter);
     posY += 100;
     DrawWrappedText(painter, margin, pageWidth, 70, fontItem,
                     heading + QLatin1String(".2 ") + tr("Sequence Diagram"), 100, 110, 50);

@@ -101,11 +101,7 @@ void GenerateReport::DrawPinout(QPainter *painter)
     const QImage &picture = m_design.pinoutPicture;
     if (picture.isNull() || picture.width() <= 5)
         return;
-    double scale = double(pageWidth - 400) / picture.width();
-    // A package drawing taller than wide still ends above the footer.
-    const int room = pageHeight - bottomReserve - margin - posY;
-    if (picture.height() * scale > room)
-        scale = double(room) / picture.height();
+    const double scale = double(pageWidth - 400) / picture.width();
     const QImage scaled = picture.scaled(int(picture.width() * scale), int(picture.height() * scale),
                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage cut = scaled.copy(0, 0, scaled.width() - 5, scaled.height());
