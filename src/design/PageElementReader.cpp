@@ -6,7 +6,7 @@
 
 // The elements passed on the way to a page's own, for a developer
 // (QT_LOGGING_RULES="forge.design.elements.debug=true").
-Q_LOGGING_CATEGORY(lcDesignElements, "forge.design.elements", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDesignElements, "forge.design.elements")
 
 bool PageElementReader::Read(const QString &designFile, const QString &elementName, Entries *modeEntries,
                              Entries *parameterEntries)

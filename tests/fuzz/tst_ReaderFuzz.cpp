@@ -483,7 +483,9 @@ private slots:
             m_slowest = qMax(m_slowest, took);
             PROPERTY_CHECK(took < HangMs, run.where(i, "pack") + QString(" took %1 ms").arg(took));
             const QStringList left = PackFixtures::Tree(sandbox.filePath(QString("repo%1").arg(i)));
-            PROPERTY_CHECK(ok ? left.contains("FB_X/version") && left.size() > 2 : left.isEmpty(),
+            // A refusal leaves no version; the family's folder, once made, may stay.
+            PROPERTY_CHECK(ok ? left.contains("FB_X/version") && left.size() > 2
+                              : left.isEmpty() || left == QStringList{"FB_X"},
                            run.where(i, "pack") + ": " + left.join(", "));
             PROPERTY_CHECK(ok || !archive.problemText().isEmpty(), run.where(i, "pack") + ": refused without a reason");
             QDir(sandbox.filePath(QString("repo%1").arg(i))).removeRecursively();

@@ -428,20 +428,6 @@ bool PackArchive::extractTo(const QString &target, std::atomic<int> *written, co
         return refuse(Refusal::NameTooLong, targetInfo.fileName());
     if (base + 1 + m_longestPathBytes > MaxPathBytes)
         return refuse(Refusal::NameTooLong, m_longestEntry);
-    // The folders made for the target go again when it cannot be unpacked.
-    QStringList made;
-    for (QString folder = parent; !QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder;
-         folder = QFileInfo(folder).absolutePath())
-        made << folder;
-    struct RemoveMade {
-        const QStringList &folders;
-        bool keep = false;
-        ~RemoveMade()
-        {
-            for (int i = 0; !keep && i < folders.size(); ++i)
-                QDir().rmdir(folders.at(i));
-        }
-    } removeMade{made};
     if (!QDir().mkpath(parent))
         return refuse(Refusal::DiskFull, parent);
     {
@@ -461,7 +447,6 @@ bool PackArchive::extractTo(const QString &target, std::atomic<int> *written, co
             return refuse(Refusal::DiskFull, target);
         temporary.setAutoRemove(false);
     }
-    removeMade.keep = true;
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                       | QFileDevice::ExeOther);

@@ -89,11 +89,6 @@ PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
     area->horizontalScrollBar()->setStyleSheet(ScrollBarSheet("height:12px;"));
 
     BuildFamilyRows();
-    RefreshPackageTree();
-    setWindowTitle(tr("Package Manager"));
-    setWindowIcon(ForgeResources::AppIcon());
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-
     const int width = qMin(700, available.width());
     const int contentHeight = content->sizeHint().height();
     const int height = contentHeight < available.height() - 20 ? contentHeight + 20 : qMin(800, available.height()) - 20;
@@ -107,6 +102,10 @@ PackageManager::PackageManager(QWidget *parent) : QDialog(parent)
     connect(m_tree, &QTreeWidget::itemChanged, this, &PackageManager::TreeItemChanged_Slot);
     connect(m_tree, &QTreeWidget::itemClicked, this, &PackageManager::TreeItemClicked_Slot);
     connect(m_tree, &QWidget::customContextMenuRequested, this, &PackageManager::showMouseRightButton);
+    RefreshPackageTree();
+    setWindowTitle(tr("Package Manager"));
+    setWindowIcon(ForgeResources::AppIcon());
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
 }
 
 PackageManager::~PackageManager() = default;
@@ -218,7 +217,7 @@ void PackageManager::RefreshPackageTree()
         qDeleteAll(row->takeChildren());
         row->setIcon(1, QIcon(QLatin1String(NoVersionIcon)));
     }
-    if (m_repository.isEmpty() || !QFileInfo(m_repository).isDir())
+    if (m_repository.isEmpty() || !QFileInfo::exists(m_repository))
         return;
     const QFont font = WidgetStyles::Arial(10);
     for (const QString &family : PackageRepository::FamilyFolders(m_repository)) {
@@ -368,7 +367,6 @@ bool PackageManager::InstallPackage(const QString &archivePath)
     }
     const QString familyFolder = PackageRepository::FamilyFolder(m_repository, family);
     const QString target = PackageRepository::VersionFolder(m_repository, family, version);
-    const bool familyExisted = QFileInfo::exists(familyFolder);
 
     // The whole archive is checked before anything in the repository moves.
     PackArchive archive(archivePath);
@@ -410,8 +408,12 @@ bool PackageManager::InstallPackage(const QString &archivePath)
             busy.setValue(worker.EntriesWritten());
         });
     worker.wait();
-    busy.close();
     const bool ok = m_extractFinished && m_extractResult;
+    if (ok) {
+        busy.setMaximum(entries);
+        busy.setValue(entries);
+    }
+    busy.close();
 
     if (ok) {
         if (!previous.isEmpty())
@@ -421,8 +423,6 @@ bool PackageManager::InstallPackage(const QString &archivePath)
     }
     if (!previous.isEmpty())
         QDir().rename(previous, target);
-    else if (!familyExisted)
-        QDir().rmdir(familyFolder);
     ShowInstallFailure(archivePath, worker.Problem());
     return false;
 }

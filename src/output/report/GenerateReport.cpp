@@ -18,7 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-Q_LOGGING_CATEGORY(lcReport, "forge.report", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcReport, "forge.report")
 
 namespace {
 const QString FontFamily = QStringLiteral("Arial,SimSun");   // a Latin family with a Chinese fallback
