@@ -2,6 +2,7 @@
 
 #include "chipdb/XmlDocumentFile.h"
 
+#include <QDebug>
 #include <QLoggingCategory>
 
 // The elements passed on the way to a page's own, for a developer
@@ -47,7 +48,15 @@ QList<PageElementReader::Entries> PageElementReader::ReadTableRows(const QString
     QDomDocument doc;
     if (!LoadXmlDocument(designFile, &doc))
         return rows;
-    const QDomElement page = FirstChildElementNamed(doc.documentElement(), elementName);
+    QDomElement page;
+    for (QDomElement child = doc.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qDebug().noquote() << child.tagName();
+        if (child.tagName() == elementName) {
+            page = child;
+            break;
+        }
+    }
     for (QDomElement table = page.firstChildElement(tableKey); !table.isNull();
          table = table.nextSiblingElement(tableKey)) {
         for (QDomElement group = table.firstChildElement(QStringLiteral("ParametersGroup")); !group.isNull();

@@ -302,6 +302,18 @@ private slots:
         QVERIFY(EnglishResetWidth(page->ResetButton()));
     }
 
+    void configurationHeaderTogglesTheArea()
+    {
+        std::unique_ptr<Mid_ModeAndConfiguration> page(Page("FREERTOS"));
+        page->show();
+        QWidget *content = page->ResetButton()->parentWidget();
+        QVERIFY(content->isVisible());
+        page->Configiguration_PushButton_Clicked();
+        QVERIFY(!content->isVisible());
+        page->Configiguration_PushButton_Clicked();
+        QVERIFY(content->isVisible());
+    }
+
     void nothingSelectedWritesNothing_data()
     {
         QTest::addColumn<QString>("instance");
@@ -389,6 +401,11 @@ private slots:
         // element is not.
         QCOMPARE(page->ReadTableRows(path, "Tasks").size(), 2);
         QVERIFY(page->ReadTableRows(path, "Queues").isEmpty());
+        // The elements passed on the way to the page's own go to the debug output.
+        const QString later = Write("later.VFBP", "<Root><GPIO/><FREERTOS/></Root>");
+        QTest::ignoreMessage(QtDebugMsg, "GPIO");
+        QTest::ignoreMessage(QtDebugMsg, "FREERTOS");
+        QVERIFY(page->ReadTableRows(later, "Tasks").isEmpty());
         // What the snapshot and the report read: the page's use, modes, parameters and tables.
         const DesignPageRecord record = page->PlainRecord();
         QCOMPARE(record.kind, DesignPageKind::Middleware);

@@ -156,7 +156,7 @@ public slots:
     void Mode_ComboBox_IndexChanged(int index);
     void Mode_CheckBox_Changed(bool checked);
     void Mode_PushButton_Clicked();
-    void Configiguration_PushButton_Clicked() {}
+    void Configiguration_PushButton_Clicked();
     void ResetConfigurationClickedSlot();
     void TabWidgetTabBarClicked(int index);
     void ReciveIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);

@@ -186,6 +186,12 @@ void Mid_ModeAndConfiguration::DisplayParamInfo()
         m_paramWidgetList.at(m_currentTabIndex)->ShowParamInfo();
 }
 
+void Mid_ModeAndConfiguration::Configiguration_PushButton_Clicked()
+{
+    QWidget *content = BuiltArea()->m_configContentWidget;
+    content->setVisible(!content->isVisible());
+}
+
 void Mid_ModeAndConfiguration::ShowAdvancedParam_CheckSlot(int state)
 {
     m_showAdvanced = state == 1 || state == 2;
