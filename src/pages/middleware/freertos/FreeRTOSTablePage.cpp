@@ -649,17 +649,21 @@ void FreeRTOSTablePage::Mode_ComboBox_IndexChanged(int indexn)
     if (indexn < 0 || indexn >= param.PossibleValues.size())
         return;
     const QString value = param.PossibleValues.at(indexn).Value;
-    if (param.Name == m_kind.allocationColumn)
+    const bool allocation = param.Name == m_kind.allocationColumn;
+    row[c].CurrentValue = value;
+    // The heap page hears of a new allocation before the buffer name follows it.
+    if (allocation) {
+        UpdateHeapUsage();
         ApplyAllocation(row, value);
-    else
-        row[c].CurrentValue = value;
+    }
     UpdateDerived(row);
     // The combo itself stays: it is the sender.
     for (int column = 0; column < row.size(); ++column)
         if (column != c)
             UpdateTableCell(r, column, row.at(column));
     FitColumns();
-    UpdateHeapUsage();
+    if (!allocation)
+        UpdateHeapUsage();
 }
 
 void FreeRTOSTablePage::ClearTable()
@@ -813,9 +817,6 @@ void FreeRTOSTablePage::RetranslateUi()
 {
     const bool chinese = UiLanguageFlag == 1;
     m_tabName.DisplayName = chinese ? m_tabName.TabNameCH : m_tabName.TabName;
-    // A tab without a Chinese name keeps its English one rather than stand untitled.
-    if (m_tabName.DisplayName.isEmpty())
-        m_tabName.DisplayName = m_tabName.TabName;
     const auto pick = [chinese](const QString &en, const QString &ch) { return chinese ? ch : en; };
     for (ColumnHeader &header : m_columnHeaderList) {
         header.DisplayHeader = pick(header.HeaderEN, header.HeaderCH);
