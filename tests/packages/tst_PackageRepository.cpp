@@ -6,6 +6,7 @@
 
 #include <QLoggingCategory>
 #include <QScopeGuard>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,27 @@ private slots:
         QTest::newRow("plain http address") << index(QByteArray(good).replace("https:", "http:"));
         QTest::newRow("no address") << index(QByteArray(good).replace("\"url\"", "\"link\""));
     }
+    // Why the lookup failed goes to the debug output.
+    void theLookupsReasonIsADebugLine_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("no file") << QByteArray() << "^Can't open .*/missing\\.json$";
+        QTest::newRow("broken JSON") << QByteArray("{\"children\":[") << "^Json格式错误！ \\d+$";
+    }
+    void theLookupsReasonIsADebugLine()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, line);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(json.isEmpty() ? "missing.json" : "bsp_index.json");
+        if (!json.isEmpty())
+            QVERIFY(WriteFile(path, json));
+        IndexRelease release;
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(line));
+        QVERIFY(!ReadBspIndex(path, "VN48C570", Group, &release));
+    }
+
     void indexesThatGiveNothing()
     {
         QFETCH(QByteArray, json);
@@ -107,7 +129,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("bsp_index.json");
         // Each broken copy writes a debug line; the log stays readable without them.
-        QLoggingCategory::setFilterRules("default.debug=false");
+        QLoggingCategory::setFilterRules("default.debug=false\nforge.packages.index.debug=false");
         auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         for (int n = 0; n < run.cases(); ++n) {
             QString text = original;

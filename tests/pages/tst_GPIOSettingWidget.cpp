@@ -403,16 +403,27 @@ private slots:
         QVERIFY(count(Col::SignalColumn, dark) > 0);
     }
 
-    // A line holding two signals asks the pin view for the first.
+    // A click asks the pin view for the line's first signal; a line without a signal asks nothing.
+    void twoSignalLineQueriesTheFirst_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QStringList>("queries");
+        QTest::newRow("two signals") << "USART1_TX;USART2_RX" << QStringList{"PA9 USART1_TX"};
+        QTest::newRow("no signal") << "" << QStringList{};
+    }
     void twoSignalLineQueriesTheFirst()
     {
+        QFETCH(QString, signal);
+        QFETCH(QStringList, queries);
         Bench b({"PA9"});
-        b.table.UpdateAllConfigedSignals({Bench::Entry("PA9", "USART1_TX;USART2_RX", "MuxOutputPushPull")}, QString(),
-                                         true);
-        QSignalSpy queries(&b.table, &GPIOSettingWidget::SendGPIOQuerySignals);
+        b.table.UpdateAllConfigedSignals({Bench::Entry("PA9", signal, "MuxOutputPushPull")}, QString(), true);
+        QCOMPARE(b.table.Table()->rowCount(), 1);
+        QSignalSpy spy(&b.table, &GPIOSettingWidget::SendGPIOQuerySignals);
         b.table.TableLineClickedSlot(0, 1);
-        QCOMPARE(queries.size(), 1);
-        QCOMPARE(queries.first(), (QList<QVariant>{QString("PA9"), QString("USART1_TX")}));
+        QStringList sent;
+        for (const QList<QVariant> &query : spy)
+            sent << query.at(0).toString() + " " + query.at(1).toString();
+        QCOMPARE(sent, queries);
     }
 
     // A labelled peripheral signal with changed settings, moved to a pin without a mode yet.

@@ -16,7 +16,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
-Q_LOGGING_CATEGORY(lcPackageIndex, "forge.packages.index", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPackageIndex, "forge.packages.index")
 
 namespace PackageRepository {
 

@@ -697,7 +697,7 @@ bool GPIOSettingWidget::SetEditContextForLine(int row)
     if (row < 0 || row >= lines.size())
         return false;
     const Line &line = lines.at(row);
-    if (!line.hasSignal || !line.hasPin || line.pin.isEmpty())
+    if (!line.hasSignal || line.signal.isEmpty() || !line.hasPin || line.pin.isEmpty())
         return false;
     const QString signal = line.signal;
     const QString pin = line.pin;
