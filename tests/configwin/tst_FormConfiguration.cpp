@@ -173,7 +173,7 @@ private slots:
         messages.messages.clear();
         w.m_downloadAction->trigger();
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.texts().first().startsWith("The server 127.0.0.1 cannot be reached ("));
+        QVERIFY2(messages.texts().first().startsWith("Download failed: "), qPrintable(messages.texts().first()));
         QVERIFY(messages.dialogs.isEmpty());
     }
 

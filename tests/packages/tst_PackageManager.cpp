@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(Tree(work.path()), QStringList{"bsp_index.json"});
     }
 
-    // Offline, Install From Network says the server cannot be reached, with a progress dialog of
+    // Offline, Install From Network says the download failed and why, with a progress dialog of
     // its own while it tries, and within a few seconds when the server never answers; nothing is
     // installed. The index address goes to the debug output first, without the user part of the
     // configured server address.
