@@ -181,6 +181,9 @@ private slots:
         report.SetDesign(ReportDesigns::Design());
         messages.paths.enqueue(blocked);
         messages.paths.enqueue(blocked);
+        // Every page header and the workbook's failure go to the debug output.
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Painter_Width: \\d+ +Painter_Height \\d+$"));
+        QTest::ignoreMessage(QtDebugMsg, "[WriteExcel1] failed to save excel file");
         QVERIFY(!report.GeneratePdfReport());
         QVERIFY(!report.ExportPinExcel());
         const QString text = "Failed to open the file. It may be in use or the path is wrong.(" + blocked + ")\n"

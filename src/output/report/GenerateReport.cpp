@@ -162,8 +162,11 @@ bool GenerateReport::Export(const Output &output)
         MessageService::instance().saveFileName(dialogParent ? dialogParent : this, output.caption, output.proposed, output.filter, output.suffix);
     if (path.isEmpty())
         return false;
-    if (!SaveOrReport(path, output.bytes()))
+    if (!SaveOrReport(path, output.bytes())) {
+        if (!output.failureNote.isEmpty())
+            qCDebug(lcReport).noquote() << output.failureNote;
         return false;
+    }
     ShowFinished(output.finished, output.preview, path);
     return true;
 }

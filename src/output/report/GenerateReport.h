@@ -178,6 +178,7 @@ private:
         QString suffix;   // added to a name typed without an extension
         std::function<QByteArray()> bytes;
         QString finished, preview;
+        QString failureNote;  // for the debug output when the file was not written
     };
     bool Export(const Output &output);
     QByteArray PdfBytes();

@@ -48,7 +48,8 @@ bool GenerateReport::ExportPinExcel()
                        KeepAlive();
                        return WorkbookBytes();
                    },
-                   tr("Generate the excel finished!"), tr(" Preview File  ")});
+                   tr("Generate the excel finished!"), tr(" Preview File  "),
+                   QStringLiteral("[WriteExcel1] failed to save excel file")});
 }
 
 QByteArray GenerateReport::WorkbookBytes() const
