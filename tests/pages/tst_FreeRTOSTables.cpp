@@ -576,6 +576,14 @@ private slots:
         QTest::newRow("maximum count") << "CountingSemaphores" << "CountingMaxCount" << "7" << 0;
         QTest::newRow("initial count") << "CountingSemaphores" << "CountingInitialCount" << "1" << 0;
         QTest::newRow("counting name") << "CountingSemaphores" << "CountingSemaphoreName" << "cnt_a" << 1;
+        QTest::newRow("timer name") << "SoftwareTimers" << "TimersName" << "tmr_a" << 1;
+        QTest::newRow("timer callback") << "SoftwareTimers" << "TimersCallback" << "on_tick" << 0;
+        QTest::newRow("timer period") << "SoftwareTimers" << "TimersAutoreload" << "200" << 0;
+        QTest::newRow("task name") << "Tasks" << "TaskName" << "task_a" << 1;
+        QTest::newRow("task stack") << "Tasks" << "TaskStackSize" << "256" << 1;
+        QTest::newRow("task priority") << "Tasks" << "TaskPriority" << "3" << 0;
+        QTest::newRow("task entry") << "Tasks" << "TaskEntryFunction" << "run_a" << 0;
+        QTest::newRow("task argument") << "Tasks" << "TaskParameters" << "0" << 0;
     }
     void heapReportFollowsEdits()
     {
@@ -584,7 +592,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, reports);
         Family family;
-        family.Configure({{"Memory_allocation", "1"}});   // static rows: the buffers can be typed
+        // Static rows: the buffers can be typed; the task limits leave room for the typed values.
+        family.Configure({{"Memory_allocation", "1"},
+                          {"configMAX_PRIORITIES", "5"},
+                          {"configMAX_TASK_NAME_LEN", "16"},
+                          {"configMINIMAL_STACK_SIZE", "64|2048"}});
         FreeRTOSTablePage *table = family[page];
         table->AddButtonClickedSlot();
         QSignalSpy sent(table, &FreeRTOSTablePage::SendUpdateHeapUsage);

@@ -17,6 +17,11 @@ public:
 
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
+    // The name and the stack reach the heap list; a priority, entry function or argument does not.
+    bool HeapFollowsEdit(const RefParameter &param) const override
+    {
+        return param.Name == m_kind.nameColumn || param.Name == QLatin1String("TaskStackSize");
+    }
     QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const override;
     bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
                     QString *problem) const override;

@@ -17,6 +17,8 @@ public:
     }
 
 protected:
+    // Only the timer's name reaches the heap list; a callback or a period changes nothing there.
+    bool HeapFollowsEdit(const RefParameter &param) const override { return param.Name == m_kind.nameColumn; }
     // The period: digits only, within its Min and Max.
     bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
                     QString *problem) const override;
