@@ -50,9 +50,15 @@ const char *const kWidgetsWithout[] = {
     Radio("clkout" #n #source "_RadioButton", 516, y), Label("clkout" #n "name_Label_" #i, text, 572, nameY),      \
         Label("clkout" #n "value_Label_" #i, "", 612, valueY)
 
+// The HEXT box's first look, before the pin-out state gives it its own.
+constexpr char kHextInitial[] =
+    "QLineEdit{background: rgb(152, 251, 152);  border-style: outset; border-width: 2px; border-color: rgb(0, 176, "
+    "240);border-radius:1px;padding:1px 2px;}QToolTip{background-color: rgba(153, 217, 234, 255); color:rgb(60, 60, "
+    "60); font-size:12px; border: none; border-radius:10px; }";
+
 const WidgetRow kWidgets[] = {
     Box("toertc_LineEdit", 510, 104, "40"),
-    Edit("hext_LineEdit", "8", 65, 249, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
+    Edit("hext_LineEdit", "8", 65, 249, 80, 30, FixedWidth | NumberInput | WholeLoadedText, kHextInitial, 10, 75, 8),
     Label("pllnsRange_Label", "(31-500)", 487, 314),
     Label("pllfrCaption_Label", "pll_fr", 585, 264),
     Combo("pllfr_ComboBox", 570, 284, 60, 0, &kPllFr),

@@ -175,7 +175,7 @@ bool GenerateReport::GeneratePdfReport()
 {
     return Export({tr("Save PDF file"), ProposedFile(QStringLiteral(".pdf"), QStringLiteral("_ForgeBoard.pdf")),
                    tr("PDF file(*.pdf)"), QStringLiteral("pdf"), [this]() { return PdfBytes(); },
-                   tr("Generate report finished!"), tr(" Preview Report  ")});
+                   tr("Generate report finished!"), tr(" Preview Report  "), QString()});
 }
 
 QByteArray GenerateReport::PdfBytes()
