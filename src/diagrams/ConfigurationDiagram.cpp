@@ -30,7 +30,7 @@ QString ScrollBarStyle(const char *extent)
 }
 }
 
-ConfigurationDiagram::ConfigurationDiagram(QWidget *parent) : QWidget(parent)
+ConfigurationDiagram::ConfigurationDiagram(QWidget *parent, bool panning) : QWidget(parent)
 {
     graphicsScene = new QGraphicsScene(this);
     graphicsScene->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -39,6 +39,8 @@ ConfigurationDiagram::ConfigurationDiagram(QWidget *parent) : QWidget(parent)
     graphicsView->setRenderHint(QPainter::Antialiasing);
     graphicsView->setScene(graphicsScene);
     graphicsView->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    if (panning)
+        graphicsView->setTranslateEnabled(true);
     graphicsView->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255); border: none;"));
 
     // The scene rectangle is left to grow with the items; the view fits it in (FitDrawing) and

@@ -57,7 +57,8 @@ public:
 protected:
     // The scene and the view; the page then draws, makes its labels and shows its first values,
     // and ends its constructor with CompleteFrame.
-    explicit ConfigurationDiagram(QWidget *parent);
+    // A drawing wider than its page is dragged (panning on).
+    explicit ConfigurationDiagram(QWidget *parent, bool panning = false);
 
     // The scroll bars' sheets and the layout holding the view, set once the page is drawn and
     // labelled. topMargin: space above the view (the op-amp page leaves room for its note).

@@ -49,7 +49,7 @@ const int TiMarkerBottom = 190;
 } // namespace
 
 SPI_Configuration_Diagram::SPI_Configuration_Diagram(QWidget *parent)
-    : ConfigurationDiagram(parent)
+    : ConfigurationDiagram(parent, true)   // the drawing is wider than the page: the user drags it
     , cpol0Cpha0MsbItems(AddItemList())
     , cpol0Cpha0LsbItems(AddItemList())
     , cpol0Cpha1MsbItems(AddItemList())
@@ -60,8 +60,6 @@ SPI_Configuration_Diagram::SPI_Configuration_Diagram(QWidget *parent)
     , cpol1Cpha1LsbItems(AddItemList())
     , tiFrameItems(AddItemList())
 {
-    // The drawing is wider than the page: the user drags it.
-    graphicsView->setTranslateEnabled(true);
     for (int number = 0; number < 8; ++number)
         DrawMotorola(number);
     DrawTIFrame();
