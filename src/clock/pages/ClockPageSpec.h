@@ -588,6 +588,8 @@ struct ClockPageSpec {
     Span<DisplayRow> display;
     Span<ClockOutOption> clockOut;
     Span<ClockOutGroup> clockOutGroups; // a page of several clock outputs, in place of clockOut
+    // The ADC's enabling follows the clock output's (the M/N pages' order) rather than the LEXT's.
+    bool adcStateAfterClockOut = false;
     Span<ThresholdLabel> thresholdLabels;
     Span<CheckRow> checks;
     Span<CheckRow> checkTexts; // messages that differ from the checks rows

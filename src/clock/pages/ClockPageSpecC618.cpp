@@ -294,6 +294,7 @@ const Clause kPllInUse[] = {
 ClockPageSpec MnFrSpec()
 {
     ClockPageSpec s = C512Spec();
+    s.adcStateAfterClockOut = true;
     // USART1 to USART3, I2C1 and the ADC choose their clocks.
     const Span<WidgetRow> selectors = Joined(
         SelectorWidgets("usart1clocksel", "usart1 clock sel", 653, 529, {"pclk", "sclk", "hick", "lext"},

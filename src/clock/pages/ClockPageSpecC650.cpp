@@ -391,6 +391,7 @@ const Clause kHick48[] = {
 ClockPageSpec TwoOutputSpec()
 {
     ClockPageSpec s;
+    s.adcStateAfterClockOut = true;
     s.widgets = Patched(C512Spec().widgets, Joined(span(kFpFuOutputs), span(kWidgetsWithout), span(kPhyCrystal)),
                         span(kWidgets), Places());
     s.popups = Popups(kBusLists);

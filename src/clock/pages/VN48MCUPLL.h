@@ -565,6 +565,7 @@ protected:
     void SetSclkInputLook(const char *background, int radius);
     void UpdateLextPart();
     void UpdateAdcPart();
+    void UpdateRtcDividerPart();
     void UpdateHextPart();
     void UpdatePllPart();
     void UpdateUsbPart();

@@ -722,7 +722,9 @@ void VN48MCUPLL::SetSclkInputLook(const char *background, int radius)
 void VN48MCUPLL::UpdateEnabledParts()
 {
     UpdateLextPart();
-    UpdateAdcPart();
+    if (!spec->adcStateAfterClockOut)
+        UpdateAdcPart();
+    UpdateRtcDividerPart();
     UpdateHextPart();
     Enable(Part("hick_Caption"), true);
     if (auto *hick = PartAs<QLineEdit>("hick_LineEdit")) {
@@ -740,6 +742,8 @@ void VN48MCUPLL::UpdateEnabledParts()
     } else {
         SetClockOutPartEnabled(false);
     }
+    if (spec->adcStateAfterClockOut)
+        UpdateAdcPart();
     for (const ClockOutGroup &group : spec->clockOutGroups)
         SetOutputEnabled(GroupOutput(group), model.*group.pin != 0);
     UpdateUsbPart();
@@ -981,6 +985,15 @@ void VN48MCUPLL::UpdateAdcPart()
     SetClockOutRowEnabled(AdcClk, adcEnabled && clockOutPin != 0, adcEnabled);
 }
 
+void VN48MCUPLL::UpdateRtcDividerPart()
+{
+    // The divider between HEXT and the RTC, while HEXT goes that way.
+    QRadioButton *rtcHext = GroupButton("rtcsel", 2);
+    const bool rtcDivided = hextEnabled && rtcHext && rtcHext->isChecked();
+    Enable(Part("rtcdiv_Caption"), rtcDivided);
+    EnableCombo(PartAs<CustomComboBox1>("rtcdiv_ComboBox"), rtcDivided);
+}
+
 void VN48MCUPLL::UpdateHextPart()
 {
     QRadioButton *rtcHext = GroupButton("rtcsel", 2);
@@ -994,10 +1007,7 @@ void VN48MCUPLL::UpdateHextPart()
     }
     Enable(rtcHext, hextEnabled);
     Enable(sclkHext, hextEnabled);
-    // The dividers between HEXT and the RTC or the system clock, while HEXT goes that way.
-    const bool rtcDivided = hextEnabled && rtcHext && rtcHext->isChecked();
-    Enable(Part("rtcdiv_Caption"), rtcDivided);
-    EnableCombo(PartAs<CustomComboBox1>("rtcdiv_ComboBox"), rtcDivided);
+    // The divider between HEXT and the system clock, while HEXT goes that way.
     const bool sclkDivided = hextEnabled && SclkFromHext();
     Enable(Part("sclkhextdiv_Caption"), sclkDivided);
     EnableCombo(PartAs<CustomComboBox1>("sclkhextdiv_ComboBox"), sclkDivided);
