@@ -279,7 +279,9 @@ private slots:
         const QByteArray before = readBytes(p.inc() + "/lwipopts.h");
         auto lwip = emitter(DefaultParams());
         QVERIFY(!lwip->Generate(p.inc(), p.src()));
-        QVERIFY2(lwip->Problem().contains("opt.h, tftp_opts.h"), qPrintable(lwip->Problem()));
+        // The first missing header is named, and reading stops there.
+        QVERIFY2(lwip->Problem().contains("opt.h") && !lwip->Problem().contains("tftp_opts.h"),
+                 qPrintable(lwip->Problem()));
         QCOMPARE(readBytes(p.inc() + "/lwipopts.h"), before);
         // An opt.h without the last option of the core group: the file stays as copied.
         QString opt = ReadOptionHeader("opt.h");

@@ -265,9 +265,9 @@ private slots:
                                   "#define USBD_KEYBOARD_DESC_PRODUCT_STRING_2       \"Keyboard\"\n"
                                   "#define USBD_KEYBOARD_DESC_CONFIGURATION_STRING_2 \"Keyboard Config\"\n"
                                   "#define USBD_KEYBOARD_DESC_INTERFACE_STRING_2     \"Keyboard Interface\"\n"));
-        // No line feed of its own, but the declaration after it keeps its own line.
+        // No line feed of its own: the next declaration goes on behind it.
         QVERIFY(keyboard.contains("extern usbd_desc_handler keyboard_desc_handler;\n"
-                                  "extern usbd_desc_handler keyboard_desc_handler_2;\n"
+                                  "extern usbd_desc_handler keyboard_desc_handler_2;"
                                   "extern uint8_t g_usbd_keyboard_report[USBD_KEYBOARD_SIZ_REPORT_DESC];\n"
                                   "extern uint8_t g_usbd_keyboard_report_2[USBD_KEYBOARD_SIZ_REPORT_DESC];\n"
                                   "extern uint8_t g_keyboard_usb_desc[9];\nextern uint8_t g_keyboard_usb_desc_2[9];\n"));
@@ -295,6 +295,15 @@ private slots:
                               "extern uint8_t g_usbd_mouse_report[USBD_MOUSE_SIZ_REPORT_DESC];\n"));
         QVERIFY(mouseWith("#ifdef MOUSE_EXTRA\n#endif\n", &GenerateCode_USB::InsertMouseSecondPortDefines)
                     .contains("mouse_desc_handler_2;\n#ifdef MOUSE_EXTRA\n"));
+        QVERIFY(mouseWith("  #ifdef MOUSE_EXTRA\n  #endif\n", &GenerateCode_USB::InsertMouseSecondPortDefines)
+                    .contains("mouse_desc_handler_2;\n  #ifdef MOUSE_EXTRA\n"));
+        // Beside the high-speed core too, a directive keeps its own line.
+        for (const QString &directive : {QString("#ifdef KEYBOARD_EXTRA\n"), QString("  #ifdef KEYBOARD_EXTRA\n")}) {
+            QString text = readFile(kUsbd + "/keyboard_desc.h");
+            text.replace("keyboard_desc_handler;\n", "keyboard_desc_handler;\n" + directive + "#endif\n");
+            QVERIFY(GenerateCode_USB::InsertKeyboardDesc2Defines(text));
+            QVERIFY2(text.contains("keyboard_desc_handler_2;\n" + directive), qPrintable(text));
+        }
         QString printer = readFile(kUsbd + "/printer_desc.h");
         QVERIFY(GenerateCode_USB::InsertPrinterDesc2Defines(printer));
         QVERIFY(printer.contains("extern usbd_desc_handler printer_desc_handler_2;\n#endif\n"));

@@ -121,17 +121,17 @@ bool GenerateCode_USB::InsertDesc2Defines(QString &text, const QString &classSuf
                      d + QStringLiteral("DESC_MANUFACTURER_STRING_2 "), [&](int) { return strings; }))
         return fail(d + QStringLiteral("DESC_INTERFACE_STRING"));
 
-    // Without a line feed of its own the new declaration takes the place of the blank line after the
-    // first; beside the high-speed core a line that is not blank keeps a line of its own. Beside the
-    // second full-speed port the next line follows it on the same line, unless that line is a
-    // preprocessor directive, which must start its own line.
+    // Without a line feed of its own the new declaration takes the place of a blank line after the
+    // first, or the next line follows it on the same line; a preprocessor directive (indented or
+    // not) must start its own line, so it keeps one.
     const QString handler2 = handler + QStringLiteral("_2;");
     if (!insertAfter(text, literalLine(handler + QLatin1Char(';')), handler2, [&](int end) {
-            const bool blankFollows = end >= text.size() || text.at(end) == QLatin1Char('\n');
-            bool lineFeed = c->lineFeedAfterHandler || !blankFollows;
-            if (cores == OtgCores::Fs1Fs2)
-                lineFeed = c->lineFeedAfterHandlerFs1Fs2 || (end < text.size() && text.at(end) == QLatin1Char('#'));
-            return handler2 + (lineFeed ? QStringLiteral("\n") : QString());
+            int at = end;
+            while (at < text.size() && (text.at(at) == QLatin1Char(' ') || text.at(at) == QLatin1Char('\t')))
+                ++at;
+            const bool directiveFollows = at < text.size() && text.at(at) == QLatin1Char('#');
+            const bool own = cores == OtgCores::Fs1Fs2 ? c->lineFeedAfterHandlerFs1Fs2 : c->lineFeedAfterHandler;
+            return handler2 + (own || directiveFollows ? QStringLiteral("\n") : QString());
         }))
         return fail(handler + QLatin1Char(';'));
 

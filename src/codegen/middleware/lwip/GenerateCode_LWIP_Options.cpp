@@ -341,17 +341,12 @@ QString GenerateCode_LWIP::ReadOptionHeader(QString folder, QString fileName)
 
 bool GenerateCode_LWIP::ReplaceIncludeRedefineSection(QString &text, QString incDir)
 {
-    // Every header is read before anything is decided, so all missing ones are named at once.
     QStringList headers;
-    QStringList missing;
     for (const QString &name : OptionHeaderNames()) {
         headers << ReadOptionHeader(incDir, name);
         if (headers.last().isEmpty())
-            missing << name;
+            return Fail(QStringLiteral("the lwIP option header %1 is missing from the include folder or empty").arg(name));
     }
-    if (!missing.isEmpty())
-        return Fail(QStringLiteral("the lwIP option headers are missing from the include folder: ") +
-                    missing.join(QStringLiteral(", ")));
     const QString pattern = SingleNewlineSectionPattern(QStringLiteral("lwip_include_redefine"));
     if (QRegExp(pattern).indexIn(text) < 0)
         return Fail(QStringLiteral("lwipopts.h lacks its section [#lwip_include_redefine]"));
