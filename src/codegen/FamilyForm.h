@@ -131,7 +131,7 @@ struct FamilyForm {
     // The serial ports of the multiplexer form have a driver-enable (DE) pin block.
     bool usartDePin = true;
     // The weak markers of the host CDC class source: the pack's "__weak" written "__WEAK", or (the
-    // C618/V618, C620 and C68x, whose packs write "__WEAK") "__WEAK" written "__weak".
+    // one-core families, whose packs write "__WEAK") "__WEAK" written "__weak".
     enum class WeakMarker { ToUpper, ToLower };
     WeakMarker hostCdcWeak = WeakMarker::ToUpper;
     // The several-converter ADC chain: the timer whose TRGO and CH4 trigger remaps the first two

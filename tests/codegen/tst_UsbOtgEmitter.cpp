@@ -761,16 +761,16 @@ private slots:
     }
 
 
-    // The host CDC class source's weak markers: "__WEAK", but "__weak" on the C618/V618, C620 and
-    // C68x, whose packs spell it so.
+    // The host CDC class source's weak markers take the spelling of the family's pack: the two-core
+    // and two-port families write "__WEAK", the one-core families "__weak".
     void hostCdcWeakMarkersPerFamily_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("marker");
         QTest::newRow("C512") << int(CHIP_C512) << "__WEAK";
         QTest::newRow("C650") << int(CHIP_C650) << "__WEAK";
-        QTest::newRow("C574") << int(CHIP_C574) << "__WEAK";
-        QTest::newRow("RX574") << int(CHIP_RX574) << "__WEAK";
+        QTest::newRow("C574") << int(CHIP_C574) << "__weak";
+        QTest::newRow("RX574") << int(CHIP_RX574) << "__weak";
         QTest::newRow("C618") << int(CHIP_C618) << "__weak";
         QTest::newRow("V618") << int(CHIP_V618) << "__weak";
         QTest::newRow("C620") << int(CHIP_C620) << "__weak";

@@ -638,23 +638,21 @@ private slots:
         buildAndLink(d, f, ToolchainMakefile, true, dir.filePath("Alone"), {"main", function});
     }
 
-    // A host CDC project on a family of one OTG core links, its class source's weak callbacks under
-    // the family's marker.
+    // A host CDC project on a family of one OTG core links: the class source the project writer
+    // copies from the pack keeps the weak callbacks in the spelling the family's firmware declares.
     void aHostCdcProjectLinks_data()
     {
         QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("marker");
-        QTest::newRow("C574") << "VN48C574" << "__WEAK";
-        QTest::newRow("RX574") << "VN48RX574" << "__WEAK";
-        QTest::newRow("C620") << "VN48C620" << "__weak";
-        QTest::newRow("C683") << "VN48C683" << "__weak";
+        QTest::newRow("C574") << "VN48C574";
+        QTest::newRow("RX574") << "VN48RX574";
+        QTest::newRow("C620") << "VN48C620";
+        QTest::newRow("C683") << "VN48C683";
     }
     void aHostCdcProjectLinks()
     {
         if (QStandardPaths::findExecutable("arm-none-eabi-gcc").isEmpty())
             QSKIP("arm-none-eabi-gcc is not installed (scripts/setup.sh installs it)");
         QFETCH(QString, series);
-        QFETCH(QString, marker);
         const Family f = FamilyOf(series);
         ShippedDesigns::Design d;
         QVERIFY(d.Load(f.series, f.device));
@@ -670,11 +668,10 @@ private slots:
         QTemporaryDir dir;
         const QString project = dir.filePath("HostCdc");
         buildAndLink(d, f, ToolchainMakefile, true, project, {"main"});
-        // The class source was among what the build compiled, its weak callbacks under one marker.
+        // The class source was among what the build compiled, its weak callbacks as the pack marks them.
         QVERIFY(ReadText(project + "/Makefile").contains("/usbh_cdc_class.c \\\n"));
         const QString classSource = ReadText(project + "/project/src/usbh_cdc_class.c");
-        const QString other = marker == "__weak" ? "__WEAK" : "__weak";
-        QVERIFY(classSource.contains(marker + " void cdc_receive_complete(") && !classSource.contains(other));
+        QVERIFY(classSource.contains("__weak void cdc_receive_complete(") && !classSource.contains("__WEAK"));
     }
 
 private:

@@ -29,6 +29,7 @@ const FamilyForm &FormC574()
         f.timeBase = &timeBase;
         f.adc = F::AdcChain::SeveralConverters;
         f.usb = F::UsbLayout::OneOtg;
+        f.hostCdcWeak = F::WeakMarker::ToLower;
         f.can1OwnLines = true;
         f.adcRemapTimer = QStringLiteral("TMR1");
         f.adcCombineMode = false;
