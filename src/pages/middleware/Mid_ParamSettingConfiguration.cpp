@@ -44,17 +44,9 @@ Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName,
     m_checkTimer->setSingleShot(true);
     m_checkTimer->setInterval(100);
     connect(m_checkTimer, &QTimer::timeout, this, &Mid_ParamSettingConfiguration::HandleTimeout);
+    // The device lists are kept after the start page's read, so this parses no catalogue again.
     if (m_midName == QLatin1String("FREERTOS"))
-        m_mcuName = mcuName;
-    else
-        m_mcuSramSize = 0;
-}
-
-int Mid_ParamSettingConfiguration::GetMcuSramSizeValue() const
-{
-    if (m_mcuSramSize < 0)
-        m_mcuSramSize = GetMcuSramSize(m_serialName, m_mcuName);
-    return m_mcuSramSize;
+        m_mcuSramSize = GetMcuSramSize(serialName, mcuName);
 }
 
 int Mid_ParamSettingConfiguration::SramTextToBytes(const QString &sram)
