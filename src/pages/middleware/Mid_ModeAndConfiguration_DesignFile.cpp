@@ -162,8 +162,14 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
                 continue;
             }
             ProComboBox *box = m_modeComboBoxList.at(combo++);
-            if (wanted.at(i).item < 0)
+            if (wanted.at(i).item < 0) {
+                // A pair naming an item the box lacks leaves it as it is, which the model is told.
+                if (pass == 0
+                    && std::any_of(modePairs.cbegin(), modePairs.cend(),
+                                   [&](const DesignNameValue &pair) { return pair.first == group.Name; }))
+                    selections.append({box->Name, box->GetItemNameByText(box->currentText())});
                 continue;
+            }
             const QString itemName = group.SubModes.at(wanted.at(i).item).Name;
             const bool blocked = box->blockSignals(true);
             box->SelectItemByName(itemName);
