@@ -190,8 +190,6 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RebuildParamTabs();
     m_paramConfig->SetModeValues(selections);
     m_paramConfig->SetModeValues(selections);
-    // The tabs hide by the lists their widgets hold: hand them the derived one first.
-    RefreshParamTabParams();
     UpdateTabVisibility();
     emit SendIPStatusFlag(GetName(), GetIPStatus(), true);
     // Named in the window's one message after opening, with everything else the file lost.
