@@ -265,14 +265,10 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
     return refused;
 }
 
-bool Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
+void Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
 {
-    // The task page reports after every change; only a new length needs a pass.
-    if (length == m_taskNameMinLength)
-        return false;
     m_taskNameMinLength = length;
     UpdateModeChange();
-    return true;
 }
 
 void Mid_ParamSettingConfiguration::SetOtherMidParamList(QList<RefParameter> list)

@@ -73,7 +73,7 @@ public:
     QStringList LoadParamValues(QList<DesignNameValue> saved);
 
     // False when the length is the one the model has: nothing changed.
-    bool SetTaskNameMinLength(int length);
+    void SetTaskNameMinLength(int length);
     void SetOtherMidParamList(QList<RefParameter> list);
     // The lwIP page follows the checksum setting of the peripheral list it received last.
     void SetOtherIPParamList(QList<RefParameter> list);
