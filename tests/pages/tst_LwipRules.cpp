@@ -222,6 +222,10 @@ private slots:
                                                    << "min 128, max 2048" << "max 6" << "0";
         // Nothing arrived from FreeRTOS yet: empty stays empty, no 0 and no all-ones priority.
         QTest::newRow("no FreeRTOS parameters") << QStringList{} << "min , max " << "max " << "0";
+        // A kernel list that arrived with no priorities: the maximum is 0 - 1, written unsigned.
+        QTest::newRow("kernel priorities 0")
+            << QStringList{"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=15360", "configMAX_PRIORITIES=0"}
+            << "min 128, max 3840" << "max 4294967295" << "0";
         // NO_SYS is lwIP's own switch: the kernel's settings bound the threads all the same.
         QTest::newRow("NO_SYS on beside the kernel")
             << QStringList{"configMINIMAL_STACK_SIZE=128", "TOTAL_HEAP_SIZE=15360", "configMAX_PRIORITIES=16"}

@@ -374,6 +374,21 @@ private slots:
         QCOMPARE(Element(Save(reopened.get(), "again.VFBP")), Element(path));
     }
 
+    // A combo value the box does not offer leaves the box on "Disable"; the model still holds a
+    // choice for its group, as after the user picked "Disable".
+    void comboItemNotOfferedKeepsItsGroupChoice()
+    {
+        const QString path = Write("d.VFBP", "<Root><USB_DEVICE><Mode>"
+                                             "<ModeSub name=\"USB_DEVICE_FS1\" value=\"ITEM_Z\"/>"
+                                             "<ModeSub name=\"Plain\" value=\"TRUE\"/></Mode></USB_DEVICE></Root>");
+        std::unique_ptr<Mid_ModeAndConfiguration> page(Page("USB_DEVICE"));
+        QVERIFY(page->LoadMidConfig(path));
+        QCOMPARE(page->GetComboBoxList().first()->currentIndex(), 0);
+        QVERIFY(page->GetCheckBoxList().first()->isChecked());
+        QCOMPARE(page->ParamConfig()->GetModeValues(),
+                 (QList<DesignNameValue>{{"USB_DEVICE_FS1", ""}, {"Plain", "Plain"}}));
+    }
+
     void unknownGroupIgnoredAndParametersKept()
     {
         const QString path = Write("d.VFBP",

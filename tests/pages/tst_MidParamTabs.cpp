@@ -379,10 +379,18 @@ private slots:
         QVERIFY(widget.IsGroupFolded("Second"));
         QVERIFY(widget.item(3)->isHidden());
 
+        // The menu waits until it closes: the one shown is closed from the event loop it runs.
+        const auto closeMenu = [] {
+            QTimer::singleShot(0, [] {
+                if (QWidget *menu = QApplication::activePopupWidget())
+                    menu->close();
+            });
+        };
         const QPoint onRow = widget.visualItemRect(badRow).center();
         QContextMenuEvent onRowEvent(QContextMenuEvent::Mouse, onRow, widget.viewport()->mapToGlobal(onRow));
+        closeMenu();
         QApplication::sendEvent(widget.viewport(), &onRowEvent);
-        widget.ContextMenu()->hide();
+        QVERIFY(!widget.ContextMenu()->isVisible());
         QCOMPARE(widget.ContextMenu()->styleSheet(),
                  QString("QMenu::item{background-color: rgb(238, 245, 247); color: black}"
                          "QMenu::item:selected{background-color: rgb(150, 210, 225); color: black}"
@@ -391,8 +399,8 @@ private slots:
         widget.CopyParamName();
         QCOMPARE(QApplication::clipboard()->text(), QString("Bad one"));
         QContextMenuEvent onHeader(QContextMenuEvent::Mouse, header, widget.viewport()->mapToGlobal(header));
+        closeMenu();
         QApplication::sendEvent(widget.viewport(), &onHeader);
-        widget.ContextMenu()->hide();
         QVERIFY(!widget.CopyAction()->isEnabled());
 
         // The search opens a folded group and selects the row.

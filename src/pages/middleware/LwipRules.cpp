@@ -281,7 +281,7 @@ void LwipRules::CheckLwipThreadParams(QList<RefParameter> &params, const QList<R
             if (p.Max.isEmpty() && heapKnown)
                 p.Max = format(p, heap / 4);
         } else if (prios.contains(p.Name)) {
-            if (p.Max.isEmpty() && priorities && prio > 0)
+            if (p.Max.isEmpty() && priorities)
                 p.Max = FormatUIntByType(quint32(prio - 1), p.CurrentValueType);
         }
     }

@@ -658,10 +658,8 @@ void Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh(int minLength)
 {
     if (GetName() != QLatin1String("FREERTOS"))
         return;
-    // Every change of the task table reports the length: the tabs show anew only what changed
-    // (rebuilding them per report made opening a design with tasks slow).
-    if (m_paramConfig->SetTaskNameMinLength(minLength))
-        RefreshParamTabParams();
+    m_paramConfig->SetTaskNameMinLength(minLength);
+    RefreshParamTabParams();
 }
 
 

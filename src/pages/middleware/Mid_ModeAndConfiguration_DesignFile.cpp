@@ -12,7 +12,6 @@
 #include <QHash>
 #include <QSet>
 #include <QTimer>
-#include <QVector>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -90,30 +89,14 @@ bool Mid_ModeAndConfiguration::SaveMidConfig(QXmlStreamWriter *writer)
     for (const DesignNameValue &pair : MidModeArea::ModeEntries(m_modeGroupList, m_modeControls, CurrentSelections()))
         writePair(QStringLiteral("ModeSub"), pair.first, pair.second);
     writer->writeEndElement();
-    // In the description's order: the page's own list follows the order the modes were last
-    // chosen in, and the design opened again would save another order.
     const QList<RefParameter> parameters = m_paramConfig->GetParamList();
-    QHash<QString, int> order;
-    for (const RefParameter &parameter : qAsConst(m_modeRefParamList))
-        if (!order.contains(parameter.Name))
-            order.insert(parameter.Name, order.size());
-    // Each parameter's rank looked up once and the places sorted, not the parameters themselves
-    // (a save, and every Generate press's comparison, moved each page's whole list about).
-    QVector<QPair<int, int>> ranked;
-    ranked.reserve(parameters.size());
-    for (int i = 0; i < parameters.size(); ++i)
-        ranked.append({order.value(parameters.at(i).Name, order.size()), i});
-    std::sort(ranked.begin(), ranked.end());
     const QSet<QString> mixed = NamesWithMixedDefaults();
-    if (!parameters.isEmpty()
-        && std::any_of(parameters.cbegin(), parameters.cend(),
-                       [&](const RefParameter &parameter) { return IsSavedParam(parameter, mixed); })) {
+    if (std::any_of(parameters.cbegin(), parameters.cend(),
+                    [&](const RefParameter &parameter) { return IsSavedParam(parameter, mixed); })) {
         writer->writeStartElement(QStringLiteral("Parameters"));
-        for (const QPair<int, int> &place : qAsConst(ranked)) {
-            const RefParameter &parameter = parameters.at(place.second);
+        for (const RefParameter &parameter : parameters)
             if (IsSavedParam(parameter, mixed))
                 writePair(QStringLiteral("ParametersSub"), parameter.Name, parameter.CurrentValue);
-        }
         writer->writeEndElement();
     }
     for (FreeRTOSTablePage *page : FreeRTOSTablePages())
@@ -179,8 +162,14 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
                 continue;
             }
             ProComboBox *box = m_modeComboBoxList.at(combo++);
-            if (wanted.at(i).item < 0)
+            if (wanted.at(i).item < 0) {
+                // A pair naming an item the box lacks leaves it as it is, which the model is told.
+                if (pass == 0
+                    && std::any_of(modePairs.cbegin(), modePairs.cend(),
+                                   [&](const DesignNameValue &pair) { return pair.first == group.Name; }))
+                    selections.append({box->Name, box->GetItemNameByText(box->currentText())});
                 continue;
+            }
             const QString itemName = group.SubModes.at(wanted.at(i).item).Name;
             const bool blocked = box->blockSignals(true);
             box->SelectItemByName(itemName);
@@ -201,8 +190,6 @@ bool Mid_ModeAndConfiguration::LoadMidConfig(QString designFilePath)
     RebuildParamTabs();
     m_paramConfig->SetModeValues(selections);
     m_paramConfig->SetModeValues(selections);
-    // The tabs hide by the lists their widgets hold: hand them the derived one first.
-    RefreshParamTabParams();
     UpdateTabVisibility();
     emit SendIPStatusFlag(GetName(), GetIPStatus(), true);
     // Named in the window's one message after opening, with everything else the file lost.

@@ -44,17 +44,9 @@ Mid_ParamSettingConfiguration::Mid_ParamSettingConfiguration(QString serialName,
     m_checkTimer->setSingleShot(true);
     m_checkTimer->setInterval(100);
     connect(m_checkTimer, &QTimer::timeout, this, &Mid_ParamSettingConfiguration::HandleTimeout);
+    // The device lists are kept after the start page's read, so this parses no catalogue again.
     if (m_midName == QLatin1String("FREERTOS"))
-        m_mcuName = mcuName;
-    else
-        m_mcuSramSize = 0;
-}
-
-int Mid_ParamSettingConfiguration::GetMcuSramSizeValue() const
-{
-    if (m_mcuSramSize < 0)
-        m_mcuSramSize = GetMcuSramSize(m_serialName, m_mcuName);
-    return m_mcuSramSize;
+        m_mcuSramSize = GetMcuSramSize(serialName, mcuName);
 }
 
 int Mid_ParamSettingConfiguration::SramTextToBytes(const QString &sram)
@@ -273,14 +265,10 @@ QStringList Mid_ParamSettingConfiguration::LoadParamValues(QList<DesignNameValue
     return refused;
 }
 
-bool Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
+void Mid_ParamSettingConfiguration::SetTaskNameMinLength(int length)
 {
-    // The task page reports after every change; only a new length needs a pass.
-    if (length == m_taskNameMinLength)
-        return false;
     m_taskNameMinLength = length;
     UpdateModeChange();
-    return true;
 }
 
 void Mid_ParamSettingConfiguration::SetOtherMidParamList(QList<RefParameter> list)

@@ -43,8 +43,7 @@ public:
     QList<RefParameter> GetOtherIPParamList() const { return m_otherIPParamList; }
     QList<RefParameter> GetOtherMidParamList() const { return m_otherMidParamList; }
     int GetTaskNameMinLength() const { return m_taskNameMinLength; }
-    // Read from the catalogue when first asked: a New would parse the whole catalogue for it.
-    int GetMcuSramSizeValue() const;
+    int GetMcuSramSizeValue() const { return m_mcuSramSize; }
     bool IsCheckPending() const { return m_checkPending; }
     QStringList ParamValueSnapshot() const { return m_paramValueSnapshot; }
 
@@ -74,7 +73,7 @@ public:
     QStringList LoadParamValues(QList<DesignNameValue> saved);
 
     // False when the length is the one the model has: nothing changed.
-    bool SetTaskNameMinLength(int length);
+    void SetTaskNameMinLength(int length);
     void SetOtherMidParamList(QList<RefParameter> list);
     // The lwIP page follows the checksum setting of the peripheral list it received last.
     void SetOtherIPParamList(QList<RefParameter> list);
@@ -164,8 +163,7 @@ private:
     QString m_lastParamValue;
     int m_taskNameMinLength = 1;
     QString m_sentInterruptPriority;
-    QString m_mcuName;
-    mutable int m_mcuSramSize = -1;   // not read yet
+    int m_mcuSramSize = 0;
     QList<RefParameter> m_otherMidParamList;
     QList<RefParameter> m_otherIPParamList;
 };

@@ -521,6 +521,6 @@ void ParamGroupList::contextMenuEvent(QContextMenuEvent *event)
 {
     ContextMenu();
     PrepareContextMenu(itemAt(event->pos()));
-    contextMenu->popup(event->globalPos());
+    contextMenu->exec(event->globalPos());
     event->accept();
 }

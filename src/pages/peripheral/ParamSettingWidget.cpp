@@ -4,8 +4,6 @@
 #include "ParamPanelTables.h"
 #include "widgets/FocusChain.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,12 +28,6 @@ protected:
     }
     // A press while a change waits is ignored: the rows are about to be rebuilt.
     bool AcceptsPress() const override { return !panel->IsChangePending(); }
-    void contextMenuEvent(QContextMenuEvent *event) override
-    {
-        // Modal here, unlike the middleware tabs' menu.
-        ContextMenu()->exec(event->globalPos());
-        event->accept();
-    }
 
 private:
     ParamSettingWidget *panel;
