@@ -815,6 +815,18 @@ private slots:
         family["Mutexes"]->AddButtonClickedSlot();
         header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
         QVERIFY(list->item(list->row(header) + 2)->isHidden());
+        // Emptied, the group keeps its fold state for its next object.
+        FreeRTOSTablePage *mutexes = family["Mutexes"];
+        for (int i = 0; i < 2; ++i) {
+            mutexes->GetTableWidget()->setCurrentCell(0, 0);
+            mutexes->DelButtonClickedSlot();
+        }
+        QVERIFY(list->findItems("Mutexes", Qt::MatchExactly).isEmpty());
+        mutexes->AddButtonClickedSlot();
+        header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
+        QVERIFY(header);
+        QCOMPARE(list->IsGroupFolded("Mutexes"), true);
+        QVERIFY(list->item(list->row(header) + 1)->isHidden());
 
         family.heap->FoldAllTreeItem();
         family["Events"]->AddButtonClickedSlot();
