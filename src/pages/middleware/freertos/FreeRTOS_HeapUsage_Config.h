@@ -46,7 +46,7 @@ public:
     void RetranslateUi() override;
 
 public slots:
-    void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList) override;
+    void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
     void ExpandAllTreeItem();
     void FoldAllTreeItem();
 
