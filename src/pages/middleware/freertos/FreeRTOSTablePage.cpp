@@ -540,7 +540,7 @@ QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString
 
 QString FreeRTOSTablePage::RangeProblem(const RefParameter &param)
 {
-    return tr("Input error, input range is %1--%2").arg(param.Min, param.Max);
+    return tr("Input error, input range is ") + param.Min + QLatin1String("--") + param.Max;
 }
 
 bool FreeRTOSTablePage::CheckTyped(const QList<RefParameter> &, const RefParameter &, const QString &,
@@ -579,7 +579,7 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
         const bool hasMin = !param.Min.isEmpty(), hasMax = !max.isEmpty();
         if (!ok || (hasMin && value < TextToUInt(nullptr, param.Min))
             || (hasMax && value > TextToUInt(nullptr, max)))
-            return tr("Input error, input range is %1--%2").arg(param.Min, max);
+            return tr("Input error, input range is ") + param.Min + QLatin1String("--") + max;
     } else if (param.Type == QLatin1String("argument")) {
         // The task argument and the queue item type go into the generated C as they stand: a
         // text that is no C argument or no type name would not compile.
