@@ -4008,10 +4008,6 @@ Continue?</translation>
             <translation>Please enter numbers</translation>
         </message>
         <message>
-            <source>Input error, input range is %1--%2</source>
-            <translation>Input error, input range is %1--%2</translation>
-        </message>
-        <message>
             <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
             <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
         </message>
@@ -4058,6 +4054,10 @@ Continue?</translation>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
         </message>
     </context>
     <context>

@@ -4008,10 +4008,6 @@ Continue?</source>
             <translation>请输入数字</translation>
         </message>
         <message>
-            <source>Input error, input range is %1--%2</source>
-            <translation>输入错误，输入范围为 %1--%2</translation>
-        </message>
-        <message>
             <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
             <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
         </message>
@@ -4058,6 +4054,10 @@ Continue?</source>
         <message>
             <source>OK</source>
             <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
         </message>
     </context>
     <context>

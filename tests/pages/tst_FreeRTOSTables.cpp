@@ -218,6 +218,12 @@ private slots:
         family.Configure(Defaults);
         QVERIFY(recursive->GetAddButton()->isEnabled());
         QCOMPARE(recursive->GetTableRows().size(), 0);
+        // Without a gate a new list leaves Add as it stands.
+        for (const QString key : {"Tasks", "Queues"}) {
+            family[key]->GetAddButton()->setToolTip("kept");
+            family.Configure(Defaults);
+            QCOMPARE(family[key]->GetAddButton()->toolTip(), QString("kept"));
+        }
     }
 
     void allocationFollowsMemoryAllocation()
@@ -313,9 +319,12 @@ private slots:
     void tasks()
     {
         Family family;
-        family.Configure(Defaults);
         FreeRTOSTablePage *tasks = family["Tasks"];
+        QSignalSpy heap(tasks, &FreeRTOSTablePage::SendUpdateHeapUsage);
+        family.Configure(Defaults);
         QCOMPARE(tasks->GetTableRows().size(), 1);
+        // The heap hears of the default task, made before the list's report.
+        QCOMPARE(heap.first().at(1).value<QList<FreeRTOSParamHeadUsage>>().size(), 1);
         // The entry function is named after its task and taken on every tab.
         QCOMPARE(Cell(tasks, 0, "TaskEntryFunction"), QString("myTask01_StartTask"));
         QVERIFY(family["Mutexes"]->GetAllEditNames().contains("myTask01_StartTask"));
@@ -584,6 +593,7 @@ private slots:
         QTest::newRow("task priority") << "Tasks" << "TaskPriority" << "3" << 0;
         QTest::newRow("task entry") << "Tasks" << "TaskEntryFunction" << "run_a" << 0;
         QTest::newRow("task argument") << "Tasks" << "TaskParameters" << "0" << 0;
+        QTest::newRow("queue length refused") << "Queues" << "QueueSize" << "0x5" << 1;
     }
     void heapReportFollowsEdits()
     {
@@ -601,8 +611,77 @@ private slots:
         table->AddButtonClickedSlot();
         QSignalSpy sent(table, &FreeRTOSTablePage::SendUpdateHeapUsage);
         Type(table, 0, column, typed);
-        QCOMPARE(Cell(table, 0, column), typed);
+        // Taken unless refused with a box.
+        QCOMPARE(Cell(table, 0, column) == typed, m_messages->messages.isEmpty());
         QCOMPARE(sent.count(), reports);
+    }
+
+    // A choice other than the allocation sets its value only; the allocation reports the heap.
+    // Neither sends the task name status.
+    void choicesReportAsTheirColumnSays_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("task code option") << "Tasks" << "TaskCodeGenerationOption" << 0;
+        QTest::newRow("task allocation") << "Tasks" << "TaskAllocation" << 1;
+        QTest::newRow("timer type") << "SoftwareTimers" << "TimersType" << 0;
+        QTest::newRow("timer code option") << "SoftwareTimers" << "TimersCodeGenerationOption" << 0;
+    }
+    void choicesReportAsTheirColumnSays()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, column);
+        QFETCH(int, reports);
+        Family family;
+        family.Configure(Defaults);
+        FreeRTOSTablePage *table = family[page];
+        if (table->GetTableRows().isEmpty())
+            table->AddButtonClickedSlot();
+        QSignalSpy sent(table, &FreeRTOSTablePage::SendUpdateHeapUsage);
+        QSignalSpy status(table, &FreeRTOSTablePage::SendIPParamStatus);
+        Choose(table, 0, column, 1);
+        QCOMPARE(Cell(table, 0, column), table->GetTableRows().at(0).at(Column(table, column)).PossibleValues.at(1).Value);
+        QCOMPARE(sent.count(), reports);
+        QCOMPARE(status.count(), 0);
+    }
+
+    // The task name status follows every cell change, a new list and a language switch; the
+    // longest name only a change of the names.
+    void taskNameSignals_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("statuses");
+        QTest::addColumn<int>("lengths");
+        QTest::newRow("priority") << "priority" << 1 << 0;
+        QTest::newRow("stack") << "stack" << 1 << 0;
+        QTest::newRow("refused name") << "refused name" << 1 << 0;
+        QTest::newRow("new list") << "new list" << 1 << 0;
+        QTest::newRow("language switch") << "language switch" << 1 << 0;
+    }
+    void taskNameSignals()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, statuses);
+        QFETCH(int, lengths);
+        Family family;
+        family.Configure(Defaults);
+        auto *tasks = static_cast<FreeRTOS_Tasks_Config *>(family["Tasks"]);
+        tasks->GetTableWidget();
+        QSignalSpy status(tasks, &FreeRTOSTablePage::SendIPParamStatus);
+        QSignalSpy length(tasks, &FreeRTOS_Tasks_Config::SendTaskNameMinLengh);
+        if (action == "priority")
+            Type(tasks, 0, "TaskPriority", "3");
+        else if (action == "stack")
+            Type(tasks, 0, "TaskStackSize", "256");
+        else if (action == "refused name")
+            Type(tasks, 0, "TaskName", "1st");
+        else if (action == "new list")
+            family.Configure(Defaults);
+        else
+            tasks->RetranslateUi();
+        QCOMPARE(status.count(), statuses);
+        QCOMPARE(length.count(), lengths);
     }
 
     // A static buffer the user named keeps its name when the kernel settings change, even when
@@ -815,6 +894,18 @@ private slots:
         family["Mutexes"]->AddButtonClickedSlot();
         header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
         QVERIFY(list->item(list->row(header) + 2)->isHidden());
+        // Emptied, the group keeps its fold state for its next object.
+        FreeRTOSTablePage *mutexes = family["Mutexes"];
+        for (int i = 0; i < 2; ++i) {
+            mutexes->GetTableWidget()->setCurrentCell(0, 0);
+            mutexes->DelButtonClickedSlot();
+        }
+        QVERIFY(list->findItems("Mutexes", Qt::MatchExactly).isEmpty());
+        mutexes->AddButtonClickedSlot();
+        header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
+        QVERIFY(header);
+        QCOMPARE(list->IsGroupFolded("Mutexes"), true);
+        QVERIFY(list->item(list->row(header) + 1)->isHidden());
 
         family.heap->FoldAllTreeItem();
         family["Events"]->AddButtonClickedSlot();

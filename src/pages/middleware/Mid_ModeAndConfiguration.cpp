@@ -512,9 +512,9 @@ void Mid_ModeAndConfiguration::BuildFreeRTOSPages()
         // A page made before the heap-usage page has no heap to report to.
         if (m_heapUsagePage)
             connect(page, &FreeRTOSTablePage::SendUpdateHeapUsage, m_heapUsagePage,
-                    &FreeRTOSTablePage::ReceiveUpdateHeapUsage);
+                    &FreeRTOS_HeapUsage_Config::ReceiveUpdateHeapUsage);
         if (page == m_tasksPage)
-            connect(page, &FreeRTOSTablePage::SendTaskNameMinLengh, this,
+            connect(m_tasksPage, &FreeRTOS_Tasks_Config::SendTaskNameMinLengh, this,
                     &Mid_ModeAndConfiguration::ReciveSendTaskNameMinLengh);
     }
 }

@@ -180,7 +180,7 @@ bool ParamGroupList::BuildGroups(const QList<RefParameter> &params, const QStrin
 void ParamGroupList::KeepFoldStatesOf(const QStringList &groups)
 {
     for (const QString &name : groupFoldStates.keys())
-        if (!groups.contains(name))
+        if (!keepGoneFoldStates && !groups.contains(name))
             groupFoldStates.remove(name);
     for (const QString &group : groups)
         if (!groupFoldStates.contains(group))

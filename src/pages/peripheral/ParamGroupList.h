@@ -106,6 +106,8 @@ protected:
     int scrollPosition = 0;
     // Fold All and Expand All on a list without headers leave the choice for later groups.
     bool keepChoiceWithoutHeaders = false;
+    // A group that has no line for a while keeps its fold state for when it comes back.
+    bool keepGoneFoldStates = false;
     // Size hint of headers and rows: a width of -1 would make the hint invalid and the rows only
     // the style's ~20 px high, too low for their editors.
     static constexpr QSize rowSizeHint = QSize(0, 25);
@@ -128,7 +130,8 @@ private:
     bool RowStands(int i, const RefParameter &param, bool sameValues, bool onlyAsBuilt) const;
     // The headers' red after the rows; false when some row is not valid.
     bool MarkGroupsValid();
-    // The group fold states of a build of these groups: kept for them, the others dropped.
+    // The group fold states of a build of these groups: kept for them, the others dropped
+    // (unless keepGoneFoldStates).
     void KeepFoldStatesOf(const QStringList &groups);
     // The entries that get rows, in the rows' order (by group, as the groups first appear).
     static QList<const RefParameter *> RowEntries(const QList<RefParameter> &params);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPushButton>
+#include <QItemSelectionModel>
 #include <QTableWidget>
 
 FreeRTOS_Tasks_Config::FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent)
@@ -20,16 +21,52 @@ FreeRTOS_Tasks_Config::FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElemen
 
 void FreeRTOS_Tasks_Config::SetFREERTOSConfigParamList(QList<RefParameter> list)
 {
-    FreeRTOSTablePage::SetFREERTOSConfigParamList(list);
-    // The scheduler needs one task: a usable table never stands empty.
-    if (!list.isEmpty() && m_tableRowList.isEmpty() && HasColumns())
+    TakeConfigParamList(list);
+    if (list.isEmpty()) {
+        UpdateTaskNameStatus();
+        UpdateTaskNameMinLength();
+    } else if (!m_tableRowList.isEmpty()) {
+        UpdateTaskNameStatus();
+    } else if (HasColumns()) {
+        // The scheduler needs one task: a usable table never stands empty.
         AddButtonClickedSlot();
+    }
+    UpdateHeapUsage();
 }
 
-void FreeRTOS_Tasks_Config::AfterRowsChanged()
+void FreeRTOS_Tasks_Config::BuildWidgets()
+{
+    FreeRTOSTablePage::BuildWidgets();
+    if (m_tableWidget)
+        connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this,
+                &FreeRTOS_Tasks_Config::OnItemSelectionChanged);
+}
+
+void FreeRTOS_Tasks_Config::OnItemSelectionChanged()
+{
+    const QModelIndexList selected = m_tableWidget->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        SetDeleteEnabled(selected.first().row() != 0);
+}
+
+void FreeRTOS_Tasks_Config::ReportRowsChanged()
 {
     UpdateTaskNameStatus();
+    UpdateHeapUsage();
     UpdateTaskNameMinLength();
+}
+
+void FreeRTOS_Tasks_Config::AfterEditAccepted(const RefParameter &param)
+{
+    if (param.Name == m_kind.nameColumn)
+        UpdateTaskNameMinLength();
+}
+
+void FreeRTOS_Tasks_Config::RetranslateUi()
+{
+    FreeRTOSTablePage::RetranslateUi();
+    // The status and its tooltips follow the language whether or not the table is built.
+    UpdateTaskNameStatus();
 }
 
 void FreeRTOS_Tasks_Config::UpdateTaskNameMinLength()
@@ -88,9 +125,10 @@ void FreeRTOS_Tasks_Config::DecorateTable()
 
 void FreeRTOS_Tasks_Config::ResetConfig()
 {
-    FreeRTOSTablePage::ResetConfig();
+    ClearTable();
     if (!m_configParamList.isEmpty() && HasColumns())
         AddButtonClickedSlot();
+    ReportRowsChanged();
 }
 
 int FreeRTOS_Tasks_Config::HeapBytes(const QList<RefParameter> &row) const

@@ -205,16 +205,14 @@ void FreeRTOSTablePage::CreateTableWidget()
     m_tableWidget->horizontalScrollBar()->setStyleSheet(scrollBar.arg(QStringLiteral("horizontal"), QStringLiteral("height")));
     m_tableWidget->verticalScrollBar()->setStyleSheet(scrollBar.arg(QStringLiteral("vertical"), QStringLiteral("width")));
     connect(m_tableWidget, &QTableWidget::cellChanged, this, &FreeRTOSTablePage::OnCellChange);
-    if (m_tabName.TabKey == QLatin1String("Tasks"))
-        connect(m_tableWidget, &QTableWidget::itemSelectionChanged, this, [this]() {
-            // The first task, the default one, is not deleted through the button.
-            const QModelIndexList selected = m_tableWidget->selectionModel()->selectedIndexes();
-            if (selected.isEmpty())
-                return;
-            const bool firstRow = selected.first().row() == 0;
-            m_deleteButton->setEnabled(!firstRow);
-            m_deleteButton->setStyleSheet(QLatin1String(firstRow ? TaskDeleteGrayButton : BlueButton));
-        });
+}
+
+void FreeRTOSTablePage::SetDeleteEnabled(bool enabled)
+{
+    if (!m_deleteButton)
+        return;
+    m_deleteButton->setEnabled(enabled);
+    m_deleteButton->setStyleSheet(QLatin1String(enabled ? BlueButton : TaskDeleteGrayButton));
 }
 
 int FreeRTOSTablePage::ColumnOf(const QString &name) const
@@ -446,7 +444,7 @@ void FreeRTOSTablePage::AddButtonClickedSlot()
     m_tableRowList.append(row);
     if (m_tableWidget)
         AddTableRow(row);
-    UpdateHeapUsage();
+    ReportRowsChanged();
 }
 
 void FreeRTOSTablePage::DelButtonClickedSlot()
@@ -461,7 +459,7 @@ void FreeRTOSTablePage::DelButtonClickedSlot()
     m_tableWidget->removeRow(r);
     m_tableWidget->blockSignals(blocked);
     m_tableRowList.removeAt(r);
-    UpdateHeapUsage();
+    ReportRowsChanged();
 }
 
 void FreeRTOSTablePage::OnComboBoxActivated()
@@ -542,7 +540,7 @@ QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString
 
 QString FreeRTOSTablePage::RangeProblem(const RefParameter &param)
 {
-    return tr("Input error, input range is %1--%2").arg(param.Min, param.Max);
+    return tr("Input error, input range is ") + param.Min + QLatin1String("--") + param.Max;
 }
 
 bool FreeRTOSTablePage::CheckTyped(const QList<RefParameter> &, const RefParameter &, const QString &,
@@ -581,7 +579,7 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
         const bool hasMin = !param.Min.isEmpty(), hasMax = !max.isEmpty();
         if (!ok || (hasMin && value < TextToUInt(nullptr, param.Min))
             || (hasMax && value > TextToUInt(nullptr, max)))
-            return tr("Input error, input range is %1--%2").arg(param.Min, max);
+            return tr("Input error, input range is ") + param.Min + QLatin1String("--") + max;
     } else if (param.Type == QLatin1String("argument")) {
         // The task argument and the queue item type go into the generated C as they stand: a
         // text that is no C argument or no type name would not compile.
@@ -599,12 +597,16 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
 
 void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
 {
-    if (nRow < 0 || nColumn < 0 || nRow >= m_tableRowList.size()
-        || nColumn >= m_tableRowList.at(nRow).size())
+    if (nRow < 0 || nColumn < 0)
         return;
     QTableWidgetItem *item = m_tableWidget->item(nRow, nColumn);
-    if (!item)
-        return;
+    if (item && nRow < m_tableRowList.size() && nColumn < m_tableRowList.at(nRow).size())
+        EditCell(nRow, nColumn, item);
+    AfterCellChange();
+}
+
+void FreeRTOSTablePage::EditCell(int nRow, int nColumn, QTableWidgetItem *item)
+{
     const bool blocked = m_tableWidget->blockSignals(true);
     QList<RefParameter> &row = m_tableRowList[nRow];
     RefParameter &param = row[nColumn];
@@ -621,6 +623,8 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
             item->setText(param.CurrentValue);
             AfterValueSet(row, row.at(nColumn));
             RefreshRow(nRow);
+            if (HeapFollowsRefusal(param))
+                UpdateHeapUsage();
         } else {
             const bool named = IsNameColumn(param.Name) || IsBufferColumn(param.Name);
             if (named)
@@ -631,6 +635,7 @@ void FreeRTOSTablePage::OnCellChange(int nRow, int nColumn)
             AfterValueSet(row, row.at(nColumn));
             UpdateDerived(row);
             RefreshRow(nRow);
+            AfterEditAccepted(param);
             if (!IsBufferColumn(param.Name) && HeapFollowsEdit(param))
                 UpdateHeapUsage();
         }
@@ -651,19 +656,17 @@ void FreeRTOSTablePage::Mode_ComboBox_IndexChanged(int indexn)
     const QString value = param.PossibleValues.at(indexn).Value;
     const bool allocation = param.Name == m_kind.allocationColumn;
     row[c].CurrentValue = value;
+    // Another choice (a code option, a timer type) changes no other cell and no heap figure.
+    if (!allocation)
+        return;
     // The heap page hears of a new allocation before the buffer name follows it.
-    if (allocation) {
-        UpdateHeapUsage();
-        ApplyAllocation(row, value);
-    }
-    UpdateDerived(row);
+    UpdateHeapUsage();
+    ApplyAllocation(row, value);
     // The combo itself stays: it is the sender.
     for (int column = 0; column < row.size(); ++column)
         if (column != c)
             UpdateTableCell(r, column, row.at(column));
     FitColumns();
-    if (!allocation)
-        UpdateHeapUsage();
 }
 
 void FreeRTOSTablePage::ClearTable()
@@ -683,7 +686,7 @@ void FreeRTOSTablePage::ClearTable()
 void FreeRTOSTablePage::ResetConfig()
 {
     ClearTable();
-    UpdateHeapUsage();
+    ReportRowsChanged();
 }
 
 bool FreeRTOSTablePage::IsGateOpen() const
@@ -705,18 +708,25 @@ void FreeRTOSTablePage::SetAddEnabled(bool enabled)
 
 void FreeRTOSTablePage::SetFREERTOSConfigParamList(QList<RefParameter> list)
 {
+    TakeConfigParamList(list);
+    UpdateHeapUsage();
+}
+
+void FreeRTOSTablePage::TakeConfigParamList(const QList<RefParameter> &list)
+{
     m_configParamList = list;
     if (list.isEmpty()) {
         ClearTable();
     } else if (IsGateOpen()) {
         if (!m_tableRowList.isEmpty())
             ApplyConfigParamList();
-        SetAddEnabled(true);
+        // Only a gate ever grays Add.
+        if (!m_kind.gates.isEmpty())
+            SetAddEnabled(true);
     } else {
         ClearTable();
         SetAddEnabled(false);
     }
-    UpdateHeapUsage();
 }
 
 void FreeRTOSTablePage::ApplyConfigParamList()
@@ -741,7 +751,6 @@ void FreeRTOSTablePage::ApplyConfigParamList()
 
 void FreeRTOSTablePage::UpdateHeapUsage()
 {
-    AfterRowsChanged();
     if (m_columnTemplateList.isEmpty())
         return;
     QList<FreeRTOSParamHeadUsage> list;
@@ -802,7 +811,7 @@ void FreeRTOSTablePage::LoadTableConfig(QList<PageElementReader::Entries> rows)
         if (m_tableWidget)
             AddTableRow(row);
     }
-    UpdateHeapUsage();
+    ReportRowsChanged();
     m_loadProblems = changed;
 }
 
@@ -833,12 +842,8 @@ void FreeRTOSTablePage::RetranslateUi()
     for (QList<RefParameter> &row : m_tableRowList)
         for (RefParameter &param : row)
             translate(param);
-    if (!m_tableWidget) {
-        // The status and its tooltips follow the language whether or not the table is built.
-        if (HasColumns())
-            AfterRowsChanged();
+    if (!m_tableWidget)
         return;
-    }
     for (int c = 0; c < m_columnHeaderList.size(); ++c) {
         m_tableWidget->horizontalHeaderItem(c)->setText(m_columnHeaderList.at(c).DisplayHeader);
         m_tableWidget->horizontalHeaderItem(c)->setToolTip(m_columnHeaderList.at(c).DisplayTip);
@@ -851,9 +856,4 @@ void FreeRTOSTablePage::RetranslateUi()
     m_deleteButton->setText(tr("Delete"));
     if (!m_addButton->isEnabled() && m_kind.gateText)
         m_addButton->setToolTip(tr(m_kind.gateText));
-    AfterRowsChanged();
-}
-
-void FreeRTOSTablePage::ReceiveUpdateHeapUsage(QString, QList<FreeRTOSParamHeadUsage>)
-{
 }

@@ -14,6 +14,7 @@
 
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 class QVBoxLayout;
 class CustomComboBox2;
 
@@ -78,7 +79,6 @@ public:
     static bool IsTypeNameText(const QString &text);
 
 public slots:
-    virtual void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
     void AddButtonClickedSlot();
     void DelButtonClickedSlot();
     void OnComboBoxActivated();
@@ -89,7 +89,6 @@ signals:
     void SendIPParamStatus(QString ipName, ParameterTabName tabName, IPPARAMSTATUS statusFlag);
     void SendAddOrDelAllEditName(QString tabName, QString editName, bool addFlag);
     void SendUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
-    void SendTaskNameMinLengh(int minLength);
 
 protected:
     FreeRTOSTablePage(ParameterTabName tabName, XmlElementNode description, FreeRTOSTableKind kind,
@@ -99,6 +98,8 @@ protected:
     virtual int HeapBytes(const QList<RefParameter> &row) const;
     // Whether an accepted edit of that column is followed by the heap report (a buffer name never is).
     virtual bool HeapFollowsEdit(const RefParameter &param) const { Q_UNUSED(param) return true; }
+    // Whether a refused edit of that column is followed by the heap report all the same.
+    virtual bool HeapFollowsRefusal(const RefParameter &param) const { Q_UNUSED(param) return false; }
     // The upper limit of a number column in a row (empty: the parameter's own Max).
     virtual QString NumberMax(const QList<RefParameter> &row, const RefParameter &param) const;
     // Columns computed from the others (queue buffer size); called after every change of a row.
@@ -121,13 +122,24 @@ protected:
     // After a typed cell took a value or kept its own after a refusal, and after a stored value
     // was read (the counting maximum limits the initial count).
     virtual void AfterValueSet(QList<RefParameter> &row, const RefParameter &param) const;
-    // After the rows changed (and after a language switch): the heap report goes out next.
-    virtual void AfterRowsChanged() {}
+    // After Add, Delete, a reset or a load: the heap report (a kind may send more around it).
+    virtual void ReportRowsChanged() { UpdateHeapUsage(); }
+    // An accepted edit of that column, before its heap report.
+    virtual void AfterEditAccepted(const RefParameter &param) { Q_UNUSED(param) }
+    // The end of every cell change the table reports, accepted, refused or out of the rows.
+    virtual void AfterCellChange() {}
+    // The parameter list taken, the rows brought in line with it and the gate applied, without
+    // the heap report that SetFREERTOSConfigParamList sends after it.
+    void TakeConfigParamList(const QList<RefParameter> &list);
+    void ClearTable();
+    void UpdateHeapUsage();
     // The widgets of the page, made from the records; a kind adds its own after the table's.
     virtual void BuildWidgets();
     // The built table's cells took the rows' values: a kind marks what its rows say.
     virtual void DecorateTable() {}
     FreeRTOSTablePage *BuiltPage() const;
+    // Delete usable (blue) or not (gray).
+    void SetDeleteEnabled(bool enabled);
     bool HasColumns() const { return !m_columnTemplateList.isEmpty(); }
 
     int ColumnOf(const QString &name) const;
@@ -173,10 +185,10 @@ private:
     void RemoveEditName(const QString &name);
     // Why a text may not stand in a cell; empty when it may. `quiet` skips the uniqueness test.
     QString CheckCell(const QList<RefParameter> &row, int column, const QString &text) const;
-    void ClearTable();
+    // A typed text of a cell within the rows: checked, then taken or put back.
+    void EditCell(int nRow, int nColumn, QTableWidgetItem *item);
     void ApplyConfigParamList();
     void ApplyAllocation(QList<RefParameter> &row, const QString &value, bool newRow = false);
-    void UpdateHeapUsage();
     void RefreshRow(int r);
     void FitColumns();
     bool IsGateOpen() const;

@@ -4,7 +4,8 @@
 #include "pages/peripheral/ParamGroupList.h"
 
 // The list of the heap-usage tab: the panel's rows under foldable group headers; Fold All and
-// Expand All on an empty list leave the choice for later groups as it was.
+// Expand All on an empty list leave the choice for later groups as it was, and a group emptied
+// keeps its fold state for its next object.
 class FreeRTOSHeapUsageList : public ParamGroupList
 {
     Q_OBJECT
@@ -12,6 +13,7 @@ public:
     explicit FreeRTOSHeapUsageList(QWidget *parent = nullptr) : ParamGroupList(parent)
     {
         keepChoiceWithoutHeaders = true;
+        keepGoneFoldStates = true;
     }
     using ParamGroupList::RetranslateFoldActions;
 };
@@ -44,7 +46,7 @@ public:
     void RetranslateUi() override;
 
 public slots:
-    void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList) override;
+    void ReceiveUpdateHeapUsage(QString groupName_EN, QList<FreeRTOSParamHeadUsage> paramHeadUsageList);
     void ExpandAllTreeItem();
     void FoldAllTreeItem();
 

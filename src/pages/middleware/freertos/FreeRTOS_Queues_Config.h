@@ -20,6 +20,11 @@ public:
 
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
+    // The length and the item type report the heap also when refused: the row stands as it was.
+    bool HeapFollowsRefusal(const RefParameter &param) const override
+    {
+        return param.Name == QLatin1String("QueueSize") || param.Name == QLatin1String("QueueItemSize");
+    }
     void UpdateDerived(QList<RefParameter> &row) const override;
     bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
                     QString *problem) const override;

@@ -7,13 +7,23 @@
 // limit no longer allows (a lowered limit, a loaded design) stays, shown red, and the tab is invalid.
 class FreeRTOS_Tasks_Config : public FreeRTOSTablePage
 {
+    Q_OBJECT
 public:
     FreeRTOS_Tasks_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
 
     void SetFREERTOSConfigParamList(QList<RefParameter> list) override;
     // One default task stays once the parameter list is known.
     void ResetConfig() override;
+    void RetranslateUi() override;
     IPPARAMSTATUS GetNameStatus() const { return m_nameStatus; }
+
+public slots:
+    // The first task, the default one, is not deleted through the button.
+    void OnItemSelectionChanged();
+
+signals:
+    // The longest task name: the least configMAX_TASK_NAME_LEN may be.
+    void SendTaskNameMinLengh(int minLength);
 
 protected:
     int HeapBytes(const QList<RefParameter> &row) const override;
@@ -26,8 +36,13 @@ protected:
     bool CheckTyped(const QList<RefParameter> &row, const RefParameter &param, const QString &text,
                     QString *problem) const override;
     void ClampRow(QList<RefParameter> &row) const override;
-    void AfterRowsChanged() override;
+    // The name status and the longest name go out with the heap report after Add, Delete, a
+    // reset or a load; the status after every cell change too, the length after a new name.
+    void ReportRowsChanged() override;
+    void AfterEditAccepted(const RefParameter &param) override;
+    void AfterCellChange() override { UpdateTaskNameStatus(); }
     void DecorateTable() override;
+    void BuildWidgets() override;
 
 private:
     void UpdateTaskNameStatus();
