@@ -157,6 +157,14 @@ private slots:
         QCOMPARE(tx->state, int(DMARequest::Available));
         QVERIFY(tx->channelName.isEmpty());
         QCOMPARE(t.controller->channelOptions.first()->state, 0);
+
+        // An added row never chosen goes alone: the table keeps its height.
+        t.widget.AddButtonClickedSlot();
+        const int height = t.widget.RequestTable()->height();
+        t.widget.RequestTable()->setCurrentCell(t.widget.RequestTable()->rowCount() - 1, 0);
+        t.widget.DelButtonClickedSlot();
+        QCOMPARE(t.widget.RequestTable()->rowCount(), 0);
+        QCOMPARE(t.widget.RequestTable()->height(), height);
     }
 
     // A reset tells of itself unless its table was empty; an unconfirmed new row goes too.

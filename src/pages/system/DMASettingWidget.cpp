@@ -318,8 +318,8 @@ void DMASettingWidget::DelButtonClickedSlot()
         return;
     const QTableWidgetItem *item = m_requestTable->item(row, 0);
     if (!item) {
+        // An added row never chosen goes; nothing else changes.
         m_requestTable->removeRow(row);
-        FitTableHeight();
         return;
     }
     if (auto *request = item->data(Qt::UserRole).value<DMARequest *>()) {
