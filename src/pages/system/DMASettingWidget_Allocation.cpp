@@ -173,7 +173,6 @@ void DMASettingWidget::RemoveLastRow()
     if (!m_requestTable)
         return;
     m_requestTable->removeRow(m_requestTable->rowCount() - 1);
-    FitTableHeight();
 }
 
 void DMASettingWidget::TableRequestNameComboBoxChanged(QString text)
