@@ -3988,6 +3988,76 @@ Continue?</translation>
     <context>
         <name>FreeRTOSTablePage</name>
         <message>
+            <source>These stored values of %1 were not valid and were replaced: %2</source>
+            <translation>These stored values of %1 were not valid and were replaced: %2</translation>
+        </message>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>The task name may have at most %1 characters</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Tasks_Config</name>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>The task name may have at most %1 characters</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Queues_Config</name>
+        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -4020,32 +4090,102 @@ Continue?</translation>
             <translation>Unknown choice</translation>
         </message>
         <message>
-            <source>These stored values of %1 were not valid and were replaced: %2</source>
-            <translation>These stored values of %1 were not valid and were replaced: %2</translation>
+            <source>Error</source>
+            <translation>Error</translation>
         </message>
         <message>
-            <source>Set configUSE_MUTEXES to Enable first</source>
-            <translation>Set configUSE_MUTEXES to Enable first</translation>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
         <message>
-            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
-            <translation>Set configUSE_RECURSIVE_MUTEXES to Enable first</translation>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Times_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
         </message>
         <message>
-            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
-            <translation>Set configUSE_COUNTING_SEMAPHORES to Enable first</translation>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
         </message>
         <message>
             <source>Set configUSE_TIMERS to Enable first</source>
             <translation>Set configUSE_TIMERS to Enable first</translation>
         </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Events_Config</name>
         <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>The task name may have at most %1 characters</translation>
+            <source>Add</source>
+            <translation>Add</translation>
         </message>
         <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
         </message>
         <message>
             <source>Error</source>
@@ -4061,14 +4201,14 @@ Continue?</translation>
         </message>
     </context>
     <context>
-        <name>FreeRTOS_Tasks_Config</name>
+        <name>FreeRTOS_Mutexes_Config</name>
         <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>The task name may have at most %1 characters</translation>
+            <source>Add</source>
+            <translation>Add</translation>
         </message>
         <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
+            <source>Delete</source>
+            <translation>Delete</translation>
         </message>
         <message>
             <source>The input string does not conform to the naming rules of C language</source>
@@ -4077,6 +4217,187 @@ Continue?</translation>
         <message>
             <source> already exists, please choose another one! </source>
             <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+        <message>
+            <source>Set configUSE_MUTEXES to Enable first</source>
+            <translation>Set configUSE_MUTEXES to Enable first</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_RecursiveMutexes_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+        <message>
+            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
+            <translation>Set configUSE_RECURSIVE_MUTEXES to Enable first</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_BinarySemaphores_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_CountingSemaphores_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>The input string does not conform to the naming rules of C language</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> already exists, please choose another one! </translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>Please enter numbers</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>Enter NULL, a number or a variable name, optionally with a leading &amp;</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>Enter a C type name</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>Unknown choice</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>Input error, input range is </translation>
+        </message>
+        <message>
+            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
+            <translation>Set configUSE_COUNTING_SEMAPHORES to Enable first</translation>
         </message>
     </context>
     <context>
@@ -4158,7 +4479,7 @@ Continue?</translation>
         </message>
     </context>
     <context>
-        <name>UsbFifoRules</name>
+        <name>Mid_ParamSettingConfiguration</name>
         <message>
             <source>Error</source>
             <translation>Error</translation>

@@ -3988,6 +3988,76 @@ Continue?</source>
     <context>
         <name>FreeRTOSTablePage</name>
         <message>
+            <source>These stored values of %1 were not valid and were replaced: %2</source>
+            <translation>%1 中以下保存的值无效，已被替换：%2</translation>
+        </message>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>任务名称最多 %1 个字符</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Tasks_Config</name>
+        <message>
+            <source>The task name may have at most %1 characters</source>
+            <translation>任务名称最多 %1 个字符</translation>
+        </message>
+        <message>
+            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
+            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Queues_Config</name>
+        <message>
             <source>Add</source>
             <translation>添加</translation>
         </message>
@@ -4020,32 +4090,102 @@ Continue?</source>
             <translation>未知选项</translation>
         </message>
         <message>
-            <source>These stored values of %1 were not valid and were replaced: %2</source>
-            <translation>%1 中以下保存的值无效，已被替换：%2</translation>
+            <source>Error</source>
+            <translation>错误</translation>
         </message>
         <message>
-            <source>Set configUSE_MUTEXES to Enable first</source>
-            <translation>请先将 configUSE_MUTEXES 设为使能</translation>
+            <source>OK</source>
+            <translation>确定</translation>
         </message>
         <message>
-            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
-            <translation>请先将 configUSE_RECURSIVE_MUTEXES 设为使能</translation>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Times_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
         </message>
         <message>
-            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
-            <translation>请先将 configUSE_COUNTING_SEMAPHORES 设为使能</translation>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
         </message>
         <message>
             <source>Set configUSE_TIMERS to Enable first</source>
             <translation>请先将 configUSE_TIMERS 设为使能</translation>
         </message>
+    </context>
+    <context>
+        <name>FreeRTOS_Events_Config</name>
         <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>任务名称最多 %1 个字符</translation>
+            <source>Add</source>
+            <translation>添加</translation>
         </message>
         <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
         </message>
         <message>
             <source>Error</source>
@@ -4061,14 +4201,14 @@ Continue?</source>
         </message>
     </context>
     <context>
-        <name>FreeRTOS_Tasks_Config</name>
+        <name>FreeRTOS_Mutexes_Config</name>
         <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>任务名称最多 %1 个字符</translation>
+            <source>Add</source>
+            <translation>添加</translation>
         </message>
         <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
+            <source>Delete</source>
+            <translation>删除</translation>
         </message>
         <message>
             <source>The input string does not conform to the naming rules of C language</source>
@@ -4077,6 +4217,187 @@ Continue?</source>
         <message>
             <source> already exists, please choose another one! </source>
             <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+        <message>
+            <source>Set configUSE_MUTEXES to Enable first</source>
+            <translation>请先将 configUSE_MUTEXES 设为使能</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_RecursiveMutexes_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+        <message>
+            <source>Set configUSE_RECURSIVE_MUTEXES to Enable first</source>
+            <translation>请先将 configUSE_RECURSIVE_MUTEXES 设为使能</translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_BinarySemaphores_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+    </context>
+    <context>
+        <name>FreeRTOS_CountingSemaphores_Config</name>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>The input string does not conform to the naming rules of C language</source>
+            <translation>输入的字符串不符合C语言命名规则</translation>
+        </message>
+        <message>
+            <source> already exists, please choose another one! </source>
+            <translation> 已存在，请另选一个！</translation>
+        </message>
+        <message>
+            <source>Please enter numbers</source>
+            <translation>请输入数字</translation>
+        </message>
+        <message>
+            <source>Enter NULL, a number or a variable name, optionally with a leading &amp;</source>
+            <translation>请输入 NULL、数字或变量名（可带前导 &amp;）</translation>
+        </message>
+        <message>
+            <source>Enter a C type name</source>
+            <translation>请输入C类型名</translation>
+        </message>
+        <message>
+            <source>Unknown choice</source>
+            <translation>未知选项</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Input error, input range is </source>
+            <translation>输入错误，输入范围为 </translation>
+        </message>
+        <message>
+            <source>Set configUSE_COUNTING_SEMAPHORES to Enable first</source>
+            <translation>请先将 configUSE_COUNTING_SEMAPHORES 设为使能</translation>
         </message>
     </context>
     <context>
@@ -4158,7 +4479,7 @@ Continue?</source>
         </message>
     </context>
     <context>
-        <name>UsbFifoRules</name>
+        <name>Mid_ParamSettingConfiguration</name>
         <message>
             <source>Error</source>
             <translation>错误</translation>

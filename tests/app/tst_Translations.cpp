@@ -97,11 +97,33 @@ QString fileContext(const QString &code, const QString &fileName)
     return best;
 }
 
+// Classes whose tr() speaks in the context their Q_DECLARE_TR_FUNCTIONS names, where that is
+// another class's.
+QMap<QString, QString> declaredContexts()
+{
+    QMap<QString, QString> out;
+    const QRegularExpression declared(R"re(\bQ_DECLARE_TR_FUNCTIONS\(\s*(\w+)\s*\))re");
+    const QRegularExpression owner(R"re(\b(?:class|struct)\s+(\w+)\s*(?::[^{;]*)?\{)re");
+    ForEachSourceFile({"*.h", "*.cpp"}, [&](const QString &, const QString &code) {
+        for (auto it = declared.globalMatch(code); it.hasNext();) {
+            const auto m = it.next();
+            QString declaring;
+            for (auto o = owner.globalMatch(code.left(m.capturedStart())); o.hasNext();)
+                declaring = o.next().captured(1);
+            if (!declaring.isEmpty() && declaring != m.captured(1))
+                out.insert(declaring, m.captured(1));
+        }
+    });
+    return out;
+}
+
 // Every tr("...") and QT_TR_NOOP("...") below src/, in the context of the class whose member
-// definition holds it (the file's main class for texts outside every member).
+// definition holds it (the file's main class for texts outside every member), or the context
+// that class declares.
 QList<QPair<QString, QString>> sourceTexts()
 {
     QList<QPair<QString, QString>> out;
+    const QMap<QString, QString> declared = declaredContexts();
     const QRegularExpression call(R"re(\b(?:tr|QT_TR_NOOP)\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re");
     const QRegularExpression piece(R"re("((?:[^"\\]|\\.)*)")re");
     ForEachSourceFile({"*.cpp"}, [&](const QString &path, const QString &code) {
@@ -119,6 +141,7 @@ QList<QPair<QString, QString>> sourceTexts()
             for (const auto &d : qAsConst(definitions))
                 if (d.first < c.capturedStart())
                     context = d.second;
+            context = declared.value(context, context);
             QString text;
             auto pieces = piece.globalMatch(c.captured(1));
             while (pieces.hasNext())
@@ -185,6 +208,22 @@ QMap<QString, QStringList> clockPageAncestors()
     }
     return ancestors;
 }
+
+// The FreeRTOS object tables, each with the table base whose texts it shows as its own. The
+// heap-usage tab derives from that base too, but has no object columns and shows none of them.
+QMap<QString, QStringList> freeRtosTablePages()
+{
+    QMap<QString, QStringList> pages;
+    const QRegularExpression derives(R"re(\bclass\s+(\w+)\s*:\s*public\s+FreeRTOSTablePage\b)re");
+    ForEachSourceFile({"*.h"}, [&](const QString &, const QString &code) {
+        for (auto it = derives.globalMatch(code); it.hasNext();) {
+            const QString page = it.next().captured(1);
+            if (page != QLatin1String("FreeRTOS_HeapUsage_Config"))
+                pages.insert(page, {page, "FreeRTOSTablePage"});
+        }
+    });
+    return pages;
+}
 } // namespace
 
 class TestTranslations : public QObject
@@ -222,8 +261,8 @@ private slots:
 
     // What a message box or file dialog shows has its Chinese form: its title is a translated text
     // (never a literal), a page's texts are translated in the context of every page that shows them
-    // (a clock page's messages are looked up under its own class), and a text looked up in a
-    // context of its own is in that context.
+    // (a clock page's or a FreeRTOS table's messages are looked up under its own class), and a
+    // text looked up in a context of its own is in that context.
     void everyTitleAndTextOfABoxOrDialogIsTranslated()
     {
         QStringList problems;
@@ -236,8 +275,12 @@ private slots:
         const QRegularExpression pageText(R"re(\bPageText\(\s*"((?:[^"\\]|\\.)*)"\s*\))re");
         const QRegularExpression ownContext(
             R"re(\b(?:QCoreApplication::translate|QT_TRANSLATE_NOOP)\(\s*"(\w+)"\s*,\s*"((?:[^"\\]|\\.)*)"\s*\))re");
-        const QMap<QString, QStringList> pages = clockPageAncestors();
+        QMap<QString, QStringList> pages = clockPageAncestors();
         QVERIFY2(pages.size() >= 23, qPrintable(QStringList(pages.keys()).join(" ")));
+        const QMap<QString, QStringList> tables = freeRtosTablePages();
+        QVERIFY2(tables.size() == 8, qPrintable(QStringList(tables.keys()).join(" ")));
+        for (auto table = tables.cbegin(); table != tables.cend(); ++table)
+            pages.insert(table.key(), table.value());
         int titles = 0;
         int pageTexts = 0;
         ForEachSourceFile({"*.cpp"}, [&](const QString &path, const QString &code) {

@@ -7,10 +7,12 @@
 #include "services/DesktopServices.h"
 #include "services/MessageService.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QQueue>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <QUrl>
 
 class RecordingMessageService : public MessageService
@@ -52,6 +54,19 @@ public:
     QList<FileDialog> dialogs;
     QQueue<QMessageBox::StandardButton> answers;
     QQueue<QString> paths;
+};
+
+// While it lives, every translated text reads "context|source": the context a text is looked up in.
+class ContextMarkingTranslator : public QTranslator
+{
+public:
+    ContextMarkingTranslator() { QCoreApplication::installTranslator(this); }
+    ~ContextMarkingTranslator() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return QString::fromUtf8(context) + QLatin1Char('|') + QString::fromUtf8(source);
+    }
 };
 
 class RecordingDesktopServices : public DesktopServices

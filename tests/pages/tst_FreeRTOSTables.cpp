@@ -869,6 +869,50 @@ private slots:
         }
     }
 
+    // Each table's texts, those its base builds included, are looked up under its own class, and
+    // the heap tab's fold menu under the heap tab's.
+    void textsAreLookedUpAsTheirPage()
+    {
+        ContextMarkingTranslator marking;
+        Family family;
+        family.Configure(Defaults);
+        const QMap<QString, QString> classes = {{"Tasks", "FreeRTOS_Tasks_Config"},
+                                                {"Queues", "FreeRTOS_Queues_Config"},
+                                                {"SoftwareTimers", "FreeRTOS_Times_Config"},
+                                                {"Events", "FreeRTOS_Events_Config"},
+                                                {"Mutexes", "FreeRTOS_Mutexes_Config"},
+                                                {"RecursiveMutexes", "FreeRTOS_RecursiveMutexes_Config"},
+                                                {"BinarySemaphores", "FreeRTOS_BinarySemaphores_Config"},
+                                                {"CountingSemaphores", "FreeRTOS_CountingSemaphores_Config"}};
+        QCOMPARE(classes.keys(), family.pages.keys());
+        for (FreeRTOSTablePage *page : qAsConst(family.pages)) {
+            const QString context = classes.value(page->GetParameterTabName().TabKey) + '|';
+            page->RetranslateUi();
+            QCOMPARE(page->GetAddButton()->text(), context + "Add");
+            QCOMPARE(page->GetDeleteButton()->text(), context + "Delete");
+            page->AddButtonClickedSlot();
+            m_messages->messages.clear();
+            page->GetTableWidget()->item(0, 0)->setText("1x");
+            QCOMPARE(m_messages->messages.size(), 1);
+            const MessageService::Message box = m_messages->messages.first();
+            QCOMPARE(box.title, context + "Error");
+            QCOMPARE(box.text, context + "The input string does not conform to the naming rules of C language");
+            QCOMPARE(box.buttonTexts.value(QMessageBox::Ok), context + "OK");
+        }
+        family.Configure(Defaults + QList<QPair<QString, QString>>{{"configUSE_MUTEXES", "0"},
+                                                                   {"configUSE_COUNTING_SEMAPHORES", "0"},
+                                                                   {"configUSE_TIMERS", "0"}});
+        for (const char *key : {"Mutexes", "RecursiveMutexes", "CountingSemaphores", "SoftwareTimers"}) {
+            FreeRTOSTablePage *page = family[key];
+            const QString tip = page->GetAddButton()->toolTip();
+            QVERIFY2(tip.startsWith(classes.value(key) + "|Set configUSE_"), qPrintable(tip));
+        }
+        QStringList texts;
+        for (QAction *action : family.heap->GetListWidget()->ContextMenu()->actions())
+            texts.append(action->text());
+        QCOMPARE(texts, (QStringList{"FreeRTOS_HeapUsage_Config|Expand All", "FreeRTOS_HeapUsage_Config|Fold All"}));
+    }
+
     void heapGroupsFold()
     {
         // Headers show the group in the language of the interface.

@@ -67,6 +67,27 @@ private slots:
         QCOMPARE(valueOf(params, "HOST_FS1_Transmit_FIFO_Size_NP"), QString("96"));
     }
 
+    // The box's texts are the USB parameter model's.
+    void textsAreTheModelsTexts()
+    {
+        ContextMarkingTranslator marking;
+        RecordingMessageService messages;
+        auto host = hostFs1("128");
+        UsbFifoRules::Run("VN48C574", "USB_HOST", host, "HOST_FS1_Transmit_FIFO_Size_NP");
+        auto device = deviceOnly("256");
+        UsbFifoRules::Run("VN48C536E", "USB_DEVICE", device, "DEVICE_FS1_Receive_FIFO_Size_IN0");
+        QCOMPARE(messages.messages.size(), 2);
+        const QString context = "Mid_ParamSettingConfiguration|";
+        for (const MessageService::Message &m : qAsConst(messages.messages)) {
+            QCOMPARE(m.title, context + "Error");
+            QCOMPARE(m.buttonTexts.value(QMessageBox::Ok), context + "Ok");
+        }
+        QVERIFY2(messages.messages.at(0).text.endsWith(context + " must be less than or equal to 320"),
+                 qPrintable(messages.messages.at(0).text));
+        QCOMPARE(messages.messages.at(1).text,
+                 context + "The sum of endpoint transmit and receive FIFO sizes must be less than or equal to 256");
+    }
+
     void sumAtTheLimitOrNoRule_data()
     {
         QTest::addColumn<QString>("series");

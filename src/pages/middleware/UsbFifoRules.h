@@ -12,7 +12,8 @@
 
 class UsbFifoRules
 {
-    Q_DECLARE_TR_FUNCTIONS(UsbFifoRules)
+    // The rules are the USB parameter model's: their messages are that class's texts.
+    Q_DECLARE_TR_FUNCTIONS(Mid_ParamSettingConfiguration)
 public:
     // Runs the rules of the series and page (midName "USB_DEVICE" or "USB_HOST") on the page's
     // parameters after lastName changed.

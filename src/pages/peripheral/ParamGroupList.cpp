@@ -69,8 +69,8 @@ void ParamGroupList::RetranslateFoldActions()
 {
     if (!contextMenu)
         return;
-    expandAllAction->setText(tr("Expand All"));
-    foldAllAction->setText(tr("Fold All"));
+    expandAllAction->setText(FoldActionText(QT_TR_NOOP("Expand All")));
+    foldAllAction->setText(FoldActionText(QT_TR_NOOP("Fold All")));
 }
 
 void ParamGroupList::ClearRows()

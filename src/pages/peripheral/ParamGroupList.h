@@ -97,6 +97,8 @@ protected:
     virtual void PrepareContextMenu(QListWidgetItem *item) { Q_UNUSED(item) }
     // False while a press must neither toggle a header nor be reported (the item is still noted).
     virtual bool AcceptsPress() const { return true; }
+    // The text of a fold action; a list that is the body of a page may speak as that page.
+    virtual QString FoldActionText(const char *text) const { return tr(text); }
 
     QMenu *contextMenu = nullptr;
     QAction *expandAllAction = nullptr;

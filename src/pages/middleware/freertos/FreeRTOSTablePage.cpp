@@ -8,6 +8,7 @@
 #include "widgets/CustomComboBox2.h"
 #include "widgets/FocusChain.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QHeaderView>
@@ -102,8 +103,8 @@ void FreeRTOSTablePage::BuildWidgets()
 
     QFont font(QStringLiteral("Arial"), 10);
     font.setWeight(0);
-    m_addButton = new QPushButton(tr("Add"));
-    m_deleteButton = new QPushButton(tr("Delete"));
+    m_addButton = new QPushButton(PageText("Add"));
+    m_deleteButton = new QPushButton(PageText("Delete"));
     for (QPushButton *button : {m_addButton, m_deleteButton}) {
         button->setFont(font);
         button->setFixedSize(80, 25);
@@ -515,6 +516,11 @@ QString FreeRTOSTablePage::ClampToRange(QString value, QString max, QString min)
     return FormatValueByType(v > high ? high : v < low ? low : v, 1);
 }
 
+QString FreeRTOSTablePage::PageText(const char *text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
 QString FreeRTOSTablePage::NumberMax(const QList<RefParameter> &, const RefParameter &) const
 {
     return QString();
@@ -526,11 +532,11 @@ QString FreeRTOSTablePage::ExtraCheck(const QList<RefParameter> &, const RefPara
 }
 
 QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
-                                              const QString &rangeProblem)
+                                              const QString &rangeProblem) const
 {
     static const WholeTextPattern digits(QStringLiteral("[0-9]*"));
     if (!digits.Matches(text))
-        return tr("Please enter numbers");
+        return PageText("Please enter numbers");
     bool okValue = false, okMax = false, okMin = false;
     const quint32 value = TextToUInt(&okValue, text);
     const quint32 high = TextToUInt(&okMax, max);
@@ -538,9 +544,9 @@ QString FreeRTOSTablePage::CheckDigitsInRange(const QString &text, const QString
     return !okValue || !okMax || !okMin || value < low || value > high ? rangeProblem : QString();
 }
 
-QString FreeRTOSTablePage::RangeProblem(const RefParameter &param)
+QString FreeRTOSTablePage::RangeProblem(const RefParameter &param) const
 {
-    return tr("Input error, input range is ") + param.Min + QLatin1String("--") + param.Max;
+    return PageText("Input error, input range is ") + param.Min + QLatin1String("--") + param.Max;
 }
 
 bool FreeRTOSTablePage::CheckTyped(const QList<RefParameter> &, const RefParameter &, const QString &,
@@ -559,18 +565,19 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
     const bool named = IsNameColumn(param.Name) || IsBufferColumn(param.Name);
     if (IsBufferColumn(param.Name) && IndexIn(row, m_kind.allocationColumn) >= 0
         && row.at(IndexIn(row, m_kind.allocationColumn)).CurrentValue == Dynamic)
-        return text == Null ? QString() : tr("The input string does not conform to the naming rules of C language");
+        return text == Null ? QString()
+                            : PageText("The input string does not conform to the naming rules of C language");
     if (named || param.Type == QLatin1String("identifier")) {
         if (IsBufferColumn(param.Name) && text == Null)
-            return tr("The input string does not conform to the naming rules of C language");
+            return PageText("The input string does not conform to the naming rules of C language");
         if (!IsCIdentifier(text))
-            return tr("The input string does not conform to the naming rules of C language");
+            return PageText("The input string does not conform to the naming rules of C language");
         // A cell's own name is not taken by another.
         if (named && text != param.CurrentValue && m_allEditNameList.contains(text))
-            return text + tr(" already exists, please choose another one! ");
+            return text + PageText(" already exists, please choose another one! ");
     } else if (IsNumberType(param.Type)) {
         if (!IsNumberText(text, param.Type == QLatin1String("integer")))
-            return tr("Please enter numbers");
+            return PageText("Please enter numbers");
         QString max = NumberMax(row, param);
         if (max.isEmpty())
             max = param.Max;
@@ -579,18 +586,18 @@ QString FreeRTOSTablePage::CheckCell(const QList<RefParameter> &row, int column,
         const bool hasMin = !param.Min.isEmpty(), hasMax = !max.isEmpty();
         if (!ok || (hasMin && value < TextToUInt(nullptr, param.Min))
             || (hasMax && value > TextToUInt(nullptr, max)))
-            return tr("Input error, input range is ") + param.Min + QLatin1String("--") + max;
+            return PageText("Input error, input range is ") + param.Min + QLatin1String("--") + max;
     } else if (param.Type == QLatin1String("argument")) {
         // The task argument and the queue item type go into the generated C as they stand: a
         // text that is no C argument or no type name would not compile.
         if (!IsArgumentText(text))
-            return tr("Enter NULL, a number or a variable name, optionally with a leading &");
+            return PageText("Enter NULL, a number or a variable name, optionally with a leading &");
     } else if (param.Type == QLatin1String("typename")) {
         if (!IsTypeNameText(text))
-            return tr("Enter a C type name");
+            return PageText("Enter a C type name");
     } else if (param.Type == QLatin1String("list")) {
         if (!ContainsPossibleValue(text, param.PossibleValues))
-            return tr("Unknown choice");
+            return PageText("Unknown choice");
     }
     return ExtraCheck(row, param, text);
 }
@@ -618,8 +625,8 @@ void FreeRTOSTablePage::EditCell(int nRow, int nColumn, QTableWidgetItem *item)
         if (!CheckTyped(row, param, text, &problem))
             problem = CheckCell(row, nColumn, text);
         if (!problem.isEmpty()) {
-            MessageService::instance().ask(nullptr, MessageService::Kind::Error, tr("Error"), problem,
-                                           {{QMessageBox::Ok, tr("OK")}});
+            MessageService::instance().ask(nullptr, MessageService::Kind::Error, PageText("Error"), problem,
+                                           {{QMessageBox::Ok, PageText("OK")}});
             item->setText(param.CurrentValue);
             AfterValueSet(row, row.at(nColumn));
             RefreshRow(nRow);
@@ -703,7 +710,7 @@ void FreeRTOSTablePage::SetAddEnabled(bool enabled)
     if (!m_addButton)
         return;
     SetButtonEnabled(m_addButton, enabled);
-    m_addButton->setToolTip(enabled || !m_kind.gateText ? QString() : tr(m_kind.gateText));
+    m_addButton->setToolTip(enabled || !m_kind.gateText ? QString() : PageText(m_kind.gateText));
 }
 
 void FreeRTOSTablePage::SetFREERTOSConfigParamList(QList<RefParameter> list)
@@ -852,8 +859,8 @@ void FreeRTOSTablePage::RetranslateUi()
     FitColumns();
     for (int r = 0; r < m_tableRowList.size(); ++r)
         RefreshRow(r);
-    m_addButton->setText(tr("Add"));
-    m_deleteButton->setText(tr("Delete"));
+    m_addButton->setText(PageText("Add"));
+    m_deleteButton->setText(PageText("Delete"));
     if (!m_addButton->isEnabled() && m_kind.gateText)
-        m_addButton->setToolTip(tr(m_kind.gateText));
+        m_addButton->setToolTip(PageText(m_kind.gateText));
 }

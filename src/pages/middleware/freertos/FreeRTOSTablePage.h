@@ -24,7 +24,7 @@ struct FreeRTOSTableKind {
     QString allocationColumn;
     QStringList bufferColumns;    // generated names for static objects, "NULL" for dynamic ones
     QStringList gates;            // the table is usable while none of these is "0"
-    const char *gateText = nullptr; // tooltip of the disabled Add button (translated in this context)
+    const char *gateText = nullptr; // tooltip of the disabled Add button (in the page class's context)
     // Function names (task entry, timer callback): taken and checked like object names.
     QStringList functionColumns;
     // A generated function name is the object's name, "_" and the column default (task entry);
@@ -112,10 +112,13 @@ protected:
                             QString *problem) const;
     // A typed count: digits only ("Please enter numbers"), then Min to Max, both read as numbers
     // (else `rangeProblem`); empty when it holds.
-    static QString CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
-                                      const QString &rangeProblem);
+    QString CheckDigitsInRange(const QString &text, const QString &min, const QString &max,
+                               const QString &rangeProblem) const;
     // The range message of a count column.
-    static QString RangeProblem(const RefParameter &param);
+    QString RangeProblem(const RefParameter &param) const;
+    // A text of the table, translated in the context of the page's own class: each kind of
+    // table is a page of its own for the translation files.
+    QString PageText(const char *text) const;
     // Values brought into the ranges the parameter list gives (task priority and stack); for a
     // new row and for every row when the list changes.
     virtual void ClampRow(QList<RefParameter> &row) const { Q_UNUSED(row) }

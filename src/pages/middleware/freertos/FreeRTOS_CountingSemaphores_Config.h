@@ -5,12 +5,15 @@
 // The FreeRTOS tab of the counting semaphores: an initial count never above the row's maximum.
 class FreeRTOS_CountingSemaphores_Config : public FreeRTOSTablePage
 {
+    Q_OBJECT
 public:
     FreeRTOS_CountingSemaphores_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
         : FreeRTOSTablePage(tabName, description,
                             {QStringLiteral("CountingSemaphoreName"), QStringLiteral("CountingSemaphoreAllocation"),
                              {QStringLiteral("CountingSemaphoreBuffer")}, {QStringLiteral("configUSE_COUNTING_SEMAPHORES")},
-                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_COUNTING_SEMAPHORES to Enable first"), {}},
+                             QT_TRANSLATE_NOOP("FreeRTOS_CountingSemaphores_Config",
+                                               "Set configUSE_COUNTING_SEMAPHORES to Enable first"),
+                             {}},
                             parent)
     {
     }

@@ -49,6 +49,11 @@ QStringList TotalNames()
 }
 } // namespace
 
+QString FreeRTOSHeapUsageList::FoldActionText(const char *text) const
+{
+    return FreeRTOS_HeapUsage_Config::tr(text);
+}
+
 FreeRTOS_HeapUsage_Config::FreeRTOS_HeapUsage_Config(ParameterTabName tabName, XmlElementNode description,
                                                      QWidget *parent)
     : FreeRTOSTablePage(tabName, description, parent)

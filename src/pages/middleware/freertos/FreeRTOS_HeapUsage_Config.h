@@ -16,6 +16,10 @@ public:
         keepGoneFoldStates = true;
     }
     using ParamGroupList::RetranslateFoldActions;
+
+protected:
+    // The menu is the heap page's: its actions read as that page's texts.
+    QString FoldActionText(const char *text) const override;
 };
 
 // The FreeRTOS tab of the heap the dynamic objects of the other tabs take: one group per kind,

@@ -8,6 +8,7 @@
 // table shows.
 class FreeRTOS_Queues_Config : public FreeRTOSTablePage
 {
+    Q_OBJECT
 public:
     FreeRTOS_Queues_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr);
 

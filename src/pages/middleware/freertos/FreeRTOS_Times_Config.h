@@ -5,12 +5,13 @@
 // The FreeRTOS tab of the software timers.
 class FreeRTOS_Times_Config : public FreeRTOSTablePage
 {
+    Q_OBJECT
 public:
     FreeRTOS_Times_Config(ParameterTabName tabName, XmlElementNode description, QWidget *parent = nullptr)
         : FreeRTOSTablePage(tabName, description,
                             {QStringLiteral("TimersName"), QStringLiteral("TimersAllocation"),
                              {QStringLiteral("TimersBuffer")}, {QStringLiteral("configUSE_TIMERS")},
-                             QT_TRANSLATE_NOOP("FreeRTOSTablePage", "Set configUSE_TIMERS to Enable first"),
+                             QT_TRANSLATE_NOOP("FreeRTOS_Times_Config", "Set configUSE_TIMERS to Enable first"),
                              {QStringLiteral("TimersCallback")}},
                             parent)
     {
