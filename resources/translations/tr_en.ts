@@ -3986,21 +3986,6 @@ Continue?</translation>
         </message>
     </context>
     <context>
-        <name>FreeRTOSTablePage</name>
-        <message>
-            <source>These stored values of %1 were not valid and were replaced: %2</source>
-            <translation>These stored values of %1 were not valid and were replaced: %2</translation>
-        </message>
-        <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>The task name may have at most %1 characters</translation>
-        </message>
-        <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</translation>
-        </message>
-    </context>
-    <context>
         <name>FreeRTOS_Tasks_Config</name>
         <message>
             <source>The task name may have at most %1 characters</source>

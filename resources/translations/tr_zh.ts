@@ -3986,21 +3986,6 @@ Continue?</source>
         </message>
     </context>
     <context>
-        <name>FreeRTOSTablePage</name>
-        <message>
-            <source>These stored values of %1 were not valid and were replaced: %2</source>
-            <translation>%1 中以下保存的值无效，已被替换：%2</translation>
-        </message>
-        <message>
-            <source>The task name may have at most %1 characters</source>
-            <translation>任务名称最多 %1 个字符</translation>
-        </message>
-        <message>
-            <source>The input length of this parameter must be &lt;= configMAX_TASK_NAME_LEN</source>
-            <translation>此参数的输入长度必须 &lt;= configMAX_TASK_NAME_LEN</translation>
-        </message>
-    </context>
-    <context>
         <name>FreeRTOS_Tasks_Config</name>
         <message>
             <source>The task name may have at most %1 characters</source>

@@ -22,6 +22,20 @@ ClockTreeModel pllFromHext(int kind)
     return m;
 }
 
+// A system-clock search from the same factors every time, so a row shows what the search chose.
+ClockTreeModel SearchFrom(int kind, double hext, double wanted)
+{
+    ClockTreeModel m = pllFromHext(kind);
+    m.hext = hext;
+    m.pllMult = 20;
+    m.pllMs = 2;
+    m.pllNs = 100;
+    m.pllFr = 2;
+    m.pllFp = 2;
+    m.sclk = wanted;
+    return m;
+}
+
 } // namespace
 
 class TestClockTreeModel : public QObject
@@ -587,14 +601,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, hext);
         QFETCH(double, wanted);
-        ClockTreeModel m = pllFromHext(kind);
-        m.hext = hext;
-        m.pllMult = 20;
-        m.pllMs = 2;
-        m.pllNs = 100;
-        m.pllFr = 2;
-        m.pllFp = 2;
-        m.sclk = wanted;
+        ClockTreeModel m = SearchFrom(kind, hext, wanted);
         QVERIFY(m.UpdateFromSclk());
         QTEST(m.pllMult, "pllMult");
         QTEST(ClockProfileOf(kind).isFpFu() ? m.pllFp : m.pllFr, "divider");
@@ -623,13 +630,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(double, hext);
         QFETCH(double, wanted);
-        ClockTreeModel m = pllFromHext(kind);
-        m.hext = hext;
-        m.pllMult = 20;
-        m.pllMs = 2;
-        m.pllNs = 100;
-        m.pllFr = 2;
-        m.sclk = wanted;
+        ClockTreeModel m = SearchFrom(kind, hext, wanted);
         QVERIFY(!m.UpdateFromSclk());
         QCOMPARE(m.pllMult, 20);
         QCOMPARE(m.pllMs, 2);
@@ -657,13 +658,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(double, wanted);
-        ClockTreeModel m = pllFromHext(kind);
-        m.hext = 8.0;
-        m.pllMult = 20;
-        m.pllMs = 2;
-        m.pllNs = 100;
-        m.pllFr = 2;
-        m.sclk = wanted;
+        ClockTreeModel m = SearchFrom(kind, 8.0, wanted);
         QVERIFY(m.UpdateFromSclk());
         QTEST(m.pllMult, "pllMult");
         QTEST(m.pllFr, "pllFr");
