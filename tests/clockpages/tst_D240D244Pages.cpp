@@ -401,7 +401,9 @@ private slots:
         p.page->SetClockOutPin(1);
         p.Clkout(3)->setChecked(true);
         QCOMPARE(p.Text("clkoutvalue_Label_3"), QString("(48.000 MHz)"));
-        // Either converter offers the ADC clock, and it goes only when neither is configured.
+        // Either converter offers the ADC clock, and it goes only when neither is configured; the
+        // tree is not worked out again for it.
+        const int reported = p.errors.count();
         p.page->SetADC2Enable(true);
         QVERIFY(p.Clkout(7)->isEnabled());
         p.page->SetADC1Enable(true);
@@ -410,6 +412,7 @@ private slots:
         QVERIFY(p.Model().adcEnabled);
         p.page->SetADC2Enable(false);
         QVERIFY(!p.Clkout(7)->isEnabled());
+        QCOMPARE(p.errors.count(), reported);
         // A HEXT source moves to sclk when the crystal goes.
         p.page->SetHextEnable(true);
         p.Clkout(4)->setChecked(true);
@@ -448,6 +451,14 @@ private slots:
         QVERIFY(p.Radio("rtcsellick_RadioButton")->isChecked());
         QCOMPARE(p.Model().rtcSelect, 0);
         QCOMPARE(p.Text("toertc_LineEdit"), QString("40"));
+        // Without the pin the sclk source keeps its value, greyed; the output shows none.
+        const QString sclk = p.Text("clkoutvalue_Label_5");
+        QVERIFY(!sclk.isEmpty());
+        p.page->SetClockOutPin(0);
+        QCOMPARE(p.Text("clkoutvalue_Label_5"), sclk);
+        QVERIFY(!p.page->Widget("clkoutvalue_Label_5")->isEnabled());
+        QCOMPARE(p.Text("clkoutvalue_Label_4"), QString());
+        QCOMPARE(p.Text("clkoutfreq_Label"), QString());
     }
 
     void persistence_data() { Kinds(); }

@@ -269,6 +269,9 @@ const ClockPageSpec &D240Spec()
         // A typed system clock is bounded by the limit alone.
         s.sclkTypedLow = 0;
         s.sclkTakenRadius = 1;
+        // No clock of the tree hangs on a converter being configured.
+        s.adcRecomputes = false;
+        s.clockOutValuesKept = true;
         return s;
     }();
     return spec;
