@@ -496,6 +496,10 @@ private slots:
         QCOMPARE(p.SavedKeys(), keys);
 
         QTemporaryDir dir;
+        // The page's own save opens with its HEXT text whole, past the box's typed length.
+        p.page->LoadClockConfig(ClockFile(dir, saved.mid(saved.indexOf('>') + 1).remove("</ClockConfiguration>")));
+        QCOMPARE(p.Text("hext_LineEdit"), QString("12.000000"));
+        QCOMPARE(p.Saved(), saved);
         // Values no item holds load as the first item.
         p.page->LoadClockConfig(ClockFile(dir, "<pllfp>5</pllfp><pllfu>17</pllfu><sclkselect>1</sclkselect>"
                                                "<pllrcs>1</pllrcs><pllms>1</pllms><pllns>108</pllns><rtcdiv>9</rtcdiv>"

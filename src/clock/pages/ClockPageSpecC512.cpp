@@ -40,7 +40,7 @@ const WidgetRow kWidgets[] = {
     Combo("rtcdiv_ComboBox", 240, 149, 60, 1, &kRtcDiv),
     // hext, its system-clock divider and its pins
     Label("hext_Caption", "hext(4-25MHz)", 65, 230),
-    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput, clockstyle::InputG, 10, 75, 8),
+    Edit("hext_LineEdit", "8", 65, 250, 80, 30, FixedWidth | NumberInput | WholeLoadedText, clockstyle::InputG, 10, 75, 8),
     Label("sclkhextdiv_Caption", "hextdiv", 500, 183),
     Combo("sclkhextdiv_ComboBox", 490, 201, 60, 2, &kPllFr),
     Label("hextin_Label", "IN", 18, 252, 8, 0, 0, clockstyle::Pin),
