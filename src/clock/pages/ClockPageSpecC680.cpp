@@ -329,6 +329,8 @@ const Clause kUOutputInUse[] = {CAN_ON_U_OUTPUT};
 ClockPageSpec C68xSpec()
 {
     ClockPageSpec s = C512Spec();
+    // The ADC source is one of the clock output's, refreshed with it.
+    s.adcStateAfterClockOut = true;
     s.widgets = Patched(s.widgets, Joined(span(kWidgetsWithout), span(kPhyCrystal)), span(kWidgets), Places());
     s.lacks = {};
     s.popups = Popups(kBusLists);
