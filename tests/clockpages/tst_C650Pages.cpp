@@ -116,8 +116,12 @@ private slots:
         // The defaults pass every step of the check.
         QVERIFY(p.page->CheckClockConfig());
         QVERIFY(p.messages.messages.isEmpty());
-        // Without FreeRTOS "  /8" carries no tool tip after a language switch.
+        // Without FreeRTOS "  /8" carries no tool tip after a language switch; without its pin
+        // the C652's first output keeps the tips it had.
+        p.Combo("clockout1div1_ComboBox")->setToolTip("as built");
         p.page->RetranslateUi();
+        QCOMPARE(p.Combo("clockout1div1_ComboBox")->toolTip(),
+                 QString(kind == CHIP_C652 ? "as built" : kPinOutTip1));
         auto *items = qobject_cast<QStandardItemModel *>(p.Combo("systicdiv_ComboBox")->model());
         QCOMPARE(items->item(1)->toolTip(), QString());
     }
@@ -236,6 +240,17 @@ private slots:
     {
         QFETCH(int, kind);
         Page p(kind);
+        // A factor is held only as the model writes it: "/01" and "*0144" are pending.
+        const struct {
+            const char *box;
+            const char *typed;
+        } factors[] = {{"pllms_LineEdit", "01"}, {"pllns_LineEdit", "0144"}};
+        for (const auto &factor : factors) {
+            p.Edit(factor.box)->setText(factor.typed);
+            QVERIFY2(HasBackground(p.Edit(factor.box), "rgb(255, 255, 225)"), factor.box);
+            p.Edit(factor.box)->setText(QString(factor.typed).mid(1));
+            QVERIFY2(HasBackground(p.Edit(factor.box), "rgb(255, 255, 255)"), factor.box);
+        }
         // A typed system clock is pending until Enter searches the factors.
         p.Edit("sclk_LineEdit")->setText("200");
         QVERIFY(HasBackground(p.Edit("sclk_LineEdit"), "rgb(255, 255, 225)"));

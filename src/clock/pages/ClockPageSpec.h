@@ -638,6 +638,12 @@ struct ClockPageSpec {
     // Without a clock-output pin the sources every pin offers keep their value labels, greyed
     // (else they are emptied).
     bool clockOutValuesKept = false;
+    // A language switch refreshes the first clock output only while its pin is set (else whatever
+    // its pin).
+    bool firstOutputRetranslatedWithPinOnly = false;
+    // A typed PLL factor is held while its digits are the model's value as written (else while its
+    // number equals it).
+    bool factorsComparedAsText = false;
 
     bool Lacks(const char *name) const;
     // The message a check step shows on this page.

@@ -430,6 +430,7 @@ ClockPageSpec TwoOutputSpec()
     // A refused HEXT or PLL factor leaves the error as the last display left it: the tree still
     // runs on the values it had.
     s.refusalRaisesError = false;
+    s.factorsComparedAsText = true;
     return s;
 }
 
@@ -445,6 +446,8 @@ const ClockPageSpec &C652Spec()
 {
     static const ClockPageSpec spec = Derived(TwoOutputSpec(), [](ClockPageSpec &s) {
         s.moves = C652Moves();
+        // Without its pin the first output keeps the tool tips it was built with.
+        s.firstOutputRetranslatedWithPinOnly = true;
     });
     return spec;
 }

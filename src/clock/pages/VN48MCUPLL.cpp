@@ -561,7 +561,8 @@ void VN48MCUPLL::ShowPrefixedNumber(QLineEdit *edit, const QString &text, QChar 
     else
         edit->setText(prefix + text); // runs the slot again with the prefixed text
     const int n = number.toInt();
-    const QString background = n == modelValue ? QStringLiteral("rgb(255, 255, 255)") : QStringLiteral("rgb(255, 255, 225)");
+    const bool held = spec && spec->factorsComparedAsText ? number == QString::number(modelValue) : n == modelValue;
+    const QString background = held ? QStringLiteral("rgb(255, 255, 255)") : QStringLiteral("rgb(255, 255, 225)");
     SetStyle(edit, QStringLiteral("background: %1; border-style: outset; border-width: 1px; border-color: rgb(0, "
                                   "176, 240);border-radius:1px;padding:1px 2px;;")
                        .arg(background));

@@ -190,8 +190,13 @@ void VN48MCUPLL::RetranslatePage()
     SetClockOutPartEnabled(clockOutPin != 0);
     if (clockOutPin != 0)
         SetClockOutRowEnabled(Usb, usbEnabled, usbEnabled);
-    for (const ClockOutGroup &group : spec->clockOutGroups)
-        SetOutputEnabled(GroupOutput(group), model.*group.pin != 0);
+    for (int i = 0; i < spec->clockOutGroups.count; ++i) {
+        const ClockOutGroup &group = spec->clockOutGroups.data[i];
+        const bool on = model.*group.pin != 0;
+        if (i == 0 && !on && spec->firstOutputRetranslatedWithPinOnly)
+            continue;
+        SetOutputEnabled(GroupOutput(group), on);
+    }
     for (const PeripheralClock &selector : spec->peripheralClocks)
         ShowPeripheralOffTip(selector);
     if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
