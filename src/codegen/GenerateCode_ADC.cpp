@@ -92,12 +92,12 @@ const std::vector<A::ChainStep> &preemptFailBlocks()
 }
 
 // The C610: the partition mode as a line of its own, its count as a section, the DMA mode by the
-// converter's request.
+// converter's request, kept bare as on the C574.
 const std::vector<A::ChainStep> &ordinaryPartLine()
 {
     static const std::vector<A::ChainStep> steps = {
         {&A::EmitAdcOrdinaryChannels, {}}, {&A::EmitAdcOrdinaryConversionTrigger, {}},
-        {&A::EmitAdcOrdinaryPartMode, {}}, {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaMode, {}}};
+        {&A::EmitAdcOrdinaryPartMode, {}}, {&A::EmitAdcPartitionedCount, {}}, {&A::EmitAdcDmaModeBare, {}}};
     return steps;
 }
 

@@ -145,6 +145,7 @@ public:
     // withAdc1Adc2 or bare.
     bool EmitAdcDmaModeWith(QString &text, bool withAdc1Adc2, bool bare = false);
     bool EmitAdcDmaMode(QString &t) { return EmitAdcDmaModeWith(t, false); }
+    bool EmitAdcDmaModeBare(QString &t) { return EmitAdcDmaModeWith(t, false, true); }
     bool EmitAdcDmaModeAdc1Adc2(QString &t) { return EmitAdcDmaModeWith(t, true); }
     // The several-converter form: the combined request counts where the converters combine; the
     // section is kept bare either way.

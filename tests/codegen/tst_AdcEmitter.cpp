@@ -305,6 +305,24 @@ private slots:
         QVERIFY(!text.contains("[#"));
     }
 
+    // The kept DMA-mode call runs straight into the next block, with no blank line between.
+    void dmaModeKeptBare_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("C610") << int(CHIP_C610);
+        QTest::newRow("C574") << int(CHIP_C574);
+        QTest::newRow("C570") << int(CHIP_C570);
+    }
+    void dmaModeKeptBare()
+    {
+        QFETCH(int, kind);
+        AdcRun run;
+        run.d.AddRequest("ADC1", "DMA1_Channel1");
+        QString text = functionOf(kind, "ADC1");
+        QVERIFY(fill(*run.Emitter(kind, "ADC1", everythingOn()), kind, text));
+        QVERIFY(text.contains("  adc_dma_mode_enable(ADC1, TRUE);\n  /* configure the preempted conversions */"));
+    }
+
     void triggerRemapsFollowTheTriggerLabel()
     {
         QList<RefParameter> list = params(everythingOn());
