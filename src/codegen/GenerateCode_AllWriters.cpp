@@ -629,9 +629,9 @@ bool GenerateCode_All::GenerateDmaMainChannels(QString &text) const
     GenerateCode_DMA dma(m_chipKind);
     dma.SetFamilyForm(Form());
     dma.SetDMAList(m_dmaRequests);
-    // The converters' common page, enabled or not, says where their requests read.
+    // The converters' common page (by its kind), enabled or not, says where their requests read.
     for (const IpPageRecord &page : m_ipPages) {
-        if (page.InstanceName == QLatin1String("ADC-Common")) {
+        if (page.Name == QLatin1String("ADC-Common")) {
             dma.SetAdcCommonParams(page.Parameters);
             break;
         }

@@ -215,6 +215,44 @@ private slots:
         QCOMPARE(text.trimmed(), QString("/* usart2 function */"));
     }
 
+    // main.c finds these pages by their kind; the header by their instance.
+    void mainWalkTakesAccIrtmrScfgByKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"ACC", "IRTMR", "SCFG"})
+            QTest::newRow(kind) << QString(kind);
+    }
+    void mainWalkTakesAccIrtmrScfgByKind()
+    {
+        QFETCH(QString, kind);
+        Design d;
+        std::unique_ptr<GenerateCode_All> gen = Generator(C68xSetup{{Page(kind + "_X", kind, false)}, {}, false, false, {}}, d);
+        const QString fixture = Sections(Functions(QStringList{"usart8", "emac", kind.toLower()} + kBankSections))
+                                + Sections({"emac define"});
+        QString main = fixture;
+        QVERIFY2(gen->GenerateMainCIPs(main), qPrintable(gen->Failure().step));
+        QVERIFY(!main.contains(kind.toLower() + " function"));
+        QString header = fixture;
+        QVERIFY2(gen->GenerateFbConfigHIPs(header), qPrintable(gen->Failure().step));
+        QVERIFY(header.contains("[#" + kind.toLower() + " function]"));
+    }
+
+    // The converters' common page is found by its kind for the DMA addresses of main.c.
+    void dmaMainFindsTheCommonPageByKind()
+    {
+        Design d;
+        DMARequest *r = d.AddRequest("ADC1", "DMA1_Channel1", "DMA1", {Param("DMA_Handle", "odt")});
+        r->instance = "ADC1";
+        r->kind = DMARequest::Peripheral;
+        const IpPageRecord common = Page("ADC_COMMON_X", "ADC-Common", false, Params({{"Mode", "ADC_INDEPENDENT_MODE"}}));
+        std::unique_ptr<GenerateCode_All> gen = Generator(C68xSetup{{common}, {}, false, false, {}}, d);
+        QFile file(":/srcode/VN48C68x/main.c");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromLatin1(file.readAll());
+        QVERIFY(gen->GenerateDmaMainChannels(text));
+        QVERIFY(text.contains("(uint32_t)&ADC1->odt"));
+    }
+
     void instanceSectionNamesAndXmcRemoval()
     {
         std::unique_ptr<GenerateCode_All> gen(CreateFamilyGenerator(CHIP_C681));

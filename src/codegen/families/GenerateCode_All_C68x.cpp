@@ -123,6 +123,10 @@ Walk C68xMain()
 {
     Walk w;
     w.rows = C68xKeepRows("KeepUsartFunction", "KeepEmacFunction");
+    // main.c takes these three by their kind, as its other rows; the header keeps them by instance.
+    for (WalkRow &row : w.rows)
+        if (row.byInstance && QStringList{"ACC", "IRTMR", "SCFG"}.contains(row.names.value(0)))
+            row.byInstance = false;
     w.absent = C68xAbsent("RemoveUsartFunctionBlock", "RemoveXmcFunctionBlock", "RemoveEmacFunction");
     return w;
 }
