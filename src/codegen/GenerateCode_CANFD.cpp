@@ -170,9 +170,7 @@ bool GenerateCode_CANFD::EmitCanFdFilterStruct(int filter, QString &text)
 bool GenerateCode_CANFD::EmitCanFdInterrupts(QString &text)
 {
     // Each hint stays while the NVIC list enables the controller's line of that name.
-    QString instance = GetParamValue(QStringLiteral("Instance"));
-    if (instance.isEmpty())
-        instance = m_instanceName;
+    const QString instance = GetParamValue(QStringLiteral("Instance"));
     const QString blockName = Form().canIrqBlocksNamed ? m_instanceName : QStringLiteral("CANn");
     for (const QString &line : {QStringLiteral("RX"), QStringLiteral("TX"), QStringLiteral("ERR"), QStringLiteral("STAT")}) {
         const bool enabled = IsInterruptEnabled(instance + QLatin1Char('_') + line + QStringLiteral("_IRQ"));

@@ -208,6 +208,18 @@ private slots:
         QVERIFY(text.contains("--void CAN2_ERR_IRQHandler(void)"));
     }
 
+    // The hints follow the page's "Instance" alone: empty, none stays.
+    void interruptHintsNeedTheInstanceValue()
+    {
+        Design d;
+        d.AddInterrupt("CAN2_ERR_IRQn", "CAN2_ERR_IRQHandler", true, {"CAN2"});
+        QMap<QString, QString> values = CanValues();
+        values["Instance"] = "";
+        QString text = SourceSection("can2 function");
+        QVERIFY(MakeEmitter<GenerateCode_CANFD>(CHIP_C683, "CAN2", values, &d)->EmitCanFunction(text));
+        QVERIFY(!text.contains("//can_interrupt_enable"));
+    }
+
     void canClockSourceComesFromTheClockTree()
     {
         ClockTreeModel model(CHIP_C683);
