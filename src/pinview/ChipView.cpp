@@ -331,8 +331,8 @@ void ChipView::DrawPackage()
     DrawPinOneMark();
     DrawChipNameTexts();
     DrawLogo();
-    m_placements = m_outline.PinPlacements(xPinNum, yPinNum);
-    for (const PinPlacement &place : qAsConst(m_placements))
+    const QList<PinPlacement> placements = m_outline.PinPlacements(xPinNum, yPinNum);
+    for (const PinPlacement &place : placements)
         AddPinItems(place);
     m_body->SetPinItems(m_pinRects);
     RefreshPinDisplay();
@@ -418,7 +418,14 @@ void ChipView::AddPinItems(const PinPlacement &place)
     name->setParentItem(m_body);
     m_pinNameTexts.append(name);
 
-    m_numberRecords.append(records); // the number item, when made, keeps the records of now
+    PinQGraphicsTextItem *number = CreatePinNumberText(records, textPx + 1, place.side);
+    number->setPlainText(QString::number(place.pinNum));
+    number->m_pinNum = place.pinNum;
+    number->setDefaultTextColor(Qt::white);
+    number->setPos(place.numberPos);
+    number->setRotation(place.rotation);
+    number->setParentItem(m_body);
+    m_pinNumberTexts.append(number);
 
     PinQGraphicsTextItem *mark = CreatePinQueryMark(records, place.side);
     mark->m_pinNum = place.pinNum;
@@ -459,30 +466,6 @@ PinQGraphicsTextItem *ChipView::CreatePinNumberText(const QList<MCUPinsBaseInfo>
     return item;
 }
 
-// The numbers show only after a click on the body: they are made then (or when asked for), each
-// stacked where it stood when every pin's items were made together.
-void ChipView::EnsurePinNumbers()
-{
-    if (m_pinNumbersBuilt || !m_body)
-        return;
-    m_pinNumbersBuilt = true;
-    const int textPx = m_outline.pinTextPx;
-    for (int i = 0; i < m_placements.size(); ++i) {
-        const PinPlacement &place = m_placements.at(i);
-        PinQGraphicsTextItem *number = CreatePinNumberText(m_numberRecords.value(i), textPx + 1, place.side);
-        number->setPlainText(QString::number(place.pinNum));
-        number->m_pinNum = place.pinNum;
-        number->setDefaultTextColor(Qt::white);
-        number->setPos(place.numberPos);
-        number->setRotation(place.rotation);
-        number->setVisible(pinNumberDisplay);
-        number->setParentItem(m_body);
-        if (i < m_queryMarks.size())
-            number->stackBefore(m_queryMarks.at(i));
-        m_pinNumberTexts.append(number);
-    }
-}
-
 PinQGraphicsTextItem *ChipView::CreatePinQueryMark(const QList<MCUPinsBaseInfo> &records, int side)
 {
     return new PinQGraphicsTextItem(records, side);
@@ -501,8 +484,6 @@ PinQGraphicsTextItemConfigedInfo *ChipView::CreatePinConfigedInfoText(const QLis
 
 void ChipView::ShowPinNumbers()
 {
-    if (pinNumberDisplay)
-        EnsurePinNumbers();
     for (PinQGraphicsTextItem *number : qAsConst(m_pinNumberTexts))
         number->setVisible(pinNumberDisplay);
 }
@@ -528,7 +509,6 @@ PinQGraphicsTextItemConfigedInfo *ChipView::FindPinConfigedInfoItem(int pinNum) 
 
 PinQGraphicsTextItem *ChipView::FindPinNumberTextItem(int pinNum) const
 {
-    const_cast<ChipView *>(this)->EnsurePinNumbers();
     return FindByPinNum(m_pinNumberTexts, pinNum);
 }
 
@@ -665,9 +645,6 @@ void ChipView::RedrawScene()
     m_pinNumberTexts.clear();
     m_configedTexts.clear();
     m_queryMarks.clear();
-    m_placements.clear();
-    m_numberRecords.clear();
-    m_pinNumbersBuilt = false;
     m_body = nullptr;
     delete m_scene;
     NewScene();

@@ -84,11 +84,13 @@ public:
     QGraphicsRectItemEXT *PackageBody() const { return m_body; }
     QComboBox *SearchBox() const { return m_searchBox; }
     const QList<PinQGraphicsRectItem *> &PinRectItems() const { return m_pinRects; }
+    const QList<PinQGraphicsTextItem *> &PinNameTextItems() const { return m_pinNameTexts; }
+    const QList<PinQGraphicsTextItem *> &PinNumberTextItems() const { return m_pinNumberTexts; }
     const QList<PinQGraphicsTextItemConfigedInfo *> &ConfigedInfoItems() const { return m_configedTexts; }
+    const QList<PinQGraphicsTextItem *> &QueryMarkItems() const { return m_queryMarks; }
     const PackageOutline &Outline() const { return m_outline; }
     QSize BodySize() const { return QSize(m_bodyWidth, m_bodyHeight); }
     bool PinNumbersShown() const { return pinNumberDisplay; }
-    bool PinNumbersBuilt() const { return m_pinNumbersBuilt; }
     QString LastQueryIPName() const { return lastQueryIPName; }
     QList<QAction *> ToolActions() const;
     // The smallest scale the package is fitted to its view at; in a smaller view it scrolls.
@@ -163,7 +165,6 @@ private:
     void PlacePinConfigedInfo(PinQGraphicsRectItem *rect, PinQGraphicsTextItem *name,
                               PinQGraphicsTextItemConfigedInfo *configed, const QList<MCUPinsBaseInfo> &records);
     void UpdatePinNameColor(PinQGraphicsTextItem *name, const QList<MCUPinsBaseInfo> &records);
-    void EnsurePinNumbers();
 
     PackageOutline m_outline;
     int xPinNum = 0;
@@ -181,10 +182,7 @@ private:
     QGraphicsRectItemEXT *m_body = nullptr;
     QList<PinQGraphicsRectItem *> m_pinRects;
     QList<PinQGraphicsTextItem *> m_pinNameTexts;
-    QList<PinPlacement> m_placements;
-    QList<QList<MCUPinsBaseInfo>> m_numberRecords;
-    QList<PinQGraphicsTextItem *> m_pinNumberTexts; // made when first shown or asked for
-    bool m_pinNumbersBuilt = false;
+    QList<PinQGraphicsTextItem *> m_pinNumberTexts;
     QList<PinQGraphicsTextItemConfigedInfo *> m_configedTexts;
     QList<PinQGraphicsTextItem *> m_queryMarks;
     QHash<int, QFont> m_pinFonts;

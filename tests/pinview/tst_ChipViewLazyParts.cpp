@@ -16,8 +16,8 @@
 
 using namespace pinfixture;
 
-// The package view makes a pin's menus, the pin numbers and the text of a configured signal
-// only when they are first needed. What a pin shows and does must not depend on when that was.
+// The package view makes a pin's menus and the text of a configured signal only when they
+// are first needed. What a pin shows and does must not depend on when that was.
 class TestChipViewLazyParts : public QObject
 {
     Q_OBJECT
@@ -43,7 +43,6 @@ class TestChipViewLazyParts : public QObject
             configed->SetText(QStringLiteral("x"));
             configed->SetText(text);
         }
-        view.FindPinNumberTextItem(1);
     }
 
     static QString Describe(const QGraphicsItem *item)
@@ -139,7 +138,7 @@ class TestChipViewLazyParts : public QObject
     }
 
 private slots:
-    void aNewHundredPinViewMakesNoMenuNumberOrEmptyText()
+    void aNewHundredPinViewMakesNoMenuOrEmptyText()
     {
         TempProgramDir program(TempProgramDir::WithShippedDatabase);
         const int menusBefore = MenuCount();
@@ -152,7 +151,6 @@ private slots:
         }
         for (PinQGraphicsTextItemConfigedInfo *configed : h.view->ConfigedInfoItems())
             QVERIFY(!configed->TextBuilt());
-        QVERIFY(!h.view->PinNumbersBuilt());
 
         // A click on PA9 makes its menus, and only its.
         h.view->resize(1000, 900);
@@ -177,10 +175,9 @@ private slots:
         // Its menu, made now, shows the tick.
         QVERIFY(h.Action(71, "PA10", "USART1_RX")->isChecked());
 
-        // A click on the body shows the numbers: made then, each drawn in the place among its
-        // pin's items it had when all were made together: rect, name, number, mark, text.
+        // A click on the body shows the numbers, each drawn in its place among its pin's items:
+        // rect, name, number, mark, text.
         h.view->SwitchPinNumDisplay();
-        QVERIFY(h.view->PinNumbersBuilt());
         QVERIFY(h.view->FindPinNumberTextItem(70)->isVisible());
         const QList<QGraphicsItem *> stacking = h.view->PackageBody()->childItems();
         for (int n = 1; n <= 100; ++n) {

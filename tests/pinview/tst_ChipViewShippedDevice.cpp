@@ -4,6 +4,8 @@
 #include "pinview/Enter_UserLabel_Dialog.h"
 #include "pinview/PinGraphicsView.h"
 #include "pinview/PinQGraphicsTextItem.h"
+#include "pinview/PinQGraphicsTextItemConfigedInfo.h"
+#include "pinview/QGraphicsRectItemEXT.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,6 +19,53 @@ class TestChipViewShippedDevice : public QObject
 {
     Q_OBJECT
 private slots:
+    // Every pin's five items are made with the drawing, the first pin's and the last's alike: the
+    // lists are of one length from the start and after a redraw, entry i of each is the same
+    // pin, and its number text shows that pin's number, hidden until the body is clicked.
+    void thePinListsAreFilledTogether_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("pins");
+        QTest::addColumn<bool>("redrawn");
+        const struct { const char *series; const char *file; int pins; } devices[] = {
+            {"VN48D244", "VN48D244CCT7", 48}, {"VN48C539", "VN48C539RCT7", 64}, {"VN48C536E", "VN48C536EVGT7", 100}};
+        for (const auto &d : devices)
+            for (bool redrawn : {false, true})
+                QTest::addRow("%d pins%s", d.pins, redrawn ? ", after Zoom Reset" : "")
+                    << QString("%1/%2.xml").arg(d.series, d.file) << d.pins << redrawn;
+    }
+    void thePinListsAreFilledTogether()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, pins);
+        QFETCH(bool, redrawn);
+        TempProgramDir program(TempProgramDir::WithShippedDatabase);
+        RecordingMessageService messages;
+        ChipViewHarness h{DevicePinInfo(AppPaths::seriesDir(device.section('/', 0, 0)) + '/' + device.section('/', 1))};
+        if (redrawn)
+            h.view->ZoomReset();
+        const ChipView &view = *h.view;
+        QCOMPARE(view.PinRectItems().size(), pins);
+        QCOMPARE(view.PinNameTextItems().size(), pins);
+        QCOMPARE(view.PinNumberTextItems().size(), pins);
+        QCOMPARE(view.ConfigedInfoItems().size(), pins);
+        QCOMPARE(view.QueryMarkItems().size(), pins);
+        for (int i : {0, pins / 2, pins - 1}) {
+            const int pinNum = view.PinRectItems().at(i)->PinNum();
+            QCOMPARE(view.PinNameTextItems().at(i)->m_pinNum, pinNum);
+            QCOMPARE(view.ConfigedInfoItems().at(i)->m_pinNum, pinNum);
+            QCOMPARE(view.QueryMarkItems().at(i)->m_pinNum, pinNum);
+            const PinQGraphicsTextItem *number = view.PinNumberTextItems().at(i);
+            QCOMPARE(number->m_pinNum, pinNum);
+            QCOMPARE(number->toPlainText(), QString::number(pinNum));
+            QCOMPARE(number->parentItem(), view.PackageBody());
+            QVERIFY(!number->isVisible());
+        }
+        h.view->SwitchPinNumDisplay();
+        for (const PinQGraphicsTextItem *number : view.PinNumberTextItems())
+            QVERIFY(number->isVisible());
+    }
+
     // A page opening beside the package narrows the view: what stood in its middle still does
     // (the view kept its left edge, and the package's right side went out of sight).
     void aNarrowedViewKeepsThePackagesMiddle()
