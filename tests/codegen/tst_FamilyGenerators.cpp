@@ -249,6 +249,90 @@ private slots:
             QVERIFY(conf.contains("\n#define QSPI_MODULE_ENABLED\n"));
     }
 
+    // The families whose crystal define ends in a comment: rewriting the value keeps it.
+    void moduleHeaderHextComment_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("blanks");
+        QTest::newRow("C536E") << kC536E << kC536EDevice << 15;
+        QTest::newRow("V536E") << "VN48V536E" << "VN48V536EVET7" << 15;
+        QTest::newRow("C570") << "VN48C570" << "VN48C570VET7" << 15;
+        QTest::newRow("C574") << "VN48C574" << "VN48C574VET7" << 15;
+        QTest::newRow("RX574") << "VN48RX574" << "VN48RX574VET7" << 15;
+        QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << 23;
+        QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7" << 23;
+    }
+    void moduleHeaderHextComment()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(int, blanks);
+        std::unique_ptr<ShippedDesigns::Design> design(Load(series, device));
+        QVERIFY(design);
+        auto generator = GeneratorFor(*design);
+        generator->SetHextClock(12.0);
+        QTemporaryDir out;
+        QVERIFY(generator->Generate(out.path()));
+        const QString conf = ReadFile(out.path() + "/inc/" + GetFamilyName(design->kind).toLower() + "_conf.h");
+        QVERIFY2(conf.contains("\n#define HEXT_VALUE" + QString(blanks, ' ')
+                               + "((uint32_t)12000000) /*!< value of the high speed external crystal in hz */\n"),
+                 qPrintable(conf));
+    }
+
+    // A module header the families replace whole: what an old header held in the user-code regions
+    // its template no longer has is kept beside it, and the new header is the template's.
+    void moduleHeaderUserCodeGoesBeside_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("keepsHeader");
+        QTest::newRow("C650") << "VN48C650" << "VN48C650VGT7" << false;
+        QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7" << false;
+        QTest::newRow("C680") << "VN48C680" << "VN48C680VGT7" << false;
+        QTest::newRow("D240 keeps its Header") << "VN48D240" << "VN48D240RCT7" << true;
+    }
+    void moduleHeaderUserCodeGoesBeside()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(bool, keepsHeader);
+        std::unique_ptr<ShippedDesigns::Design> design(Load(series, device));
+        QVERIFY(design);
+        QTemporaryDir out;
+        QVERIFY(GeneratorFor(*design)->Generate(out.path()));
+        const QString name = GetFamilyName(design->kind).toLower() + "_conf.h";
+        const QString path = out.path() + "/inc/" + name;
+        const QString fresh = ReadFile(path);
+        QVERIFY(!fresh.contains("private define"));
+        QCOMPARE(fresh.contains("/* add user code begin Header */"), keepsHeader);
+
+        // An old header with both regions filled, as the templates had them.
+        const QString header = "/* my board's header */\n";
+        const QString define = "#define BOARD_HEXT_TRIM 3\n";
+        QString old = fresh;
+        if (keepsHeader)
+            old.replace("/* add user code end Header */", header + "/* add user code end Header */");
+        else
+            old.prepend("/* add user code begin Header */\n" + header + "/* add user code end Header */\n");
+        old.replace("/* driver headers of the enabled modules */",
+                    "/* add user code begin private define */\n" + define
+                        + "/* add user code end private define */\n\n/* driver headers of the enabled modules */");
+        QVERIFY(WriteLatin1File(path, old));
+
+        auto generator = GeneratorFor(*design);
+        QVERIFY(generator->Generate(out.path()));
+        QString expected = fresh;
+        if (keepsHeader)
+            expected.replace("/* add user code end Header */", header + "/* add user code end Header */");
+        QCOMPARE(ReadFile(path), expected);
+        const QString side = ReadFile(UserCodeSideFilePath(path));
+        QVERIFY2(side.contains(define), qPrintable(side));
+        QCOMPARE(side.contains(header), !keepsHeader);
+        QVERIFY2(generator->DroppedUserCodeRegions().contains(name + ": private define"),
+                 qPrintable(generator->DroppedUserCodeRegions().join('\n')));
+    }
+
     // Pages of no absent-instance row: the last pass of the writer removes their sections and
     // names them.
     void sectionWithoutPageIsRemovedAndNamed()

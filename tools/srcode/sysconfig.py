@@ -123,21 +123,31 @@ def main_split_include():
     return section("split_ip_include", "//add split_ip_include\n")
 
 
-# The crystal define the generators rewrite; the C650/C652 header keeps its own layout and comment.
+# The crystal define the generators rewrite; the C650/C652 header keeps its own layout. The families
+# whose rewrite keeps the rest of the line carry a comment after the value.
 HEXT_LINE = "#define HEXT_VALUE               ((uint32_t)8000000)"
-HEXT_LINES = {"vn48c650_652": "#define HEXT_VALUE" + " " * 23
-              + "((uint32_t)8000000) /*!< value of the high speed external crystal in hz */"}
+HEXT_COMMENT = " /*!< value of the high speed external crystal in hz */"
+HEXT_LINES = {"vn48c650_652": "#define HEXT_VALUE" + " " * 23 + "((uint32_t)8000000)" + HEXT_COMMENT}
+for _prefix in ("vn48c536e_539", "vn48v536e", "vn48c570", "vn48c574", "vn48rx574"):
+    HEXT_LINES[_prefix] = HEXT_LINE + HEXT_COMMENT
+
+# The families whose header keeps fewer user-code regions than "Header" and "private define".
+CONF_H_REGIONS = {"vn48c650_652": (), "vn48c68x": (), "vn48d240_244": ("Header",)}
 
 
 def conf_h(prefix, form):
     name = prefix + "_conf.h"
     guard = "__%s_CONF_H" % prefix.upper()
-    text = user_region("Header").replace("\n\n/* add user code end", (
-        "\n/**\n  **************************************************************************\n"
-        "  * @file     %s\n"
-        "  * @brief    firmware library configuration: driver modules and the hext frequency\n"
-        "  **************************************************************************\n"
-        "  */\n/* add user code end") % name, 1) + "\n"
+    regions = CONF_H_REGIONS.get(prefix, ("Header", "private define"))
+    comment = ("/**\n  **************************************************************************\n"
+               "  * @file     %s\n"
+               "  * @brief    firmware library configuration: driver modules and the hext frequency\n"
+               "  **************************************************************************\n"
+               "  */\n") % name
+    if "Header" in regions:
+        text = user_region("Header").replace("\n\n/* add user code end", "\n" + comment + "/* add user code end", 1) + "\n"
+    else:
+        text = comment + "\n"
     text += "#ifndef %s\n#define %s\n\n" % (guard, guard)
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
     text += "/* the driver modules the project compiles; the generator comments out the unused ones */\n"
@@ -147,7 +157,8 @@ def conf_h(prefix, form):
     text += "#if !defined  HEXT_VALUE\n%s\n#endif\n\n" % HEXT_LINES.get(prefix, HEXT_LINE)
     text += "/* external high speed crystal start-up timeout */\n"
     text += "#define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)\n\n"
-    text += user_region("private define") + "\n"
+    if "private define" in regions:
+        text += user_region("private define") + "\n"
     text += "/* driver headers of the enabled modules */\n"
     for module in modules(form):
         text += '#ifdef %s_MODULE_ENABLED\n#include "vn48_%s.h"\n#endif\n' % (module, module.lower())

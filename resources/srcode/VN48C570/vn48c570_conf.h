@@ -40,7 +40,7 @@ extern "C" {
 
 /* external high speed crystal in Hz */
 #if !defined  HEXT_VALUE
-#define HEXT_VALUE               ((uint32_t)8000000)
+#define HEXT_VALUE               ((uint32_t)8000000) /*!< value of the high speed external crystal in hz */
 #endif
 
 /* external high speed crystal start-up timeout */

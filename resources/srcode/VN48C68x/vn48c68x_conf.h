@@ -1,11 +1,9 @@
-/* add user code begin Header */
 /**
   **************************************************************************
   * @file     vn48c68x_conf.h
   * @brief    firmware library configuration: driver modules and the hext frequency
   **************************************************************************
   */
-/* add user code end Header */
 
 #ifndef __VN48C68X_CONF_H
 #define __VN48C68X_CONF_H
@@ -51,10 +49,6 @@ extern "C" {
 
 /* external high speed crystal start-up timeout */
 #define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)
-
-/* add user code begin private define */
-
-/* add user code end private define */
 
 /* driver headers of the enabled modules */
 #ifdef ACC_MODULE_ENABLED

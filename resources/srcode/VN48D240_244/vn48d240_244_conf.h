@@ -46,10 +46,6 @@ extern "C" {
 /* external high speed crystal start-up timeout */
 #define HEXT_STARTUP_TIMEOUT     ((uint16_t)0x3000)
 
-/* add user code begin private define */
-
-/* add user code end private define */
-
 /* driver headers of the enabled modules */
 #ifdef ADC_MODULE_ENABLED
 #include "vn48_adc.h"
