@@ -231,16 +231,37 @@ public:
     QStringList m_generationNotes;
 
     // --- code generation
-    // The project lists from one generator of the design as it stands; empty lists for a chip
-    // kind without a family.
-    ProjectFileLists CollectProjectLists() const;
-    QStringList GetUsedDriverFileList() const { return CollectProjectLists().usedDrivers; }
-    QStringList GetDriverFileList() const { return CollectProjectLists().allDrivers; }
-    QList<CopyFileRecord> GetMiddlewareCopyRecords() const { return CollectProjectLists().copyRecords; }
-    QList<ProjectFileGroup> GetSourceFileRecords() const { return CollectProjectLists().sourceGroups; }
-    QStringList GetIncludePathList() const { return CollectProjectLists().includePaths; }
-    QStringList GetGeneratedFileList() const { return CollectProjectLists().generatedFiles; }
-    QStringList GetRemoveIncludePathList() const { return CollectProjectLists().removeIncludePaths; }
+    // One bit per list of ProjectFileLists, and the lists each occasion asks for.
+    enum ProjectList : unsigned {
+        UsedDriverList = 1u << 0,
+        DriverList = 1u << 1,
+        CopyList = 1u << 2,
+        SourceGroupList = 1u << 3,
+        IncludePathList = 1u << 4,
+        GeneratedFileList = 1u << 5,
+        LeftFileList = 1u << 6,
+        RemoveIncludePathList = 1u << 7,
+        RefusedValueList = 1u << 8,
+    };
+    static constexpr unsigned kRunLists = UsedDriverList | DriverList | CopyList | SourceGroupList | IncludePathList
+                                          | GeneratedFileList | LeftFileList | RemoveIncludePathList
+                                          | RefusedValueList;
+    static constexpr unsigned kCodeViewLists = CopyList | GeneratedFileList | LeftFileList;
+    static constexpr unsigned kSplitChangeLists = SourceGroupList | GeneratedFileList | LeftFileList;
+    static constexpr unsigned kToolchainChangeLists = SourceGroupList | IncludePathList;
+    // The wanted project lists of the design as it stands, each from a generator of its own; the
+    // others stay empty, as do all for a chip kind without a family.
+    ProjectFileLists CollectProjectLists(unsigned wanted = kRunLists) const;
+    QStringList GetUsedDriverFileList() const { return CollectProjectLists(UsedDriverList).usedDrivers; }
+    QStringList GetDriverFileList() const { return CollectProjectLists(DriverList).allDrivers; }
+    QList<CopyFileRecord> GetMiddlewareCopyRecords() const { return CollectProjectLists(CopyList).copyRecords; }
+    QList<ProjectFileGroup> GetSourceFileRecords() const { return CollectProjectLists(SourceGroupList).sourceGroups; }
+    QStringList GetIncludePathList() const { return CollectProjectLists(IncludePathList).includePaths; }
+    QStringList GetGeneratedFileList() const { return CollectProjectLists(GeneratedFileList).generatedFiles; }
+    QStringList GetRemoveIncludePathList() const
+    {
+        return CollectProjectLists(RemoveIncludePathList).removeIncludePaths;
+    }
     // Copies the family's template of a run-time support file (syscalls.c, sysmem.c) into folder,
     // written whole; with "Keep User Code" an existing file stays. False, with the reason in
     // *problem, when the template is missing or the file cannot be written.

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -139,26 +140,34 @@ QString FamilyNotAvailableText(const QString &series)
 
 // ---------------------------------------------------------------- project lists
 
-ProjectFileLists FormConfiguration::CollectProjectLists() const
+ProjectFileLists FormConfiguration::CollectProjectLists(unsigned wanted) const
 {
     ProjectFileLists lists;
     const int kind = ChipKindFromSeries(m_series);
-    // One snapshot and one generator answer every list of an occasion.
-    const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(kind));
-    if (!generator)
-        return lists;
-    const DesignSnapshot snapshot(m_design, PageRecords(), m_clockConfig ? m_clockConfig->ClockModel() : nullptr,
-                                  ProjectOptions());
-    snapshot.FillGenerator(generator.get());
-    lists.usedDrivers = generator->GetUsedDriverFileList();
-    lists.allDrivers = generator->GetDriverFileList();
-    lists.copyRecords = generator->GetCopyFileList();
-    lists.sourceGroups = generator->GetProjectGroupList();
-    lists.includePaths = generator->GetIncludePathList();
-    lists.generatedFiles = generator->GetRemoveFileList();
-    lists.leftFiles = generator->GetLeftFileList();
-    lists.removeIncludePaths = generator->GetRemoveIncludePathList();
-    lists.refusedValues = generator->RefusedValues();
+    std::unique_ptr<DesignSnapshot> snapshot;
+    // Each list from a generator of its own, made and filled as for a run and deleted once it answered.
+    const auto ask = [&](ProjectList list, const std::function<void(GenerateCode_All &)> &query) {
+        if (!(wanted & list))
+            return;
+        const std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(kind));
+        if (!generator)
+            return;
+        if (!snapshot)
+            snapshot = std::make_unique<DesignSnapshot>(m_design, PageRecords(),
+                                                        m_clockConfig ? m_clockConfig->ClockModel() : nullptr,
+                                                        ProjectOptions());
+        snapshot->FillGenerator(generator.get());
+        query(*generator);
+    };
+    ask(UsedDriverList, [&](GenerateCode_All &g) { lists.usedDrivers = g.GetUsedDriverFileList(); });
+    ask(DriverList, [&](GenerateCode_All &g) { lists.allDrivers = g.GetDriverFileList(); });
+    ask(CopyList, [&](GenerateCode_All &g) { lists.copyRecords = g.GetCopyFileList(); });
+    ask(SourceGroupList, [&](GenerateCode_All &g) { lists.sourceGroups = g.GetProjectGroupList(); });
+    ask(IncludePathList, [&](GenerateCode_All &g) { lists.includePaths = g.GetIncludePathList(); });
+    ask(GeneratedFileList, [&](GenerateCode_All &g) { lists.generatedFiles = g.GetRemoveFileList(); });
+    ask(LeftFileList, [&](GenerateCode_All &g) { lists.leftFiles = g.GetLeftFileList(); });
+    ask(RemoveIncludePathList, [&](GenerateCode_All &g) { lists.removeIncludePaths = g.GetRemoveIncludePathList(); });
+    ask(RefusedValueList, [&](GenerateCode_All &g) { lists.refusedValues = g.RefusedValues(); });
     return lists;
 }
 
@@ -166,7 +175,7 @@ void FormConfiguration::ReceiveGenerateSplitIPSiganl()
 {
     if (!m_projectSetting)
         return;
-    const ProjectFileLists lists = CollectProjectLists();
+    const ProjectFileLists lists = CollectProjectLists(kSplitChangeLists);
     m_projectSetting->SetSourceFileRecords(lists.sourceGroups);
     m_projectSetting->SetGeneratedFileList(lists.generatedFiles, lists.leftFiles);
 }
@@ -175,7 +184,7 @@ void FormConfiguration::ReceiveIDEorAC56ChangedSiganll()
 {
     if (!m_projectSetting)
         return;
-    const ProjectFileLists lists = CollectProjectLists();
+    const ProjectFileLists lists = CollectProjectLists(kToolchainChangeLists);
     m_projectSetting->SetSourceFileRecords(lists.sourceGroups);
     m_projectSetting->SetIncludePathsToAdd(lists.includePaths);
 }
@@ -459,7 +468,7 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
         CopyDirectory(userFolder + QStringLiteral("/project/src"), output + QStringLiteral("/src"));
     }
     if (m_projectSetting) {
-        const ProjectFileLists lists = CollectProjectLists();
+        const ProjectFileLists lists = CollectProjectLists(kCodeViewLists);
         m_projectSetting->SetCopyFileRecords(lists.copyRecords);
         m_projectSetting->SetGeneratedFileList(lists.generatedFiles, lists.leftFiles);
         m_projectSetting->RemoveGeneratedFileCopies(root);

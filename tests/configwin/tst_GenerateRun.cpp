@@ -675,6 +675,119 @@ private slots:
         QCOMPARE(s->IncludePathsToAdd, w.GetIncludePathList());
     }
 
+    // Each occasion asks the lists it hands over, and no other, each as a generator of the design
+    // made for that list alone answers: on the big design (every page, FreeRTOS, USB, lwIP) every
+    // list but the refused values and the left files has entries, so a list asked where it is not
+    // due shows.
+    void eachOccasionAsksItsListsOnly_data()
+    {
+        QTest::addColumn<unsigned>("occasion");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("handler");
+        QTest::newRow("generate code") << unsigned(FormConfiguration::kRunLists)
+                                       << QStringList{"used drivers", "all drivers", "copy", "groups", "include",
+                                                      "delete", "left", "remove include", "refused"}
+                                       << 0;
+        QTest::newRow("code view") << unsigned(FormConfiguration::kCodeViewLists)
+                                   << QStringList{"copy", "delete", "left"} << 0;
+        QTest::newRow("split option") << unsigned(FormConfiguration::kSplitChangeLists)
+                                      << QStringList{"groups", "delete", "left"} << 1;
+        QTest::newRow("toolchain") << unsigned(FormConfiguration::kToolchainChangeLists)
+                                   << QStringList{"groups", "include"} << 2;
+    }
+    void eachOccasionAsksItsListsOnly()
+    {
+        QFETCH(unsigned, occasion);
+        QFETCH(QStringList, asked);
+        QFETCH(int, handler);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QFile fixture(QStringLiteral(FORGE_SOURCE_DIR "/tests/data/design/big_design.VFBP"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        const QString file = dir.file("big.VFBP");
+        QFile design(file);
+        QVERIFY(design.open(QIODevice::WriteOnly));
+        design.write(QString::fromUtf8(fixture.readAll()).replace("@DIR@", dir.path()).toUtf8());
+        design.close();
+        FormConfiguration w;
+        QVERIFY(w.OpenDesign(file, false));
+
+        const auto groupsText = [](const QList<ProjectFileGroup> &groups) {
+            QStringList text;
+            for (const ProjectFileGroup &group : groups)
+                for (const ProjectFile &f : group.files)
+                    text << group.name + ": " + f.fileName + " " + f.relativePath;
+            return text;
+        };
+        const auto copyText = [](const QList<CopyFileRecord> &records) {
+            QStringList text;
+            for (const CopyFileRecord &r : records)
+                text << r.sourceFolder + r.fileName + " -> " + r.targetFolder;
+            return text;
+        };
+        const auto textOf = [&](const ProjectFileLists &l) {
+            return QMap<QString, QStringList>{{"used drivers", l.usedDrivers},
+                                              {"all drivers", l.allDrivers},
+                                              {"copy", copyText(l.copyRecords)},
+                                              {"groups", groupsText(l.sourceGroups)},
+                                              {"include", l.includePaths},
+                                              {"delete", l.generatedFiles},
+                                              {"left", l.leftFiles},
+                                              {"remove include", l.removeIncludePaths},
+                                              {"refused", l.refusedValues}};
+        };
+        // The answers of one fresh generator per list.
+        // (The generators point into the snapshot's pins.)
+        const DesignSnapshot snapshot(w.Design(), w.PageRecords(), w.m_clockConfig->ClockModel(), w.ProjectOptions());
+        const auto fresh = [&w, &snapshot] {
+            std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(ChipKindFromSeries(w.m_series)));
+            snapshot.FillGenerator(generator.get());
+            return generator;
+        };
+        ProjectFileLists answers;
+        answers.usedDrivers = fresh()->GetUsedDriverFileList();
+        answers.allDrivers = fresh()->GetDriverFileList();
+        answers.copyRecords = fresh()->GetCopyFileList();
+        answers.sourceGroups = fresh()->GetProjectGroupList();
+        answers.includePaths = fresh()->GetIncludePathList();
+        answers.generatedFiles = fresh()->GetRemoveFileList();
+        answers.leftFiles = fresh()->GetLeftFileList();
+        answers.removeIncludePaths = fresh()->GetRemoveIncludePathList();
+        answers.refusedValues = fresh()->RefusedValues();
+        const QMap<QString, QStringList> expected = textOf(answers);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QVERIFY2(it.key() == "refused" || it.key() == "left" || !it.value().isEmpty(), qPrintable(it.key()));
+
+        const QMap<QString, QStringList> got = textOf(w.CollectProjectLists(occasion));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(got.value(it.key()), asked.contains(it.key()) ? it.value() : QStringList());
+
+        // The settings' handlers hand over what they asked and leave the other lists as they were.
+        if (!handler)
+            return;
+        ProjectSetting *s = w.m_projectSetting;
+        const QStringList stale{"stale"};
+        s->SetUsedDriverModules(stale);
+        s->SetAllDriverModules(stale);
+        s->SetCopyFileRecords({});
+        s->SetSourceFileRecords({});
+        s->SetIncludePathsToAdd(stale);
+        s->SetGeneratedFileList(stale, stale);
+        s->SetRemoveIncludePaths(stale);
+        if (handler == 1)
+            w.ReceiveGenerateSplitIPSiganl();
+        else
+            w.ReceiveIDEorAC56ChangedSiganll();
+        QCOMPARE(groupsText(s->ProjectFileGroups), expected.value("groups"));
+        QCOMPARE(s->IncludePathsToAdd, handler == 2 ? expected.value("include") : stale);
+        QCOMPARE(s->GeneratedFileNames, handler == 1 ? expected.value("delete") : stale);
+        QCOMPARE(s->LeftFileNames, handler == 1 ? expected.value("left") : stale);
+        QVERIFY(s->CopyFileRecords.isEmpty());
+        QCOMPARE(s->UsedDriverModules, stale);
+        QCOMPARE(s->AllDriverModules, stale);
+        QCOMPARE(s->IncludePathsToRemove, stale);
+    }
+
     // Every shipped series has its family's generation now: the C610, the last to land, reaches the
     // project dialog without an error, as the C536E does; the "not available" error of a kind
     // without writers is the generator's own (the codegen tests run it).
