@@ -681,6 +681,78 @@ private slots:
                                                   "generated.\nThe APB3 clock is 96 MHz, above its limit of 90 MHz."}));
     }
 
+    // A design whose ERTC takes a HEXT that cannot be used says so once as it opens, whether the
+    // ERTC alone takes it or the system clock too, and also when the window holds the questions.
+    void ertcHextOnOpening_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sclkselect");
+        QTest::addColumn<bool>("held");
+        const std::pair<ChipKind, const char *> kinds[] = {{CHIP_C680, "C680"}, {CHIP_C681, "C681"}, {CHIP_C683, "C683"}};
+        for (const auto &kind : kinds) {
+            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone")) << int(kind.first) << "2" << false;
+            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone, held")) << int(kind.first) << "2" << true;
+            QTest::newRow(qPrintable(QString(kind.second) + " sclk too")) << int(kind.first) << "0" << false;
+        }
+    }
+    void ertcHextOnOpening()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sclkselect);
+        QFETCH(bool, held);
+        Page p(kind);
+        p.page->SetHextEnable(true);
+        QTemporaryDir dir;
+        if (held)
+            p.page->HoldQuestions(true);
+        p.page->LoadClockConfig(ClockFile(dir, "<rtcsel>2</rtcsel><rtcdiv>2</rtcdiv><hext>30</hext><pllrcs>1</pllrcs>"
+                                               "<sclkselect>" + sclkselect + "</sclkselect>"));
+        if (held) {
+            QVERIFY(p.messages.messages.isEmpty());
+            p.page->HoldQuestions(false);
+        }
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        QCOMPARE(p.Model().rtcSelect, 2);
+    }
+
+    // A CAN or I2SF5 box beyond its limit stays red through a state refresh that shows nothing
+    // (a language switch, a converter told by the pin-out).
+    void selectorColourThroughStates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"language", "adc"}) {
+            QTest::newRow(qPrintable(QString("C680 ") + step)) << int(CHIP_C680) << step;
+            QTest::newRow(qPrintable(QString("C681 ") + step)) << int(CHIP_C681) << step;
+            QTest::newRow(qPrintable(QString("C683 ") + step)) << int(CHIP_C683) << step;
+        }
+    }
+    void selectorColourThroughStates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, step);
+        Page p(kind);
+        p.page->SetI2SF5Enable(true);
+        p.I2sf5(3);
+        p.Edit("i2sf5_LineEdit")->setText("80");
+        p.SetCan(1, true);
+        p.Can(1, 2)->setChecked(true);
+        p.Model().apb1Clock = 200;
+        p.page->UpdateClockDisplay();
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.TextColor("can1clock_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.TextColor("can2clock_LineEdit"), QColor(Qt::gray));
+        if (step == "language")
+            p.page->RetranslateUi();
+        else
+            p.page->SetADC1Enable(true);
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.TextColor("can1clock_LineEdit"), QColor(Qt::red));
+        QCOMPARE(p.TextColor("can2clock_LineEdit"), QColor(Qt::gray));
+        QVERIFY(!p.page->Widget("can2clock_LineEdit")->isEnabled());
+    }
+
     void facadeMakesThePages_data() { AddKinds(); }
     void facadeMakesThePages()
     {

@@ -501,6 +501,74 @@ private slots:
 
 
     // The facade builds each page for its kind.
+    // A design whose ERTC takes a HEXT that cannot be used says so once as it opens, whether the
+    // ERTC alone takes it or the system clock too, and also when the window holds the questions.
+    void ertcHextOnOpening_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sclkselect");
+        QTest::addColumn<bool>("held");
+        const std::pair<ChipKind, const char *> kinds[] = {{CHIP_D240, "D240"}, {CHIP_D244, "D244"}};
+        for (const auto &kind : kinds) {
+            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone")) << int(kind.first) << "2" << false;
+            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone, held")) << int(kind.first) << "2" << true;
+            QTest::newRow(qPrintable(QString(kind.second) + " sclk too")) << int(kind.first) << "0" << false;
+        }
+    }
+    void ertcHextOnOpening()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sclkselect);
+        QFETCH(bool, held);
+        Page p(kind);
+        p.page->SetHextEnable(true);
+        QTemporaryDir dir;
+        if (held)
+            p.page->HoldQuestions(true);
+        p.page->LoadClockConfig(ClockFile(dir, "<rtcsel>2</rtcsel><rtcdiv>2</rtcdiv><hext>30</hext><pllrcs>1</pllrcs>"
+                                               "<sclkselect>" + sclkselect + "</sclkselect>"));
+        if (held) {
+            QVERIFY(p.messages.messages.isEmpty());
+            p.page->HoldQuestions(false);
+        }
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        QCOMPARE(p.Model().rtcSelect, 2);
+    }
+
+    // The CAN box beyond its limit stays red through a state refresh that shows nothing (a
+    // language switch, a converter told by the pin-out).
+    void canColourThroughStates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"language", "adc"}) {
+            QTest::newRow(qPrintable(QString("D240 ") + step)) << int(CHIP_D240) << step;
+            QTest::newRow(qPrintable(QString("D244 ") + step)) << int(CHIP_D244) << step;
+        }
+    }
+    void canColourThroughStates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, step);
+        Page p(kind);
+        p.page->SetCAN1Enable(true);
+        QVERIFY(p.Radio("canclockselpll_RadioButton")->isChecked());
+        // 8 MHz x 108 / 4 = 216 on the PLL.
+        p.Enter("pllns_LineEdit", "*108");
+        QCOMPARE(p.TextColor("canclock_LineEdit"), QColor(Qt::red));
+        if (step == "language")
+            p.page->RetranslateUi();
+        else
+            p.page->SetADC1Enable(true);
+        QVERIFY(p.page->Widget("canclock_LineEdit")->isEnabled());
+        QCOMPARE(p.TextColor("canclock_LineEdit"), QColor(Qt::red));
+        p.Enter("pllns_LineEdit", "*90");
+        QCOMPARE(p.TextColor("canclock_LineEdit"), QColor(Qt::darkGreen));
+        p.page->RetranslateUi();
+        QCOMPARE(p.TextColor("canclock_LineEdit"), QColor(Qt::darkGreen));
+    }
+
     void facadeBuildsThePage_data() { Kinds(); }
     void facadeBuildsThePage()
     {

@@ -5,6 +5,7 @@
 #include "TestRegistry.h"
 #include "chipdb/ChipKind.h"
 #include "clock/ClockView.h"
+#include "clock/pages/PllFactorPage.h"
 #include "clock/pages/VN48C512PLL.h"
 #include "clock/pages/VN48C516PLL.h"
 #include "clock/pages/VN48C697PLL.h"
@@ -61,6 +62,11 @@ private slots:
     {
         QFETCH(int, kind);
         Page p(kind);
+        // Nothing of the construction is told on the first tick.
+        QSignalSpy i2sf5Source(p.page.get(), SIGNAL(SendI2SF5ClockSourceChangeSignal()));
+        p.page->FlushPendingSignals();
+        QCOMPARE(i2sf5Source.size(), 0);
+        QVERIFY(!p.page->IsClockChangedPending());
         QCOMPARE(p.page->ChipKind(), kind);
         QCOMPARE(p.Text("hext_LineEdit"), QString("12"));
         QCOMPARE(p.Text("pllms_LineEdit"), QString("/1"));
@@ -354,6 +360,141 @@ private slots:
         QCOMPARE(idle.Text("pllcfg_Label"), QString());
         QCOMPARE(idle.Text("pllcfg_LineEdit"), QString());
         QCOMPARE(idle.Text("pllpclock_Label"), QString());
+    }
+
+    // A state refresh alone (a converter or a crystal's bypass told by the pin-out): on the C516 it
+    // ends with a display of the tree the model holds, on the C512 and C697 it shows nothing.
+    void stateRefreshDisplays_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("displays");
+        for (const char *step : {"adc", "bypass"}) {
+            QTest::newRow(qPrintable(QString("C512 ") + step)) << int(CHIP_C512) << step << false;
+            QTest::newRow(qPrintable(QString("C516 ") + step)) << int(CHIP_C516) << step << true;
+            QTest::newRow(qPrintable(QString("C697 ") + step)) << int(CHIP_C697) << step << false;
+        }
+    }
+    void stateRefreshDisplays()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, step);
+        QFETCH(bool, displays);
+        Page p(kind);
+        const int told = p.errors.size();
+        p.Model().apb1Clock = 120.5;
+        if (step == "adc")
+            p.page->SetADC1Enable(true);
+        else
+            p.page->SetHextBypass(true);
+        QCOMPARE(p.TextColor("apb1peripheral_LineEdit") == QColor(Qt::red), displays);
+        QCOMPARE(p.errors.size() - told, displays ? 1 : 0);
+        QCOMPARE(p.LastError(), displays);
+        QVERIFY(p.messages.messages.isEmpty());
+    }
+
+    // A design whose ERTC takes a HEXT that cannot be used says so once as it opens, whether the
+    // ERTC alone takes it or the system clock too, and also when the window holds the questions.
+    void ertcHextOnOpening_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sclkselect");
+        QTest::addColumn<bool>("held");
+        for (int kind : {int(CHIP_C512), int(CHIP_C516), int(CHIP_C697)}) {
+            const QString name = kind == CHIP_C512 ? "C512" : kind == CHIP_C516 ? "C516" : "C697";
+            QTest::newRow(qPrintable(name + " ertc alone")) << kind << "2" << false;
+            QTest::newRow(qPrintable(name + " ertc alone, held")) << kind << "2" << true;
+            QTest::newRow(qPrintable(name + " sclk too")) << kind << "0" << false;
+        }
+    }
+    void ertcHextOnOpening()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sclkselect);
+        QFETCH(bool, held);
+        Page p(kind);
+        p.page->SetHextEnable(true);
+        QTemporaryDir dir;
+        if (held)
+            p.page->HoldQuestions(true);
+        p.page->LoadClockConfig(ClockFile(dir, "<rtcsel>2</rtcsel><rtcdiv>2</rtcdiv><hext>30</hext><pllrcs>1</pllrcs>"
+                                               "<sclkselect>" + sclkselect + "</sclkselect>"));
+        if (held) {
+            QVERIFY(p.messages.messages.isEmpty());
+            p.page->HoldQuestions(false);
+        }
+        QCOMPARE(p.Said(), QStringList{"hext input error!"});
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
+        QCOMPARE(p.Model().rtcSelect, 2);
+    }
+
+    // The I2SF5 box beyond its range stays red through a state refresh that shows nothing (a
+    // language switch, a converter told by the pin-out); the next display judges it again.
+    void i2sf5ColourThroughStates_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("step");
+        for (int kind : {int(CHIP_C512), int(CHIP_C516), int(CHIP_C697)})
+            for (const char *source : {"pllp", "external"})
+                for (const char *step : {"language", "adc"})
+                    QTest::newRow(qPrintable(QString("%1 %2 %3")
+                                                 .arg(kind == CHIP_C512 ? "C512" : kind == CHIP_C516 ? "C516" : "C697")
+                                                 .arg(source)
+                                                 .arg(step)))
+                        << kind << source << step;
+    }
+    void i2sf5ColourThroughStates()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, source);
+        QFETCH(QString, step);
+        Page p(kind);
+        p.page->SetI2SF5Enable(true);
+        if (source == "pllp") {
+            // The P output at 864 MHz.
+            p.Combo("pllfp_ComboBox")->setCurrentIndex(0);
+        } else {
+            p.I2sf5(3);
+            p.Edit("i2sf5_LineEdit")->setText("72.5");
+        }
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::red));
+        if (step == "language")
+            p.page->RetranslateUi();
+        else
+            p.page->SetADC1Enable(true);
+        QVERIFY(p.Edit("i2sf5_LineEdit")->isEnabled());
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::red));
+        if (source == "pllp")
+            p.Combo("pllfp_ComboBox")->setCurrentIndex(2);
+        else
+            p.Edit("i2sf5_LineEdit")->setText("12.288");
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::darkGreen));
+        p.page->RetranslateUi();
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::darkGreen));
+        p.page->SetI2SF5Enable(false);
+        p.page->RetranslateUi();
+        QVERIFY(!p.Edit("i2sf5_LineEdit")->isEnabled());
+        QCOMPARE(p.TextColor("i2sf5_LineEdit"), QColor(Qt::gray));
+    }
+
+    // The check's last word to the window comes with the ERTC box it worked out: a HEXT typed and
+    // not entered is the one both show.
+    void checkToldWithItsErtcBox_data() { AddKinds(); }
+    void checkToldWithItsErtcBox()
+    {
+        QFETCH(int, kind);
+        Page p(kind);
+        p.page->SetHextEnable(true);
+        p.Radio("rtcselhext_RadioButton")->click();
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("6000.000"));
+        p.Edit("hext_LineEdit")->setText("16");
+        QString ertcWhenTold;
+        QObject::connect(static_cast<PllFactorPage *>(p.page.get()), &PllFactorPage::SendClockHaveErrorSignal, p.page.get(),
+                         [&] { ertcWhenTold = p.Text("toertc_LineEdit"); });
+        QVERIFY(p.page->CheckClockConfig());
+        QCOMPARE(p.Text("toertc_LineEdit"), QString("8000.000"));
+        QCOMPARE(ertcWhenTold, QString("8000.000"));
     }
 
     // Without a clock-output pin every source is grey; only the sources the pin-out offers lose their

@@ -268,6 +268,7 @@ struct DisplayRow {
     const char *unit = nullptr; // a label's text: the number and this
     ClockValue judgedBy = ClockValue::Zero; // the clock its colour follows (Zero: the one it shows)
     bool plain = false;        // a label that shows its value in its own colour
+    bool afterPllFu = false;   // written once the U output's divider is selected
 };
 
 // One option of the clock output selector (an option of value Zero with a value label is shown
@@ -590,6 +591,10 @@ struct ClockPageSpec {
     Span<ClockOutGroup> clockOutGroups; // a page of several clock outputs, in place of clockOut
     // The ADC's enabling follows the clock output's (the M/N pages' order) rather than the LEXT's.
     bool adcStateAfterClockOut = false;
+    // A refresh of the widget states ends with a display of the tree as the model holds it.
+    bool statesEndWithDisplay = false;
+    // The peripheral selectors' boxes are written before the APB dividers, not after the clock output.
+    bool selectorsBeforeDividers = false;
     Span<ThresholdLabel> thresholdLabels;
     Span<CheckRow> checks;
     Span<CheckRow> checkTexts; // messages that differ from the checks rows

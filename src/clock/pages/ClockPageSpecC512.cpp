@@ -194,7 +194,7 @@ const DisplayRow kDisplay[] = {
     {"apb2peripheral_LineEdit", ClockValue::Apb2, Limit::MaxSclk, 0, PageFlag::None, true},
     {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},
     {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz",
-     ClockValue::Zero, true},
+     ClockValue::Zero, true, true},
 };
 
 #define NO_OPTION(code)                                                                                             \
@@ -390,6 +390,7 @@ const ClockPageSpec &C516Spec()
         s.peripheralClocks = span(kC516Selectors);
         s.usbHs1Clocked = false;
         s.fixedClockBoxes = span(kPhyBox);
+        s.statesEndWithDisplay = true;
     });
     return spec;
 }

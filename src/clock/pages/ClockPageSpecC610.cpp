@@ -530,6 +530,8 @@ const ClockPageSpec &E033Spec()
         s.sclkSolidFrame = true;
         s.sclkTakenRadius = 1;
         s.peripheralClocks = span(kE033PeripheralClocks);
+        // Its USART and I2C boxes are written with the bus boxes, before the APB dividers.
+        s.selectorsBeforeDividers = true;
     });
     return spec;
 }

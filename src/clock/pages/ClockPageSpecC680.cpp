@@ -212,7 +212,7 @@ const Connection kConnections[] = {
         {"apb2tmr_LineEdit", ClockValue::Apb2Tmr, Limit::MaxSclk, 0, PageFlag::None, true},                        \
         {"apb3peripheral_LineEdit", ClockValue::Apb3, Limit::Fixed, 90, PageFlag::None, true},                     \
         {"pllpclock_Label", ClockValue::Pll, Limit::None, 0, PageFlag::None, false, 0, -1, true, "MHz",          \
-         ClockValue::Zero, true}
+         ClockValue::Zero, true, true}
 
 const DisplayRow kC680Display[] = {BUS_ROWS, TAIL_ROWS};
 const DisplayRow kC683Display[] = {BUS_ROWS, AHB_ROW("emac_LineEdit"), TAIL_ROWS};

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QHash>
 #include <QIcon>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -412,8 +413,9 @@ protected:
     void BuildWidgets(const clockspec::ClockPageSpec &pageSpec);
     void ConnectWidgets();
     void ApplyToolTips();
-    // Writes every display row; true when a value beyond its limit raises the error.
-    bool ShowDisplayRows();
+    // Writes the display rows shown before the U output's divider is selected, or those after it;
+    // true when a value beyond its limit raises the error.
+    bool ShowDisplayRows(bool afterPllFu);
     double ClockValueOf(clockspec::ClockValue value) const;
     // HICK as the page routes it: by its hick48 rows, else as the model holds it.
     double HickOutClock() const;
@@ -583,6 +585,9 @@ protected:
     void SyncSettingCombos(int ClockTreeModel::*field);
     // Writes each configured peripheral's clock; true when one beyond its limit raises the error.
     bool ShowPeripheralClocks();
+    // The selector boxes the last display showed beyond their limits: a state refresh between
+    // two displays (a language switch) keeps their red.
+    QSet<QString> selectorsShownBroken;
     const clockspec::PeripheralClock *PeripheralClockOf(const QString &peripheral) const;
     // The clock a selector's checked source gives, in MHz; 0 with none checked.
     double SelectedClock(const clockspec::PeripheralClock &selector) const;

@@ -519,11 +519,11 @@ double VN48MCUPLL::LimitOf(Limit limit, double fixed) const
     return fixed;
 }
 
-bool VN48MCUPLL::ShowDisplayRows()
+bool VN48MCUPLL::ShowDisplayRows(bool afterPllFu)
 {
     bool error = false;
     for (const DisplayRow &row : spec->display) {
-        QWidget *box = Part(row.box);
+        QWidget *box = row.afterPllFu == afterPllFu ? Part(row.box) : nullptr;
         if (!box)
             continue;
         auto *label = qobject_cast<QLabel *>(box);
@@ -676,6 +676,8 @@ bool VN48MCUPLL::RunChecks()
         case CheckStep::Recompute:
             RecomputeForSclkSource();
             UpdateRtcDisplay();
+            // Shown again with the ERTC box that stands: the error state told last is the check's.
+            UpdateClockDisplay();
             if (refuseBreaks())
                 return false;
             break;

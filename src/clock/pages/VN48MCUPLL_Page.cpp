@@ -107,6 +107,7 @@ void VN48MCUPLL::FinishConstruct()
     ConnectWidgets();
     clockChangedPending = false;
     usbSourceChangedPending = false;
+    i2sf5SourceChangedPending = false;
     StartDebounceTimer();
     Built();
 }
@@ -152,6 +153,9 @@ void VN48MCUPLL::HoldQuestions(bool hold)
         return;
     questionHeldBack = false;
     RecomputeAndShow();
+    // As at an opening: a HEXT only the ERTC takes is told by the ERTC box.
+    if (!HextInUse())
+        UpdateRtcDisplay();
 }
 
 void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
@@ -166,6 +170,9 @@ void VN48MCUPLL::LoadFromValues(const QHash<QString, QString> &values)
         UpdateEnabledParts();
         UpdateRtcDisplay();
     }
+    // A HEXT only the ERTC takes is judged by the ERTC box alone, once the design stands.
+    if (!HextInUse())
+        UpdateRtcDisplay();
     // Checked once every value of the design stands.
     RecomputeAndShow();
     // A design's clocks are told to its pages, restored meanwhile, even where they are the ones
@@ -197,8 +204,8 @@ void VN48MCUPLL::RetranslatePage()
             continue;
         SetOutputEnabled(GroupOutput(group), on);
     }
-    for (const PeripheralClock &selector : spec->peripheralClocks)
-        ShowPeripheralOffTip(selector);
+    // The selectors' states again, with their off tips in the new language.
+    UpdatePeripheralClockParts();
     if (auto *combo = PartAs<CustomComboBox1>("systicdiv_ComboBox"))
         if (auto *items = qobject_cast<QStandardItemModel *>(combo->model()))
             if (items->item(1) && !items->item(1)->isEnabled())
@@ -570,8 +577,9 @@ void VN48MCUPLL::UpdateClockDisplay()
 {
     if (!BeforeDisplay())
         return;
-    bool error = ShowDisplayRows();
-    error = ShowPeripheralClocks() || error;
+    bool error = ShowDisplayRows(false);
+    if (spec->selectorsBeforeDividers)
+        error = ShowPeripheralClocks() || error;
     ++displaying;
     SyncApbDividerWidgets();
 
@@ -583,7 +591,6 @@ void VN48MCUPLL::UpdateClockDisplay()
         SetLabelTextColor(usb, WidgetStyles::InputColour(wrong, Qt::darkGreen));
         usb->setText(Mhz(model.usbClock) + QStringLiteral(" MHz"));
     }
-    error = ShowFixedClockBoxes() || error;
     SyncSettingCombos(&ClockTreeModel::pllFu);
     if (auto *usbDiv = PartAs<CustomComboBox1>("usbdiv_ComboBox")) {
         // A divider no item offers shows the first item, as a design file's would.
@@ -591,6 +598,7 @@ void VN48MCUPLL::UpdateClockDisplay()
         usbDiv->setCurrentIndex(index >= 0 && index < usbDiv->count() ? index : 0);
     }
     --displaying;
+    error = ShowDisplayRows(true) || error;
     if (const RegisterText *reg = spec->registerText) {
         auto *label = PartAs<QLabel>(reg->label);
         auto *box = PartAs<QLineEdit>(reg->box);
@@ -608,6 +616,9 @@ void VN48MCUPLL::UpdateClockDisplay()
     for (const ClockOutGroup &group : spec->clockOutGroups)
         if (model.*group.pin != 0)
             ShowOutput(GroupOutput(group), model.*group.div1Field * model.*group.div2Field);
+    if (!spec->selectorsBeforeDividers)
+        error = ShowPeripheralClocks() || error;
+    error = ShowFixedClockBoxes() || error;
     for (const ThresholdLabel &row : spec->thresholdLabels)
         if (QWidget *label = Part(row.label))
             label->setVisible(ClockValueOf(row.value) > row.above);
@@ -754,6 +765,8 @@ void VN48MCUPLL::UpdateEnabledParts()
     UpdateUsbPart();
     UpdatePeripheralClockParts();
     UpdateFixedClockBoxParts();
+    if (spec->statesEndWithDisplay && displaying == 0)
+        UpdateClockDisplay();
 }
 
 // ---- peripheral clock selectors ----------------------------------------------------------------------
@@ -799,7 +812,8 @@ void VN48MCUPLL::UpdatePeripheralClockParts()
         Enable(Part(selector.unitLabel), on);
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
             box->setEnabled(on);
-            SetLineEditTextColor(box, on ? Qt::darkGreen : Qt::gray);
+            const bool broken = selectorsShownBroken.contains(QLatin1String(selector.box));
+            SetLineEditTextColor(box, on ? WidgetStyles::InputColour(broken, Qt::darkGreen) : QColor(Qt::gray));
             // Emptied while off where the box is the peripheral's clock or says where to configure it.
             if (!on && ((selector.boxIsClock && !selector.keepsClockWhileOff) || selector.offTip))
                 box->clear();
@@ -821,6 +835,7 @@ bool VN48MCUPLL::ShowPeripheralClocks()
     bool error = false;
     for (const PeripheralClock &selector : spec->peripheralClocks) {
         const int index = CheckedIndex(selector.group);
+        selectorsShownBroken.remove(QLatin1String(selector.box));
         if (!(model.*selector.enabled) || index < 0 || index >= selector.sources.count)
             continue;
         if (selector.typed && index == selector.typed->index) {
@@ -830,6 +845,8 @@ bool VN48MCUPLL::ShowPeripheralClocks()
             model.*selector.typed->field = value;
             const bool inRange = value >= selector.typed->low && value <= selector.typed->high;
             error = error || !inRange;
+            if (!inRange)
+                selectorsShownBroken.insert(QLatin1String(selector.box));
             if (box) {
                 SetStyle(box, QLatin1String(inRange ? clockstyle::InputS : clockstyle::InputW));
                 SetLineEditTextColor(box, WidgetStyles::InputColour(!inRange, Qt::darkGreen));
@@ -843,6 +860,8 @@ bool VN48MCUPLL::ShowPeripheralClocks()
         const double judged = source.limitOn == ClockValue::Zero ? value : ClockValueOf(source.limitOn);
         const bool over = judged > LimitOf(source.limit, source.fixedLimit);
         error = error || (over && source.error);
+        if (over)
+            selectorsShownBroken.insert(QLatin1String(selector.box));
         if (auto *box = PartAs<QLineEdit>(selector.box)) {
             // Only a new text: a box whose edits refresh the display would otherwise run again.
             if (box->text() != Mhz(value))
