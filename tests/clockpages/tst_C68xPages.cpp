@@ -753,20 +753,39 @@ private slots:
         QVERIFY(!p.page->Widget("can2clock_LineEdit")->isEnabled());
     }
 
-    void facadeMakesThePages_data() { AddKinds(); }
+    // Each page class with its base; the C680 and C681 declare the USB and I2SF5 signals
+    // themselves, which the facade relays.
+    void facadeMakesThePages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<bool>("ownSignals");
+        QTest::newRow("C680") << int(CHIP_C680) << "VN48C680PLL" << "PllFactorPage" << true;
+        QTest::newRow("C681") << int(CHIP_C681) << "VN48C681PLL" << "PllFactorPage" << true;
+        QTest::newRow("C683") << int(CHIP_C683) << "VN48C683PLL" << "VN48C680PLL" << false;
+    }
     void facadeMakesThePages()
     {
         QFETCH(int, kind);
+        QFETCH(QString, className);
+        QFETCH(QString, base);
+        QFETCH(bool, ownSignals);
         RecordingMessageService messages;
         VN48PLLConfig facade;
         facade.SetMCU(kind);
-        QVERIFY(qobject_cast<VN48C680PLL *>(facade.Page()));
-        QCOMPARE(facade.Page()->metaObject()->className(),
-                 kind == CHIP_C680 ? "VN48C680PLL" : kind == CHIP_C681 ? "VN48C681PLL" : "VN48C683PLL");
+        const QMetaObject *meta = facade.Page()->metaObject();
+        QCOMPARE(QString(meta->className()), className);
+        QCOMPARE(QString(meta->superClass()->className()), base);
+        for (const char *signal : {"SendUSBClockSourceChangeSignal()", "SendI2SF5ClockSourceChangeSignal()"})
+            QVERIFY2((meta->indexOfSignal(signal) >= meta->methodOffset()) == ownSignals, signal);
         QCOMPARE(facade.GetSclk(), 192.0);
         facade.SetCAN2Enable(true);
         QCOMPARE(facade.GetCAN2ClockSource(), QString(facade.GetClockModel()->GetCAN2ClockSource()));
+        QSignalSpy usbSource(&facade, SIGNAL(SendUSBClockSourceChangeSignal()));
         facade.SetUSBEnable(true);
+        facade.Page()->FlushPendingSignals();
+        QCOMPARE(usbSource.size(), 1);
         QCOMPARE(facade.GetUSBClockSource(), QString("CRM_USB_CLOCK_SOURCE_HICK"));
         QVERIFY(facade.CheckClockConfig());
         QVERIFY(messages.messages.isEmpty());
