@@ -395,6 +395,14 @@ private slots:
         Pages fs2Mode = ports(false, {}, true, {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
         fs2Mode.droppedHost = QStringList{"USB_HOST_FS2_Mode"};
         QTest::newRow("FS2 host mode") << fs2Mode << "USB_HOST_FS2_Mode";
+        // Read as "ErrorValue" the port would count as used with no class: its handler would call
+        // the stack's interrupt handler with no class include to declare it.
+        Pages noModes = ports(true, {});
+        noModes.droppedDevice = QStringList{"USB_DEVICE_FS1_Mode", "USB_DEVICE_FS2_Mode"};
+        QTest::newRow("device page without either mode") << noModes << "USB_DEVICE_FS1_Mode";
+        Pages hostNoMode = ports(false, {}, true, {});
+        hostNoMode.droppedHost = QStringList{"USB_HOST_FS1_Mode"};
+        QTest::newRow("host page without the FS1 mode, FS2 none") << hostNoMode << "USB_HOST_FS1_Mode";
         // The device sizes of both ports come before the host sizes: the first missing is FS2's.
         Pages deviceFirst = ports(true, {"USB_DEVICE_FS2_Mode=VM_USB_DEVICE_FS2_CDC"}, true,
                                   {"USB_HOST_FS1_Mode=VM_USB_HOST_FS1_MSC"});
@@ -837,6 +845,22 @@ private slots:
         QVERIFY(isr.contains("#include \"usb_app.h\"\n") && !isr.contains("fb_otgfs1_irq_handler"));
         QVERIFY(out.conf().contains("\n#define USE_OTG_DEVICE_MODE\n"));
         QVERIFY(out.main().contains("  fb_usb_app_init();\n"));
+    }
+
+    // The one core's mode missing from a used page stops the run before usb_app.c is touched: read
+    // as "ErrorValue" the core would keep its handler calling usbd_irq_handler with no class include.
+    void oneCoreModeRequired()
+    {
+        Output out;
+        QFile::remove(out.src() + "/usb_app.c");
+        QVERIFY(QFile::copy(kFs1Fixture + "/usb_app.c", out.src() + "/usb_app.c"));
+        const QString app = out.appC();
+        auto usb = std::make_unique<GenerateCode_USB>(CHIP_C512, "USB");
+        usb->SetDeviceUsed(true);
+        usb->SetDeviceParamList({parameter("DEVICE_FS1_Receive_FIFO_Size", "128")});
+        QVERIFY(!usb->EmitOtgFs1Files(out.inc(), out.src()));
+        QVERIFY2(usb->Problem().contains("USB_DEVICE_FS1_Mode"), qPrintable(usb->Problem()));
+        QCOMPARE(out.appC(), app);
     }
 
     void oneCoreClassSections()
