@@ -49,12 +49,35 @@ bool IsUsbDescriptorParameter(const QString &name)
     return pattern.Matches(name);
 }
 
+bool IsUsbDescriptorIdParameter(const QString &name)
+{
+    static const WholeTextPattern pattern(QStringLiteral("DEVICE_(FS|FS1|FS2|HS)_(VID|PID_[A-Z]+)"));
+    return pattern.Matches(name);
+}
+
+bool IsUsbDescriptorId(const QString &value)
+{
+    // A C constant of the 16-bit field: 0x and 1-4 hex digits or a decimal up to 65535, with or
+    // without an unsigned suffix; a wider one would be cut to 16 bits.
+    static const WholeTextPattern hex(QStringLiteral("0[xX][0-9A-Fa-f]{1,4}[uU]?"));
+    static const WholeTextPattern decimal(QStringLiteral("[0-9]{1,5}[uU]?"));
+    const QString id = value.trimmed();
+    if (hex.Matches(id))
+        return true;
+    if (!decimal.Matches(id))
+        return false;
+    QString digits = id;
+    if (digits.endsWith(QLatin1Char('u'), Qt::CaseInsensitive))
+        digits.chop(1);
+    return digits.toInt() <= 0xFFFF;
+}
+
 QString UsbDescriptorProblem(const QString &value)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("TextRules", text); };
     for (const QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return tr("A USB string descriptor holds printable ASCII characters only.");
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() > 0xff)
+            return tr("A USB string descriptor holds printable Latin-1 characters only.");
         if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
             return tr("A USB string descriptor cannot hold quotes or backslashes.");
     }

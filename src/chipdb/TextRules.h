@@ -45,6 +45,12 @@ const int MaxUsbDescriptorChars = 126;
 // configuration and interface strings of every core).
 bool IsUsbDescriptorParameter(const QString &name);
 // Why `value` cannot be a USB string descriptor, as a sentence; empty when it can. Printable
-// ASCII only (the headers are Latin-1 C strings the host reads as ASCII), no quote or backslash
-// (the value is written unescaped between quotes), at most MaxUsbDescriptorChars.
+// Latin-1 only (the class headers are Latin-1 files: a character beyond it has no byte there, a
+// control character has no place in the text), no quote or backslash (the value is written
+// unescaped between quotes), at most MaxUsbDescriptorChars.
 QString UsbDescriptorProblem(const QString &value);
+// The parameters whose values become a USB vendor or product id (every core and class).
+bool IsUsbDescriptorIdParameter(const QString &name);
+// Whether `value` goes into a 16-bit id define as written: 0x and one to four hex digits or a
+// decimal up to 65535, each with or without a "U" suffix.
+bool IsUsbDescriptorId(const QString &value);

@@ -636,6 +636,34 @@ private slots:
         QCOMPARE(p.snapshot(), once);
     }
 
+    // Ids and strings go into the header as entered: an unsigned suffix, lower-case hex, Latin-1
+    // letters (one byte each in the Latin-1 header); the header still compiles.
+    void valuesAsEntered_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("vendor id with a suffix") << "DEVICE_HS_VID=0x5F17U"
+                                                 << QByteArray("#define USBD_CDC_VENDOR_ID_2             0x5F17U\n");
+        QTest::newRow("product id, lower case") << "DEVICE_FS_PID_CDC=0x5f17u"
+                                                << QByteArray("#define USBD_CDC_PRODUCT_ID                 0x5f17u\n");
+        QTest::newRow("product, Latin-1 letters") << QString::fromUtf8("DEVICE_FS_Product_CDC=Caf\xc3\xa9 Port")
+                                                  << QByteArray("\"Caf\xe9 Port\"\n");
+    }
+    void valuesAsEntered()
+    {
+        QFETCH(QString, setting);
+        QFETCH(QByteArray, line);
+        Project p(secondCopies("CDC"));
+        auto usb = emitter(p, devicePage("CDC", "CDC", {setting}));
+        QVERIFY2(usb->WriteCdcFiles(p.inc(), p.src()), qPrintable(usb->Problem()));
+        QFile header(p.inc() + "/cdc_desc.h");
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        const QByteArray bytes = header.readAll();
+        QVERIFY2(bytes.contains(line), bytes.constData());
+        const QString link = p.compileAndLink({"cdc_class.c", "cdc_class_2.c", "cdc_desc.c", "cdc_desc_2.c"});
+        QVERIFY2(link.isEmpty(), qPrintable(link));
+    }
+
     // A missing file or a value the header cannot hold stops the step naming it; what was written
     // before stays written.
     void refused()
@@ -664,7 +692,7 @@ private slots:
             QVERIFY(usb->Problem().contains("usbh_cdc_class.h") && usb->Problem().contains("firmware package"));
         }
         for (const QString &bad : {"DEVICE_HS_Product_CDC=Port \"2\"", "DEVICE_HS_VID=0xZZ", "DEVICE_HS_VID=65536",
-                                  "DEVICE_HS_VID=0x10000", "DEVICE_HS_Manufacturer=a\\b"}) {
+                                  "DEVICE_HS_VID=0x10000", "DEVICE_HS_Manufacturer=a\\b", "DEVICE_HS_VID=0x5F17UL"}) {
             Project p(secondCopies("CDC"));
             const QString header = p.read(p.inc(), "cdc_desc.h");
             auto usb = emitter(p, devicePage("CDC", "CDC", {bad}));

@@ -91,6 +91,34 @@ private slots:
         QTest::newRow("descriptor string, a quote") << descriptor << false;
         descriptor.CurrentValue = "Port\\2";
         QTest::newRow("descriptor string, a backslash") << descriptor << false;
+        // The class header is a Latin-1 file: a Latin-1 letter is one byte there, a character
+        // beyond Latin-1 has none.
+        descriptor.CurrentValue = QString::fromUtf8("Caf\xc3\xa9 \xc2\xb5" "C");
+        QTest::newRow("descriptor string, Latin-1 letters") << descriptor << true;
+        descriptor.CurrentValue = QString::fromUtf8("\xe7\xab\xaf\xe5\x8f\xa3");
+        QTest::newRow("descriptor string, beyond Latin-1") << descriptor << false;
+        descriptor.CurrentValue = QString("Port") + QChar(0x7f);
+        QTest::newRow("descriptor string, a control character") << descriptor << false;
+        // An id goes into its 16-bit define as written.
+        RefParameter id = Param("hexadecimal", "0x5F17U", "0x0000", "0xFFFF");
+        id.Name = "DEVICE_FS2_VID";
+        QTest::newRow("vendor id with a U suffix") << id << true;
+        id.CurrentValue = "0x5f17u";
+        QTest::newRow("vendor id, lower case with a suffix") << id << true;
+        id.Name = "DEVICE_FS1_PID_CDC";
+        id.CurrentValue = "22295U";
+        QTest::newRow("product id, decimal with a suffix") << id << true;
+        id.CurrentValue = "0x12345";
+        QTest::newRow("product id past 16 bits") << id << false;
+        id.CurrentValue = "65536U";
+        QTest::newRow("product id past 16 bits, decimal") << id << false;
+        id.CurrentValue = "0x5F17UL";
+        QTest::newRow("product id, a long suffix") << id << false;
+        id.CurrentValue = "(0x5F17)";
+        QTest::newRow("product id in brackets") << id << false;
+        id.Name = "Value";
+        id.CurrentValue = "0x5F17U";
+        QTest::newRow("another hexadecimal with a suffix") << id << false;
         RefParameter assigned = Param("integer", "Clock = 8");
         assigned.DefaultValue = "Clock = 4";
         QTest::newRow("assignment where the default has one") << assigned << true;

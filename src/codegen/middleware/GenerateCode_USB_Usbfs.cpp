@@ -1,6 +1,7 @@
 // The USB run of the device-only full-speed core: usb_conf.h, usb_app.h/.c, the chosen class's
 // descriptor header, msc_diskio and the USB blocks of main.c and the interrupt source.
 
+#include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
 #include "codegen/TemplateFiles.h"
 #include "codegen/middleware/GenerateCode_USB.h"
@@ -88,10 +89,7 @@ bool GenerateCode_USB::IsSafeDescriptorString(const QString &value)
 bool GenerateCode_USB::IsDescriptorId(const QString &value)
 {
     // The page stores an id in hexadecimal or, where the user chose Dec, in decimal.
-    static const QRegExp hex(QStringLiteral("0x[0-9A-Fa-f]{1,4}"));
-    static const QRegExp decimal(QStringLiteral("[0-9]{1,5}"));
-    const QString id = value.trimmed();
-    return hex.exactMatch(id) || (decimal.exactMatch(id) && id.toInt() <= 0xFFFF);
+    return IsUsbDescriptorId(value);
 }
 
 bool GenerateCode_USB::EmitUsbfsDeviceFiles(QString incDir, QString srcDir)
