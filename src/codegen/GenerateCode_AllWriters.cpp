@@ -935,8 +935,6 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
     rtos.SetFamilyForm(Form());
     rtos.SetEnabled(page.Enabled);
     QList<RefParameter> params = page.Parameters;
-    if (IsMiddlewareUsed({QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")}))
-        SetParamValue(params, QStringLiteral("USB_MID_STATUS"), QStringLiteral("1"));
     // The first task starts the MAC and lwIP exactly when the kernel runs lwIP; polled, main.c does.
     SetParamValue(params, QStringLiteral("LWIP_MID_STATUS"), IsLwipUnderKernel() ? QStringLiteral("1") : QStringLiteral("0"));
     rtos.SetParamList(params);

@@ -6,6 +6,7 @@
 #include "app/FormConfiguration.h"
 #include "app/PeripheralsConfig.h"
 #include "chipdb/UiLanguage.h"
+#include "design/DesignPageRecord.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/peripheral/IP_ModeAndConfiguration.h"
 #include "pages/middleware/Mid_ParamSettingConfiguration.h"
@@ -549,6 +550,60 @@ private slots:
         QCOMPARE(underKernel(), QString("TRUE"));
         freertos->GetCheckBoxList().first()->setChecked(false);
         QCOMPARE(underKernel(), QString("FALSE"));
+    }
+
+    // The kernel page's hidden USB status, as the generator's record of the page holds it, follows
+    // the USB pages whichever page was set first, and comes back so from the saved design: the
+    // first task starts the USB application that main.c leaves to it.
+    void kernelRecordFollowsTheUsbPages_data()
+    {
+        QTest::addColumn<QString>("chip");
+        QTest::addColumn<QString>("usbPage");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("kernelFirst");
+        QTest::newRow("C536E device, kernel first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "USB_DEVICE"
+                                                    << "USB_DEVICE_FS1" << "USB_DEVICE_FS1_CDC" << true;
+        QTest::newRow("C536E device, USB first") << "VN48C536E,VN48C536EVGT7,LQFP100" << "USB_DEVICE"
+                                                 << "USB_DEVICE_FS1" << "USB_DEVICE_FS1_CDC" << false;
+        QTest::newRow("C652 host on FS2, USB first") << "VN48C652,VN48C652RET7,LQFP64" << "USB_HOST"
+                                                     << "USB_HOST_FS2" << "USB_HOST_FS2_MSC" << false;
+        QTest::newRow("C652 device on FS1, kernel first") << "VN48C652,VN48C652RET7,LQFP64" << "USB_DEVICE"
+                                                          << "USB_DEVICE_FS1" << "USB_DEVICE_FS1_CDC" << true;
+    }
+    void kernelRecordFollowsTheUsbPages()
+    {
+        QFETCH(QString, chip);
+        QFETCH(QString, usbPage);
+        QFETCH(QString, selector);
+        QFETCH(QString, mode);
+        QFETCH(bool, kernelFirst);
+        windowsteps::NewDesignWindow d(chip);
+        auto status = [](const FormConfiguration &w) {
+            for (const DesignPageRecord &r : w.PageRecords()) {
+                if (r.page.InstanceName != "FREERTOS")
+                    continue;
+                for (const RefParameter &p : r.page.Parameters)
+                    if (p.Name == "USB_MID_STATUS")
+                        return p.CurrentValue;
+            }
+            return QString("absent");
+        };
+        Mid_ModeAndConfiguration *freertos = Mid(d.w, "FREERTOS");
+        QVERIFY(freertos);
+        if (kernelFirst)
+            freertos->GetCheckBoxList().first()->setChecked(true);
+        d.choose(usbPage, selector, mode);
+        if (!kernelFirst)
+            freertos->GetCheckBoxList().first()->setChecked(true);
+        QCOMPARE(status(d.w), QString("1"));
+        const QString path = d.dir.file("kernel.VFBP");
+        QVERIFY(d.w.WriteDesignFile(path));
+        windowsteps::OpeningWindow opened;
+        QVERIFY(opened.w.OpenDesign(path, true));
+        QCOMPARE(status(opened.w), QString("1"));
+        d.choose(usbPage, selector, "");
+        QCOMPARE(status(d.w), QString("0"));
     }
 };
 
