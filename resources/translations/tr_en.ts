@@ -4714,8 +4714,8 @@ The following condition must be met:
     <context>
         <name>TextRules</name>
         <message>
-            <source>A USB string descriptor holds printable ASCII characters only.</source>
-            <translation>A USB string descriptor holds printable ASCII characters only.</translation>
+            <source>A USB string descriptor holds printable Latin-1 characters only.</source>
+            <translation>A USB string descriptor holds printable Latin-1 characters only.</translation>
         </message>
         <message>
             <source>A USB string descriptor cannot hold quotes or backslashes.</source>

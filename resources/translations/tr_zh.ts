@@ -4714,8 +4714,8 @@ The following condition must be met:
     <context>
         <name>TextRules</name>
         <message>
-            <source>A USB string descriptor holds printable ASCII characters only.</source>
-            <translation>USB 字符串描述符只能包含可打印的 ASCII 字符。</translation>
+            <source>A USB string descriptor holds printable Latin-1 characters only.</source>
+            <translation>USB 字符串描述符只能包含可打印的 Latin-1 字符。</translation>
         </message>
         <message>
             <source>A USB string descriptor cannot hold quotes or backslashes.</source>

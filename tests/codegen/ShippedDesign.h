@@ -503,11 +503,26 @@ struct Design {
         }
     }
 
+    // The kernel page's hidden USB status as the window keeps it: its model takes the variant whose
+    // condition the used USB pages grant.
+    static QList<IpPageRecord> WithKernelStatuses(QList<IpPageRecord> mids)
+    {
+        bool usb = false;
+        for (const IpPageRecord &page : mids)
+            usb = usb || (page.Enabled && (page.InstanceName == "USB_DEVICE" || page.InstanceName == "USB_HOST"));
+        for (IpPageRecord &page : mids)
+            if (usb && page.InstanceName == "FREERTOS")
+                for (RefParameter &p : page.Parameters)
+                    if (p.Name == "USB_MID_STATUS")
+                        p.CurrentValue = "1";
+        return mids;
+    }
+
     // The factory's setter order.
     void Fill(GenerateCode_All &generator) const
     {
         generator.SetIpList(pages);
-        generator.SetMidList(midPages);
+        generator.SetMidList(WithKernelStatuses(midPages));
         generator.SetPinList(pins);
         generator.SetPinInfoList(model.m_gpioPinTable);
         generator.SetNVICList(model.m_nvicInterrupts);
