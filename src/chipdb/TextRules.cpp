@@ -58,16 +58,17 @@ bool IsUsbDescriptorIdParameter(const QString &name)
 bool IsUsbDescriptorId(const QString &value)
 {
     // A C constant of the 16-bit field: 0x and 1-4 hex digits or a decimal up to 65535, with or
-    // without an unsigned suffix; a wider one would be cut to 16 bits.
-    static const WholeTextPattern hex(QStringLiteral("0[xX][0-9A-Fa-f]{1,4}[uU]?"));
-    static const WholeTextPattern decimal(QStringLiteral("[0-9]{1,5}[uU]?"));
+    // without an integer suffix; a wider one would be cut to 16 bits.
+    static const QString suffix = QStringLiteral("([uU](ll|LL|[lL])?|(ll|LL|[lL])[uU]?)?");
+    static const WholeTextPattern hex(QStringLiteral("0[xX][0-9A-Fa-f]{1,4}") + suffix);
+    static const WholeTextPattern decimal(QStringLiteral("[0-9]{1,5}") + suffix);
     const QString id = value.trimmed();
     if (hex.Matches(id))
         return true;
     if (!decimal.Matches(id))
         return false;
     QString digits = id;
-    if (digits.endsWith(QLatin1Char('u'), Qt::CaseInsensitive))
+    while (!digits.at(digits.size() - 1).isDigit())
         digits.chop(1);
     return digits.toInt() <= 0xFFFF;
 }

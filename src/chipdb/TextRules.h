@@ -52,5 +52,5 @@ QString UsbDescriptorProblem(const QString &value);
 // The parameters whose values become a USB vendor or product id (every core and class).
 bool IsUsbDescriptorIdParameter(const QString &name);
 // Whether `value` goes into a 16-bit id define as written: 0x and one to four hex digits or a
-// decimal up to 65535, each with or without a "U" suffix.
+// decimal up to 65535, each with or without an integer suffix ("U", "UL", "LL" ...).
 bool IsUsbDescriptorId(const QString &value);

@@ -646,6 +646,8 @@ private slots:
                                                  << QByteArray("#define USBD_CDC_VENDOR_ID_2             0x5F17U\n");
         QTest::newRow("product id, lower case") << "DEVICE_FS_PID_CDC=0x5f17u"
                                                 << QByteArray("#define USBD_CDC_PRODUCT_ID                 0x5f17u\n");
+        QTest::newRow("vendor id, a long suffix") << "DEVICE_FS_VID=22295UL"
+                                                  << QByteArray("#define USBD_CDC_VENDOR_ID                  22295UL\n");
         QTest::newRow("product, Latin-1 letters") << QString::fromUtf8("DEVICE_FS_Product_CDC=Caf\xc3\xa9 Port")
                                                   << QByteArray("\"Caf\xe9 Port\"\n");
     }
@@ -660,6 +662,13 @@ private slots:
         QVERIFY(header.open(QIODevice::ReadOnly));
         const QByteArray bytes = header.readAll();
         QVERIFY2(bytes.contains(line), bytes.constData());
+        if (!setting.contains("_VID=") && !setting.contains("_PID_"))
+            return;
+        // A run over the header this one wrote (no fresh pack copy) takes the old id whole.
+        QVERIFY2(emitter(p, devicePage("CDC", "CDC", {setting}))->WriteCdcFiles(p.inc(), p.src()), "second run");
+        QFile again(p.inc() + "/cdc_desc.h");
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), bytes);
         const QString link = p.compileAndLink({"cdc_class.c", "cdc_class_2.c", "cdc_desc.c", "cdc_desc_2.c"});
         QVERIFY2(link.isEmpty(), qPrintable(link));
     }
@@ -692,7 +701,7 @@ private slots:
             QVERIFY(usb->Problem().contains("usbh_cdc_class.h") && usb->Problem().contains("firmware package"));
         }
         for (const QString &bad : {"DEVICE_HS_Product_CDC=Port \"2\"", "DEVICE_HS_VID=0xZZ", "DEVICE_HS_VID=65536",
-                                  "DEVICE_HS_VID=0x10000", "DEVICE_HS_Manufacturer=a\\b", "DEVICE_HS_VID=0x5F17UL"}) {
+                                  "DEVICE_HS_VID=0x10000", "DEVICE_HS_Manufacturer=a\\b", "DEVICE_HS_VID=0x5F17U2"}) {
             Project p(secondCopies("CDC"));
             const QString header = p.read(p.inc(), "cdc_desc.h");
             auto usb = emitter(p, devicePage("CDC", "CDC", {bad}));

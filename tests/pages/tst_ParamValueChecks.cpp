@@ -113,7 +113,11 @@ private slots:
         id.CurrentValue = "65536U";
         QTest::newRow("product id past 16 bits, decimal") << id << false;
         id.CurrentValue = "0x5F17UL";
-        QTest::newRow("product id, a long suffix") << id << false;
+        QTest::newRow("product id, a long suffix") << id << true;
+        id.CurrentValue = "0x5F17Lu";
+        QTest::newRow("product id, a long suffix first") << id << true;
+        id.CurrentValue = "0x5F17lL";
+        QTest::newRow("product id, a mixed long long suffix") << id << false;
         id.CurrentValue = "(0x5F17)";
         QTest::newRow("product id in brackets") << id << false;
         id.Name = "Value";

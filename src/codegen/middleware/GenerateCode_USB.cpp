@@ -53,7 +53,8 @@ QString GenerateCode_USB::GetHostParam(const QString &name) const
 
 bool GenerateCode_USB::ReplaceDefineNumber(QString &text, const QString &parameterName, const QString &defineName) const
 {
-    return replaceDefine(text, defineName, QStringLiteral("[0-9A-Fa-fx]+"), GetDeviceParam(parameterName), false);
+    // The old value with its suffix: a header an earlier run wrote "0x5F17U" into loses it whole.
+    return replaceDefine(text, defineName, QStringLiteral("[0-9A-Fa-fx]+[uUlL]*"), GetDeviceParam(parameterName), false);
 }
 
 bool GenerateCode_USB::ReplaceDefineString(QString &text, const QString &parameterName, const QString &defineName) const

@@ -55,14 +55,14 @@ const DescClass *descClass(const QString &suffix)
 }
 
 // Inserts added after every match of anchor unless marker is in the text already (a header edited
-// by an earlier run). False when the anchor is absent.
+// by an earlier run, whose ids may no longer fit the pack's anchor). False when the anchor is absent.
 bool insertAfter(QString &text, const QRegularExpression &anchor, const QString &marker,
                  const std::function<QString(int end)> &added)
 {
-    if (!anchor.match(text).hasMatch())
-        return false;
     if (text.contains(marker))
         return true;
+    if (!anchor.match(text).hasMatch())
+        return false;
     QString out;
     int from = 0;
     auto it = anchor.globalMatch(text);
