@@ -753,7 +753,7 @@ private slots:
         QVERIFY(!p.page->Widget("can2clock_LineEdit")->isEnabled());
     }
 
-    // Each page class with its base; the C680 and C681 declare the USB and I2SF5 signals
+    // Each page class with its base; each declares the USB and I2SF5 signals
     // themselves, which the facade relays.
     void facadeMakesThePages_data()
     {
@@ -763,7 +763,7 @@ private slots:
         QTest::addColumn<bool>("ownSignals");
         QTest::newRow("C680") << int(CHIP_C680) << "VN48C680PLL" << "PllFactorPage" << true;
         QTest::newRow("C681") << int(CHIP_C681) << "VN48C681PLL" << "PllFactorPage" << true;
-        QTest::newRow("C683") << int(CHIP_C683) << "VN48C683PLL" << "VN48C680PLL" << false;
+        QTest::newRow("C683") << int(CHIP_C683) << "VN48C683PLL" << "PllFactorPage" << true;
     }
     void facadeMakesThePages()
     {
