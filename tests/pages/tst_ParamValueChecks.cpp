@@ -99,23 +99,24 @@ private slots:
         QTest::newRow("descriptor string, beyond Latin-1") << descriptor << false;
         descriptor.CurrentValue = QString("Port") + QChar(0x7f);
         QTest::newRow("descriptor string, a control character") << descriptor << false;
-        // An id goes into its 16-bit define as written.
+        // The page reads an id as a number: a C suffix is none (the class step writes it as
+        // entered all the same).
         RefParameter id = Param("hexadecimal", "0x5F17U", "0x0000", "0xFFFF");
         id.Name = "DEVICE_FS2_VID";
-        QTest::newRow("vendor id with a U suffix") << id << true;
+        QTest::newRow("vendor id with a U suffix") << id << false;
         id.CurrentValue = "0x5f17u";
-        QTest::newRow("vendor id, lower case with a suffix") << id << true;
+        QTest::newRow("vendor id, lower case with a suffix") << id << false;
         id.Name = "DEVICE_FS1_PID_CDC";
         id.CurrentValue = "22295U";
-        QTest::newRow("product id, decimal with a suffix") << id << true;
+        QTest::newRow("product id, decimal with a suffix") << id << false;
         id.CurrentValue = "0x12345";
         QTest::newRow("product id past 16 bits") << id << false;
         id.CurrentValue = "65536U";
         QTest::newRow("product id past 16 bits, decimal") << id << false;
         id.CurrentValue = "0x5F17UL";
-        QTest::newRow("product id, a long suffix") << id << true;
+        QTest::newRow("product id, a long suffix") << id << false;
         id.CurrentValue = "0x5F17Lu";
-        QTest::newRow("product id, a long suffix first") << id << true;
+        QTest::newRow("product id, a long suffix first") << id << false;
         id.CurrentValue = "0x5F17lL";
         QTest::newRow("product id, a mixed long long suffix") << id << false;
         id.CurrentValue = "(0x5F17)";

@@ -88,9 +88,6 @@ bool CheckValueRange(const RefParameter &param)
     const QString value = param.CurrentValue;
     if (value.contains(QLatin1Char('=')))
         return true;
-    // An id goes into its define as written: "0x5F17U" sets the same 16-bit id as 0x5F17.
-    if (IsUsbDescriptorIdParameter(param.Name) && IsUsbDescriptorId(value))
-        return true;
     // Texts that are no numbers are held to their own form, not to a number they never are.
     const QString textType = param.Type.toLower();
     if (textType == QLatin1String("mac address"))
