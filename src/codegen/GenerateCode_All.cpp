@@ -258,18 +258,22 @@ QList<DMARequest *> InUse(const QList<DMARequest *> &requests)
 
 void GenerateCode_All::SetDMARequestList(QList<DMARequest *> requests)
 {
+    m_allDmaRequests = requests;
     m_dmaRequests = InUse(requests);
 }
 
 void GenerateCode_All::SetDMAControllerList(QList<QPair<QString, QList<DMARequest *>>> controllers)
 {
+    m_allDmaRequests.clear();
     m_dmaRequests.clear();
     m_edmaRequests.clear();
     for (const auto &controller : controllers) {
-        if (controller.first == QLatin1String("DMA"))
+        if (controller.first == QLatin1String("DMA")) {
+            m_allDmaRequests << controller.second;
             m_dmaRequests << InUse(controller.second);
-        else if (controller.first == QLatin1String("EDMA"))
+        } else if (controller.first == QLatin1String("EDMA")) {
             m_edmaRequests << InUse(controller.second);
+        }
     }
 }
 

@@ -420,6 +420,8 @@ protected:
     QList<PinConfigRecord *> m_pinList;
     QList<NVICInterruptInfo *> m_nvicList;
     QList<GpioPinDescription *> m_pinTable;
+    // Every request of the "DMA" controller, whatever its state; m_dmaRequests keeps those in use.
+    QList<DMARequest *> m_allDmaRequests;
     QList<DMARequest *> m_dmaRequests;
     RefParameter m_priorityGroup;
     double m_hextClockMHz = 0.0;

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -23,6 +24,8 @@ class RowsOnlyFamily : public GenerateCode_All
 public:
     RowsOnlyFamily(int kind, const FamilyProfile &profile) : GenerateCode_All(kind) { SetProfile(&profile); }
     using GenerateCode_All::RunWriterPasses;
+    using GenerateCode_All::m_allDmaRequests;
+    using GenerateCode_All::m_dmaRequests;
 };
 
 // A design-wide step that writes what it was handed: instance, enabled flag, requests, split flag and
@@ -386,6 +389,51 @@ private slots:
                      qPrintable(text));
         QCOMPARE(rows.GetUsedDriverFileList().contains("vn48c512_516_y"), kept);
         QVERIFY(rows.GetDriverFileList().endsWith("vn48c512_516_y"));
+    }
+
+    // Both setters keep every request of "DMA" beside the configured ones (state in use), each in the
+    // controller's order; another controller's requests go to neither list.
+    void dmaRequestListsKeepEveryRequest_data()
+    {
+        QTest::addColumn<bool>("byController");
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QString>("all");
+        QTest::addColumn<QString>("configured");
+        QTest::newRow("request list, mixed states") << false << QList<int>{0, 1, 2, 2} << "R0 R1 R2 R3" << "R2 R3";
+        QTest::newRow("request list, none in use") << false << QList<int>{1, 0} << "R0 R1" << "";
+        QTest::newRow("controller list, mixed states") << true << QList<int>{2, 0, 1, 2} << "R0 R1 R2 R3" << "R0 R3";
+        QTest::newRow("controller list, empty") << true << QList<int>{} << "" << "";
+    }
+    void dmaRequestListsKeepEveryRequest()
+    {
+        QFETCH(bool, byController);
+        QFETCH(QList<int>, states);
+        QFETCH(QString, all);
+        QFETCH(QString, configured);
+        FamilyProfile profile = ProfileC512C516();
+        RowsOnlyFamily rows(CHIP_C512, profile);
+        std::vector<DMARequest> requests(states.size());
+        QList<DMARequest *> pointers;
+        for (int i = 0; i < states.size(); ++i) {
+            requests[size_t(i)].Name = QString("R%1").arg(i);
+            requests[size_t(i)].state = states[i];
+            pointers << &requests[size_t(i)];
+        }
+        DMARequest edma;
+        edma.Name = "E0";
+        edma.state = DMARequest::InUse;
+        if (byController)
+            rows.SetDMAControllerList({{"EDMA", {&edma}}, {"DMA", pointers}});
+        else
+            rows.SetDMARequestList(pointers);
+        const auto names = [](const QList<DMARequest *> &list) {
+            QStringList out;
+            for (const DMARequest *r : list)
+                out << r->Name;
+            return out.join(' ');
+        };
+        QCOMPARE(names(rows.m_allDmaRequests), all);
+        QCOMPARE(names(rows.m_dmaRequests), configured);
     }
 
     // The EDMA passes run the profile's step of their name on the requests of "EDMA" alone, enabled
