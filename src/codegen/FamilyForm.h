@@ -83,6 +83,12 @@ struct FamilyForm {
     // divider, C574/RX574) the clock select names the divided HEXT as such.
     bool ertcHextDividerChosen = true;
     CmpForm cmp = CmpForm::RemapPair;
+    // The CRC function rewrites the initial value before the polynomial size and value (C512/C516,
+    // C536E/C539/V536E, C611/C615, C618/V618, C620), or after them.
+    bool crcInitDataFirst = false;
+    // The PWC page's wake-up pins: Wkup1, 2, 6 and 7, or with Wkup4 and 5 the six of C620, C68x and
+    // E033. The function is written, declared and called while one of them or the monitor is set.
+    bool pwcSixWakeupPins = false;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
     QString canFdBlockTag = QStringLiteral("fd_param");

@@ -103,10 +103,13 @@ bool GenerateCode_CMP::EmitCmpFunction(QString &text)
     });
 }
 
+QString GenerateCode_CMP::Unit() const
+{
+    return Form().cmp == FamilyForm::CmpForm::BlankingFilter ? QStringLiteral("CMP1") : m_instanceName;
+}
+
 bool GenerateCode_CMP::EmitCmpFunctionSection(QString &text)
 {
-    if (m_instanceName != QLatin1String("CMP1"))
-        return false;
     return FillCmpSection(text, kBlankingPinTags, {},
                           [this](QString &body, const QStringList &) { return EmitCmpBlankingConfig(body); });
 }
@@ -116,8 +119,8 @@ bool GenerateCode_CMP::FillCmpSection(QString &text, const QStringList &tags, co
 {
     QStringList signalNames;
     for (const QString &tag : tags)
-        signalNames << m_instanceName + QLatin1Char('_') + tag.toUpper();
-    signalNames << m_instanceName + QStringLiteral("_INP") << m_instanceName + QStringLiteral("_INM") << moreSignals;
+        signalNames << Unit() + QLatin1Char('_') + tag.toUpper();
+    signalNames << Unit() + QStringLiteral("_INP") << Unit() + QStringLiteral("_INM") << moreSignals;
     return FillFunctionSection(text, [&](QString &body) {
         if (!ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_init_struct"), false)
             || !ReplaceSectionBySignals(body, signalNames, QStringLiteral("gpio_default_para_init"), true))
@@ -126,7 +129,7 @@ bool GenerateCode_CMP::FillCmpSection(QString &text, const QStringList &tags, co
             if (!ReplacePinSection(PinSignalOf(tag), tag, body))
                 return false;
         return settings(body, signalNames);
-    });
+    }, ToLowerName(Unit()) + QStringLiteral(" function"));
 }
 
 bool GenerateCode_CMP::EmitCmpBlankingConfig(QString &body)
@@ -180,14 +183,14 @@ bool GenerateCode_CMP::EmitCmpGlitchFilter(QString &body)
 
 QString GenerateCode_CMP::PinSignalOf(const QString &tag) const
 {
-    const QString signal = FindIPSignal(m_instanceName + QLatin1Char('_') + tag.toUpper());
+    const QString signal = FindIPSignal(Unit() + QLatin1Char('_') + tag.toUpper());
     if (HasSignal(signal))
         return signal;
     // The first block of each side takes the one input the shipped descriptions give.
     const QString side = tag.left(3);
     for (const QString &first : PinTags())
         if (first.startsWith(side))
-            return first == tag ? FindIPSignal(m_instanceName + QLatin1Char('_') + side.toUpper()) : signal;
+            return first == tag ? FindIPSignal(Unit() + QLatin1Char('_') + side.toUpper()) : signal;
     return signal;
 }
 

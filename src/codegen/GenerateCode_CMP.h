@@ -65,6 +65,9 @@ public:
 
 private:
     bool OwnPinsForm() const;
+    // The comparator whose section and signals the function fills: the one-comparator form has
+    // CMP1's alone, whatever the page's instance; the others fill their own.
+    QString Unit() const;
     // The section of the instance with the GPIO blocks kept by the pins of its signals (the pin
     // tags', the one input of each side and moreSignals), one block per pin tag, then settings.
     bool FillCmpSection(QString &text, const QStringList &tags, const QStringList &moreSignals,

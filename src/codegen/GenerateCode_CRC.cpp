@@ -17,6 +17,9 @@ bool GenerateCode_CRC::EmitCrcFunctionSection(QString &text)
 
 bool GenerateCode_CRC::EmitCrcConfig(QString &text)
 {
+    if (Form().crcInitDataFirst)
+        return EmitCrcInitData(text) && EmitCrcPolySize(text) && EmitCrcPolyValue(text) && EmitCrcReverseInput(text)
+               && EmitCrcReverseOutput(text);
     return EmitCrcPolySize(text) && EmitCrcPolyValue(text) && EmitCrcInitData(text) && EmitCrcReverseInput(text)
            && EmitCrcReverseOutput(text);
 }

@@ -51,9 +51,9 @@ bool GenerateCode_I2C::EmitI2c1To3WithClock(QString &text)
 
 bool GenerateCode_I2C::FillServed(QString &text, const QStringList &served, Step chain)
 {
+    m_ipPins = GetIPPins(m_pinList);
     if (!served.contains(m_instanceName))
         return false;
-    m_ipPins = GetIPPins(m_pinList);
     return FillPinsAndChain(text, false, chain);
 }
 

@@ -15,7 +15,7 @@ const QStringList &fourWakeupPins()
     return pins;
 }
 
-// Every wake-up pin a page may set; a family's page holds only its own.
+// The six wake-up pins of the families that have Wkup4 and Wkup5.
 const QStringList &allWakeupPins()
 {
     static const QStringList pins = {QStringLiteral("Wkup1"), QStringLiteral("Wkup2"), QStringLiteral("Wkup4"),
@@ -34,7 +34,7 @@ bool GenerateCode_PWC::IsPwcUsed() const
 {
     if (GetParamValue(QStringLiteral("VoltageMonitoring")) == kTrue)
         return true;
-    for (const QString &pin : allWakeupPins()) {
+    for (const QString &pin : GenerateCode_IP::Form().pwcSixWakeupPins ? allWakeupPins() : fourWakeupPins()) {
         if (!GetParamValue(pin).isEmpty())
             return true;
     }

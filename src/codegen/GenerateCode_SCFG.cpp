@@ -23,16 +23,28 @@ bool GenerateCode_SCFG::EmitScfgWithRemapFunction(QString &text)
     }, QStringLiteral("scfg function"));
 }
 
-bool GenerateCode_SCFG::EmitScfgOptionsFunction(QString &text, bool i2sFullDuplex, const Options &options)
+bool GenerateCode_SCFG::EmitScfgOptionsFunction(QString &text, I2sFullDuplex i2s, const Options &options,
+                                                bool removeBlankLines)
 {
-    return FillFunctionSection(text, [&](QString &body) {
-        if (i2sFullDuplex && !EmitScfgI2sFullDuplex(body))
+    const auto fill = [&](QString &body) {
+        if (i2s == I2sFullDuplex::First && !EmitScfgI2sFullDuplex(body))
             return false;
-        for (const auto &option : options)
-            if (!EmitScfgOption(body, option.first, option.second))
+        for (int i = 0; i < options.size(); ++i) {
+            if (!EmitScfgOption(body, options[i].first, options[i].second))
                 return false;
+            if (i == 0 && i2s == I2sFullDuplex::AfterFirstOption && !EmitScfgI2sFullDuplex(body))
+                return false;
+        }
         return true;
-    }, QStringLiteral("scfg function"));
+    };
+    const QString tag = QStringLiteral("scfg function");
+    if (removeBlankLines)
+        return FillFunctionSection(text, fill, tag);
+    if (!SectionBody(text, tag, nullptr))
+        return false;
+    if (!m_enabled)
+        return ReplaceSection(text, tag, false);
+    return FillSection(text, tag, fill);
 }
 
 bool GenerateCode_SCFG::EmitScfgRemapsFunction(QString &text)

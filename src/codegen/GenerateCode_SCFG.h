@@ -19,10 +19,12 @@ public:
 
     // (block, switch) of a family's option blocks, in template order.
     using Options = QList<QPair<QString, QString>>;
+    // Where a family's SCFG function rewrites the I2S full-duplex call among its options.
+    enum class I2sFullDuplex { None, First, AfterFirstOption };
     // A family's own options (C611/C615 remaps, C618/V618 and C620 locks and drive strengths): the
-    // I2S full-duplex call where the family has it, then each block kept by its switch "TRUE"; a
-    // missing block or call fails.
-    bool EmitScfgOptionsFunction(QString &text, bool i2sFullDuplex, const Options &options);
+    // I2S full-duplex call where the family has it, and each block kept by its switch "TRUE"; a
+    // missing block or call fails. Without removeBlankLines the body keeps its blank lines.
+    bool EmitScfgOptionsFunction(QString &text, I2sFullDuplex i2s, const Options &options, bool removeBlankLines = true);
     // The D240/D244 form: the PA11 PA12 and NRST PF2 remaps, the PVM and CPU locks and the
     // ultra-strength drive of PA11, PA12, PB8 and PB9, in that order.
     bool EmitScfgRemapsFunction(QString &text);

@@ -86,10 +86,12 @@ const Layout &generalPerPin(T::Chain chain)
                                 {&T::EmitTmrInputStruct, &T::EmitTmrOutputStruct, &T::EmitTmrIcInitStructKeepBlankLines},
                                 T::Chain::General};
     static const Layout tmr2{general.suffixes, Pins::PerSignal, general.declarations, T::Chain::Tmr2};
+    static const Layout plus{general.suffixes, Pins::PerSignal, general.declarations, T::Chain::GeneralPlus};
     static const Layout tmr5{kFourChannels, Pins::PerSignal, general.declarations, T::Chain::Tmr5};
     static const Layout ownDma{general.suffixes, Pins::PerSignal, general.declarations, T::Chain::GeneralOwnDma};
     switch (chain) {
     case T::Chain::Tmr2: return tmr2;
+    case T::Chain::GeneralPlus: return plus;
     case T::Chain::Tmr5: return tmr5;
     case T::Chain::GeneralOwnDma: return ownDma;
     default: return general;
@@ -433,11 +435,17 @@ bool GenerateCode_TMR::EmitTmr2Function(QString &text)
     return FillFunction(text, InputRemaps() ? inputRemapsLayout(Chain::Tmr2Is1) : generalPerPin(Chain::Tmr2));
 }
 
+bool GenerateCode_TMR::EmitTmr2PlusFunction(QString &text)
+{
+    m_ipPins = GetIPPins(m_pinList);
+    return m_instanceName == QLatin1String("TMR2") && FillFunction(text, generalPerPin(Chain::GeneralPlus));
+}
+
 bool GenerateCode_TMR::EmitTmr2Tmr5Function(QString &text)
 {
     m_ipPins = GetIPPins(m_pinList);
     return (m_instanceName == QLatin1String("TMR2") || m_instanceName == QLatin1String("TMR5"))
-           && FillFunction(text, generalPerPin(Chain::Tmr2));
+           && FillFunction(text, generalPerPin(Chain::GeneralPlus));
 }
 
 bool GenerateCode_TMR::EmitTmr3Tmr4Function(QString &text)

@@ -68,7 +68,9 @@ public:
     // TMR1, TMR8 and TMR20 of the input-remap form: channel 5, one pin block per pin.
     bool EmitTmrAdvancedFunction(QString &text);
     bool EmitTmr2Function(QString &text);
-    // TMR2 and TMR5 of the C618/V618, both on TMR2's steps.
+    // TMR2 of the C620 and TMR2 and TMR5 of the C618/V618: the plus-mode chain, whose trigger
+    // input has no OTG HS SOF remap.
+    bool EmitTmr2PlusFunction(QString &text);
     bool EmitTmr2Tmr5Function(QString &text);
     bool EmitTmr3Tmr4Function(QString &text);
     // The break-source form's fillers and its TMR9 and TMR10/TMR11 entries.

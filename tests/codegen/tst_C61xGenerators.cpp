@@ -742,6 +742,70 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // The C618/V618 and C620 TMR2 (and the C618/V618 TMR5) choose their trigger input alone: a
+    // remap block under it, which their templates lack, is left to the leftover pass.
+    void tmr2TriggerInputTakesNoOtgRemap_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::newRow("C618 TMR2") << int(CHIP_C618) << "TMR2";
+        QTest::newRow("V618 TMR5") << int(CHIP_V618) << "TMR5";
+        QTest::newRow("C620 TMR2") << int(CHIP_C620) << "TMR2";
+    }
+    void tmr2TriggerInputTakesNoOtgRemap()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        Run run(kind);
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        const QString call = "  tmr_trigger_input_select(" + instance + ", TMR_SUB_INPUT_SEL_IS0);\n";
+        const int at = source.indexOf(call, source.indexOf("[#" + instance.toLower() + " function]"));
+        QVERIFY(at > 0);
+        const QString remap = "[#is3 otghs]\n  tmr_iremap_config(" + instance + ", TMR2_OTG_HS_SOF);\n[/#is3 otghs]\n";
+        source.insert(at + call.size(), remap);
+        const Values values = {{"SubModeInput_Selection", "TMR_SUB_INPUT_SEL_IS3"},
+                               {"SubModeInput_IS3_OTGHS", "TMR2_OTG_HS_SOF"}};
+        QVERIFY(run.Make().RunDispatchStep("GenerateTmr2Function", source, pageOf(instance, instance, true, values)));
+        const QString function = functionOf(source, "fb_" + instance.toLower() + "_init");
+        QVERIFY2(function.contains("tmr_trigger_input_select(" + instance + ", TMR_SUB_INPUT_SEL_IS3);\n" + remap),
+                 qPrintable(function));
+    }
+
+    // The C611/C615 CAN step settles the C615 blocks wherever they stand in the text, also with the
+    // page off; an instance other than CAN1 then fails and leaves its section alone.
+    void canStepSettlesTheFdBlocksFirst_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("fdKept");
+        QTest::addColumn<bool>("sectionStays");
+        QTest::newRow("C615 CAN1 off") << int(CHIP_C615) << "CAN1" << false << true << true << false;
+        QTest::newRow("C611 CAN1 off") << int(CHIP_C611) << "CAN1" << false << true << false << false;
+        QTest::newRow("C611 CAN2 on") << int(CHIP_C611) << "CAN2" << true << false << false << true;
+        QTest::newRow("C615 CAN2 on") << int(CHIP_C615) << "CAN2" << true << false << true << true;
+    }
+    void canStepSettlesTheFdBlocksFirst()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, instance);
+        QFETCH(bool, enabled);
+        QFETCH(bool, result);
+        QFETCH(bool, fdKept);
+        QFETCH(bool, sectionStays);
+        const QString section = "[#can1 function]\nvoid fb_can1_init(void)\n{\n}\n[/#can1 function]\n";
+        QString text = "[#c615_param_1]\n  fd_one;\n[/#c615_param_1]\n[#c615_param_2]\n  fd_two;\n[/#c615_param_2]\n"
+                       "[#c615_param_3]\n  fd_three;\n[/#c615_param_3]\n"
+                       + section;
+        Run run(kind);
+        QCOMPARE(run.Make().RunDispatchStep("GenerateCanFunction", text, pageOf(instance, "CAN", enabled)), result);
+        QVERIFY2(!text.contains("c615_param"), qPrintable(text));
+        for (const QString line : {"fd_one;", "fd_two;", "fd_three;"})
+            QVERIFY2(text.contains(line) == fdKept, qPrintable(text));
+        QVERIFY2(text.contains(section) == sectionStays, qPrintable(text));
+    }
+
     // The I2C steps of the three chains on their own template sections: the C611/C615 speed form with
     // its digital filter and SMBus address resolution, the C618/V618 timing form with I2C1's clock
     // selector and the analog filter, the receive request alone keeping its block.
@@ -1198,6 +1262,13 @@ private slots:
             << QStringList{"pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_1 | PWC_WAKEUP_PIN_5, TRUE);",
                            "pwc_pvm_level_select(PWC_PVM_VOLTAGE_2V5);", "exint_flag_clear(EXINT_LINE_16);"}
             << QStringList{"pwc_wakeup_pin_polarity_select"};
+        QTest::newRow("C611 PWC with only a wake-up pin the family lacks")
+            << int(CHIP_C611) << "PWC" << "GeneratePwcFunction" << QStringList{}
+            << Values{{"Wkup4", "PWC_WAKEUP_PIN_4"}} << "fb_pwc_init" << QStringList{} << QStringList{};
+        QTest::newRow("C620 PWC wake-up pin 4 alone")
+            << int(CHIP_C620) << "PWC" << "GeneratePwcFunction" << QStringList{}
+            << Values{{"Wkup4", "PWC_WAKEUP_PIN_4"}} << "fb_pwc_init"
+            << QStringList{"pwc_wakeup_pin_enable(PWC_WAKEUP_PIN_4, TRUE);"} << QStringList{"pwc_pvm_level_select"};
         QTest::newRow("C620 PWC page on, nothing set")
             << int(CHIP_C620) << "PWC" << "GeneratePwcFunction" << QStringList{} << Values{} << "fb_pwc_init"
             << QStringList{} << QStringList{};
@@ -1231,6 +1302,11 @@ private slots:
                            "  cmp_scal_brg_config(CMP_SCAL_BRG_10);\n"}
             << QStringList{"exint_init", "cmp_blanking_config", "gpio_init", "configure the CMP1", "cmp_filter_config",
                            "cmp_input_shift_enable", "[#"};
+        QTest::newRow("C611 comparator page of another instance fills the one comparator")
+            << int(CHIP_C611) << "CMP2" << "GenerateCmp1Function" << QStringList{}
+            << Values{{"BlankSource", "CMP_BLANKING_NONE"}, {"Interrupt", "DISABLE"}, {"ScaleBrg", "CMP_SCAL_BRG_10"}}
+            << "fb_cmp1_init" << QStringList{"  cmp_scal_brg_config(CMP_SCAL_BRG_10);\n"}
+            << QStringList{"cmp_blanking_config", "gpio_init", "[#"};
         QTest::newRow("C611 CMP1 pins, blanking, filter and interrupt")
             << int(CHIP_C611) << "CMP1" << "GenerateCmp1Function" << QStringList{"INP", "OUT"}
             << Values{{"BlankSource", "CMP_BLANKING_TMR3_CH3"}, {"GlitchFilter", "ENABLE"}, {"HighPulseCount", "5"},
@@ -1268,6 +1344,33 @@ private slots:
         QVERIFY2(kept.isEmpty() == text.isEmpty(), qPrintable(text));
         const QString mismatch = firstMismatch(text, kept, gone);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + text));
+    }
+
+    // The C611/C615 SCFG function keeps the template's blank lines; the C618/V618 and C620 ones
+    // drop those before the closing brace.
+    void scfgBlankLineBeforeTheBrace_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("blankKept");
+        QTest::newRow("C611") << int(CHIP_C611) << true;
+        QTest::newRow("C615") << int(CHIP_C615) << true;
+        QTest::newRow("C618") << int(CHIP_C618) << false;
+        QTest::newRow("C620") << int(CHIP_C620) << false;
+    }
+    void scfgBlankLineBeforeTheBrace()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, blankKept);
+        Run run(kind);
+        QString source = templateText(kind, prefixOf(kind) + "_fb_config.c");
+        const QString end = "  /* add user code end scfg_init 2 */\n";
+        QCOMPARE(source.count(end + "}\n[/#scfg function]"), 1);
+        source.replace(end + "}\n[/#scfg function]", end + "\n}\n[/#scfg function]");
+        QVERIFY(run.Make().RunDispatchStep("GenerateScfgFunction", source,
+                                           pageOf("SCFG", "SCFG", true, {{"PA11 PA12 remap", "TRUE"}})));
+        const QString function = functionOf(source, "fb_scfg_init");
+        QVERIFY2(!function.isEmpty() && !function.contains("[#"), qPrintable(function));
+        QVERIFY2(function.endsWith(blankKept ? end : end.chopped(1)), qPrintable(function));
     }
 
     // A template lacking a block a system step needs fails the step, even for a page that is off,

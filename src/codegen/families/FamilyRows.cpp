@@ -88,11 +88,12 @@ DispatchStep PwcStep(GenerateCode_PWC::Form form)
         [form](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, form); }));
 }
 
-DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options)
+DispatchStep ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex i2s, const GenerateCode_SCFG::Options &options,
+                             bool removeBlankLines)
 {
     return Step<GenerateCode_SCFG>(HandEnabled | HandParams, std::function<bool(GenerateCode_SCFG &, QString &)>(
-        [i2sFullDuplex, options](GenerateCode_SCFG &e, QString &t) {
-            return e.EmitScfgOptionsFunction(t, i2sFullDuplex, options);
+        [i2s, options, removeBlankLines](GenerateCode_SCFG &e, QString &t) {
+            return e.EmitScfgOptionsFunction(t, i2s, options, removeBlankLines);
         }));
 }
 
@@ -108,22 +109,25 @@ DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain)
         [chain](GenerateCode_USART &e, QString &t) { return e.EmitUsartFunctionWith(t, chain); }));
 }
 
-// The host of a family's DMA step: it hands the shared DMA emitter the requests in use, the channel
-// interrupts, the split flags and the writer's folder, and names the channel a failure stopped at.
+// The host of a family's DMA step: it hands the shared DMA emitter the requests in use and, as its
+// entry needs them, the channel interrupts, and the split flags, folder and template root of the
+// fb_dma files; it names the channel a failure stopped at.
 class DmaStepHost : public GenerateCode_IP
 {
 public:
     using GenerateCode_IP::GenerateCode_IP;
-    bool Run(bool (GenerateCode_DMA::*entry)(QString &), QString &text)
+    bool Run(bool (GenerateCode_DMA::*entry)(QString &), bool writesFiles, QString &text)
     {
         GenerateCode_DMA dma(m_chipKind);
         dma.SetFamilyForm(Form());
         dma.SetDMAList(m_dmaList);
         dma.SetNVICList(m_nvicList);
-        dma.SetCodeSplitIP(m_codeSplitIP);
-        dma.SetKeepUserCodeFlag(m_keepUserCode);
-        dma.SetTemplateRoot(StepTemplateRoot());
-        dma.SetDmaOutputDirectory(StepOutputDirectory());
+        if (writesFiles) {
+            dma.SetCodeSplitIP(m_codeSplitIP);
+            dma.SetKeepUserCodeFlag(m_keepUserCode);
+            dma.SetTemplateRoot(StepTemplateRoot());
+            dma.SetDmaOutputDirectory(StepOutputDirectory());
+        }
         const bool ok = (dma.*entry)(text);
         m_stepDropped += dma.DroppedUserCodeTexts();
         if (!ok)
@@ -132,12 +136,16 @@ public:
     }
 };
 
-DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &))
+DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &), DmaStepKind kind)
 {
+    const bool writesFiles = kind != DmaStepKind::MainCalls;
     DispatchStep step;
     step.create = [](int kind, const QString &instance) { return std::make_unique<DmaStepHost>(kind, instance); };
-    step.entry = [entry](GenerateCode_IP &e, QString &t) { return static_cast<DmaStepHost &>(e).Run(entry, t); };
-    step.lists = HandEnabled | HandNvic | HandDma;
+    step.entry = [entry, writesFiles](GenerateCode_IP &e, QString &t) {
+        return static_cast<DmaStepHost &>(e).Run(entry, writesFiles, t);
+    };
+    // Only the source entry reads the channel interrupts (its remarks).
+    step.lists = HandEnabled | HandDma | (kind == DmaStepKind::Source ? HandNvic : 0u);
     return step;
 }
 
@@ -239,9 +247,9 @@ Steps OneAdcSteps()
     s["GenerateAdcFunction"] = Step<GenerateCode_ADC>(withClock, &GenerateCode_ADC::EmitAdc1Function);
     // TMR1 takes the family's timer form.
     s["GenerateTmr1Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr1Function);
-    s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit);
-    s["GenerateDmaHeaderFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelDefines);
-    s["GenerateDmaMainCalls"] = DmaStep(&GenerateCode_DMA::EmitDmaMainChannels);
+    s["GenerateDmaFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelInit, DmaStepKind::Source);
+    s["GenerateDmaHeaderFunction"] = DmaStep(&GenerateCode_DMA::EmitDmaChannelDefines, DmaStepKind::Header);
+    s["GenerateDmaMainCalls"] = DmaStep(&GenerateCode_DMA::EmitDmaMainChannels, DmaStepKind::MainCalls);
     return s;
 }
 
@@ -267,7 +275,7 @@ void AddSpi1To3OtgSteps(Steps &s)
     s["GenerateI2s1To3Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To3);
     s["RemoveI2sPinsBlock"] = s["GenerateI2s1To3Function"];
     s["GenerateWdtWindowFunction"] = Step<GenerateCode_WDT>(kAllLists, &GenerateCode_WDT::EmitWdtWindowFunction);
-    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2Function);
+    s["GenerateTmr2Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr2PlusFunction);
     s["GenerateUsbOtgFs1Function"] =
         Step<GenerateCode_USB_OTG>(kSetUp | HandClock, &GenerateCode_USB_OTG::EmitUsbOtgFs1FunctionWithDivider);
 }

@@ -62,7 +62,8 @@ DispatchStep Unsupported();
 // A PWC fill step of the multiplexer form's emitter in one of its forms.
 DispatchStep PwcStep(GenerateCode_PWC::Form form);
 // The SCFG fill step of a family's own option blocks.
-DispatchStep ScfgOptionsStep(bool i2sFullDuplex, const GenerateCode_SCFG::Options &options);
+DispatchStep ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex i2s, const GenerateCode_SCFG::Options &options,
+                             bool removeBlankLines = true);
 // The ERTC fill step of a family whose template holds its own pin blocks.
 DispatchStep ErtcPinsStep(const QStringList &pinSignals);
 // The ERTC pins the C574/RX574, C611/C615, C68x and E033 chip data name: one output, two tamper
@@ -71,7 +72,10 @@ inline const QStringList kOutTampRefinErtcPins = {"ERTC_OUT", "ERTC_TAMP1", "ERT
 // A USART fill step on one of the settings chains of the USART emitter.
 DispatchStep UsartStep(unsigned lists, GenerateCode_USART::Chain chain);
 // A family's DMA step: the shared DMA emitter over the requests in use; a failure names the channel.
-DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &));
+// The source step also gets the channel interrupts; the main.c calls write no file and get neither
+// the split flags nor a folder.
+enum class DmaStepKind { Source, Header, MainCalls };
+DispatchStep DmaStep(bool (GenerateCode_DMA::*entry)(QString &), DmaStepKind kind);
 // Whether the emitter's instance is one of the names.
 bool IsOneOf(const GenerateCode_IP &e, const QStringList &instances);
 

@@ -31,6 +31,7 @@ const FamilyForm &FormC512()
                  {"TMR1_TMR10", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR11", "TMR13", "TMR14"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.crcInitDataFirst = true;
         f.timeBase = &timeBase;
         f.usb = F::UsbLayout::TwoCoresFsHs;
         return f;

@@ -16,6 +16,7 @@ const FamilyForm &FormC536E()
 {
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.crcInitDataFirst = true;
         f.pins = F::PinRouting::RemapGroups;
         f.dmaRouting = F::DmaRouting::Flexible;
         f.dmaNaming = F::DmaPeripheralNaming::I2sExtAware;

@@ -25,6 +25,7 @@ const FamilyForm &FormC611()
         TimeBase({3, 6, 4}, {1, 15, 16, 17}, {"TMR1", "TMR3", "TMR4", "TMR6", "TMR15", "TMR16", "TMR17"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.crcInitDataFirst = true;
         f.folderMessages = false;
         f.timeBase = &timeBase;
         f.dmaRouting = F::DmaRouting::PlainWithRemap;
@@ -113,15 +114,23 @@ Steps C611Steps()
     s["GenerateI2c1I2c2Function"] = Step<GenerateCode_I2C>(kAllLists, &GenerateCode_I2C::EmitI2c1I2c2DigitalFilter);
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPolarity);
     s["GenerateErtcFunction"] = ErtcPinsStep(kOutTampRefinErtcPins);
-    s["GenerateScfgFunction"] = ScfgOptionsStep(false, {{"pa11_pa12_remap", "PA11 PA12 remap"},
-                                                        {"tmr1_dma_remap", "TMR1_DMA_RMP"},
-                                                        {"i2c1_dma_remap", "I2C1_DMA_RMP"},
-                                                        {"usart2_dma_remap", "USART2_DMA_RMP"},
-                                                        {"spi2_i2s2_dma_remap", "SPI2_DMA_RMP"}});
+    // The remap blocks as the template writes them: this filler leaves its blank lines.
+    s["GenerateScfgFunction"] = ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex::None,
+                                                {{"pa11_pa12_remap", "PA11 PA12 remap"},
+                                                 {"tmr1_dma_remap", "TMR1_DMA_RMP"},
+                                                 {"i2c1_dma_remap", "I2C1_DMA_RMP"},
+                                                 {"usart2_dma_remap", "USART2_DMA_RMP"},
+                                                 {"spi2_i2s2_dma_remap", "SPI2_DMA_RMP"}},
+                                                false);
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateTmr3Tmr4Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr3Tmr4Function);
-    // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds).
-    s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, &GenerateCode_CANFD::EmitCanFunction);
+    // One CAN emitter for both: the data phase by the chip kind (the form's FD kinds). The C615
+    // blocks are settled in the whole text, also with the page off; the chips have CAN1 alone.
+    s["GenerateCanFunction"] = Step<GenerateCode_CANFD>(kAllLists | HandClock, std::function<bool(GenerateCode_CANFD &, QString &)>(
+        [](GenerateCode_CANFD &e, QString &t) {
+            e.EmitCanFdParamSections(t);
+            return e.InstanceName() == QLatin1String("CAN1") && e.EmitCanFunction(t);
+        }));
     return s;
 }
 

@@ -34,6 +34,7 @@ const FamilyForm &FormC618()
                  {"TMR1_TMR10", "TMR2", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR11", "TMR12", "TMR13", "TMR14"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.crcInitDataFirst = true;
         f.folderMessages = false;
         f.timeBase = &timeBase;
         f.usb = F::UsbLayout::OneOtg;
@@ -134,12 +135,13 @@ Steps C618Steps()
     s["GenerateTmr9Tmr12Function"] = Step<GenerateCode_TMR>(kAllLists, &GenerateCode_TMR::EmitTmr9Tmr12);
     s["GenerateErtcFunction"] = Step<GenerateCode_ERTC>(kSetUp | HandClock, &GenerateCode_ERTC::EmitErtcRefinTooFunction);
     s["GeneratePwcFunctionNoPolarity"] = PwcStep(GenerateCode_PWC::Form::FourWakeupPinsWithPvmSpecial);
-    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pvm_lock", "PVM lock enable"},
-                                                       {"cpu_lock", "CPU lock enable"},
-                                                       {"pd13_ultra", "PD13 Ultra Strength"},
-                                                       {"pd12_ultra", "PD12 Ultra Strength"},
-                                                       {"pb8_ultra", "PB8 Ultra Strength"},
-                                                       {"pb9_ultra", "PB9 Ultra Strength"}});
+    s["GenerateScfgFunction"] = ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex::First,
+                                                {{"pvm_lock", "PVM lock enable"},
+                                                 {"cpu_lock", "CPU lock enable"},
+                                                 {"pd13_ultra", "PD13 Ultra Strength"},
+                                                 {"pd12_ultra", "PD12 Ultra Strength"},
+                                                 {"pb8_ultra", "PB8 Ultra Strength"},
+                                                 {"pb9_ultra", "PB9 Ultra Strength"}});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateUsartFunctionWithClock"] = UsartStep(kAllLists | HandClock, GenerateCode_USART::Chain::FullWithClockSource);
     s["RemoveUsartFunction"] = s["GenerateUsartFunctionWithClock"];

@@ -24,6 +24,8 @@ const FamilyForm &FormC620()
                  {"TMR1", "TMR2", "TMR3", "TMR6", "TMR7", "TMR13", "TMR14", "TMR15", "TMR16", "TMR17"});
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.pwcSixWakeupPins = true;
+        f.crcInitDataFirst = true;
         f.folderMessages = false;
         f.rtosPort = QStringLiteral("ARM_CM3");
         f.dmaRouting = F::DmaRouting::PlainWithRemap;
@@ -77,12 +79,13 @@ Steps C620Steps()
     AddSpi1To3OtgSteps(s);
     s["KeepTmr3Function"] = KeepInstances({"TMR3"});
     s["GeneratePwcFunction"] = PwcStep(GenerateCode_PWC::Form::SixWakeupPinsWithPvmSpecial);
-    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pa11pa12_remap", "PA11 PA12 remap"},
-                                                       {"pvm_lock", "PVM lock enable"},
-                                                       {"pb13_ultra", "PB13 Ultra Strength"},
-                                                       {"pb14_ultra", "PB14 Ultra Strength"},
-                                                       {"pb8_ultra", "PB8 Ultra Strength"},
-                                                       {"pb9_ultra", "PB9 Ultra Strength"}});
+    s["GenerateScfgFunction"] = ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex::AfterFirstOption,
+                                                {{"pa11pa12_remap", "PA11 PA12 remap"},
+                                                 {"pvm_lock", "PVM lock enable"},
+                                                 {"pb13_ultra", "PB13 Ultra Strength"},
+                                                 {"pb14_ultra", "PB14 Ultra Strength"},
+                                                 {"pb8_ultra", "PB8 Ultra Strength"},
+                                                 {"pb9_ultra", "PB9 Ultra Strength"}});
     s["RemoveScfgFunction"] = s["GenerateScfgFunction"];
     s["GenerateErtcFunction"] = ErtcPinsStep({"ERTC_TAMP1", "ERTC_REFIN", "ERTC_OUT"});
     s["KeepTmr13Tmr14Function"] = KeepInstances({"TMR13", "TMR14"});

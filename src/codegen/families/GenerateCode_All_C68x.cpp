@@ -32,6 +32,7 @@ const FamilyForm &FormC68x()
 {
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.pwcSixWakeupPins = true;
         f.dmaNaming = F::DmaPeripheralNaming::ExtByRequestName;
         f.timeBase = &TimeBaseTmr1To14();   // the same buses and handler sections
         f.usb = F::UsbLayout::OneOtg;
@@ -202,17 +203,18 @@ Steps C68xSteps()
         [](GenerateCode_PWC &e, QString &t) { return e.EmitPwcFunction(t, GenerateCode_PWC::Form::SixWakeupPinsWithPolarity); }));
     s["GenerateI2s1To4Function"] = Step<GenerateCode_I2S>(kAllLists, &GenerateCode_I2S::EmitI2s1To4);
     // The locks, then the strongly driven pins; PB3 and PB10, which the page also offers, beside PB9.
-    s["GenerateScfgFunction"] = ScfgOptionsStep(true, {{"pvm_lock", "PVM lock enable"},
-                                                       {"cpu_lock", "CPU lock enable"},
-                                                       {"sram_lock", "SRAM lock enable"},
-                                                       {"pd15_ultra", "PD15 Ultra Strength"},
-                                                       {"pd14_ultra", "PD14 Ultra Strength"},
-                                                       {"pd13_ultra", "PD13 Ultra Strength"},
-                                                       {"pd12_ultra", "PD12 Ultra Strength"},
-                                                       {"pb3_ultra", "PB3 Ultra Strength"},
-                                                       {"pb9_ultra", "PB9 Ultra Strength"},
-                                                       {"pb10_ultra", "PB10 Ultra Strength"},
-                                                       {"pb8_ultra", "PB8 Ultra Strength"}});
+    s["GenerateScfgFunction"] = ScfgOptionsStep(GenerateCode_SCFG::I2sFullDuplex::First,
+                                                {{"pvm_lock", "PVM lock enable"},
+                                                 {"cpu_lock", "CPU lock enable"},
+                                                 {"sram_lock", "SRAM lock enable"},
+                                                 {"pd15_ultra", "PD15 Ultra Strength"},
+                                                 {"pd14_ultra", "PD14 Ultra Strength"},
+                                                 {"pd13_ultra", "PD13 Ultra Strength"},
+                                                 {"pd12_ultra", "PD12 Ultra Strength"},
+                                                 {"pb3_ultra", "PB3 Ultra Strength"},
+                                                 {"pb9_ultra", "PB9 Ultra Strength"},
+                                                 {"pb10_ultra", "PB10 Ultra Strength"},
+                                                 {"pb8_ultra", "PB8 Ultra Strength"}});
     s["GenerateEmacFunction"] = Step<GenerateCode_EMAC>(kSetUp, &GenerateCode_EMAC::EmitEmacFunction);
     // The source's removal of an absent EMAC; main.c's "RemoveEmacFunction" keeps its block form.
     s["RemoveEmacInitBlock"] = s["GenerateEmacFunction"];

@@ -28,6 +28,7 @@ const FamilyForm &FormE033()
 {
     static const FamilyForm form = [] {
         FamilyForm f;
+        f.pwcSixWakeupPins = true;
         f.rtosPort = QStringLiteral("ARM_CM0");
         f.folderMessages = false;
         f.timeBase = &TimeBaseTmr1To17Global();
