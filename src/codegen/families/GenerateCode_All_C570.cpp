@@ -45,16 +45,14 @@ Walk C570Source()
 {
     Walk w;
     w.rows = {RecordingAny(ByName(kUsart, "GenerateUsartFunction"), kSerial3To5),
-              ByInstance("USBFS", "GenerateUsbfsFunction"),
-              ByInstance("SPIM", "GenerateSpimFunction"),
-              ByName({"ADC1", "ADC2"}, "GenerateAdcFunction"),
-              ByName({"TMR1"}, "GenerateTmrFunction"),
-              ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function"),
-              Recording(ByName({"TMR8"}, "GenerateTmrFunction"), "TMR8"),
-              ByName({"TMR9"}, "GenerateTmr2ChFunction"),
-              ByName({"TMR10_11"}, "GenerateTmr10To14Function")};
-    w.rows << SourceRows({"ACC", "I2C", "CAN", "EXINT", "TMR2", "TMR5", "RTC", "PWC", "SPI", "I2S", "CRC", "WDT",
-                          "WWDT", "SDIO", "DEBUG"});
+              ByInstance("USBFS", "GenerateUsbfsFunction")};
+    w.rows << SourceRows({"ACC"}) << ByInstance("SPIM", "GenerateSpimFunction")
+           << SourceRows({"I2C", "CAN", "EXINT"}) << ByName({"ADC1", "ADC2"}, "GenerateAdcFunction")
+           << ByName({"TMR1"}, "GenerateTmrFunction") << SourceRows({"TMR2"})
+           << ByName({"TMR3", "TMR4"}, "GenerateTmr3Tmr4Function") << SourceRows({"TMR5"})
+           << Recording(ByName({"TMR8"}, "GenerateTmrFunction"), "TMR8")
+           << ByName({"TMR9"}, "GenerateTmr2ChFunction") << ByName({"TMR10_11"}, "GenerateTmr10To14Function")
+           << SourceRows({"RTC", "PWC", "SPI", "I2S", "CRC", "WDT", "WWDT", "SDIO", "DEBUG"});
     w.absent = C570AbsentRows("RemoveUsartFunction", "RemoveTmrFunction");
     return w;
 }
@@ -62,15 +60,13 @@ Walk C570Source()
 // The header and main.c rows; they differ in the serial row's step.
 QList<WalkRow> C570KeepRows(bool header)
 {
-    return QList<WalkRow>{RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5),
-                          ByName({"ADC1", "ADC2"}, "KeepIPFunction"),
-                          ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction"),
-                          Recording(ByName({"TMR8"}, "KeepIPFunction"), "TMR8"),
-                          ByName({"TMR9", "TMR10_11"}, "KeepIPFunction"),
-                          ByInstance("USBFS", "KeepUsbfsFunction"),
-                          ByName({"SDIO"}, "KeepIPFunction")} +
-           KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "RTC", "EXINT", "PWC", "ACC", "CAN", "DEBUG",
-                     "SPIM"});
+    QList<WalkRow> rows{RecordingAny(ByName(kUsart, header ? "KeepIPFunction" : "KeepUsartFunction"), kSerial3To5)};
+    rows << KeepRows({"SPI", "I2S", "I2C", "CRC", "WDT", "WWDT", "RTC"}) << ByName({"ADC1", "ADC2"}, "KeepIPFunction")
+         << KeepRows({"EXINT", "PWC"}) << ByName({"TMR1", "TMR2", "TMR3", "TMR4", "TMR5"}, "KeepIPFunction")
+         << Recording(ByName({"TMR8"}, "KeepIPFunction"), "TMR8") << ByName({"TMR9", "TMR10_11"}, "KeepIPFunction")
+         << ByInstance("USBFS", "KeepUsbfsFunction") << KeepRows({"ACC", "CAN"}) << ByName({"SDIO"}, "KeepIPFunction")
+         << KeepRows({"DEBUG", "SPIM"});
+    return rows;
 }
 
 Walk C570Header()
