@@ -260,11 +260,11 @@ bool GenerateCode_DMA::EmitDmaFlexibleConfig(QString &body, const DMARequest *re
         return false;
     if (request->kind == DMARequest::MemToMem)
         return ReplaceSection(body, tag, false);
-    // "DMA1_Channel3" runs on controller DMA1 through FLEX_CHANNEL3.
+    // A request on "DMA1_Channel3" runs through FLEX_CHANNEL3 of its controller.
     const QStringList key = request->channelValue.split(QLatin1Char('_'));
     return FillSectionBare(body, tag, [&](QString &section) {
         return RewriteCall(section, QStringLiteral("dma_flexible_config"), QStringLiteral("X, X, X"),
-                           {key.value(0), QStringLiteral("FLEX_") + key.value(1).toUpper(),
+                           {request->controller, QStringLiteral("FLEX_") + key.value(1).toUpper(),
                             param(request, "RequestSelect")});
     });
 }
