@@ -555,7 +555,8 @@ bool GenerateCode_All::GenerateSystemFiles(QString incDir, QString srcDir)
         system.SetPLLConfig(m_clock);
         system.SetPinList(m_pinList);
         system.SetPinInfoList(m_pinTable);
-        system.SetRemapList(m_remapList);
+        if (UsesRemapList())
+            system.SetRemapList(m_remapList);
         system.SetKeepUserCode(m_keepUserCode);
         system.SetTemplateRoot(m_templateRoot);
         const bool ok = system.EmitSystemFunction(incDir, srcDir);
