@@ -537,13 +537,16 @@ bool WriteSplitFile(const QString &root, int chipKind, const QString &extension,
         && !SectionBody(text, QStringLiteral("fb_system_include"), nullptr))
         return false;
     const QString instanceFunction = QStringLiteral("instance function");
-    // The template's other sections are settled before the group's code goes in, so a tag-like line
-    // of that code is never taken for one of them.
+    // The template's own other sections, named before the group's code goes in and settled after.
+    QStringList tags;
     QRegExp openingTag(QStringLiteral("\\[#([^\\]]+)\\] *\\n"));
-    for (int at = openingTag.indexIn(text); at >= 0; at = openingTag.indexIn(text, at + 1)) {
-        const QString tag = openingTag.cap(1);
-        if (tag == instanceFunction)
-            continue;
+    for (int at = openingTag.indexIn(text); at >= 0; at = openingTag.indexIn(text, at + openingTag.matchedLength())) {
+        if (openingTag.cap(1) != instanceFunction && !tags.contains(openingTag.cap(1)))
+            tags << openingTag.cap(1);
+    }
+    if (!ReplaceSectionWith(text, instanceFunction, body))
+        return false;
+    for (const QString &tag : qAsConst(tags)) {
         QString kept;
         if (keptSections.contains(tag) && SectionBody(text, tag, &kept))
             kept += QLatin1Char('\n');
@@ -553,10 +556,7 @@ bool WriteSplitFile(const QString &root, int chipKind, const QString &extension,
             kept = QStringLiteral("\n");
         if (!ReplaceSectionWith(text, tag, kept))
             return false;
-        at = -1;
     }
-    if (!ReplaceSectionWith(text, instanceFunction, body))
-        return false;
     const QString name = QStringLiteral("fb_") + group.toLower();
     text.replace(QStringLiteral("fb_instance"), name);
     text.replace(QStringLiteral("__FB_INSTANCE_H"), QStringLiteral("__FB_") + group.toUpper() + QStringLiteral("_H"));
