@@ -742,6 +742,26 @@ private slots:
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 
+    // The DMA steps hand their emitter the requests in use; only the source step also takes the
+    // channel interrupts (for its remarks).
+    void dmaStepsHandWhatTheirEntryReads_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<unsigned>("lists");
+        QTest::newRow("source") << "GenerateDmaFunction" << unsigned(HandEnabled | HandDma | HandNvic);
+        QTest::newRow("header") << "GenerateDmaHeaderFunction" << unsigned(HandEnabled | HandDma);
+        QTest::newRow("main.c calls") << "GenerateDmaMainCalls" << unsigned(HandEnabled | HandDma);
+    }
+    void dmaStepsHandWhatTheirEntryReads()
+    {
+        QFETCH(QString, step);
+        QFETCH(unsigned, lists);
+        for (const FamilyProfile *profile : {&ProfileC611C615(), &ProfileC618V618(), &ProfileC620()}) {
+            QVERIFY(profile->steps.contains(step));
+            QCOMPARE(profile->steps[step].lists, lists);
+        }
+    }
+
     // The C618/V618 and C620 TMR2 (and the C618/V618 TMR5) choose their trigger input alone: a
     // remap block under it, which their templates lack, is left to the leftover pass.
     void tmr2TriggerInputTakesNoOtgRemap_data()
