@@ -89,9 +89,6 @@ struct FamilyForm {
     // The PWC page's wake-up pins: Wkup1, 2, 6 and 7, or with Wkup4 and 5 the six of C620, C68x and
     // E033. The function is written, declared and called while one of them or the monitor is set.
     bool pwcSixWakeupPins = false;
-    // The template's NVIC section enables every interrupt of the family: a line the chip's NVIC list
-    // has no record of goes, or stays as the template writes it (D240/D244, C610).
-    bool nvicDropsUnlistedLines = true;
     // The CAN FD templates: the tag stem of the three blocks only FD chips keep ("<stem>_1".."_3"),
     // and whether the interrupt blocks name the controller ("CAN1_RX_IRQ") or stand for any ("CANn").
     QString canFdBlockTag = QStringLiteral("fd_param");

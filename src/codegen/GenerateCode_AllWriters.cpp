@@ -364,8 +364,6 @@ bool GenerateCode_All::ReplaceFamilyNvicSection(QString &text) const
     return FillSection(text, QStringLiteral("config nvic"), [this](QString &body) {
         if (!FillNvicConfigBody(body))
             return false;
-        if (!Form().nvicDropsUnlistedLines)
-            return RemoveBlankLinesBeforeBrace(body);
         // The template enables every interrupt of the family; one the chip's list lacks belongs to
         // another device of the family and must not be enabled.
         QStringList known;

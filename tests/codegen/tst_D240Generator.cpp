@@ -1019,36 +1019,6 @@ private slots:
         QVERIFY(readFile(dir.filePath("src/vn48d240_244_int.c")).contains("void CAN1_RX_IRQHandler(void)"));
     }
 
-    // An interrupt the chip's NVIC list has no record of keeps the template's line in
-    // fb_nvic_config, as the template writes it; the source still compiles.
-    void nvicLineWithoutRecordStays_data() { AddShippedChips(); }
-    void nvicLineWithoutRecordStays()
-    {
-        QFETCH(QString, series);
-        QFETCH(QString, device);
-        TempProgramDir program(TempProgramDir::WithShippedDatabase);
-        ShippedDesigns::Design design;
-        QVERIFY(design.Load(series, device));
-        QTemporaryDir dir;
-        std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(design.kind));
-        design.Fill(*generator);
-        QVERIFY2(generator->Generate(dir.path()), qPrintable(generator->Failure().file + ": " + generator->Failure().step));
-        const QString source = readFile(dir.path() + kSrc);
-        const int head = source.indexOf("void fb_nvic_config(void)");
-        QVERIFY(head > 0);
-        const QString fn = source.mid(head, source.indexOf("\n}\n", head) - head);
-        // USART1 has a record (off: its line goes), USART3 none.
-        QStringList listed;
-        for (const NVICInterruptInfo *interrupt : design.model.m_nvicInterrupts)
-            listed << interrupt->irqName;
-        QVERIFY(listed.contains("USART1_IRQn") && !listed.contains("USART3_IRQn"));
-        QVERIFY2(fn.contains("  nvic_irq_enable(USART3_IRQn, 0, 0);\n"), qPrintable(fn));
-        QVERIFY2(!fn.contains("USART1_IRQn"), qPrintable(fn));
-        const FirmwareCompile::Result result =
-            FirmwareCompile::CompileC(source, {}, {dir.filePath("inc")});
-        QVERIFY2(result.ok, qPrintable(result.output));
-    }
-
     void d244GpioAndTimeBase()
     {
         QTemporaryDir dir;

@@ -23,7 +23,6 @@ const FamilyForm &FormC610()
 {
     static const FamilyForm form = [] {
         FamilyForm f;
-        f.nvicDropsUnlistedLines = false;
         f.rtosPort = QStringLiteral("ARM_CM3");
         // The series names its time-base handlers as the E033 does.
         f.timeBase = &TimeBaseTmr1To17Global();

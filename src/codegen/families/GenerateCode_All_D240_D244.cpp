@@ -32,7 +32,6 @@ const FamilyForm &FormD240()
         TimeBase({3, 4, 6, 7}, {1, 9, 10, 11}, {"TMR1_TMR10", "TMR3", "TMR4", "TMR6", "TMR7", "TMR9", "TMR11"});
     static const FamilyForm form = [] {
         FamilyForm f;
-        f.nvicDropsUnlistedLines = false;
         f.timeBase = &timeBase;
         f.timers = F::TimerForm::BreakSources;
         f.dma2Channels = 0;
