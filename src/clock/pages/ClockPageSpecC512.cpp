@@ -337,6 +337,8 @@ const char *const kPllParts[] = {"pllfp_Caption", "pllfp_ComboBox", "pllpclock_L
 ClockPageSpec FpFuSpec()
 {
     ClockPageSpec s;
+    // The ADC source is one of the clock output's, refreshed with it.
+    s.adcStateAfterClockOut = true;
     s.widgets = Joined(span(kWidgets), SelectorWidgets("i2sf5clocksel", "i2sf5 clock sel", 1007, 540,
                                                        {"pllp", "sclk", "hick", "external"}, {947, {572, 588, 604, 620}},
                                                        {1049, {576, 592, 608, 624}}));
