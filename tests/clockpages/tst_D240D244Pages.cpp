@@ -1,4 +1,5 @@
 #include "ClockFiles.h"
+#include "ErtcOnOpening.h"
 #include "PageProbe.h"
 #include "TestDoubles.h"
 #include "TestRegistry.h"
@@ -503,38 +504,8 @@ private slots:
     // The facade builds each page for its kind.
     // A design whose ERTC takes a HEXT that cannot be used says so once as it opens, whether the
     // ERTC alone takes it or the system clock too, and also when the window holds the questions.
-    void ertcHextOnOpening_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("sclkselect");
-        QTest::addColumn<bool>("held");
-        const std::pair<ChipKind, const char *> kinds[] = {{CHIP_D240, "D240"}, {CHIP_D244, "D244"}};
-        for (const auto &kind : kinds) {
-            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone")) << int(kind.first) << "2" << false;
-            QTest::newRow(qPrintable(QString(kind.second) + " ertc alone, held")) << int(kind.first) << "2" << true;
-            QTest::newRow(qPrintable(QString(kind.second) + " sclk too")) << int(kind.first) << "0" << false;
-        }
-    }
-    void ertcHextOnOpening()
-    {
-        QFETCH(int, kind);
-        QFETCH(QString, sclkselect);
-        QFETCH(bool, held);
-        Page p(kind);
-        p.page->SetHextEnable(true);
-        QTemporaryDir dir;
-        if (held)
-            p.page->HoldQuestions(true);
-        p.page->LoadClockConfig(ClockFile(dir, "<rtcsel>2</rtcsel><rtcdiv>2</rtcdiv><hext>30</hext><pllrcs>1</pllrcs>"
-                                               "<sclkselect>" + sclkselect + "</sclkselect>"));
-        if (held) {
-            QVERIFY(p.messages.messages.isEmpty());
-            p.page->HoldQuestions(false);
-        }
-        QCOMPARE(p.Said(), QStringList{"hext input error!"});
-        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
-        QCOMPARE(p.Model().rtcSelect, 2);
-    }
+    void ertcHextOnOpening_data() { AddErtcOpeningRows({{CHIP_D240, "D240"}, {CHIP_D244, "D244"}}); }
+    void ertcHextOnOpening() { CheckErtcHextOnOpening<Page>(); }
 
     // The CAN box beyond its limit stays red through a state refresh that shows nothing (a
     // language switch, a converter told by the pin-out).

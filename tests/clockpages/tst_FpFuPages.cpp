@@ -1,4 +1,5 @@
 #include "ClockFiles.h"
+#include "ErtcOnOpening.h"
 #include "I2sf5WhileOff.h"
 #include "PageProbe.h"
 #include "TestDoubles.h"
@@ -395,38 +396,8 @@ private slots:
 
     // A design whose ERTC takes a HEXT that cannot be used says so once as it opens, whether the
     // ERTC alone takes it or the system clock too, and also when the window holds the questions.
-    void ertcHextOnOpening_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("sclkselect");
-        QTest::addColumn<bool>("held");
-        for (int kind : {int(CHIP_C512), int(CHIP_C516), int(CHIP_C697)}) {
-            const QString name = kind == CHIP_C512 ? "C512" : kind == CHIP_C516 ? "C516" : "C697";
-            QTest::newRow(qPrintable(name + " ertc alone")) << kind << "2" << false;
-            QTest::newRow(qPrintable(name + " ertc alone, held")) << kind << "2" << true;
-            QTest::newRow(qPrintable(name + " sclk too")) << kind << "0" << false;
-        }
-    }
-    void ertcHextOnOpening()
-    {
-        QFETCH(int, kind);
-        QFETCH(QString, sclkselect);
-        QFETCH(bool, held);
-        Page p(kind);
-        p.page->SetHextEnable(true);
-        QTemporaryDir dir;
-        if (held)
-            p.page->HoldQuestions(true);
-        p.page->LoadClockConfig(ClockFile(dir, "<rtcsel>2</rtcsel><rtcdiv>2</rtcdiv><hext>30</hext><pllrcs>1</pllrcs>"
-                                               "<sclkselect>" + sclkselect + "</sclkselect>"));
-        if (held) {
-            QVERIFY(p.messages.messages.isEmpty());
-            p.page->HoldQuestions(false);
-        }
-        QCOMPARE(p.Said(), QStringList{"hext input error!"});
-        QCOMPARE(p.Text("toertc_LineEdit"), QString("0"));
-        QCOMPARE(p.Model().rtcSelect, 2);
-    }
+    void ertcHextOnOpening_data() { AddErtcOpeningRows({{CHIP_C512, "C512"}, {CHIP_C516, "C516"}, {CHIP_C697, "C697"}}); }
+    void ertcHextOnOpening() { CheckErtcHextOnOpening<Page>(); }
 
     // The I2SF5 box beyond its range stays red through a state refresh that shows nothing (a
     // language switch, a converter told by the pin-out); the next display judges it again.
