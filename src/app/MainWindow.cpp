@@ -37,7 +37,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 
@@ -231,7 +230,7 @@ QGroupBox *MainWindow::CreateNewDesignGroup()
     for (int c = 0; c < 5; ++c)
         grid->setColumnStretch(c, stretch[c]);
 
-    m_chooser = new DeviceChooser(group, DeviceChooser::Filling::Later);
+    m_chooser = new DeviceChooser(group, DeviceChooser::Filling::Later, DeviceChooser::Search::FirstInEachSeries);
     const QList<QLabel *> &labels = m_chooser->Labels;
     grid->addWidget(labels.at(0), 0, 0);
     grid->addWidget(m_chooser->Query_ComboBox, 0, 1);
@@ -355,11 +354,8 @@ QString MainWindow::DesignPathFromArguments(const QStringList &arguments)
 
 void MainWindow::SetLanguage(int language)
 {
-    {
-        // Start-up only shows the language; it never counts as the user's choice.
-        const QSignalBlocker block(m_languageCombo);
-        m_languageCombo->setCurrentIndex(language);
-    }
+    // A change of entry reaches the slot, which finds the flag already set and stores nothing.
+    m_languageCombo->setCurrentIndex(language);
     SetUiLanguageFlag(language);
     RetranslateUi();
     if (m_designWindow)

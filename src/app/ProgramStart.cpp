@@ -125,8 +125,8 @@ ProgramStart::ProgramStart()
         ForgeResources::AddFont(QStringLiteral(":/image/downArrowRegular.ttf"));
 
     // The one translator of the run; the language switches reload it in place.
-    const int language = InterfaceLanguage::AtStartup();
     m_translator = std::make_unique<QTranslator>();
+    const int language = InterfaceLanguage::AtStartup();
     const bool loaded = m_translator->load(InterfaceLanguage::TranslationFile(language));
     QApplication::setWindowIcon(ForgeResources::AppIcon());
     if (loaded)
