@@ -10,11 +10,12 @@
 #include "chipdb/UiLanguage.h"
 
 #include <QCompleter>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 using WidgetStyles::Arial;
@@ -41,7 +42,7 @@ QLineEdit *makeDataLine(QWidget *owner, const char *name)
 }
 } // namespace
 
-DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
+DeviceChooser::DeviceChooser(QWidget *owner, Filling filling, Search search)
     : QObject(owner)
     , Query_ComboBox(new CustomComboBox1(owner))
     , ProductLine_ComboBox(makeCombo(owner, "ProductLine_ComboBox"))
@@ -53,6 +54,7 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
     , Flash_LineEdit(makeDataLine(owner, "Flash_LineEdit"))
     , SRAM_LineEdit(makeDataLine(owner, "SRAM_LineEdit"))
     , SerialInfo_TextBrowser(new CustomQTextBrowser(owner))
+    , m_search(search)
 {
     for (int i = 0; i < 9; ++i) {
         auto *label = new QLabel(owner);
@@ -84,6 +86,10 @@ DeviceChooser::DeviceChooser(QWidget *owner, Filling filling)
     SerialInfo_TextBrowser->setObjectName("SerialInfo_TextBrowser");
     SerialInfo_TextBrowser->setOpenLinks(false);
     SerialInfo_TextBrowser->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Aligned through the document: through the cursor it would lay the empty pane out at once.
+    QTextOption helpOption = SerialInfo_TextBrowser->document()->defaultTextOption();
+    helpOption.setAlignment(Qt::AlignLeft);
+    SerialInfo_TextBrowser->document()->setDefaultTextOption(helpOption);
     SerialInfo_TextBrowser->horizontalScrollBar()->setStyleSheet(WidgetStyles::HorizontalScrollBar());
     SerialInfo_TextBrowser->verticalScrollBar()->setStyleSheet(WidgetStyles::VerticalScrollBar());
     SerialInfo_TextBrowser->setStyleSheet("QTextBrowser{border-style: outset; border-width: 1px; border-color: gray;"
@@ -199,8 +205,8 @@ void DeviceChooser::showHelpPage(const QString &serial)
     if (m_helpShown && page == m_helpPage)
         return;
     m_helpPage = page;
-    // A missing page leaves the pane empty rather than showing another series' page.
-    m_helpShown = QFileInfo::exists(m_helpPage);
+    // A missing page is the browser's to handle: it empties the pane and keeps the page's address.
+    m_helpShown = !m_helpPage.isEmpty();
     if (m_helpShown)
         SerialInfo_TextBrowser->setSource(QUrl::fromLocalFile(m_helpPage));
     else
@@ -275,6 +281,8 @@ void DeviceChooser::QueryEditingFinished()
                     foundLine = i;
                     foundSerial = j;
                     foundDevice = k;
+                    if (m_search == Search::FirstInEachSeries)
+                        break;
                 }
             }
         }

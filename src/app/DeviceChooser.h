@@ -24,7 +24,11 @@ public:
     enum class Filling { Now, Later };
     // Later: the owner calls Fill() once it has put the widgets where they stay (moving styled
     // widgets restyles them, which costs little while they are empty).
-    explicit DeviceChooser(QWidget *owner, Filling filling = Filling::Now);
+    // A name the catalogue lists twice: the start page takes the first of a series and the last
+    // series holding it; the new design dialog takes its very last occurrence.
+    enum class Search { FirstInEachSeries, LastOccurrence };
+    explicit DeviceChooser(QWidget *owner, Filling filling = Filling::Now,
+                           Search search = Search::LastOccurrence);
 
     // Reads the catalogue, fills the fields and connects them; once.
     void Fill();
@@ -80,6 +84,7 @@ private:
     void showHelpPage(const QString &serial);
     QString sramText(const McuInfo &device) const;
 
+    const Search m_search;
     QList<ProductLineInfo> m_productLines;
     int m_currentLine = 0;
     int m_currentSerial = 0;

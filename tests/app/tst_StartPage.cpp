@@ -8,6 +8,7 @@
 #include "app/DeviceChooser.h"
 #include "app/InterfaceLanguage.h"
 #include "app/MainWindow.h"
+#include "app/New_Design_Select.h"
 #include "app/ProgramStart.h"
 #include "app/FormConfiguration.h"
 #include "widgets/CustomComboBox1.h"
@@ -262,6 +263,7 @@ private slots:
         // This series ships no help page: the pane is empty, not the previous series' page.
         QVERIFY(c->CurrentHelpPage().endsWith("VN48E033/VN48E033_Info_EN.htm"));
         QVERIFY(c->SerialInfo_TextBrowser->toPlainText().isEmpty());
+        QCOMPARE(c->SerialInfo_TextBrowser->source(), QUrl::fromLocalFile(c->CurrentHelpPage()));
 
         // A product line without series empties the series list and the data lines; the device
         // list keeps its entries without a current one, so New has no device to take.
@@ -330,6 +332,53 @@ private slots:
         QCOMPARE(c->Query_ComboBox->currentText(), typed);
         QCOMPARE(c->CurrentProductLine(), line);
         QCOMPARE(c->CurrentSerial(), serial);
+    }
+
+    void searchOfANameTwiceInOneSeries_data()
+    {
+        QTest::addColumn<bool>("startPage");
+        QTest::addColumn<int>("serial");
+        QTest::addColumn<int>("device");
+        QTest::addColumn<QString>("name");
+        // Series A lists X twice, series B once; series C lists Y twice.
+        QTest::newRow("start page: first of the last series") << true << 1 << 1 << QString("X");
+        QTest::newRow("start page: first within a series") << true << 2 << 0 << QString("Y");
+        QTest::newRow("new design dialog: the last occurrence") << false << 1 << 1 << QString("X");
+        QTest::newRow("new design dialog: last within a series") << false << 2 << 2 << QString("Y");
+    }
+    void searchOfANameTwiceInOneSeries()
+    {
+        QFETCH(bool, startPage);
+        QFETCH(int, serial);
+        QFETCH(int, device);
+        QFETCH(QString, name);
+        StartPageFixture fx(false);
+        QVERIFY(QDir(fx.dir.path()).mkpath("VN48DB"));
+        QFile file(fx.dir.file("VN48DB/MCUList.xml"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<MCUList>
+    <ProductLines term="ProductLinesList"><Line Line="L" InfoEN="L" InfoCH="L"/></ProductLines>
+    <Series term="L"><Serial Serial="A"/><Serial Serial="B"/><Serial Serial="C"/></Series>
+    <Devices term="A"><Mcu Name="X" Package="P0"/><Mcu Name="W" Package="P1"/><Mcu Name="X" Package="P2"/></Devices>
+    <Devices term="B"><Mcu Name="V" Package="P3"/><Mcu Name="X" Package="P4"/></Devices>
+    <Devices term="C"><Mcu Name="Y" Package="P5"/><Mcu Name="U" Package="P6"/><Mcu Name="Y" Package="P7"/></Devices>
+</MCUList>)");
+        file.close();
+        SetUiLanguageFlag(0);
+        std::unique_ptr<MainWindow> window;
+        std::unique_ptr<New_Design_Select> dialog;
+        DeviceChooser *c = nullptr;
+        if (startPage) {
+            window = startEnglish(fx);
+            c = window->Chooser();
+        } else {
+            dialog = std::make_unique<New_Design_Select>();
+            c = dialog->Chooser();
+        }
+        c->Query_ComboBox->setEditText(name);
+        c->QueryEditingFinished();
+        QCOMPARE(c->MCUSerial_ComboBox->currentIndex(), serial);
+        QCOMPARE(c->Device_ComboBox->currentIndex(), device);
     }
 
     void completerOffersEveryNameContainingTheText()
