@@ -103,9 +103,7 @@ int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
     int lineHeight = 0;
 
     for (QLayoutItem *item : m_items) {
-        // A hidden widget gives its place to the items after it.
-        if (item->widget() && item->isEmpty())
-            continue;
+        // A hidden widget's size hint is empty: it gives its place to the items after it.
         QWidget *widget = item->widget();
         QStyle *style = widget ? widget->style() : QApplication::style();
         int spaceX = horizontalSpacing();

@@ -49,6 +49,33 @@ private slots:
         QCOMPARE(layout.heightForWidth(width), height);
     }
 
+    // Buttons of 130 x 27 in the tab bar's spacing; a hidden one stays in the flow with no size.
+    void flowKeepsHiddenItemsInTheirPlace_data()
+    {
+        QTest::addColumn<QList<bool>>("shown");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("hidden after a row wider than the bar: a row more")
+            << QList<bool>{true, false} << 50 << 27 + 3;
+        QTest::newRow("both shown, narrow bar") << QList<bool>{true, true} << 50 << 27 + 3 + 27;
+        QTest::newRow("hidden between two that fit") << QList<bool>{true, false, true} << 300 << 27;
+    }
+    void flowKeepsHiddenItemsInTheirPlace()
+    {
+        QFETCH(QList<bool>, shown);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QWidget host;
+        auto *layout = new FlowLayout(&host, 0, 0, 3);
+        for (bool visible : shown) {
+            auto *button = new QPushButton(&host);
+            button->setFixedSize(130, 27);
+            layout->addWidget(button);
+            button->setVisible(visible);
+        }
+        QCOMPARE(layout->heightForWidth(width), height);
+    }
+
     void flowPlacesItemsAndCountsMargins()
     {
         QWidget host;
