@@ -15,9 +15,6 @@ QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
 {
     QList<DMARequest *> result;
     const XmlElementNode &tree = controller->tree;
-    // Every request of a controller starts from the same parameters of its description.
-    QList<RefParameter> requestParameters;
-    bool parametersRead = false;
     for (const XmlElementNode &element : tree.children) {
         if (element.tagName != "RefMode" || element.attribute("BaseMode") != "DMA_Request")
             continue;
@@ -52,13 +49,7 @@ QList<DMARequest *> DesignModel::BuildDMARequests(DMAControllerInfo *controller)
             options.append(option);
         }
         request->options = options;
-        if (!parametersRead) {
-            FillDMARequestParameters(request, tree);
-            requestParameters = request->parameters;
-            parametersRead = true;
-        } else {
-            request->parameters = requestParameters;
-        }
+        FillDMARequestParameters(request, tree);
         AttachRequestChannels(request, controller->modeTree);
         result.append(request);
     }
