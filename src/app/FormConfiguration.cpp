@@ -204,6 +204,7 @@ void FormConfiguration::CreateActions()
     }
     m_englishAction->setCheckable(true);
     m_chineseAction->setCheckable(true);
+    SetActionTexts();
     SetLanguageMarks(UiLanguageFlag == 0);
 }
 
@@ -330,7 +331,12 @@ void FormConfiguration::CreatePageButtons()
     m_pinConfigButton->setText(tr("Pin out & Configuration").replace("&", "&&"));
     m_clockConfigButton->setText(tr("Clock Configuration"));
     m_codeViewButton->setText(tr("Code View"));
-    SwitchView(View::PinOut);
+    // The first looks are written with one blank; a view switch writes its own sheets.
+    m_pinConfigButton->setStyleSheet("background-color: rgb(35, 184, 198); color: white; "
+                                     "border-top-left-radius:5px; border-top-right-radius:5px;");
+    for (QPushButton *button : {m_clockConfigButton, m_codeViewButton})
+        button->setStyleSheet("background-color: rgb(85, 126, 191); color: white; "
+                              "border-top-left-radius:5px; border-top-right-radius:5px;");
 }
 
 void FormConfiguration::CodeView_Generate_Finished(bool flag)

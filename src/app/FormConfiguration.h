@@ -472,6 +472,8 @@ private:
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }
     void CreateActions();
+    // The actions' texts in the current language; the menus and buttons are RetranslateUi's.
+    void SetActionTexts();
     void CreateMenuBar();
     void CreateToolBar();
     void CreateHeader();

@@ -69,14 +69,17 @@ bool FormConfiguration::ApplyUiLanguage(int language)
         m_projectSetting->RetranslateUi();
     if (m_peripheralsConfig)
         m_peripheralsConfig->RetranslateUi();
+    if (m_clockConfig)
+        m_clockConfig->RetranslateUi();
     if (m_chipView)
         m_chipView->RetranslateUi();
+    if (m_codeView)
+        m_codeView->RetranslateUi();
     RetranslateDMARequests();
     RetranslateDMAChannels();
     RetranslatePinParameters();
     RetranslateInterrupts();
-    // The clock page follows RetranslateUi above. The peripheral pages, the middleware pages, then
-    // the GPIO, NVIC and DMA pages.
+    // The peripheral pages, the middleware pages, then the GPIO, NVIC and DMA pages.
     QList<DesignPage *> pages;
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         pages.append(page);
@@ -108,7 +111,7 @@ bool FormConfiguration::ApplyUiLanguage(int language)
     return true;
 }
 
-void FormConfiguration::RetranslateUi()
+void FormConfiguration::SetActionTexts()
 {
     m_newAction->setText(tr("New Design"));
     m_openAction->setText(tr("Open Design"));
@@ -127,6 +130,11 @@ void FormConfiguration::RetranslateUi()
     m_homePageAction->setText(tr("Go to Varnex home page"));
     m_homePageToolAction->setText(tr("Go to Varnex home page"));
     m_resetAction->setText(tr("Reset All Configurations"));
+}
+
+void FormConfiguration::RetranslateUi()
+{
+    SetActionTexts();
     m_fileMenu->setTitle(tr("File"));
     m_packageMenu->setTitle(tr("Package Manager"));
     m_generateMenu->setTitle(tr("Generate code"));

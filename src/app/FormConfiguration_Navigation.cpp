@@ -2,6 +2,7 @@
 #include "FormConfiguration.h"
 #include "widgets/WidgetStyles.h"
 #include "pages/DesignPage.h"
+#include "design/DesignPageRecord.h"
 #include "widgets/FocusChain.h"
 #include "widgets/IdleSteps.h"
 #include "widgets/QWidgetE.h"
@@ -244,15 +245,41 @@ void FormConfiguration::GetSelectIPName(QString ipName)
     setCursor(Qt::WaitCursor);
     if (m_pageContainer) {
         m_pageContainer->show();
-        for (DesignPage *page : qAsConst(m_pages)) {
-            if (page->PageName() == ipName) {
-                WidgetStyles::PolishDeferred(page->PageWidget());
-                WidgetStyles::NoticeStyleSheetsOnce(page->PageWidget());
-                page->ShowPage();
+        const auto ofKind = [this](DesignPageKind kind) {
+            QList<DesignPage *> pages;
+            for (DesignPage *page : qAsConst(m_pages))
+                if (page->PageKind() == kind)
+                    pages.append(page);
+            return pages;
+        };
+        const auto showOrHide = [&ipName](const QList<DesignPage *> &pages) {
+            for (DesignPage *page : pages) {
+                if (page->PageName() == ipName) {
+                    WidgetStyles::PolishDeferred(page->PageWidget());
+                    WidgetStyles::NoticeStyleSheetsOnce(page->PageWidget());
+                    page->ShowPage();
+                } else {
+                    page->HidePage();
+                }
             }
-            else
-                page->HidePage();
-        }
+        };
+        const QList<DesignPage *> gpio = ofKind(DesignPageKind::Gpio);
+        const QList<DesignPage *> nvic = ofKind(DesignPageKind::Nvic);
+        const QList<DesignPage *> dma = ofKind(DesignPageKind::Dma);
+        const QList<DesignPage *> peripherals = ofKind(DesignPageKind::Peripheral);
+        const QList<DesignPage *> middleware = ofKind(DesignPageKind::Middleware);
+        // The chosen page is shown before the others are hidden, so its kind goes first.
+        QList<QList<DesignPage *>> order;
+        if (ipName == QLatin1String("GPIO"))
+            order = {gpio, nvic, dma, peripherals, middleware};
+        else if (ipName == QLatin1String("NVIC"))
+            order = {nvic, gpio, dma, peripherals, middleware};
+        else if (ipName == QLatin1String("DMA") || ipName == QLatin1String("EDMA"))
+            order = {dma, gpio, nvic, peripherals, middleware};
+        else
+            order = {gpio, nvic, dma, peripherals, middleware};
+        for (const QList<DesignPage *> &pages : qAsConst(order))
+            showOrHide(pages);
     }
     setCursor(Qt::ArrowCursor);
     emit QueryIPSignal_ToChipView(ipName);

@@ -286,6 +286,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         page->SetGPIOList(m_pinList);
         page->SetNVICList(m_nvicInterrupts);
         page->SetDMAEntries(m_dmaControllers);
+        page->hide();
         Wire(page, SIGNAL(SendIPPinSignals(QList<ModeSignal>, QList<ModeSignal>, bool, QString)), this,
              SLOT(ReciveIPPinSignals_FormIP(QList<ModeSignal>, QList<ModeSignal>, bool, QString)));
         Wire(page, SIGNAL(ClearIPPinSignals(QList<ModeSignal>, bool, QString)), this,
@@ -331,6 +332,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
         m_gpioPage = new GPIO_Configuration(m_series, m_mcuName, entry, m_devicePinInfo, m_gpioDescription,
                                             m_pageContainer);
         m_gpioPage->SetDesignPins(m_pinList);
+        m_gpioPage->hide();
         Wire(m_gpioPage, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
         Wire(m_gpioPage, SIGNAL(SendGPIOQuerySignals(QString, QString)), m_chipView,
@@ -355,6 +357,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             auto *page = new DMA_Configuration(m_series, m_mcuName, entry, controller->tree, controller->requests,
                                                controller->channelOptions, controller->firstChannelCount,
                                                controller->secondChannelCount, m_pageContainer);
+            page->hide();
             Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
                  SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
             Wire(page, SIGNAL(SendDMARequestChangeSignals()), this, SLOT(ReceiveSingleDMARequestInfoChangeSignals()));
@@ -367,6 +370,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
             continue;
         m_nvicPage = new NVIC_Configuration(m_series, m_mcuName, entry, m_nvicDescription, m_pageContainer);
         m_nvicPage->SetNVICInterruptList(m_nvicInterrupts);
+        m_nvicPage->hide();
         m_nvicPage->SetDMAControllerList(m_dmaControllers);
         m_peripheralsConfig->ReceiveIPStatusFlag("NVIC", IP_CONFIGURED, true);
         AddPage(m_nvicPage, layout, dialog);
@@ -375,6 +379,7 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
     for (const IPListItem &entry : qAsConst(m_middlewareList)) {
         auto *page = new Mid_ModeAndConfiguration(m_series, m_mcuName, entry, m_gpioDescription, m_pageContainer);
+        page->hide();
         page->SetPLLConfig(m_clockConfig);
         Wire(page, SIGNAL(SendIPStatusFlag(QString, IPSTATUS, bool)), m_peripheralsConfig,
              SLOT(ReceiveIPStatusFlag(QString, IPSTATUS, bool)));
@@ -424,7 +429,6 @@ void FormConfiguration::CreateAllPages(QProgressDialog *loading, int progressBas
 
 void FormConfiguration::AddPage(DesignPage *page, QLayout *layout, QProgressDialog *dialog)
 {
-    page->PageWidget()->hide();
     layout->addWidget(page->PageWidget());
     m_pages.append(page);
     ProgressStep(dialog);
@@ -450,8 +454,14 @@ void FormConfiguration::ClearDesign()
 {
     m_idleSteps->Clear();
     UnwireAll();
-    for (DesignPage *page : qAsConst(m_pages))
+    for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
         delete page;
+    for (Mid_ModeAndConfiguration *page : qAsConst(m_midPages))
+        delete page;
+    delete m_gpioPage;
+    for (DMA_Configuration *page : qAsConst(m_dmaPages))
+        delete page;
+    delete m_nvicPage;
     m_pages.clear();
     m_design.m_signalPages.Clear();
     // The typed views of the same pages.

@@ -86,6 +86,20 @@ private slots:
         QVERIFY(w.m_newDesign);
         QVERIFY(w.m_englishAction->isChecked());
         QVERIFY(!w.m_chineseAction->isChecked());
+        // The actions carry their texts from the start; only the Help menu waits for RetranslateUi.
+        const QList<QPair<QAction *, QString>> texts = {
+            {w.m_newAction, "New Design"},           {w.m_saveAsAction, "Design Save As"},
+            {w.m_excelAction, "Generate Pin Configuration Excel"}, {w.m_chineseAction, "Chinese"},
+            {w.m_generateToolAction, "Generate code"}, {w.m_downloadAction, "New version download"},
+            {w.m_homePageToolAction, "Go to Varnex home page"}, {w.m_resetAction, "Reset All Configurations"},
+        };
+        for (const auto &text : texts)
+            QCOMPARE(text.first->text(), text.second);
+        QCOMPARE(w.m_pinConfigButton->styleSheet(), QString("background-color: rgb(35, 184, 198); color: white; "
+                                                            "border-top-left-radius:5px; border-top-right-radius:5px;"));
+        for (QPushButton *button : {w.m_clockConfigButton, w.m_codeViewButton})
+            QCOMPARE(button->styleSheet(), QString("background-color: rgb(85, 126, 191); color: white; "
+                                                   "border-top-left-radius:5px; border-top-right-radius:5px;"));
         QVERIFY(w.m_helpMenu->title().isEmpty());
         w.RetranslateUi();
         QCOMPARE(w.m_helpMenu->title(), QString("Help"));
