@@ -112,6 +112,9 @@ bool SaveDocument(QDomDocument doc, const QString &path)
         if (!ReadsBackAs(bytes, doc))
             return false;
     }
+    // A file the readers would refuse for its size would lose every setting at the next start.
+    if (bytes.size() > MaxSettingsFileBytes)
+        return false;
     return SaveFileWhole(path, bytes);
 }
 
@@ -539,7 +542,7 @@ bool ChipDatabaseReader::ReadConfigValue(QString path, QString key, QString &val
 bool ChipDatabaseReader::WriteConfigValue(QString path, QString key, QString value)
 {
     // Written raw, such a character would leave a file no reader accepts: every setting lost.
-    if (!CanXmlCarry(value) || !IsSettingKey(key) || value.size() > MaxSettingValueChars)
+    if (!CanXmlCarry(value) || !IsSettingKey(key))
         return false;
     QDomDocument doc;
     // Blanks-only values of the other keys are written back as they are.

@@ -19,9 +19,8 @@ bool SettingsFile::Write(const QString &key, const QString &value, const QString
     const bool existed = QFileInfo::exists(path);
     if ((existed || ChipDatabaseReader::CreateConfigFile(path)) && ChipDatabaseReader::WriteConfigValue(path, key, value))
         return true;
-    // A value the file cannot carry, or longer than any setting, is refused without touching it;
-    // nothing is wrong with the file.
-    if (!CanXmlCarry(value) || value.size() > MaxSettingValueChars)
+    // A value the file cannot carry is refused without touching it; nothing is wrong with the file.
+    if (!CanXmlCarry(value))
         return false;
     QDomDocument doc;
     FileProblem problem;

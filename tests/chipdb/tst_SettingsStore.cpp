@@ -240,16 +240,24 @@ private slots:
         QCOMPARE(read, value);
     }
 
-    // A value or a file far over anything real is refused by the limits, the file as it was.
+    // Any value is stored unless the file would grow past what the readers take; then the file
+    // stays as it was.
     void valuesAndFilesOverTheLimitsAreRefused()
     {
         QVERIFY(ChipDatabaseReader::CreateConfigFile(m_path));
         QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "PackagePath", "/opt/pack"));
-        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(16 * 1024, 'a')));
-        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", "/p"));
-        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(16 * 1024 + 1, 'a')));
-        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(10 * 1024 * 1024, 'a')));
         QString read;
+        for (int size : {16 * 1024 + 1, 20000, 900 * 1024}) {
+            const QString value(size, 'a');
+            QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", value));
+            QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
+            QCOMPARE(read, value);
+        }
+        QVERIFY(ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", "/p"));
+        const QByteArray before = ReadBytes(m_path);
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(2 * 1024 * 1024, 'a')));
+        QVERIFY(!ChipDatabaseReader::WriteConfigValue(m_path, "ProjectLocation", QString(10 * 1024 * 1024, 'a')));
+        QCOMPARE(ReadBytes(m_path), before);
         QVERIFY(ChipDatabaseReader::ReadConfigValue(m_path, "ProjectLocation", read));
         QCOMPARE(read, QStringLiteral("/p"));
 
