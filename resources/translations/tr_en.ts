@@ -516,10 +516,6 @@
             <translation>These parameter values of the design file do not fit their parameters; the defaults stand in their place:</translation>
         </message>
         <message>
-            <source>Create or open a design first.</source>
-            <translation>Create or open a design first.</translation>
-        </message>
-        <message>
             <source>Written before it stopped:</source>
             <translation>Written before it stopped:</translation>
         </message>

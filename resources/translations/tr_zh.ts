@@ -516,10 +516,6 @@
             <translation>设计文件中的以下参数值与其参数不符，已改用默认值：</translation>
         </message>
         <message>
-            <source>Create or open a design first.</source>
-            <translation>请先新建或打开一个设计。</translation>
-        </message>
-        <message>
             <source>Written before it stopped:</source>
             <translation>停止前已写入：</translation>
         </message>

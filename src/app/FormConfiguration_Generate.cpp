@@ -126,17 +126,6 @@ void FormConfiguration::ShowCheckError(const QString &text)
                                    {{QMessageBox::Ok, tr("Ok")}});
 }
 
-namespace {
-
-// The error of a series whose family's generation has not landed yet; empty when it has, and for a
-// kind without family (its run reports that itself).
-QString FamilyNotAvailableText(const QString &series)
-{
-    const std::unique_ptr<GenerateCode_All> family(CreateFamilyGenerator(ChipKindFromSeries(series)));
-    return family && !family->IsAvailable() ? family->UnavailableText() : QString();
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- project lists
 
@@ -216,16 +205,8 @@ bool FormConfiguration::CopySrcodeFile(QString seriesName, QString folder, QStri
 
 void FormConfiguration::GeneralCode_Action_Triggered()
 {
-    if (!m_clockConfig || !m_projectSetting) {
-        InformUser(MessageService::Kind::Information, tr("Create or open a design first."));
+    if (!m_clockConfig || !m_projectSetting)
         return;
-    }
-    // Said before the project dialog, so neither the project nor an empty code folder is written.
-    const QString unavailable = FamilyNotAvailableText(m_series);
-    if (!unavailable.isEmpty()) {
-        ShowCheckError(unavailable);
-        return;
-    }
     PublishPendingChanges();
     if (!m_clockConfig->CheckClockConfig()) {
         ClockConfig_PushButton_Clicked();
@@ -451,16 +432,12 @@ int FormConfiguration::GenerateCodeView(QString &outputPath)
     // One generator answers whether the family generates and runs: each is dear to make.
     const int kind = ChipKindFromSeries(m_series);
     std::unique_ptr<GenerateCode_All> generator(CreateFamilyGenerator(kind));
-    if (generator && !generator->IsAvailable()) {
-        ShowCheckError(generator->UnavailableText());
-        return 3;
-    }
 
     const QString userFolder = CodeViewUserFolder();
     const QString root = AppPaths::codeViewDir();
     const QString output = root + QStringLiteral("/project");
-    if (!QDir().mkpath(output))
-        return 3;
+    // A folder that cannot be made is the generator's to report.
+    QDir().mkpath(output);
     RemoveDirectoryFiles(output + QStringLiteral("/inc"));
     RemoveDirectoryFiles(output + QStringLiteral("/src"));
     if (!userFolder.isEmpty()) {
@@ -496,7 +473,7 @@ QString FormConfiguration::CodeViewUserFolder() const
     if (!m_projectSetting || m_newDesign)
         return QString();
     const QString name = m_projectSetting->GetProjectName();
-    const QString location = m_projectSetting->CurrentProjectPlace().location;
+    const QString location = m_projectSetting->GetProjectLocation();
     const QString design = location + QLatin1Char('/') + name + QStringLiteral(".VFBP");
     const QString folder = QFileInfo::exists(design) && design == m_designFilePath ? location
                                                                                    : location + QLatin1Char('/') + name;

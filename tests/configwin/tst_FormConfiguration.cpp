@@ -143,14 +143,14 @@ private slots:
         }
     }
 
-    // Without a design "Generate code" says what it needs instead of doing nothing.
-    void generateCodeWithoutADesignSaysSo()
+    // Without a design "Generate code" does nothing (the window is only shown with one).
+    void generateCodeWithoutADesignDoesNothing()
     {
         RecordingMessageService messages;
         FormConfiguration w;
         w.m_generateAction->trigger();
         w.m_generateToolAction->trigger();
-        QCOMPARE(messages.texts(), QStringList({"Create or open a design first.", "Create or open a design first."}));
+        QVERIFY(messages.texts().isEmpty());
     }
 
     // The silent check after a new design marks "New version download" when the server publishes

@@ -573,7 +573,7 @@ private slots:
         for (const char *name : {"src/leds.c", "src/notes.txt", "src/manual.pdf", "src/doc/extra.c", "inc/leds.h"})
             QVERIFY(WriteFile(user + "/" + name, QByteArray("user ") + name));
         w.m_projectSetting->ProjectName = "Blinky";
-        w.m_projectSetting->LocationEdit()->setText(dir.file("work"));
+        w.m_projectSetting->ProjectFolder = dir.file("work");
         const QString view = AppPaths::codeViewDir() + "/project";
         // What the preview held before: the text file's namesake goes, the C file is replaced.
         QVERIFY(WriteFile(view + "/src/notes.txt", "old"));
