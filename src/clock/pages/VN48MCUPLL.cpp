@@ -462,7 +462,6 @@ QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, in
     holder->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetNoConstraint);
     auto *group = new QGroupBox;
     auto *list = new QVBoxLayout(group);
     for (const QString &name : names) {
