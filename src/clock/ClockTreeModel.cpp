@@ -171,8 +171,7 @@ void ClockTreeModel::UpdatePllClock()
     const double in = GetPllInputClock();
     if (pllMode != 0) {
         const int divider = Profile().isFpFu() ? pllFp : pllFr;
-        // In 64 bits: two read values multiplied may pass the range of int.
-        pllClock = divide(pllNs * in, double(qint64(divider) * pllMs));
+        pllClock = divide(pllNs * in, double(divider * pllMs));
     } else {
         pllClock = pllMult * in;
     }

@@ -512,7 +512,7 @@ bool GenerateCode_All::ReplaceUserLabelSection(QString &text) const
 
 // ---- HEXT value -----------------------------------------------------------------------------------
 
-Q_LOGGING_CATEGORY(lcHextValue, "forge.codegen.hext", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcHextValue, "forge.codegen.hext")
 
 bool ReplaceHextValueWith(QString &text, double mhz)
 {

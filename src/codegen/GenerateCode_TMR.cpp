@@ -1238,8 +1238,9 @@ bool GenerateCode_TMR::EmitTmrBaseCalls(QString &text, bool clockDivision, bool 
     if (clockDivision)
         calls.append({QStringLiteral("tmr_clock_source_div_set"), {Param(QStringLiteral("ClockDivision"))}});
     if (repetition) {
-        // A page whose description offers no repetition counter (TMR16/TMR17 of the E033) counts
-        // every overflow: the register's reset value, rather than a call without its argument.
+        // A page whose description offers no repetition counter (C512/C516 TMR9 to TMR14, E033
+        // TMR15 to TMR17) counts every overflow: the register's reset value, rather than a call
+        // without its argument.
         const QString counter = Param(QStringLiteral("RepetitionCounter"));
         calls.append({QStringLiteral("tmr_repetition_counter_set"), {counter.isEmpty() ? QStringLiteral("0") : counter}});
     }

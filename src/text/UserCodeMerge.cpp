@@ -26,8 +26,9 @@ struct Marker {
     QString name;
 };
 
-// The marker starting with the "/*" at p, if it is one.
-bool parseMarker(const QString &text, int p, Marker *m)
+// The marker starting with the "/*" at p, if it is one. sameLine: also a begin marker that other
+// text follows on its line.
+bool parseMarker(const QString &text, int p, Marker *m, bool sameLine = false)
 {
     static const QLatin1String lead("add user code ");
     static const QLatin1String beginWord("begin ");
@@ -59,7 +60,7 @@ bool parseMarker(const QString &text, int p, Marker *m)
         return false;
     i += 2;
     // Only a begin marker that ends its line opens a region; the line may end in CRLF.
-    if (m->begin) {
+    if (m->begin && !sameLine) {
         const int lineEnd = i < text.size() && text.at(i) == QLatin1Char('\r') ? i + 1 : i;
         if (lineEnd >= text.size() || text.at(lineEnd) != QLatin1Char('\n'))
             return false;
@@ -81,13 +82,13 @@ int nextCommentOpening(const QString &text, int from)
     return -1;
 }
 
-QVector<Marker> scanMarkers(const QString &text)
+QVector<Marker> scanMarkers(const QString &text, bool sameLine = false)
 {
     QVector<Marker> markers;
     int p = nextCommentOpening(text, 0);
     while (p >= 0) {
         Marker m;
-        if (parseMarker(text, p, &m)) {
+        if (parseMarker(text, p, &m, sameLine)) {
             markers.append(m);
             p = nextCommentOpening(text, m.end);
         } else {
@@ -247,6 +248,33 @@ QVector<Piece> parsePieces(const QString &text)
     return pieces;
 }
 
+// In a file on disk the user may have written code right after a begin marker: such a marker and
+// the stray end marker of its name that comes next make a region, where nothing else stands around
+// or between them.
+void joinCodeAfterBeginMarkers(const QString &text, QVector<Piece> &pieces)
+{
+    for (const Marker &m : scanMarkers(text, true)) {
+        if (!m.begin)
+            continue;
+        int k = 0;
+        while (k < pieces.size() && pieces.at(k).end <= m.start)
+            ++k;
+        if (k == pieces.size() || pieces.at(k).start <= m.start)
+            continue;  // a marker of its own, or inside another piece
+        Piece &end = pieces[k];
+        if (end.kind != Piece::LooseEnd || end.held || end.name != m.name || end.textStart > m.start)
+            continue;
+        if (k > 0 && pieces.at(k - 1).textEnd > m.start)
+            continue;
+        if (k + 1 < pieces.size() && pieces.at(k + 1).textStart < end.end)
+            continue;
+        end.kind = Piece::Region;
+        end.start = m.start;
+        end.textStart = m.end;
+        end.real = true;
+    }
+}
+
 bool holdsCode(const QString &text, const Piece &p)
 {
     for (int i = p.textStart; i < p.textEnd; ++i) {
@@ -320,7 +348,8 @@ enum class Carry {
 void merge(const QString &oldText, QString &newText, Carry carry, const QString &only,
            QList<DroppedUserCode> *dropped)
 {
-    const QVector<Piece> oldPieces = parsePieces(oldText);
+    QVector<Piece> oldPieces = parsePieces(oldText);
+    joinCodeAfterBeginMarkers(oldText, oldPieces);
     QVector<bool> carried(oldPieces.size(), false);
     QHash<QString, int> newRegions;
     if (!oldPieces.isEmpty()) {

@@ -226,19 +226,6 @@ private slots:
         QCOMPARE(m.apb2Clock, 144.0);
     }
 
-    // Dividers read from a design file may be large: their product is taken in 64 bits (in int
-    // it overflowed, a sanitizer build stopped here and the clock came out negative).
-    void largeDividersDoNotOverflow()
-    {
-        ClockTreeModel m = pllFromHext(CHIP_C618);
-        m.pllMs = 65536;
-        m.pllNs = 72;
-        m.pllFr = 65536;
-        m.UpdatePllClock();
-        QVERIFY(m.pllClock > 0);
-        QCOMPARE(m.pllClock, 72.0 * 8 / (65536.0 * 65536.0));
-    }
-
     void apbDividerAboveOneIsKept()
     {
         ClockTreeModel m = pllFromHext(CHIP_C536E);

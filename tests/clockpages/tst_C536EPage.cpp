@@ -378,6 +378,27 @@ private slots:
         QVERIFY(q.messages.messages.isEmpty());
     }
 
+    // A design of nothing but its chip opens on the page it was saved from: read key by key as
+    // an empty element it would run on a 4 MHz HEXT and system clock and ask about the PLL's
+    // input at once.
+    void chipOnlyDesignKeepsThePage()
+    {
+        QTemporaryDir dir;
+        const QString chipOnly = dir.filePath("chip.VFBP");
+        QFile file(chipOnly);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<MCUInfo/>\n</Root>\n");
+        file.close();
+        Page p;
+        const QString before = p.Saved();
+        p.page.LoadClockConfig(chipOnly);
+        QCOMPARE(p.page.Model().sclk, 240.0);
+        QCOMPARE(p.Text("hext_LineEdit"), QString("8"));
+        QVERIFY(p.page.TakeLoadNotes().isEmpty());
+        QVERIFY(p.messages.messages.isEmpty());
+        QCOMPARE(p.Saved(), before);
+    }
+
     void badHextLoadsAsItStands_data()
     {
         QTest::addColumn<QString>("hext");

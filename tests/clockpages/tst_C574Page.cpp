@@ -481,6 +481,9 @@ private slots:
         QTest::newRow("clkout 12") << "<clkout>12</clkout>" << "clkout" << "0" << true;
         QTest::newRow("pllms abc") << "<pllms>abc</pllms>" << "pllms_LineEdit" << "/1" << true;
         QTest::newRow("pllms 0") << "<pllms>0</pllms>" << "pllms_LineEdit" << "/1" << true;
+        // The model's divider product stays small: a file's huge factor never reaches it.
+        QTest::newRow("pllms 65536") << "<pllms>65536</pllms>" << "pllms_LineEdit" << "/1" << true;
+        QTest::newRow("pllfr 65536") << "<pllfr>65536</pllfr>" << "pllfr_ComboBox" << "  /1" << true;
         QTest::newRow("pllns -5") << "<pllns>-5</pllns>" << "pllns_LineEdit" << "*31" << true;
         QTest::newRow("pllns 600") << "<pllns>600</pllns>" << "pllns_LineEdit" << "*31" << true;
         QTest::newRow("pllmult 1") << "<pllmult>1</pllmult>" << "pllmult_ComboBox" << "  * 2" << true;

@@ -24,6 +24,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QXmlStreamWriter>
@@ -158,6 +160,29 @@ private slots:
         facade.DeletePage();
         QVERIFY(!facade.HasPage());
         QCOMPARE(LayoutWidgets(&facade), (QList<QWidget *>{facade.ToolBarBox()}));
+    }
+
+    // The tool bar sits in its light box between two spacers: zoom in, reset, out, a gap, config reset.
+    void toolBarInItsBox()
+    {
+        VN48PLLConfig facade;
+        QGroupBox *box = facade.ToolBarBox();
+        QCOMPARE(box->styleSheet(), QString("background-color: rgb(238, 245, 247); border: none;"));
+        QVERIFY(box->title().isEmpty());
+        auto *row = qobject_cast<QHBoxLayout *>(box->layout());
+        QVERIFY(row);
+        QCOMPARE(row->count(), 3);
+        QVERIFY(row->itemAt(0)->spacerItem() && row->itemAt(2)->spacerItem());
+        auto *bar = qobject_cast<QToolBar *>(row->itemAt(1)->widget());
+        QVERIFY(bar);
+        QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(box));
+        QVERIFY(bar->styleSheet().startsWith("QToolBar {background-color: transparent; color: white; spacing: 10;}"));
+        QStringList items;
+        for (QAction *action : bar->actions())
+            items << (bar->widgetForAction(action) && qobject_cast<QLabel *>(bar->widgetForAction(action))
+                          ? QString("gap")
+                          : action->text());
+        QCOMPARE(items, (QStringList{"Zoom in", "Zoom Reset", "Zoom out", "gap", "Config Reset"}));
     }
 
     // The page of a kind is made when first needed, not when the kind is set: when asked for, when

@@ -257,6 +257,36 @@ private slots:
         QVERIFY(xml.contains("<ahbdiv>2</ahbdiv>"));
     }
 
+    // When the clock-output pin goes, a source every pin offers keeps its value, greyed; the
+    // sources that need a crystal or a peripheral and the output itself show none.
+    void clockOutputWithoutItsPin_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sclk");
+        QTest::newRow("C536E") << int(CHIP_C536E) << "(240.000 MHz)";
+        QTest::newRow("V536E") << int(CHIP_V536E) << "(200.000 MHz)";
+        QTest::newRow("C539") << int(CHIP_C539) << "(240.000 MHz)";
+        QTest::newRow("C570") << int(CHIP_C570) << "(200.000 MHz)";
+    }
+    void clockOutputWithoutItsPin()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sclk);
+        Page p(kind);
+        p.page->SetClockOutPin(5);
+        p.Radio("clkout_RadioButton_5")->setChecked(true);
+        QCOMPARE(p.Text("clkoutvalue_Label_5"), sclk);
+        QVERIFY(!p.Text("clkoutclk_Label").isEmpty());
+        p.page->SetClockOutPin(0);
+        QCOMPARE(p.Text("clkoutvalue_Label_5"), sclk);
+        QVERIFY(!p.page->Widget("clkoutvalue_Label_5")->isEnabled());
+        QVERIFY(!p.Radio("clkout_RadioButton_5")->isEnabled());
+        QCOMPARE(p.Text("clkoutclk_Label"), QString());
+        for (const char *absent : {"clkoutvalue_Label_2", "clkoutvalue_Label_4", "clkoutvalue_Label_6",
+                                   "clkoutvalue_Label_7"})
+            QCOMPARE(p.Text(absent), QString());
+    }
+
     void placesOnThePage_data()
     {
         QTest::addColumn<int>("kind");

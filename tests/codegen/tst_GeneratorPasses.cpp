@@ -139,6 +139,27 @@ private slots:
             QVERIFY(!gen.ReplaceHextValue(text));
     }
 
+    // The define found and its prefix reach the debug output without any logging rule.
+    void hextValueToDebugOutput()
+    {
+        static QStringList debugged;
+        debugged.clear();
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (type == QtDebugMsg && qstrcmp(context.category, "forge.codegen.hext") == 0)
+                    debugged << message;
+            });
+        GenerateCode_All gen(CHIP_C650);
+        gen.SetHextClock(12.0);
+        QString text = "#define HEXT_VALUE   ((uint32_t)8000000) /*!< crystal */\n";
+        const bool replaced = gen.ReplaceHextValue(text);
+        qInstallMessageHandler(before);
+        QVERIFY(replaced);
+        QCOMPARE(debugged.size(), 1);
+        QVERIFY2(debugged.first().contains("#define HEXT_VALUE   ((uint32_t)8000000)"), qPrintable(debugged.first()));
+        QVERIFY(debugged.first().count("#define HEXT_VALUE   ") == 2);
+    }
+
     void ipKinds()
     {
         GenerateCode_All gen(CHIP_C650);

@@ -632,6 +632,39 @@ private slots:
         QCOMPARE(text, before);
     }
 
+    // A timer page without a repetition counter (C512 TMR9, TMR10) still gets a call that builds.
+    void repetitionCounterOfAPageWithout_data()
+    {
+        QTest::addColumn<QString>("instance");
+        QTest::addColumn<QString>("counter"); // empty: the page has no such parameter
+        QTest::addColumn<QString>("call");
+        QTest::newRow("TMR9 without") << "TMR9" << "" << "  tmr_repetition_counter_set(TMR9, 0);\n";
+        QTest::newRow("TMR9 with 7") << "TMR9" << "7" << "  tmr_repetition_counter_set(TMR9, 7);\n";
+        QTest::newRow("TMR10 without") << "TMR10" << "" << "  tmr_repetition_counter_set(TMR10, 0);\n";
+    }
+    void repetitionCounterOfAPageWithout()
+    {
+        QFETCH(QString, instance);
+        QFETCH(QString, counter);
+        QFETCH(QString, call);
+        QMap<QString, QString> values = baseValues();
+        values.remove("RepetitionCounter");
+        if (!counter.isEmpty())
+            values.insert("RepetitionCounter", counter);
+        QString text = ShippedTemplates::Read(CHIP_C512, "_fb_config.c");
+        for (const TimerCase &c : timersOf(CHIP_C512)) {
+            if (c.instance != instance)
+                continue;
+            TimerRun run;
+            QVERIFY(((*run.Emitter(CHIP_C512, instance, values)).*c.entry)(text));
+        }
+        const int at = text.indexOf("void fb_" + instance.toLower() + "_init(void)\n{\n");
+        QVERIFY(at >= 0);
+        const QString function = text.mid(at, text.indexOf("\n}\n", at) - at);
+        QCOMPARE(function.count("tmr_repetition_counter_set("), 1);
+        QVERIFY2(function.contains(call), qPrintable(function));
+    }
+
     void everyTimerFilledAndCompiled_data()
     {
         QTest::addColumn<int>("kind");

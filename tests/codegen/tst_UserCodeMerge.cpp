@@ -62,6 +62,10 @@ private slots:
             << QString("/* add user code begin 1 */ x\nmine\n/* add user code end 1 */\n")
             << QString("/* add user code begin 1 */ x\n\n/* add user code end 1 */\n")
             << QString("/* add user code begin 1 */ x\n\n/* add user code end 1 */\n");
+        QTest::newRow("code after the old file's begin marker is carried with it")
+            << QString("a\n/* add user code begin 1 */ int x = 1;\nint y;\n/* add user code end 1 */\nb\n")
+            << "A\n" + region("1", "\n") + "B\n"
+            << QString("A\n/* add user code begin 1 */ int x = 1;\nint y;\n/* add user code end 1 */\nB\n");
         QTest::newRow("end marker without a blank before the comment end")
             << QString("/* add user code begin delay_ms 1 */\nmine\n/* add user code end delay_ms 1*/\n")
             << region("delay_ms 1", "\n")
@@ -78,6 +82,24 @@ private slots:
         QFETCH(QString, expected);
         MergeUserCode(oldText, newText);
         QCOMPARE(newText, expected);
+    }
+
+    // A region whose begin marker the user wrote code after is carried whole, run after run, and
+    // nothing of it goes to the side file.
+    void codeAfterTheBeginMarkerStaysRunAfterRun()
+    {
+        const QString mine = "/* add user code begin usart1_init 0 */ usart_enable(USART1, TRUE);\n"
+                             "/* add user code end usart1_init 0 */\n";
+        const QString generated = "void f(void)\n{\n" + region("usart1_init 0", "\n") + "}\n";
+        QString text = generated;
+        for (int run = 0; run < 2; ++run) {
+            const QString onDisk = run == 0 ? "void f(void)\n{\n" + mine + "}\n" : text;
+            text = generated;
+            QList<DroppedUserCode> dropped;
+            QVERIFY(MergeUserCode(onDisk, text, &dropped));
+            QCOMPARE(text, "void f(void)\n{\n" + mine + "}\n");
+            QVERIFY(dropped.isEmpty());
+        }
     }
 
     void duplicateNameDoesNotCopyGeneratedCode()

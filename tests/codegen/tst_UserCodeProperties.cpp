@@ -134,14 +134,14 @@ public:
         return text;
     }
 
-    // What users write; none forms a marker.
+    // What users write; none forms a marker (no end marker is ever named "3").
     QString userLines()
     {
         static const char *const lines[] = {"#include \"board.h\"\n", "x = $1; /* \\1 */\n", "  y = %1 + $0;\n",
                                             "  s = \"\\\\1\\2 $$ \\n\";\n", "[#section]\n", "[/#section]\n",
                                             "/* note */ */\n", "\tint t;\t// tab\n",
                                             "  /* r\xe9glage \xb0" "C, \xe6\xf8\xe5 */\n", "\n", "   \n",
-                                            "/* add user code begin x */ not a marker\n", "add user code end x\n",
+                                            "/* add user code begin 3 */ not a marker\n", "add user code end x\n",
                                             "/* add user code end a-b */\n", "  trailing blanks   \n",
                                             "/*/* two comment starts\n", "*/\n"};
         QString text;

@@ -349,6 +349,7 @@ ClockPageSpec MakeC536E()
     spec.pllInUse = span(kPllInUse);
     spec.pllParts = span(kPllParts);
     spec.hick48 = span(kHick48);
+    spec.clockOutValuesKept = true;
     return spec;
 }
 

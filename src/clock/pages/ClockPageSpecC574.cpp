@@ -234,6 +234,8 @@ const ClockPageSpec &C574Spec()
         s.loadOrder = Patched(s.loadOrder, span(kSettingsWithout), span(kPllKeys));
         s.resetOrder = Patched(s.resetOrder, span(kSettingsWithout), span(kPllKeys));
         s.defaults = {};
+        // Without a pin the sources every pin offers show no value here.
+        s.clockOutValuesKept = false;
         s.texts = Patched(s.texts, span(kTextsWithout), {});
         s.names = {"pllrcshext_RadioButton", nullptr, "toertc_LineEdit", 128, "clkoutfreq_Label"};
         s.hextInUse = Joined(span(kModeHextInUse), span(kUsbHextInUse));

@@ -58,7 +58,7 @@ QFont ArialFont(int pointSize, int weight)
 
 } // namespace
 
-VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
+VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent)
     : QWidget(parent)
     , chipKind(kind)
     , model(kind)
@@ -76,8 +76,7 @@ VN48MCUPLL::VN48MCUPLL(int kind, QWidget *parent, bool drawTree)
     view->horizontalScrollBar()->setStyleSheet(QString::fromLatin1(ScrollBarStyle).arg("height: 12px;"));
     view->installEventFilter(this);
     connect(scene, &QGraphicsScene::sceneRectChanged, this, &VN48MCUPLL::FitDrawingWidth);
-    if (drawTree)
-        DrawStaticTree();
+    DrawStaticTree();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(view);
     layout->setSpacing(0);
@@ -463,7 +462,6 @@ QDialog *VN48MCUPLL::CreateBusPeripheralList(QStringList names, int x, int y, in
     holder->setContentsMargins(0, 0, 0, 0);
     auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSizeConstraint(QLayout::SetNoConstraint);
     auto *group = new QGroupBox;
     auto *list = new QVBoxLayout(group);
     for (const QString &name : names) {

@@ -37,8 +37,7 @@ public:
     // The period of the tick at which a page tells the pages what changed.
     static constexpr int TickMs = 500;
 
-    // drawTree false leaves the scene empty.
-    VN48MCUPLL(int chipKind, QWidget *parent = nullptr, bool drawTree = true);
+    VN48MCUPLL(int chipKind, QWidget *parent = nullptr);
     ~VN48MCUPLL() override;
 
     int ChipKind() const { return chipKind; }

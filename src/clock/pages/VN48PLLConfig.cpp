@@ -212,11 +212,7 @@ void VN48PLLConfig::CreateToolBar()
     zoomResetAction = action(tr("Zoom Reset"), ":/image/icon_zoomreset.png");
     configResetAction = action(tr("Config Reset"), ":/image/icon_return.png");
 
-    // The box takes its sheet before it has children, and the tool bar is made inside it: the
-    // tool bar then shares the box's sheet style and its own sheet is only stored until shown.
-    toolBarBox = new QGroupBox;
-    toolBarBox->setStyleSheet(QStringLiteral("background-color: rgb(238, 245, 247); border: none;"));
-    toolBar = new QToolBar(toolBarBox);
+    toolBar = new QToolBar;
     toolBar->setStyleSheet(QStringLiteral(
         "QToolBar {background-color: transparent; color: white; spacing: 10;} QToolTip{background-color: rgb(153, "
         "217, 234); color:rgb(60, 60, 60); font-size:14px; border: none;}QToolButton{width:50px; height:50px; "
@@ -235,7 +231,9 @@ void VN48PLLConfig::CreateToolBar()
     row->addItem(new QSpacerItem(50, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
     row->addWidget(toolBar);
     row->addItem(new QSpacerItem(50, 40, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    toolBarBox = new QGroupBox;
     toolBarBox->setLayout(row);
+    toolBarBox->setStyleSheet(QStringLiteral("background-color: rgb(238, 245, 247); border: none;"));
     toolBarBox->hide();
 }
 
