@@ -324,8 +324,6 @@ void PinQGraphicsRectItem::RetranslatePinItem()
 {
     if (m_enterLabelAction)
         m_enterLabelAction->setText(tr("Enter Label"));
-    if (m_labelDialog)
-        m_labelDialog->Retranslate();
     for (MCUPinsBaseInfo &record : m_pinInfoList)
         record.Remarks = DisplayRemark(record);
     UpdateToolTip();
