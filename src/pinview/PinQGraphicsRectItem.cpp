@@ -530,8 +530,8 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
         if (!changed)
             return;
         m_chipView->UpdatePinConfigInfoSlot({working});
+        // The redraw took the colour from the model: another record of the pin may still be in use.
         UpdateToolTip();
-        SetPinState(0);
         return;
     }
 
