@@ -114,8 +114,10 @@ Item *FindByPinNum(const QList<Item *> &items, int pinNum)
 } // namespace
 
 ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
-    : QWidget(parent), m_model(model ? model : &m_emptyModel), m_engine(m_model)
+    : QWidget(parent), m_model(model), m_engine(m_model)
 {
+    // The window always passes its model; the search words are read from it.
+    Q_ASSERT(model);
     setContentsMargins(2, 0, 0, 0);
     setMouseTracking(true);
     setStyleSheet(QLatin1String(WidgetStyle));

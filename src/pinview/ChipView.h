@@ -172,7 +172,6 @@ private:
     int PinNums = 0;
     QString Package;
     QString MCUName;
-    DevicePinInfo m_emptyModel; // stands in when no model is given, so nothing dereferences null
     DevicePinInfo *m_model;
     PinAssignmentEngine m_engine;
     int m_bodyHeight = 0;
