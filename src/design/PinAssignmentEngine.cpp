@@ -707,10 +707,8 @@ void PinAssignmentEngine::ReciveClearIPPinSignals(const QList<ModeSignal> &allSi
     RefreshPinModel();
 }
 
-QList<int> PinAssignmentEngine::AllConfigReset()
+void PinAssignmentEngine::AllConfigReset()
 {
-    QList<int> remapPins = ApplyPinRemap(false);
-    remapPins += ApplyPinRemap1(false);
     for (MCUPinsBaseInfo &pin : m_model->pinsList) {
         for (PinFunctionInfo &function : pin.FunctionList) {
             function.State = 0;
@@ -721,7 +719,6 @@ QList<int> PinAssignmentEngine::AllConfigReset()
         }
     }
     RefreshPinModel();
-    return remapPins;
 }
 
 // ---------------------------------------------------------------------------------------

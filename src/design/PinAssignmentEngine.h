@@ -68,9 +68,9 @@ public:
     // --- clearing and resetting ---
     PinSignalGroup FindInUseSignalGroup(const QList<ModeSignal> &signalList) const;
     void ReciveClearIPPinSignals(const QList<ModeSignal> &allSignals);
-    // Both remap settings off, every function of every record free. Returns the remap pin
-    // numbers of both settings.
-    QList<int> AllConfigReset();
+    // Every function of every record free, remapped away or not; the remap settings are the
+    // view's to switch off first.
+    void AllConfigReset();
 
     // --- updating from pin records ---
     void UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records);

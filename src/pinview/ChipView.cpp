@@ -677,7 +677,10 @@ void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool u
 
 void ChipView::AllConfigReset()
 {
-    RefreshRemappedPins(m_engine.AllConfigReset());
+    ApplyPinRemap(false);
+    ApplyPinRemap1(false);
+    m_engine.AllConfigReset();
+    RefreshPinDisplay();
     emit SendAllConfigedSignals(m_model, false, QString());
 }
 
