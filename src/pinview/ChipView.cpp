@@ -528,6 +528,15 @@ void ChipView::RefreshPinDisplay()
 
 void ChipView::RefreshPinItems()
 {
+    // Free functions hold no I/O mode but a GPIO function's own, as every path that frees them.
+    for (MCUPinsBaseInfo &pin : m_model->pinsList) {
+        if (!pin.NotRemapped)
+            continue;
+        for (PinFunctionInfo &function : pin.FunctionList) {
+            if (function.State == 0)
+                PinAssignmentEngine::FreeFunction(function);
+        }
+    }
     RefreshPinDisplay();
 }
 

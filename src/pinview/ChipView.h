@@ -47,7 +47,8 @@ public:
     void ResendAllConfigedSignals() { RefreshAllConfigedSignals(); }
     void RetranslatePackageView();
     void RefreshAllConfigedSignals();
-    // After the window wrote states and I/O modes straight into the model (a design opened).
+    // After the window wrote states and I/O modes straight into the model (a design opened):
+    // free peripheral functions lose their I/O mode, then every pin item is redrawn.
     void RefreshPinItems();
     // The drawing follows the model: labels of free functions go, shared-pin flags, items.
     void RefreshPinDisplay();

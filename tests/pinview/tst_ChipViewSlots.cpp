@@ -198,7 +198,7 @@ private slots:
         Fn(h.model, "PA10", "USART1_RX").UserLabel = "Stale";
         h.view->RefreshPinItems();
         QCOMPARE(Fn(h.model, "PA9", "USART1_TX").IOMode, QStringLiteral("MuxOutputPushPull"));
-        QCOMPARE(Fn(h.model, "PA10", "USART1_RX").IOMode, QStringLiteral("MuxInput")); // as the file left it
+        QCOMPARE(Fn(h.model, "PA10", "USART1_RX").IOMode, QString());
         QCOMPARE(Fn(h.model, "PA10", "USART1_RX").UserLabel, QString());
         QCOMPARE(Fn(h.model, "PA10", "GPIO_Output").IOMode, QStringLiteral("Output")); // GPIO keeps it
         QCOMPARE(h.Fill(7), QColor(0, 200, 0));
