@@ -68,9 +68,9 @@ public:
     // --- clearing and resetting ---
     PinSignalGroup FindInUseSignalGroup(const QList<ModeSignal> &signalList) const;
     void ReciveClearIPPinSignals(const QList<ModeSignal> &allSignals);
-    // Both remap settings off, every function of every record free. Returns the remap pin
-    // numbers of both settings.
-    QList<int> AllConfigReset();
+    // Every function of every record free, remapped away or not; the remap settings are the
+    // view's to switch off first.
+    void AllConfigReset();
 
     // --- updating from pin records ---
     void UpdatePinConfigInfoSlot(const QList<MCUPinsBaseInfo> &records);
@@ -105,8 +105,6 @@ public:
     void UpdatePinFunctionMulti();
     QList<MCUPinsBaseInfo> GetPinRecordsByNum(int pinNum) const;
     QStringList BuildPinSearchList() const;
-    // All the search list's words are made of, in a cheap text: equal keys, equal lists.
-    QString PinSearchListKey() const;
     // Safe with an empty record list (a pin number without active records).
     static QString ComposePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
     static int EffectivePinState(const QList<MCUPinsBaseInfo> &records);

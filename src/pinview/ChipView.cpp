@@ -114,8 +114,10 @@ Item *FindByPinNum(const QList<Item *> &items, int pinNum)
 } // namespace
 
 ChipView::ChipView(DevicePinInfo *model, QWidget *parent)
-    : QWidget(parent), m_model(model ? model : &m_emptyModel), m_engine(m_model)
+    : QWidget(parent), m_model(model), m_engine(m_model)
 {
+    // The window always passes its model; the search words are read from it.
+    Q_ASSERT(model);
     setContentsMargins(2, 0, 0, 0);
     setMouseTracking(true);
     setStyleSheet(QLatin1String(WidgetStyle));
@@ -273,8 +275,6 @@ void ChipView::BuildSearchBox(QWidget *bar)
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
-    m_searchWords = words;
-    m_searchWordsKey = m_engine.PinSearchListKey();
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
     auto *completer = new QCompleter(m_searchBox->model(), this);
@@ -289,18 +289,8 @@ void ChipView::BuildSearchBox(QWidget *bar)
 
 void ChipView::RebuildSearchList()
 {
-    // Making and sorting the words only to find them the same took a seventh of a pin choice.
-    QString key = m_engine.PinSearchListKey();
-    if (key == m_searchWordsKey)
-        return;
-    m_searchWordsKey = std::move(key);
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
-    // Most pin changes change no word (only a label in use is one): refilling the box, its model and
-    // its completer then took a quarter of a pin choice.
-    if (words == m_searchWords)
-        return;
-    m_searchWords = words;
     // Refilling the list must not replace what the user typed with its first word.
     const QString typed = m_searchBox->currentText();
     m_searchBox->clear();
@@ -696,7 +686,10 @@ void ChipView::ReciveClearIPPinSignals(QList<ModeSignal> ipAllPinSignals, bool u
 
 void ChipView::AllConfigReset()
 {
-    RefreshRemappedPins(m_engine.AllConfigReset());
+    ApplyPinRemap(false);
+    ApplyPinRemap1(false);
+    m_engine.AllConfigReset();
+    RefreshPinDisplay();
     emit SendAllConfigedSignals(m_model, false, QString());
 }
 

@@ -172,7 +172,6 @@ private:
     int PinNums = 0;
     QString Package;
     QString MCUName;
-    DevicePinInfo m_emptyModel; // stands in when no model is given, so nothing dereferences null
     DevicePinInfo *m_model;
     PinAssignmentEngine m_engine;
     int m_bodyHeight = 0;
@@ -197,8 +196,5 @@ private:
     QToolBar *m_searchToolBar = nullptr;
     QAction *m_searchAction = nullptr;
     QComboBox *m_searchBox = nullptr;
-    // The words the search box lists, sorted, and what they were made of.
-    QStringList m_searchWords;
-    QString m_searchWordsKey;
     QString lastQueryIPName;
 };

@@ -35,7 +35,7 @@ Enter_UserLabel_Dialog::Enter_UserLabel_Dialog(QWidget *parent) : QWidget(parent
     connect(m_labelEdit, &QLineEdit::textEdited, this, &Enter_UserLabel_Dialog::UserLabel_LineEdit_textEdit);
     connect(m_labelEdit, &QLineEdit::editingFinished, this,
             &Enter_UserLabel_Dialog::Value_LineEdit_editingFinished);
-    Retranslate();
+    setWindowTitle(tr("Enter Label"));
 }
 
 Enter_UserLabel_Dialog::~Enter_UserLabel_Dialog() = default;
@@ -77,11 +77,6 @@ QString Enter_UserLabel_Dialog::Refusal(const QString &label) const
     if (label.isEmpty())
         return QString();
     return m_check ? m_check(label) : LabelRefusal(nullptr, QString(), label);
-}
-
-void Enter_UserLabel_Dialog::Retranslate()
-{
-    setWindowTitle(tr("Enter Label"));
 }
 
 QString Enter_UserLabel_Dialog::Caption() const

@@ -39,7 +39,6 @@ public:
     bool IsShown() const { return m_shown; }
     QString Caption() const;
     QLineEdit *LabelEdit() const { return m_labelEdit; }
-    void Retranslate();
 
 signals:
     void UserLabelEditFinished(QString userLabel);

@@ -324,8 +324,6 @@ void PinQGraphicsRectItem::RetranslatePinItem()
 {
     if (m_enterLabelAction)
         m_enterLabelAction->setText(tr("Enter Label"));
-    if (m_labelDialog)
-        m_labelDialog->Retranslate();
     for (MCUPinsBaseInfo &record : m_pinInfoList)
         record.Remarks = DisplayRemark(record);
     UpdateToolTip();
@@ -532,8 +530,8 @@ void PinQGraphicsRectItem::ApplyChoice(int chosenMenu, int chosenEntry)
         if (!changed)
             return;
         m_chipView->UpdatePinConfigInfoSlot({working});
+        // The redraw took the colour from the model: another record of the pin may still be in use.
         UpdateToolTip();
-        SetPinState(0);
         return;
     }
 

@@ -20,7 +20,7 @@ void QGraphicsRectItemEXT::mousePressEvent(QGraphicsSceneMouseEvent *event)
         item->StopBlink();
         item->CloseLabelDialog();
     }
-    if (event->button() == m_dragButton) {
+    if (static_cast<int>(event->button()) == m_dragButton) {
         setCursor(Qt::ClosedHandCursor);
         m_pressed = true;
         m_moved = false;
@@ -37,9 +37,8 @@ void QGraphicsRectItemEXT::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 
 void QGraphicsRectItemEXT::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == m_dragButton) {
+    if (static_cast<int>(event->button()) == m_dragButton) {
         setCursor(Qt::ArrowCursor);
-        m_pressed = false;
         if (!m_moved)
             emit ClickFinished();
     }

@@ -29,5 +29,5 @@ private:
     QList<PinQGraphicsRectItem *> m_pinItems;
     bool m_pressed = false;
     bool m_moved = false;
-    Qt::MouseButton m_dragButton = Qt::LeftButton;
+    int m_dragButton = Qt::LeftButton;
 };

@@ -247,15 +247,6 @@ private slots:
         const QImage withCopy = render();
         QCOMPARE(withCopy, alone);
     }
-
-    void noModelGivesAnEmptyView()
-    {
-        ChipView view(nullptr);
-        QVERIFY(view.PinRectItems().isEmpty());
-        view.AllConfigReset();
-        view.ReceiveQueryIPSignal("USART1");
-        QVERIFY(view.PinModel());
-    }
 };
 
 FORGE_TEST_CLASS(TestChipViewDrawing)

@@ -167,6 +167,27 @@ private slots:
         QCOMPARE(h.Fill(7), QColor(190, 190, 190));
     }
 
+    // The reset switches both remap settings off (items, marks and search box rebuilt) while the
+    // pins still hold their signals, then frees them: the search box keeps a label freed by the
+    // reset until its next refill.
+    void resetSwitchesRemapOffBeforeFreeing()
+    {
+        ChipViewHarness h(Lqfp());
+        h.view->ReceivePinRemapFlag(true);
+        h.view->ReceivePinRemapFlag1(true);
+        h.view->ReciveIPPinSignals({}, Signals({"USART2_TX"}), true, "USART2");
+        h.view->ReceiveGPIOSignalsUserLabelChange("PA2", QString(), "Console");
+        h.view->AllConfigReset();
+        QVERIFY(!h.view->Engine().PinRemapFlag);
+        QVERIFY(!h.view->Engine().PinRemapFlag1);
+        QVERIFY(Rec(h.model, "PA11").NotRemapped);
+        QVERIFY(!Rec(h.model, "PB11").NotRemapped);
+        QCOMPARE(InUse(h.model), QStringList());
+        QVERIFY(h.SearchWords().contains("Console"));
+        h.Choose(7, "PA9", "USART1_TX");
+        QVERIFY(!h.SearchWords().contains("Console"));
+    }
+
     void refreshPinItemsAfterAnOpenedDesign()
     {
         ChipViewHarness h(Lqfp());

@@ -195,6 +195,18 @@ private slots:
         QCOMPARE(h.Fill(2), QColor(190, 190, 190));
     }
 
+    void resetStateKeepsTheColourOfTheOtherRecord()
+    {
+        ChipViewHarness h(SharedPinDevice());
+        h.Choose(3, "PB3", "SPI1_SCK");
+        Fn(h.model, "PC3", "I2S1_CK").State = 2;
+        h.view->RefreshPinDisplay();
+        h.Choose(3, "PB3", "Reset_State");
+        QCOMPARE(InUse(h.model), QStringList({"PC3:I2S1_CK=2"}));
+        QCOMPARE(h.Fill(3), QColor(0, 200, 0));
+        QVERIFY(h.Item(3)->toolTip().contains(QStringLiteral("I2S1_CK")));
+    }
+
     void choosingOnOneRecordFreesTheOther()
     {
         ChipViewHarness h(SharedPinDevice());

@@ -131,7 +131,7 @@ private slots:
         QVERIFY(engine.FindInUseSignalGroup({}).SignalList.isEmpty());
     }
 
-    void resetFreesEveryRecordAndTurnsRemapOff()
+    void resetFreesEveryRecordRemappedOrNot()
     {
         DevicePinInfo model = Lqfp();
         PinAssignmentEngine engine(&model);
@@ -143,11 +143,10 @@ private slots:
         Fn(model, "PA11", "USB_DM").State = 2; // now inactive
         Fn(model, "PB11", "SPI2_SCK").State = 2;
 
-        QCOMPARE(engine.AllConfigReset(), QList<int>({11, 12}));
-        QVERIFY(!engine.PinRemapFlag);
-        QVERIFY(!engine.PinRemapFlag1);
-        QVERIFY(Rec(model, "PA11").NotRemapped);
-        QVERIFY(!Rec(model, "PB11").NotRemapped);
+        engine.AllConfigReset();
+        // The remap settings are the view's to switch off, before this.
+        QVERIFY(engine.PinRemapFlag);
+        QVERIFY(engine.PinRemapFlag1);
         QVERIFY(InUse(model).isEmpty());
         QVERIFY(!Fn(model, "PA9", "TMR1_CH2").TMRHeld);
         QVERIFY(Fn(model, "PA9", "TMR1_CH2").TMRHolders.isEmpty());
