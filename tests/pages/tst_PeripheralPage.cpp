@@ -817,6 +817,33 @@ private slots:
         QCOMPARE(usart->contentsMargins(), QMargins(2, 0, 2, 0));
     }
 
+    // The configuration area's buttons and labels speak Arial 10 of weight 0, the note label too:
+    // its own style sheet would otherwise leave it in the application's font.
+    void configurationAreaTextsAreArialTen_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("annotation label") << "annotation";
+        QTest::newRow("reset button") << "reset";
+        QTest::newRow("parameter note label") << "note";
+    }
+
+    void configurationAreaTextsAreArialTen()
+    {
+        QFETCH(QString, widget);
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        s.w.show();
+        s.w.GetSelectIPName("USART1");
+        QCoreApplication::processEvents();
+        QWidget *w = widget == "annotation" ? static_cast<QWidget *>(usart->AnnotationLabel())
+                     : widget == "reset"    ? static_cast<QWidget *>(usart->ResetButton())
+                                            : static_cast<QWidget *>(usart->ParamNoteLabel());
+        QVERIFY(w);
+        QCOMPARE(w->font().family(), QString("Arial"));
+        QCOMPARE(w->font().pointSize(), 10);
+        QCOMPARE(w->font().weight(), 0);
+    }
+
     void resetButtonAsksFirstAndLeavesTheModes()
     {
         Session s;

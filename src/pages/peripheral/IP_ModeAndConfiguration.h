@@ -203,6 +203,7 @@ public:
     // The configuration area is built when the page is first shown; these build it on demand.
     CustomTabWidget *TabWidget() const;
     QLabel *AnnotationLabel() const;
+    QLabel *ParamNoteLabel() const;
     QPushButton *ResetButton() const;
     QPushButton *ConfigButton() const;
     bool IsConfigurationAreaBuilt() const { return m_areaBuilt; }
