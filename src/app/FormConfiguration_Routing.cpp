@@ -99,7 +99,6 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // reset or a label still goes to every page.
     // Within such a page only the selectors whose options name a function of a changed pin are
     // checked again. The selectors take their final looks at the end.
-    const WidgetStyles::StyleSheetHold looks;
     ++m_pinChangeDepth;
     QSet<QString> touched;
     QSet<QString> changedFunctions;
