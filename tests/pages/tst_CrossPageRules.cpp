@@ -516,6 +516,31 @@ private slots:
         QVERIFY(!f.page->IsConfigured());
     }
 
+    // The I/O mode of a page's signal goes to every pin that carries it, not only the first.
+    void aSignalOnTwoPinsTakesItsIOModeOnBoth()
+    {
+        FixturePage f("VN48C650", "FIX650", "CAN1", "CAN");
+        f.page->ModeCheckBox("Activated")->setChecked(true);
+        QList<PinFunctionInfo *> carriers;
+        for (MCUPinsBaseInfo &pin : f.pins->pinsList) {
+            for (PinFunctionInfo &function : pin.FunctionList) {
+                if (pin.PinName == "PA2" && function.Func == "TMR9_CH1")
+                    function.Func = "CAN1_TX";
+                if (function.Func == "CAN1_TX") {
+                    function.State = 2;
+                    function.IOMode.clear();
+                    carriers.append(&function);
+                }
+            }
+        }
+        QCOMPARE(carriers.size(), 2);
+        const QString mode = f.page->GetSignalIOMode("CAN1_TX");
+        QVERIFY(!mode.isEmpty());
+        f.page->UpdateAllConfigedSignals(f.pins.get(), false, "CAN1");
+        for (const PinFunctionInfo *function : carriers)
+            QCOMPARE(function->IOMode, mode);
+    }
+
     void parametersOfAnUnusedPageAreNotRefreshed()
     {
         FixturePage f("VN48C570", "FIX570", "ADC1", "ADC");
