@@ -8,6 +8,7 @@
 #include "design/DMAControllerInfo.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/peripheral/UpdateIPModeParamThread.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -539,6 +540,31 @@ private slots:
         f.page->UpdateAllConfigedSignals(f.pins.get(), false, "CAN1");
         for (const PinFunctionInfo *function : carriers)
             QCOMPARE(function->IOMode, mode);
+    }
+
+    // The page owns one deferred-refresh thread, never started; its signal runs the page's update.
+    void theDeferredUpdateThreadRunsThePagesUpdate()
+    {
+        FixturePage f("VN48C650", "FIX650", "CAN1", "CAN");
+        const QList<UpdateIPModeParamThread *> threads = f.page->findChildren<UpdateIPModeParamThread *>();
+        QCOMPARE(threads.size(), 1);
+        UpdateIPModeParamThread *thread = threads.first();
+        QVERIFY(!thread->isRunning());
+        QCOMPARE(thread->pinInfo, nullptr);
+        QVERIFY(!thread->updateControlFlag);
+        QVERIFY(thread->sendIPName.isEmpty());
+        f.page->ModeCheckBox("Activated")->setChecked(true);
+        PinFunctionInfo *carrier = nullptr;
+        for (MCUPinsBaseInfo &pin : f.pins->pinsList)
+            for (PinFunctionInfo &function : pin.FunctionList)
+                if (function.Func == "CAN1_TX")
+                    carrier = &function;
+        QVERIFY(carrier);
+        carrier->State = 2;
+        carrier->IOMode.clear();
+        emit thread->UpdateIPModeParam(f.pins.get(), false, "CAN1");
+        QCOMPARE(carrier->IOMode, f.page->GetSignalIOMode("CAN1_TX"));
+        QVERIFY(!carrier->IOMode.isEmpty());
     }
 
     void parametersOfAnUnusedPageAreNotRefreshed()

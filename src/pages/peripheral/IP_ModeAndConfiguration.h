@@ -24,6 +24,7 @@ class CAN_Configuration_Diagram;
 class CustomTabWidget;
 class DMASettingWidget;
 class DevicePinInfo;
+class UpdateIPModeParamThread;
 class GPIOSettingWidget;
 struct GPIOPinRow;
 class I2C_Configuration_Diagram;
@@ -499,6 +500,7 @@ private:
     QPushButton *m_modeButton = nullptr;
     QWidget *m_modePanel = nullptr;
     QWidget *m_modeHolder = nullptr;  // holds the panel until the mode area is built
+    UpdateIPModeParamThread *m_updateThread = nullptr;  // never started
     QGridLayout *m_modeGrid = nullptr;
     QList<ProLabel *> m_labels;      // empty until the mode area is first shown
     QList<int> m_comboRows;          // the grid row of each combo box
