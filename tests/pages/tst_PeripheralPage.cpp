@@ -440,6 +440,42 @@ private slots:
         QCOMPARE(s.page("SYSTEM")->GetIPStatus(), IP_NOT_CONFIGURED);
     }
 
+    // A default the file names is taken back and chosen again: its semaphores are granted to the
+    // other pages anew, and a choice that names no item still tells them, with an empty list.
+    void aDefaultTheFileNamesIsChosenAgain_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("saved at its default") << false;
+        QTest::newRow("saved with no item") << true;
+    }
+    void aDefaultTheFileNamesIsChosenAgain()
+    {
+        QFETCH(bool, empty);
+        Session s;
+        ProComboBox *debug = s.page("DEBUG")->ModeComboBox("Debug interface");
+        QVERIFY(debug && debug->currentIndex() > 0);
+        const QString item = debug->GetItemNameByText(debug->currentText());
+        QStringList granted;
+        for (const ModeOptionItem &option : debug->Items())
+            if (option.Name == item)
+                granted = option.Semaphores;
+        const QString file = s.dir.file("debug.VFBP");
+        QVERIFY(s.w.WriteDesignFile(file));
+        const QString entry = "<ModeSub name=\"Debug interface\" value=\"" + item + "\"/>";
+        QString text = ReadText(file);
+        QVERIFY2(text.contains(entry), qPrintable(text));
+        if (empty)
+            WriteText(file, text.replace(entry, "<ModeSub name=\"Debug interface\" value=\"\"/>"));
+
+        s.w.StartNewDesign(&s.translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        IP_ModeAndConfiguration *fresh = s.page("DEBUG");
+        Traffic traffic(fresh);
+        QVERIFY(fresh->LoadIPConfig(file));
+        QVERIFY2(traffic.semaphores.contains({empty ? QStringList() : granted, true}),
+                 qPrintable(QString::number(traffic.semaphores.size())));
+        QCOMPARE(fresh->ModeComboBox("Debug interface")->currentIndex() == 0, empty);
+    }
+
     // On this series the timers' elements open activated when they name no such box; a timer the
     // user left off says so in its element and opens off.
     void aTimerLeftOffOpensOffWhereElementsOpenActivated()

@@ -162,7 +162,7 @@ public:
     void SetClaimsTheFileExplains(const QSet<QString> &functions) { m_claimsTheFileExplains = functions; }
     // Clears the defaults the file names with another value; returns the names of those that
     // already hold the file's value and are left as they are.
-    QStringList ClearDefaultModes(const ModeEntries &modeEntries);
+    void ClearDefaultModes(const ModeEntries &modeEntries);
     // The mode entries of the last load the page could not take, one line each, then cleared.
     QStringList TakeModesNotTaken();
     // The last load checked the page's Activated box because its element knew no such box.
