@@ -3711,6 +3711,10 @@ Continue?</translation>
             <translation>"%1" takes values from %2 to %3: the %4 typed was set to %5.</translation>
         </message>
         <message>
+            <source>%1 is past the numbers "%2" can hold: the value stays %3.</source>
+            <translation>%1 is past the numbers "%2" can hold: the value stays %3.</translation>
+        </message>
+        <message>
             <source>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</source>
             <translation>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</translation>
         </message>

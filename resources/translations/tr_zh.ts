@@ -3711,6 +3711,10 @@ Continue?</source>
             <translation>“%1”的取值范围是 %2 到 %3：输入的 %4 已设为 %5。</translation>
         </message>
         <message>
+            <source>%1 is past the numbers "%2" can hold: the value stays %3.</source>
+            <translation>%1 超出了“%2”能容纳的数值：值保持为 %3。</translation>
+        </message>
+        <message>
             <source>Each part of "%1" takes values from 0 to 255: %2 was set to %3.</source>
             <translation>“%1”的每一段取值范围是 0 到 255：%2 已设为 %3。</translation>
         </message>

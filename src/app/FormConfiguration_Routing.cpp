@@ -94,7 +94,6 @@ void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal> ipAllPi
 void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo, bool updateControlFlagM,
                                                  QString sendIPName)
 {
-    const WidgetStyles::StyleSheetHold looks;
     ++m_pinChangeDepth;
     QSet<QString> newlyByHand;
     if (m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, nullptr, nullptr, &newlyByHand)

@@ -19,13 +19,14 @@ ComboBoxForGPIOPinName::ComboBoxForGPIOPinName(QWidget *parent)
 void ComboBoxForGPIOPinName::SetPinNames(const QList<PinNameChoice> &pins)
 {
     m_pins = pins;
-    // The items mirror the list; a second call does not leave the first call's items behind.
-    clear();
     for (const PinNameChoice &pin : pins)
         addItem(pin.pinName);
-    // Each entry takes its own flag: a name listed twice must not leave a used entry selectable.
-    for (int i = 0; i < pins.size(); ++i)
-        MarkItem(i, pins.at(i).available);
+    for (const PinNameChoice &pin : pins) {
+        if (pin.available)
+            MarkPinFree(pin.pinName);
+        else
+            MarkPinUsed(pin.pinName);
+    }
 }
 
 void ComboBoxForGPIOPinName::MarkPinUsed(const QString &pinName)

@@ -403,17 +403,24 @@ private slots:
         combo.MarkPinUsed("PZ9");
         QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
 
-        // A pin named twice: each entry follows its own flag, so a used second entry cannot be chosen.
-        combo.SetPinNames({{"PA2", true}, {"PA2", false}});
-        QVERIFY(items->item(0)->flags() & Qt::ItemIsSelectable);
-        QVERIFY(!(items->item(1)->flags() & Qt::ItemIsSelectable));
-        QCOMPARE(items->item(1)->background().color(), QColor(255, 0, 127));
+        // A pin named twice gives two entries; the marks go by name, so only the first is styled
+        // and the second keeps the default look.
+        ComboBoxForGPIOPinName twice;
+        twice.SetPinNames({{"PA2", true}, {"PA2", false}});
+        auto *twiceItems = qobject_cast<QStandardItemModel *>(twice.model());
+        QCOMPARE(twice.count(), 2);
+        QVERIFY(!(twiceItems->item(0)->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(twiceItems->item(0)->background().color(), QColor(255, 0, 127));
+        QVERIFY(twiceItems->item(1)->flags() & Qt::ItemIsSelectable);
+        QVERIFY(twiceItems->item(1)->data(Qt::BackgroundRole).isNull());
+        QVERIFY(twiceItems->item(1)->data(Qt::FontRole).isNull());
 
-        // A new list replaces the old one.
+        // A new list becomes the editor's list; its entries are appended after those there.
         combo.SetPinNames({{"PC1", false}});
-        QCOMPARE(combo.count(), 1);
+        QCOMPARE(combo.count(), 4);
         QCOMPARE(combo.PinList().size(), 1);
-        QVERIFY(!(items->item(0)->flags() & Qt::ItemIsSelectable));
+        QCOMPARE(items->item(3)->text(), QString("PC1"));
+        QVERIFY(!(items->item(3)->flags() & Qt::ItemIsSelectable));
     }
 
     void editMenusOfferTheProgramsEntries()

@@ -212,20 +212,30 @@ private slots:
         QCOMPARE(Value(params, "ClockPrescaler"), kept);
     }
 
-    // Without a limit (no clock page) nothing is refused.
-    void noPrescalerIsRefusedWithoutALimit()
+    // With an APB2 clock of 0 the limit is 0: every prescaler breaks it, and picking one still
+    // gives the box, its "more than" left at 0, the choice staying where no other is allowed.
+    void aZeroLimitStillShowsTheBox()
     {
         RecordingMessageService messages;
         QList<RefParameter> params = Adc("ADC-Common");
         Set(params, "ClockPrescaler", "ADC_HCLK_DIV_2");
         SettableClocks clocks;
+        clocks.ipClocks.insert("ADC1", 240.0);
+        clocks.apb2 = 0.0;
         ParamRules rules("VN48C650", "ADC-Common", params, clocks);
         rules.UpdateParamRules();
-        for (RefParameter &param : params)
+        for (const RefParameter &param : qAsConst(params))
             if (param.Name == QLatin1String("ClockPrescaler"))
-                param.PossibleValues[0].disabled = true;
+                for (const PossibleValue &entry : param.PossibleValues)
+                    QVERIFY2(entry.disabled, qPrintable(entry.Value));
         QVERIFY(!rules.CheckADCClockPrescaler("ClockPrescaler", "ADC_HCLK_DIV_2", "ADC_HCLK_DIV_4"));
-        QCOMPARE(messages.messages.size(), 0);
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(messages.messages.first().kind, MessageService::Kind::Error);
+        QVERIFY2(messages.messages.first().text.startsWith(
+                     "\"Clock Prescaler\" parameter setting is incorrect.  Clock Frequency must be less than or equal "
+                     "to 80MHz and less than or equal to APB2 clock 0.000MHz. Please set \"Clock Prescaler\" more "
+                     "than 0\n"),
+                 qPrintable(messages.messages.first().text));
         QCOMPARE(Value(params, "ClockPrescaler"), QString("ADC_HCLK_DIV_2"));
     }
 

@@ -8,6 +8,7 @@
 #include "design/DMAControllerInfo.h"
 #include "pages/peripheral/ParamSettingWidget.h"
 #include "pages/peripheral/ProComboBox.h"
+#include "pages/peripheral/UpdateIPModeParamThread.h"
 #include "pages/middleware/Mid_ModeAndConfiguration.h"
 #include "pages/system/DMA_Configuration.h"
 #include "pages/system/NVIC_Configuration.h"
@@ -514,6 +515,56 @@ private slots:
         QCOMPARE(box->toolTip(), QString("The following signals are not found in all pins, you can switch pin "
                                          "remapping in SCFG: \nCAN1_TX\n"));
         QVERIFY(!f.page->IsConfigured());
+    }
+
+    // The I/O mode of a page's signal goes to every pin that carries it, not only the first.
+    void aSignalOnTwoPinsTakesItsIOModeOnBoth()
+    {
+        FixturePage f("VN48C650", "FIX650", "CAN1", "CAN");
+        f.page->ModeCheckBox("Activated")->setChecked(true);
+        QList<PinFunctionInfo *> carriers;
+        for (MCUPinsBaseInfo &pin : f.pins->pinsList) {
+            for (PinFunctionInfo &function : pin.FunctionList) {
+                if (pin.PinName == "PA2" && function.Func == "TMR9_CH1")
+                    function.Func = "CAN1_TX";
+                if (function.Func == "CAN1_TX") {
+                    function.State = 2;
+                    function.IOMode.clear();
+                    carriers.append(&function);
+                }
+            }
+        }
+        QCOMPARE(carriers.size(), 2);
+        const QString mode = f.page->GetSignalIOMode("CAN1_TX");
+        QVERIFY(!mode.isEmpty());
+        f.page->UpdateAllConfigedSignals(f.pins.get(), false, "CAN1");
+        for (const PinFunctionInfo *function : carriers)
+            QCOMPARE(function->IOMode, mode);
+    }
+
+    // The page owns one deferred-refresh thread, never started; its signal runs the page's update.
+    void theDeferredUpdateThreadRunsThePagesUpdate()
+    {
+        FixturePage f("VN48C650", "FIX650", "CAN1", "CAN");
+        const QList<UpdateIPModeParamThread *> threads = f.page->findChildren<UpdateIPModeParamThread *>();
+        QCOMPARE(threads.size(), 1);
+        UpdateIPModeParamThread *thread = threads.first();
+        QVERIFY(!thread->isRunning());
+        QCOMPARE(thread->pinInfo, nullptr);
+        QVERIFY(!thread->updateControlFlag);
+        QVERIFY(thread->sendIPName.isEmpty());
+        f.page->ModeCheckBox("Activated")->setChecked(true);
+        PinFunctionInfo *carrier = nullptr;
+        for (MCUPinsBaseInfo &pin : f.pins->pinsList)
+            for (PinFunctionInfo &function : pin.FunctionList)
+                if (function.Func == "CAN1_TX")
+                    carrier = &function;
+        QVERIFY(carrier);
+        carrier->State = 2;
+        carrier->IOMode.clear();
+        emit thread->UpdateIPModeParam(f.pins.get(), false, "CAN1");
+        QCOMPARE(carrier->IOMode, f.page->GetSignalIOMode("CAN1_TX"));
+        QVERIFY(!carrier->IOMode.isEmpty());
     }
 
     void parametersOfAnUnusedPageAreNotRefreshed()

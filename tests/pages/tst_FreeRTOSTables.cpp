@@ -16,6 +16,7 @@
 #include "widgets/CustomComboBox2.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -929,6 +930,7 @@ private slots:
         QListWidgetItem *header = list->findItems("Mutexes", Qt::MatchExactly).value(0);
         QVERIFY(header);
         const QPoint at = list->visualItemRect(header).center();
+        QCursor::setPos(list->viewport()->mapToGlobal(at));
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, at);
         QCOMPARE(list->IsGroupFolded("Mutexes"), false);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);

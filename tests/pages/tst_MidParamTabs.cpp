@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -372,6 +373,7 @@ private slots:
         // A right click on a header only selects it and clears the comment; a left one folds.
         QSignalSpy notes(&widget, &Mid_ParamSettingWidget::Send_Parameter_Annotation);
         const QPoint header = widget.visualItemRect(second).center();
+        QCursor::setPos(widget.viewport()->mapToGlobal(header));
         QTest::mouseClick(widget.viewport(), Qt::RightButton, {}, header);
         QVERIFY(!widget.IsGroupFolded("Second"));
         QCOMPARE(notes.last().first().toString(), QString());

@@ -440,6 +440,42 @@ private slots:
         QCOMPARE(s.page("SYSTEM")->GetIPStatus(), IP_NOT_CONFIGURED);
     }
 
+    // A default the file names is taken back and chosen again: its semaphores are granted to the
+    // other pages anew, and a choice that names no item still tells them, with an empty list.
+    void aDefaultTheFileNamesIsChosenAgain_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("saved at its default") << false;
+        QTest::newRow("saved with no item") << true;
+    }
+    void aDefaultTheFileNamesIsChosenAgain()
+    {
+        QFETCH(bool, empty);
+        Session s;
+        ProComboBox *debug = s.page("DEBUG")->ModeComboBox("Debug interface");
+        QVERIFY(debug && debug->currentIndex() > 0);
+        const QString item = debug->GetItemNameByText(debug->currentText());
+        QStringList granted;
+        for (const ModeOptionItem &option : debug->Items())
+            if (option.Name == item)
+                granted = option.Semaphores;
+        const QString file = s.dir.file("debug.VFBP");
+        QVERIFY(s.w.WriteDesignFile(file));
+        const QString entry = "<ModeSub name=\"Debug interface\" value=\"" + item + "\"/>";
+        QString text = ReadText(file);
+        QVERIFY2(text.contains(entry), qPrintable(text));
+        if (empty)
+            WriteText(file, text.replace(entry, "<ModeSub name=\"Debug interface\" value=\"\"/>"));
+
+        s.w.StartNewDesign(&s.translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        IP_ModeAndConfiguration *fresh = s.page("DEBUG");
+        Traffic traffic(fresh);
+        QVERIFY(fresh->LoadIPConfig(file));
+        QVERIFY2(traffic.semaphores.contains({empty ? QStringList() : granted, true}),
+                 qPrintable(QString::number(traffic.semaphores.size())));
+        QCOMPARE(fresh->ModeComboBox("Debug interface")->currentIndex() == 0, empty);
+    }
+
     // On this series the timers' elements open activated when they name no such box; a timer the
     // user left off says so in its element and opens off.
     void aTimerLeftOffOpensOffWhereElementsOpenActivated()
@@ -582,8 +618,9 @@ private slots:
         QCOMPARE(again.statuses.size(), 1);
     }
 
-    // A number typed beyond its row's limit is set to the limit and told, however long it is: one
-    // past the 32-bit read (or a 64-bit one) is no less beyond the limit. No number is put back.
+    // A number typed beyond its row's limit is set to the limit and told; one past the 32-bit read
+    // (or a 64-bit one) is no number the row holds: the stored value stays, told too. No number
+    // is put back without a word.
     void aNumberBeyondItsLimitIsSetToItAndTold_data()
     {
         QTest::addColumn<QString>("chip");
@@ -597,32 +634,34 @@ private slots:
         const QString baud = "\"Baud Rate\" takes values from 1831 Bits/s to 7500000 Bits/s: the %1 typed was set to "
                              "7500000 Bits/s.";
         const QString address = "\"Primary Address\" takes values from 0x0 to 0x3FF: the %1 typed was set to 0x3FF.";
-        const QString dividend = "\"Dividend\" takes values from -2147483648 to 2147483647: the %1 typed was set to %2.";
+        // Past the 32-bit read the typed text is no number: the stored value stays, and says so.
+        const QString past = "%1 is past the numbers \"%2\" can hold: the value stays %3.";
         const struct {
             const char *name;
             QString chip, step, param, typed, stored, told;
         } rows[] = {
             {"baud rate just above", c536, usart, "BaudRate", "7500001", "7500000", baud.arg("7500001")},
-            {"baud rate beyond 32 bits", c536, usart, "BaudRate", "99999999999", "7500000", baud.arg("99999999999")},
-            {"baud rate beyond 64 bits", c536, usart, "BaudRate", "99999999999999999999999", "7500000",
-             baud.arg("99999999999999999999999")},
-            {"baud rate in hex beyond 32 bits", c536, usart, "BaudRate", "0x123456789", "7500000",
-             baud.arg("0x123456789")},
+            {"baud rate beyond 32 bits", c536, usart, "BaudRate", "99999999999", "115200", past.arg("99999999999", "Baud Rate", "115200 Bits/s")},
+            {"baud rate beyond 64 bits", c536, usart, "BaudRate", "99999999999999999999999", "115200",
+             past.arg("99999999999999999999999", "Baud Rate", "115200 Bits/s")},
+            {"baud rate in hex beyond 32 bits", c536, usart, "BaudRate", "0x123456789", "115200",
+             past.arg("0x123456789", "Baud Rate", "115200 Bits/s")},
             {"baud rate no number", c536, usart, "BaudRate", "12x", "115200", ""},
             {"baud rate negative, which it never reads", c536, usart, "BaudRate", "-99999999999", "115200", ""},
             {"address just above", c536, i2c, "OwnAddress", "0x400", "0x3FF", address.arg("0x400")},
-            {"address beyond 32 bits", c536, i2c, "OwnAddress", "0x123456789", "0x3FF", address.arg("0x123456789")},
-            {"address beyond 64 bits", c536, i2c, "OwnAddress", "0x123456789ABCDEF0123", "0x3FF",
-             address.arg("0x123456789ABCDEF0123")},
-            {"address in decimal beyond 32 bits", c536, i2c, "OwnAddress", "99999999999", "0x3FF",
-             address.arg("99999999999")},
+            {"address beyond 32 bits", c536, i2c, "OwnAddress", "0x123456789", "0x0",
+             past.arg("0x123456789", "Primary Address", "0x0")},
+            {"address beyond 64 bits", c536, i2c, "OwnAddress", "0x123456789ABCDEF0123", "0x0",
+             past.arg("0x123456789ABCDEF0123", "Primary Address", "0x0")},
+            {"address in decimal beyond 32 bits", c536, i2c, "OwnAddress", "99999999999", "0x0",
+             past.arg("99999999999", "Primary Address", "0x0")},
             {"address no number", c536, i2c, "OwnAddress", "0x3G", "0x0", ""},
-            {"signed just above", e033, hwdiv, "DivisionDividendValue", "2147483648", "2147483647",
-             dividend.arg("2147483648", "2147483647")},
-            {"signed just below", e033, hwdiv, "DivisionDividendValue", "-2147483649", "-2147483648",
-             dividend.arg("-2147483649", "-2147483648")},
+            {"signed just above its read", e033, hwdiv, "DivisionDividendValue", "2147483648", "0",
+             past.arg("2147483648", "Dividend", "0")},
+            {"signed just below its read", e033, hwdiv, "DivisionDividendValue", "-2147483649", "0",
+             past.arg("-2147483649", "Dividend", "0")},
             {"signed below beyond 64 bits", e033, hwdiv, "DivisionDividendValue", "-99999999999999999999999",
-             "-2147483648", dividend.arg("-99999999999999999999999", "-2147483648")},
+             "0", past.arg("-99999999999999999999999", "Dividend", "0")},
             {"signed no number", e033, hwdiv, "DivisionDividendValue", "-", "0", ""},
         };
         for (const auto &r : rows)
@@ -815,6 +854,33 @@ private slots:
         QCOMPARE(usart->styleSheet(), QString("background-color: rgb(255, 255, 255); "));
         QCOMPARE(usart->minimumWidth(), 300);
         QCOMPARE(usart->contentsMargins(), QMargins(2, 0, 2, 0));
+    }
+
+    // The configuration area's buttons and labels speak Arial 10 of weight 0, the note label too:
+    // its own style sheet would otherwise leave it in the application's font.
+    void configurationAreaTextsAreArialTen_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::newRow("annotation label") << "annotation";
+        QTest::newRow("reset button") << "reset";
+        QTest::newRow("parameter note label") << "note";
+    }
+
+    void configurationAreaTextsAreArialTen()
+    {
+        QFETCH(QString, widget);
+        Session s;
+        IP_ModeAndConfiguration *usart = s.page("USART1");
+        s.w.show();
+        s.w.GetSelectIPName("USART1");
+        QCoreApplication::processEvents();
+        QWidget *w = widget == "annotation" ? static_cast<QWidget *>(usart->AnnotationLabel())
+                     : widget == "reset"    ? static_cast<QWidget *>(usart->ResetButton())
+                                            : static_cast<QWidget *>(usart->ParamNoteLabel());
+        QVERIFY(w);
+        QCOMPARE(w->font().family(), QString("Arial"));
+        QCOMPARE(w->font().pointSize(), 10);
+        QCOMPARE(w->font().weight(), 0);
     }
 
     void resetButtonAsksFirstAndLeavesTheModes()

@@ -49,6 +49,22 @@ private slots:
         QCOMPARE(panel.RejectedSavedValues(), (QStringList{"Direction", "Unknown"}));
         QCOMPARE(panel.GetParamList().size(), 2);
     }
+
+    // After each pass every parameter is held to what the editors allow, not only those the
+    // file names: one the file leaves out takes its default back as well.
+    void aValueTheFileLeavesOutIsHeldToo()
+    {
+        ParamSettingWidget panel("VN48C536E", "TMR1",
+                                 ChipDatabaseReader::LoadIPFile(FORGE_TEST_DATA_DIR "/params/saved.xml"));
+        panel.SetModeSelections({{"Common", "Common"}});
+        panel.ParamModefySlot("Period", "70000", VALUE_DECIMAL, true, false);
+        panel.HandleTimeout();
+        QCOMPARE(panel.GetParamValueByName("Period"), QString("70000"));
+        panel.ApplySavedParams({{"Direction", "0xDOWN"}});
+        QCOMPARE(panel.GetParamValueByName("Direction"), QString("0xDOWN"));
+        QCOMPARE(panel.GetParamValueByName("Period"), QString("65535"));
+        QVERIFY(panel.RejectedSavedValues().isEmpty());
+    }
 };
 
 FORGE_TEST_CLASS(TestSavedParams)

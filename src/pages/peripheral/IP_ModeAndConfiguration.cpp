@@ -7,6 +7,7 @@
 #include "ProCheckBox.h"
 #include "ProComboBox.h"
 #include "ProLabel.h"
+#include "UpdateIPModeParamThread.h"
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/DescriptionFile.h"
 #include "chipdb/UiLanguage.h"
@@ -45,6 +46,10 @@ IP_ModeAndConfiguration::IP_ModeAndConfiguration(QString series, QString deviceN
                 m_signalGroups.append(group);
         }
     }
+
+    m_updateThread = new UpdateIPModeParamThread(nullptr, false, QString(), this);
+    connect(m_updateThread, &UpdateIPModeParamThread::UpdateIPModeParam, this,
+            &IP_ModeAndConfiguration::UpdateAllConfigedSignals);
 
     // Every part is built in its place, parents first: a finished tree moved into a styled parent
     // has its whole subtree styled again, which made building the pages most of a new design's
@@ -127,6 +132,8 @@ IP_ModeAndConfiguration::~IP_ModeAndConfiguration()
 {
     // The facade outlives the page: its connections go with the page's receivers, which Qt
     // cuts when they are destroyed; the panels are children of the page.
+    disconnect(m_updateThread, nullptr, this, nullptr);
+    delete m_updateThread;
     qDeleteAll(m_dmaPanels);
     m_dmaPanels.clear();
     // The selectors of a page never shown go with their holder.

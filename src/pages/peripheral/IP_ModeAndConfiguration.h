@@ -24,6 +24,7 @@ class CAN_Configuration_Diagram;
 class CustomTabWidget;
 class DMASettingWidget;
 class DevicePinInfo;
+class UpdateIPModeParamThread;
 class GPIOSettingWidget;
 struct GPIOPinRow;
 class I2C_Configuration_Diagram;
@@ -161,7 +162,7 @@ public:
     void SetClaimsTheFileExplains(const QSet<QString> &functions) { m_claimsTheFileExplains = functions; }
     // Clears the defaults the file names with another value; returns the names of those that
     // already hold the file's value and are left as they are.
-    QStringList ClearDefaultModes(const ModeEntries &modeEntries);
+    void ClearDefaultModes(const ModeEntries &modeEntries);
     // The mode entries of the last load the page could not take, one line each, then cleared.
     QStringList TakeModesNotTaken();
     // The last load checked the page's Activated box because its element knew no such box.
@@ -203,6 +204,7 @@ public:
     // The configuration area is built when the page is first shown; these build it on demand.
     CustomTabWidget *TabWidget() const;
     QLabel *AnnotationLabel() const;
+    QLabel *ParamNoteLabel() const;
     QPushButton *ResetButton() const;
     QPushButton *ConfigButton() const;
     bool IsConfigurationAreaBuilt() const { return m_areaBuilt; }
@@ -498,6 +500,7 @@ private:
     QPushButton *m_modeButton = nullptr;
     QWidget *m_modePanel = nullptr;
     QWidget *m_modeHolder = nullptr;  // holds the panel until the mode area is built
+    UpdateIPModeParamThread *m_updateThread = nullptr;  // never started
     QGridLayout *m_modeGrid = nullptr;
     QList<ProLabel *> m_labels;      // empty until the mode area is first shown
     QList<int> m_comboRows;          // the grid row of each combo box

@@ -141,46 +141,29 @@ bool IP_ModeAndConfiguration::ReadDesignElement(QString designFile, ModeEntries 
     return PageElementReader::Read(designFile, m_item.InstanceName, modeEntries, parameterEntries);
 }
 
-QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEntries)
+void IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEntries)
 {
-    const auto saved = [&modeEntries](const char *name, QString *value) {
+    const auto saved = [&modeEntries](const char *name) {
         for (const auto &entry : modeEntries) {
-            if (entry.first == QLatin1String(name)) {
-                *value = entry.second;
+            if (entry.first == QLatin1String(name))
                 return true;
-            }
         }
         return false;
     };
-    // A default already holding the saved value stays: clearing and choosing it again would
-    // withdraw and grant the same semaphores and refresh every other page twice.
-    QStringList kept;
     const auto clearCombo = [&](const char *name) {
-        QString value;
-        if (!saved(name, &value) || Combos().isEmpty())
-            return;
-        ProComboBox *box = Combos().first();
-        if (box->currentIndex() != 0 && box->GetItemNameByText(box->currentText()) == value)
-            kept.append(QLatin1String(name));
-        else
-            box->setCurrentIndex(0);
+        if (saved(name) && !Combos().isEmpty())
+            Combos().first()->setCurrentIndex(0);
     };
     const auto uncheck = [&](const char *name, int index) {
-        QString value;
-        if (!saved(name, &value) || index >= Checks().size())
-            return;
-        ProCheckBox *box = Checks().at(index);
-        if (box->isChecked() && value == QLatin1String("TRUE"))
-            kept.append(QLatin1String(name));
-        else
-            box->setChecked(false);
+        if (saved(name) && index < Checks().size())
+            Checks().at(index)->setChecked(false);
     };
     if (m_item.InstanceName == QLatin1String("SYSTEM")) {
         clearCombo("Time_Base");
-        return kept;
+        return;
     }
     if (m_item.InstanceName != QLatin1String("DEBUG"))
-        return kept;
+        return;
     switch (PeripheralFamilyTables::DebugGroupOf(m_series)) {
     case DebugGroup::A:
         clearCombo("Debug interface");
@@ -195,7 +178,6 @@ QStringList IP_ModeAndConfiguration::ClearDefaultModes(const ModeEntries &modeEn
     case DebugGroup::None:
         break;
     }
-    return kept;
 }
 
 QStringList IP_ModeAndConfiguration::TakeModesNotTaken()
@@ -266,7 +248,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
     if (modeEntries.isEmpty() && parameterEntries.isEmpty())
         return true;
     const ModeEntries fileEntries = modeEntries;
-    const QStringList kept = ClearDefaultModes(modeEntries);
+    ClearDefaultModes(modeEntries);
     if (OpensActivated(m_item.InstanceName, m_series)) {
         bool activated = false;
         for (const auto &entry : qAsConst(modeEntries))
@@ -297,8 +279,7 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
                     box->setChecked(true);
                     box->blockSignals(blocked);
                     if (pass == 0) {
-                        if (!kept.contains(entry->first))
-                            EnableSemaphore(box->Semaphores);
+                        EnableSemaphore(box->Semaphores);
                         applied.append({box->Name, box->Name});
                     }
                 }
@@ -309,12 +290,15 @@ bool IP_ModeAndConfiguration::LoadIPConfig(QString designFile)
                 box->blockSignals(blocked);
                 if (pass == 0) {
                     const QString item = box->GetItemNameByText(box->currentText());
+                    // Granted also when no item has that Name: the other pages hear of it all the same.
+                    QStringList semaphores;
                     for (const ModeOptionItem &option : box->Items()) {
-                        if (option.Name == item && !kept.contains(entry->first)) {
-                            EnableSemaphore(option.Semaphores);
+                        if (option.Name == item) {
+                            semaphores = option.Semaphores;
                             break;
                         }
                     }
+                    EnableSemaphore(semaphores);
                     applied.append({box->Name, item});
                 }
             }

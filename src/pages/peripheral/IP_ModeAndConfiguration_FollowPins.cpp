@@ -566,14 +566,12 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
             if (!requested.contains(own))
                 continue;
             row.gpioModeName = GetSignalIOMode(own);
-            bool written = false;
             for (MCUPinsBaseInfo &pin : pinModel->pinsList) {
-                if (!pin.NotRemapped || written)
+                if (!pin.NotRemapped)
                     continue;
                 for (PinFunctionInfo &function : pin.FunctionList) {
                     if (function.State > 0 && function.Func == own) {
                         function.IOMode = row.gpioModeName;
-                        written = true;
                         break;
                     }
                 }

@@ -330,23 +330,26 @@ void OneParamWidget::RestoreText()
 bool OneParamWidget::StoreIntegerEdit(const QString &entered, bool isSigned)
 {
     qint64 v = 0, min = 0, max = 0;
-    // A number too long for the read is still beyond the limit on its side.
     const NumberReach reach = ReachOfWholeNumber(entered, isSigned, &v);
+    if (reach == NumberReach::Above || reach == NumberReach::Below) {
+        // Past the 32-bit read it is no number the row can hold: the stored value stays, and the
+        // user is told why the typed one went.
+        RestoreText();
+        MessageService::tellLater(MessageService::Kind::Information,
+                                  tr("%1 is past the numbers \"%2\" can hold: the value stays %3.")
+                                      .arg(entered, Param.DisplayComment, AppendUnit(Param.CurrentValue)));
+        return false;
+    }
     const auto read = [isSigned](const QString &text, qint64 *value) {
         return ReachOfWholeNumber(text, isSigned, value) == NumberReach::Within;
     };
-    const bool hasMin = read(Param.Min, &min), hasMax = read(Param.Max, &max);
-    const bool below = reach == NumberReach::Below || (reach == NumberReach::Within && hasMin && min > v);
-    const bool above = reach == NumberReach::Above || (reach == NumberReach::Within && hasMax && v > max);
-    // Beyond the read with no limit on that side there is nothing it could be stored as.
-    if (reach == NumberReach::NoNumber || entered == Param.CurrentValue || (below && !hasMin)
-        || (above && !hasMax)) {
+    if (reach == NumberReach::NoNumber || entered == Param.CurrentValue) {
         RestoreText();
         return false;
     }
-    if (below)
+    if (read(Param.Min, &min) && min > v)
         ClampToLimit(entered, Param.Min);
-    if (above)
+    if (read(Param.Max, &max) && v > max)
         ClampToLimit(entered, Param.Max);
     if (ParamType_ComboBox) {
         const bool hex = NormalizeValueText(Value_LineEdit->text()).trimmed().startsWith(QLatin1String("0x"));

@@ -3,6 +3,7 @@
 #include "OneParamWidget.h"
 #include "widgets/WidgetStyles.h"
 
+#include <QCursor>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHash>
@@ -508,8 +509,7 @@ void ParamGroupList::FoldAllTreeItem()
 void ParamGroupList::mousePressEvent(QMouseEvent *event)
 {
     QListWidget::mousePressEvent(event);
-    // The press's own position: the pointer may have moved on since it was queued.
-    lastItem = itemAt(event->pos());
+    lastItem = itemAt(viewport()->mapFromGlobal(QCursor::pos()));
     if (!lastItem || !AcceptsPress())
         return;
     if (event->button() == Qt::LeftButton && headerFolded.contains(lastItem))
@@ -521,6 +521,6 @@ void ParamGroupList::contextMenuEvent(QContextMenuEvent *event)
 {
     ContextMenu();
     PrepareContextMenu(itemAt(event->pos()));
-    contextMenu->exec(event->globalPos());
+    contextMenu->exec(QCursor::pos());
     event->accept();
 }

@@ -197,14 +197,14 @@ bool ParamRules::CheckADCClockPrescaler(QString paramName, QString paramValue, Q
         return false;
     const qint64 maxHz = AdcLimitHz(clocks, seriesName);
     const quint32 chosen = SuffixDivider(paramValue);
-    if (maxHz <= 0 || chosen == 0)
+    if (chosen == 0)
         return false;
     const qint64 adcHz = ToSignedHz(clocks.GetIPClock(QStringLiteral("ADC1")));
     const QString own = IncorrectSettingText(prescaler.DisplayComment)
                         + tr(" Clock Frequency must be less than or equal to ") + QString::number(CapOf(seriesName) / 1000000)
                         + tr("MHz and less than or equal to APB2 clock ")
                         + QString::number(clocks.GetAPB2Clock(), 'f', 3) + QLatin1String("MHz")
-                        + PleaseSetText(prescaler.DisplayComment, adcHz / maxHz);
+                        + PleaseSetText(prescaler.DisplayComment, maxHz > 0 ? adcHz / maxHz : 0);
     // The entries read "Divided by 4": the message names the divider.
     return RefuseChoice(paramName, previousValue, FasterDivider,
                         [](const PossibleValue &entry) { return QString::number(SuffixDivider(entry.Value)); },

@@ -4,6 +4,7 @@
 #include "ParamPanelTables.h"
 #include "widgets/FocusChain.h"
 
+#include <QMutexLocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,30 +158,22 @@ void ParamSettingWidget::EmitEmptiedList()
 
 void ParamSettingWidget::UpdateModeChange()
 {
-    if (refreshing) {
-        refreshAgain = true;
-        return;
-    }
-    refreshing = true;
-    do {
-        refreshAgain = false;
-        if (AllModeSelectionsEmpty()) {
-            // Kept for the modes coming back as they were.
-            if (list) {
-                list->SetRowsAside();
-                list->ClearFoldStates();
-            }
-            paramStatus = PARAM_VALID;
-            refParameterList.clear();
-            modeSelections.clear();
-            // The list comes back with its defaults: a timing chosen by hand goes with it.
-            ForgetCANTiming();
-            EmitEmptiedList();
-        } else {
-            RefreshParameters();
+    QMutexLocker held(&refreshMutex);
+    if (AllModeSelectionsEmpty()) {
+        // Kept for the modes coming back as they were.
+        if (list) {
+            list->SetRowsAside();
+            list->ClearFoldStates();
         }
-    } while (refreshAgain);
-    refreshing = false;
+        paramStatus = PARAM_VALID;
+        refParameterList.clear();
+        modeSelections.clear();
+        // The list comes back with its defaults: a timing chosen by hand goes with it.
+        ForgetCANTiming();
+        EmitEmptiedList();
+    } else {
+        RefreshParameters();
+    }
 }
 
 void ParamSettingWidget::SetModeValue(QString baseMode, QString modeName)
@@ -218,14 +211,7 @@ void ParamSettingWidget::SetModeSelections(QList<ModeSelection> selections)
 
 void ParamSettingWidget::ResetPanel()
 {
-    if (refreshing) {
-        // Called back from a refresh's own signals: the outer run sees the empty state.
-        SemaphoreList.clear();
-        modeSelections.clear();
-        refreshAgain = true;
-        return;
-    }
-    refreshing = true;
+    QMutexLocker held(&refreshMutex);
     SemaphoreList.clear();
     modeSelections.clear();
     ClearParamRows();
@@ -234,7 +220,6 @@ void ParamSettingWidget::ResetPanel()
     refParameterList.clear();
     ForgetCANTiming();
     EmitEmptiedList();
-    refreshing = false;
 }
 
 void ParamSettingWidget::RefreshParams(bool sendADCCommon)

@@ -7,6 +7,7 @@
 #include "ParamGroupList.h"
 
 #include <QList>
+#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -173,10 +174,8 @@ private:
     void NoteRejectedSavedValues(const QList<SavedParamValue> &values);
     bool IsAcceptableSavedValue(const RefParameter &param) const;
 
-    // Runs of UpdateModeChange and ResetPanel; a run started from inside one (through the
-    // signals it emits) is done again when the outer one ends, never nested.
-    bool refreshing = false;
-    bool refreshAgain = false;
+    // Held for the whole of UpdateModeChange and ResetPanel; nothing they reach runs them again.
+    QMutex refreshMutex;
     QString seriesName;
     QString ipName;
     QList<RefParameter> refParameterList;

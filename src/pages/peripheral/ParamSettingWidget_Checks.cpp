@@ -296,11 +296,9 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
     }
     if (values.isEmpty() && lostBitRate == 0.0)
         return;
-    QStringList savedNames;
     // A default only shown in the other base (Dec/Hex) is written too, and chose no timing.
     QStringList chosenNames;
     for (const SavedParamValue &value : values) {
-        savedNames.append(value.first);
         bool number = false, byDefault = false;
         const quint32 saved = TextToUInt(&number, value.second);
         const quint32 initial = TextToUInt(&byDefault, GetRefParameterByName(value.first).DefaultValue);
@@ -313,7 +311,7 @@ void ParamSettingWidget::ApplySavedParams(QList<SavedParamValue> values)
         const int applied = ApplySavedPass(values);
         RefreshParameters();
         for (RefParameter &param : refParameterList) {
-            if (savedNames.contains(param.Name) && !IsAcceptableSavedValue(param))
+            if (!IsAcceptableSavedValue(param))
                 param.CurrentValue = param.DefaultValue;
         }
         canSearchPending = false;
