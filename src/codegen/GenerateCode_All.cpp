@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegExp>
+#include <QSet>
 
 #include <cmath>
 
@@ -452,7 +453,14 @@ QString GenerateCode_All::GetPinPort(QString pinName) const
 
 void GenerateCode_All::MakePinLabelsUnique()
 {
-    QStringList taken;
+    // The labels typed on signalled pins: a suffix must not make one of them (PA0 "LED", PC1
+    // "LED_B5", PB5 "LED" would define LED_B5_PIN twice, PC1's code taking PB5's pin).
+    QSet<QString> typed;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (pin && !pin->signalName.isEmpty() && !pin->userLabel.isEmpty())
+            typed.insert(pin->userLabel);
+    }
+    QSet<QString> taken;
     for (PinConfigRecord *pin : m_pinList) {
         if (!pin)
             continue;
@@ -470,9 +478,12 @@ void GenerateCode_All::MakePinLabelsUnique()
             const QString port = GetPinPort(pin->pinName);
             const QString define = GetPinDefine(pin->pinName);
             label += QLatin1Char('_') + port.right(1) + define.mid(define.lastIndexOf(QLatin1Char('_')) + 1);
+            const QString suffixed = label;
+            for (int n = 2; taken.contains(label) || typed.contains(label); ++n)
+                label = suffixed + QLatin1Char('_') + QString::number(n);
         }
         pin->codeLabel = label;
-        taken << label;
+        taken.insert(label);
     }
 }
 
