@@ -3,6 +3,7 @@
 
 #include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
+#include "clock/ClockView.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
@@ -545,7 +546,8 @@ bool ReplaceHextValueWith(QString &text, double mhz)
 
 bool GenerateCode_All::ReplaceHextValue(QString &text) const
 {
-    return ReplaceHextValueWith(text, m_hextClockMHz);
+    // The run's clock copy answers as the clock page would; no clock page gives 0.
+    return ReplaceHextValueWith(text, m_clock ? m_clock->Model().hext : 0.0);
 }
 
 // ---- SYSTEM, RTC and middleware files ---------------------------------------------------------------

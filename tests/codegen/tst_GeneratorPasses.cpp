@@ -130,7 +130,9 @@ private slots:
         QFETCH(double, mhz);
         QFETCH(QString, value);
         GenerateCode_All gen(CHIP_C650);
-        gen.SetHextClock(mhz);
+        const ClockView clock = ClockWith(CHIP_C650, 8, 2, 1, mhz);
+        if (mhz != 0.0)   // the 0 row: no clock page at all
+            gen.SetPLLConfig(&clock);
         QString text = "#define HEXT_VALUE               ((uint32_t)8000000) /*!< value of the high speed exteranl crystal in hz */\n";
         QVERIFY(gen.ReplaceHextValue(text));
         QCOMPARE(text, "#define HEXT_VALUE               " + value
@@ -151,7 +153,8 @@ private slots:
                     debugged << message;
             });
         GenerateCode_All gen(CHIP_C650);
-        gen.SetHextClock(12.0);
+        const ClockView clock = ClockWith(CHIP_C650, 8, 2, 1, 12.0);
+        gen.SetPLLConfig(&clock);
         QString text = "#define HEXT_VALUE   ((uint32_t)8000000) /*!< crystal */\n";
         const bool replaced = gen.ReplaceHextValue(text);
         qInstallMessageHandler(before);
