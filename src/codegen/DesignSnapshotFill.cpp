@@ -33,7 +33,6 @@ void DesignSnapshot::FillGenerator(GenerateCode_All *generator) const
     }
     generator->SetNVICPriorityGroup(m_priorityGroup);
     generator->SetPLLConfig(m_clockView.get());
-    generator->SetHextClock(HextClock());
     generator->MakePinLabelsUnique();
     if (generator->UsesRemapList())
         generator->SetRemapList(m_signalGroups);

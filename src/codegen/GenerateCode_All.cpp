@@ -3,6 +3,7 @@
 
 #include "chipdb/TextRules.h"
 #include "chipdb/ValueHelpers.h"
+#include "clock/ClockView.h"
 #include "codegen/GenerateCode_DEBUG.h"
 #include "codegen/GenerateCode_GPIO.h"
 #include "codegen/GenerateCode_IP.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegExp>
+#include <QSet>
 
 #include <cmath>
 
@@ -452,7 +454,14 @@ QString GenerateCode_All::GetPinPort(QString pinName) const
 
 void GenerateCode_All::MakePinLabelsUnique()
 {
-    QStringList taken;
+    // The labels typed on signalled pins: a suffix must not make one of them (PA0 "LED", PC1
+    // "LED_B5", PB5 "LED" would define LED_B5_PIN twice, PC1's code taking PB5's pin).
+    QSet<QString> typed;
+    for (const PinConfigRecord *pin : m_pinList) {
+        if (pin && !pin->signalName.isEmpty() && !pin->userLabel.isEmpty())
+            typed.insert(pin->userLabel);
+    }
+    QSet<QString> taken;
     for (PinConfigRecord *pin : m_pinList) {
         if (!pin)
             continue;
@@ -470,9 +479,12 @@ void GenerateCode_All::MakePinLabelsUnique()
             const QString port = GetPinPort(pin->pinName);
             const QString define = GetPinDefine(pin->pinName);
             label += QLatin1Char('_') + port.right(1) + define.mid(define.lastIndexOf(QLatin1Char('_')) + 1);
+            const QString suffixed = label;
+            for (int n = 2; taken.contains(label) || typed.contains(label); ++n)
+                label = suffixed + QLatin1Char('_') + QString::number(n);
         }
         pin->codeLabel = label;
-        taken << label;
+        taken.insert(label);
     }
 }
 
@@ -534,7 +546,8 @@ bool ReplaceHextValueWith(QString &text, double mhz)
 
 bool GenerateCode_All::ReplaceHextValue(QString &text) const
 {
-    return ReplaceHextValueWith(text, m_hextClockMHz);
+    // The run's clock copy answers as the clock page would; no clock page gives 0.
+    return ReplaceHextValueWith(text, m_clock ? m_clock->Model().hext : 0.0);
 }
 
 // ---- SYSTEM, RTC and middleware files ---------------------------------------------------------------

@@ -100,8 +100,6 @@ public:
     void SetIDEType(int type) { m_ideType = type; }
     void SetARMCompilerType(int type) { m_armCompilerType = type; }
     void SetNVICPriorityGroup(RefParameter group) { m_priorityGroup = group; }
-    // HEXT frequency of the clock page in MHz; 0 without a clock page.
-    void SetHextClock(double mhz) { m_hextClockMHz = mhz; }
     void SetKeepUserCode(bool keep) { m_keepUserCode = keep; }
     // Set: the output folder is a scratch copy (the code view's), written without waiting for the
     // disk to hold each file.
@@ -424,7 +422,6 @@ protected:
     QList<DMARequest *> m_allDmaRequests;
     QList<DMARequest *> m_dmaRequests;
     RefParameter m_priorityGroup;
-    double m_hextClockMHz = 0.0;
     bool m_keepUserCode = true;
     bool m_scratchOutput = false;
     QList<QPair<QString, QString>> m_packFiles;

@@ -56,9 +56,10 @@ inline bool CopyTemplateFolder(int kind, const QString &root,
 }
 
 // A clock tree of the kind with the SysTick and bus dividers given.
-inline ClockView ClockWith(int kind, int systickDiv, int apb1Div, int apb2Div)
+inline ClockView ClockWith(int kind, int systickDiv, int apb1Div, int apb2Div, double hextMHz = 8.0)
 {
     ClockTreeModel model(kind);
+    model.hext = hextMHz;
     model.systickDiv = systickDiv;
     model.apb1Div = apb1Div;
     model.apb2Div = apb2Div;

@@ -264,6 +264,15 @@ struct Design {
         clock = std::make_unique<ClockView>(tree);
     }
 
+    // The HEXT crystal of the clock page at the frequency.
+    void HextAt(double mhz)
+    {
+        ClockTreeModel tree = clock->Model();
+        tree.hext = mhz;
+        tree.UpdateClockTree();
+        clock = std::make_unique<ClockView>(tree);
+    }
+
     // Before AllOn: the signals of each instance's last remap group on the group's pins, where
     // no group placed before holds them (groups of instances share pads).
     void PlaceRemapGroups()
@@ -536,7 +545,6 @@ struct Design {
         }
         generator.SetNVICPriorityGroup(priorityGroup);
         generator.SetPLLConfig(clock.get());
-        generator.SetHextClock(clock->Model().hext);
         generator.MakePinLabelsUnique();
         if (generator.UsesRemapList() && model.m_devicePinInfo)
             generator.SetRemapList(model.m_devicePinInfo->signalGroups);

@@ -206,8 +206,8 @@ private slots:
     void withoutNecessaryFilesEveryModuleStays()
     {
         QTemporaryDir dir;
-        const Run run = Generate(dir.path(), {}, "VN48C570VET7",
-                                 [](GenerateCode_All &g) { g.SetAddNecessaryFileFlag(false); g.SetHextClock(12); });
+        const Run run = Generate(dir.path(), [](ShippedRun::Design &d) { d.HextAt(12); }, "VN48C570VET7",
+                                 [](GenerateCode_All &g) { g.SetAddNecessaryFileFlag(false); });
         QVERIFY(run.ok);
         const QString conf = run.Text("inc/vn48c570_conf.h");
         QCOMPARE(conf.count(QRegularExpression("^#define \\w+_MODULE_ENABLED\\s*$", QRegularExpression::MultilineOption)), 22);

@@ -139,11 +139,10 @@ struct Run {
     bool split = false;
     bool notUsedPinAnalog = false;
     bool necessaryFiles = true;
-    double hextMHz = 12.0;
     std::unique_ptr<GenerateCode_All> generator;
 
     explicit Run(int chipKind, int apb1Div = 2, int apb2Div = 1)
-        : kind(chipKind), clock(Fixtures::ClockWith(chipKind, 8, apb1Div, apb2Div))
+        : kind(chipKind), clock(Fixtures::ClockWith(chipKind, 8, apb1Div, apb2Div, 12.0))
     {
     }
 
@@ -164,7 +163,6 @@ struct Run {
         group.CurrentValue = "NVIC_PRIORITY_GROUP_4";
         generator->SetNVICPriorityGroup(group);
         generator->SetPLLConfig(&clock);
-        generator->SetHextClock(hextMHz);
         generator->SetTemplateRoot(templateRoot);
         return *generator;
     }

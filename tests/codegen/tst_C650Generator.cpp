@@ -642,7 +642,7 @@ struct Run {
     bool Generate()
     {
         std::unique_ptr<GenerateCode_All> gen(CreateFamilyGenerator(kind));
-        const ClockView clock = ClockWith(kind, systickDiv, apb1Div, apb2Div);
+        const ClockView clock = ClockWith(kind, systickDiv, apb1Div, apb2Div, hextMHz);
         gen->SetTemplateRoot(templateRoot);
         gen->SetIpList(pages);
         gen->SetMidList(mid);
@@ -653,7 +653,6 @@ struct Run {
         gen->SetCodeSplitIP(split);
         gen->SetIDEType(ide);
         gen->SetAddNecessaryFileFlag(addNecessary);
-        gen->SetHextClock(hextMHz);
         gen->SetPLLConfig(&clock);
         RefParameter group;
         group.Name = "PriorityGroup";

@@ -536,7 +536,6 @@ struct Run {
         gen->SetCodeSplitIP(split);
         gen->SetKeepUserCode(keepUserCode);
         gen->SetAddNecessaryFileFlag(addNecessary);
-        gen->SetHextClock(8.0);
         gen->SetPLLConfig(withClock ? &clock : nullptr);
         gen->SetNVICPriorityGroup(Param("PriorityGroup", "NVIC_PRIORITY_GROUP_4"));
         const bool ok = gen->Generate(dir.path());

@@ -408,8 +408,8 @@ private slots:
         QTemporaryDir dir;
         D240Run run;
         run.pages = {systemPage(systemValues("SysTick", "Interrupt"))};
+        run.clock = Fixtures::ClockWith(CHIP_D240, 8, 1, 2, 12.0);
         run.Make().SetAddNecessaryFileFlag(false);
-        run.generator->SetHextClock(12);
         QVERIFY(QDir(dir.path()).mkpath("inc"));
         QVERIFY2(run.generator->WriteConfH(dir.filePath("inc")), qPrintable(run.Failure()));
         QString expected = templateText("vn48d240_244_conf.h");

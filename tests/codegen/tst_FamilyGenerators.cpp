@@ -270,8 +270,8 @@ private slots:
         QFETCH(int, blanks);
         std::unique_ptr<ShippedDesigns::Design> design(Load(series, device));
         QVERIFY(design);
+        design->HextAt(12.0);
         auto generator = GeneratorFor(*design);
-        generator->SetHextClock(12.0);
         QTemporaryDir out;
         QVERIFY(generator->Generate(out.path()));
         const QString conf = ReadFile(out.path() + "/inc/" + GetFamilyName(design->kind).toLower() + "_conf.h");

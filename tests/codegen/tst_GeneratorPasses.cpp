@@ -6,6 +6,7 @@
 #include "codegen/TemplateFiles.h"
 #include "text/TemplateText.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Fixtures;
@@ -129,7 +130,9 @@ private slots:
         QFETCH(double, mhz);
         QFETCH(QString, value);
         GenerateCode_All gen(CHIP_C650);
-        gen.SetHextClock(mhz);
+        const ClockView clock = ClockWith(CHIP_C650, 8, 2, 1, mhz);
+        if (mhz != 0.0)   // the 0 row: no clock page at all
+            gen.SetPLLConfig(&clock);
         QString text = "#define HEXT_VALUE               ((uint32_t)8000000) /*!< value of the high speed exteranl crystal in hz */\n";
         QVERIFY(gen.ReplaceHextValue(text));
         QCOMPARE(text, "#define HEXT_VALUE               " + value
@@ -150,7 +153,8 @@ private slots:
                     debugged << message;
             });
         GenerateCode_All gen(CHIP_C650);
-        gen.SetHextClock(12.0);
+        const ClockView clock = ClockWith(CHIP_C650, 8, 2, 1, 12.0);
+        gen.SetPLLConfig(&clock);
         QString text = "#define HEXT_VALUE   ((uint32_t)8000000) /*!< crystal */\n";
         const bool replaced = gen.ReplaceHextValue(text);
         qInstallMessageHandler(before);
@@ -245,6 +249,50 @@ private slots:
         QVERIFY(gen.ReplaceUserLabelSection(text));
         QCOMPARE(text, QString("next"));
         QVERIFY(!gen.ReplaceUserLabelSection(text));
+    }
+
+    // Pins given as "pad:label", all with a signal, in pin-list order; every define name once.
+    void userLabelsInOrder_data()
+    {
+        QTest::addColumn<QStringList>("pins");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("one label on three pins")
+            << QStringList{"PA0:LED", "PB5:LED", "PC13:LED"} << QStringList{"LED", "LED_B5", "LED_C13"};
+        QTest::newRow("suffix typed before the pair's second pin")
+            << QStringList{"PA0:LED", "PC1:LED_B5", "PB5:LED"} << QStringList{"LED", "LED_B5", "LED_B5_2"};
+        QTest::newRow("suffix typed after the pair")
+            << QStringList{"PA0:LED", "PB5:LED", "PC1:LED_B5"} << QStringList{"LED", "LED_B5_2", "LED_B5"};
+        QTest::newRow("further suffix typed as well")
+            << QStringList{"PA0:LED", "PC1:LED_B5", "PD2:LED_B5_2", "PB5:LED"}
+            << QStringList{"LED", "LED_B5", "LED_B5_2", "LED_B5_3"};
+        QTest::newRow("typed label twice after its suffix was given out")
+            << QStringList{"PA0:LED", "PB5:LED", "PC1:LED_B5", "PC2:LED_B5"}
+            << QStringList{"LED", "LED_B5_2", "LED_B5", "LED_B5_C2"};
+    }
+    void userLabelsInOrder()
+    {
+        QFETCH(QStringList, pins);
+        QFETCH(QStringList, labels);
+        Design d;
+        for (const QString &pin : pins) {
+            const QString pad = pin.section(':', 0, 0);
+            d.AddPin(pad, "GPIO_Output", "Output", {}, pin.section(':', 1));
+            d.AddTablePin(pad, QString("GPIO") + pad.at(1), pad.mid(2).toInt());
+        }
+        GenerateCode_All gen(CHIP_C650);
+        gen.SetPinList(d.pins);
+        gen.SetPinInfoList(d.table);
+        gen.MakePinLabelsUnique();
+        QStringList given;
+        for (const PinConfigRecord *pin : d.pins)
+            given << pin->codeLabel;
+        QCOMPARE(given, labels);
+
+        QStringList names;
+        for (const QString &line : gen.BuildUserLabelDefines().split('\n', Qt::SkipEmptyParts))
+            names << line.section(' ', 1, 1);
+        QCOMPARE(names.size(), 2 * pins.size());
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
     }
 
     // A label whose defines would be names reserved to the compiler is refused before anything is
