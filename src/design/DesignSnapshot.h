@@ -68,8 +68,6 @@ public:
     const ClockView *ClockOfRun() const { return m_clockView.get(); }
     // The signal groups of the device pin model (the remap list of the remap families).
     QList<PinSignalGroup> SignalGroups() const { return m_signalGroups; }
-    // HEXT in MHz of the clock model; 0 without one.
-    double HextClock() const { return m_clock ? m_clock->hext : 0.0; }
     GenerationOptions Options() const { return m_options; }
 
 private:
