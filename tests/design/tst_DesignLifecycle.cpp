@@ -152,6 +152,29 @@ class TestDesignLifecycle : public QObject
         "    </ClockConfiguration>\n");
     }
 
+    // Each interrupt's priorities and the ranges they may take.
+    static QStringList InterruptNumbers(const FormConfiguration &w)
+    {
+        QStringList numbers;
+        for (const NvicInterruptInfo *r : w.m_nvicInterrupts)
+            numbers << QString("%1 %2 %3 [%4..%5] [%6..%7]")
+                           .arg(r->name)
+                           .arg(r->preemptionPriority)
+                           .arg(r->subPriority)
+                           .arg(r->preemptionMinimum)
+                           .arg(r->preemptionMaximum)
+                           .arg(r->subMinimum)
+                           .arg(r->subMaximum);
+        return numbers;
+    }
+    static QStringList NewDesignInterruptNumbers()
+    {
+        QTranslator translator;
+        FormConfiguration fresh;
+        fresh.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        return InterruptNumbers(fresh);
+    }
+
     static QString KeptElementsCopy(const TempProgramDir &dir)
     {
         const QString path = dir.file("kept_elements.VFBP");
@@ -669,6 +692,11 @@ private slots:
         const QString file = KeptElementsCopy(dir);
         QVERIFY(w.OpenDesign(file, false));
         w.m_nvicInterrupts.first()->preemptionPriority = 9;
+        // Another grouping: other priority ranges until the reset.
+        CustomComboBox1 *group = w.m_nvicPage->PriorityGroupComboBox();
+        QVERIFY(group && group->count() > 1);
+        group->setCurrentIndex(group->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(InterruptNumbers(w) != NewDesignInterruptNumbers());
 
         messages.answers.enqueue(QMessageBox::Cancel);
         w.AllConfigReset();
@@ -689,6 +717,8 @@ private slots:
         QCOMPARE(Page(w, "USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
         QVERIFY(Page(w, "DEBUG")->SelectedModes().contains({"Debug interface", "SWD"}));
         QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
+        // Every interrupt's priorities and their ranges as in a new design.
+        QCOMPARE(InterruptNumbers(w), NewDesignInterruptNumbers());
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
         const QString text = ReadText(dir.file("reset.VFBP"));
