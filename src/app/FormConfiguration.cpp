@@ -404,19 +404,6 @@ void FormConfiguration::NewVersionOnlineCheck()
     // One waiting check serves every request made meanwhile.
     if (m_onlineCheckWaits)
         return;
-    // Another check of the run waits on the server: its answer serves this one.
-    if (m_versionAnswer->IsPending()) {
-        m_onlineCheckWaits = true;
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(
-            m_versionAnswer, &VersionAnswer::Recorded, this,
-            [this, once] {
-                disconnect(*once);
-                ResumeOnlineCheck();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     // Nor before the window shown is on the screen: the check sets the network up first, which
     // would hold its first paint back.
     if (IdleSteps::AwaitsFirstPaint(this)) {
@@ -424,7 +411,7 @@ void FormConfiguration::NewVersionOnlineCheck()
         IdleSteps::WhenOnScreen(this, this, [this] { ResumeOnlineCheck(); });
         return;
     }
-    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))
+    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())
         m_downloadAction->setIcon(QIcon(QStringLiteral(":/image/download.png")));
 }
 
@@ -443,7 +430,7 @@ void FormConfiguration::ResumeOnlineCheck()
 
 void FormConfiguration::NewVersionManualCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck(m_versionAnswer);
+    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck();
 }
 
 void FormConfiguration::NewVersionDownload_Triggered()

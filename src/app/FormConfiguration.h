@@ -13,7 +13,6 @@
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
 #include "codegen/ProjectFileRecords.h"
-#include "output/packages/NewVersionCheck.h"
 #include "output/project/FolderState.h"
 #include "services/MessageService.h"
 
@@ -95,9 +94,6 @@ public:
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
     // Before the program ends: waits for a code generation under way.
     void FinishWork();
-    // The run's record of the download server's last answer (the start page's); the window keeps
-    // its own otherwise.
-    void SetVersionAnswer(VersionAnswer *answer) { m_versionAnswer = answer ? answer : &m_ownVersionAnswer; }
 
     // --- design file and lifecycle ---
     // Saves the open design to the path; on success the path goes to the top of the recent
@@ -466,8 +462,6 @@ private:
     // What the waiting silent check waited for has come: it looks again.
     void ResumeOnlineCheck();
     bool m_onlineCheckWaits = false;
-    VersionAnswer m_ownVersionAnswer;
-    VersionAnswer *m_versionAnswer = &m_ownVersionAnswer;
 
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }

@@ -113,7 +113,6 @@ MainWindow::MainWindow(QWidget *parent)
     }
     // A check that falls due at a bad moment goes on when that moment is over.
     connect(this, &MainWindow::BusyEnded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
-    connect(&m_versionAnswer, &VersionAnswer::Recorded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
     // Once the start page is on the screen, the picture of the design's loading dialog is read
     // into Qt's pixmap cache, where the dialog's style sheet finds it at New.
     auto *idle = new IdleSteps(this);
@@ -317,7 +316,6 @@ FormConfiguration *MainWindow::DesignWindow()
 {
     if (!m_designWindow) {
         m_designWindow = std::make_unique<FormConfiguration>();
-        m_designWindow->SetVersionAnswer(&m_versionAnswer);
         // As if it had been there when the start page took its language.
         m_designWindow->RetranslateUi();
     }
@@ -591,11 +589,6 @@ void MainWindow::HandleTimeout()
         IdleSteps::WhenOnScreen(unpainted, this, [this] { ResumeStartCheck(); });
         return;
     }
-    // Nor while the design window's check waits on the server: its answer (Recorded) serves this one.
-    if (m_versionAnswer.IsPending()) {
-        m_versionCheckWaits = true;
-        return;
-    }
     m_versionChecked = true;
     NewVersionStartCheck();
 }
@@ -610,5 +603,5 @@ void MainWindow::ResumeStartCheck()
 
 void MainWindow::NewVersionStartCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck(&m_versionAnswer);
+    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "output/packages/NewVersionCheck.h"
-
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -93,7 +91,6 @@ private:
     QTimer *m_versionCheckTimer = nullptr;
     bool m_versionChecked = false;
     bool m_versionCheckWaits = false;
-    VersionAnswer m_versionAnswer;   // shared with the design window's silent checks
     bool m_busy = false;
     // The page's geometry when it was closed or left for a design; empty while it is neither.
     QByteArray m_leftGeometry;
