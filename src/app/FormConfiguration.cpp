@@ -156,8 +156,6 @@ void FormConfiguration::StartNewDesign(QTranslator *translator, QString series, 
     if (m_peripheralsConfig || m_chipView || m_pageContainer)
         ClearDesign();
     InitDesign(series, deviceName, package, nullptr, 0, records);
-    m_designFilePath.clear();
-    PINConfig_PushButton_Clicked();
     NewVersionOnlineCheckSoon();
     show();
 }

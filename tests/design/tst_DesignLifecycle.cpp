@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -681,6 +682,53 @@ private slots:
         QVERIFY(!w.m_newDesign);
         QCOMPARE(w.m_recentMenu->actions().size(), 3);
         QVERIFY(w.m_recentMenu->actions().at(0)->text().startsWith(kept + "-----"));
+    }
+
+    // A new design's ADC pages already hold what handing the ADC-Common settings over gives them
+    // (a pin-out press does it on these series): a New needs no such hand-over.
+    void newDesignsAdcPagesNeedNoCommonHandOver_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("C650") << "VN48C650" << "VN48C650RCT7" << "LQFP64";
+        QTest::newRow("C652") << "VN48C652" << "VN48C652RET7" << "LQFP64";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240CBT7" << "LQFP48";
+        QTest::newRow("D244") << "VN48D244" << "VN48D244CCT7" << "LQFP48";
+        QTest::newRow("C680") << "VN48C680" << "VN48C680RET7" << "LQFP64";
+        QTest::newRow("C681") << "VN48C681" << "VN48C681RET7" << "LQFP64";
+        QTest::newRow("C683") << "VN48C683" << "VN48C683RET7" << "LQFP64";
+    }
+    void newDesignsAdcPagesNeedNoCommonHandOver()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        auto adcPages = [&w, &dir] {
+            QStringList out;
+            for (IP_ModeAndConfiguration *page : qAsConst(w.m_ipPages)) {
+                const QString name = page->GetInstanceName();
+                if (!name.startsWith("ADC"))
+                    continue;
+                out << name + " granted " + page->GrantedSemaphores().join(',');
+                for (const RefParameter &p : page->GetParamList())
+                    out << name + " " + p.Name + "=" + p.CurrentValue;
+            }
+            w.WriteDesignFile(dir.file("design.VFBP"));
+            return out << ReadText(dir.file("design.VFBP"));
+        };
+        w.StartNewDesign(&translator, series, device, package);
+        QVERIFY(!w.m_pageSplitter->isHidden());   // the pin-out view
+        QVERIFY(w.m_designFilePath.isEmpty());
+        const QStringList fresh = adcPages();
+        QVERIFY(fresh.filter(QRegularExpression("^ADC(1|-Common) granted")).size() == 2);
+        w.PINConfig_PushButton_Clicked();
+        QCOMPARE(adcPages(), fresh);
+        w.hide();
     }
 
     void resetPutsEveryPageBack()
