@@ -98,9 +98,8 @@ public:
     // --- design file and lifecycle ---
     // Saves the open design to the path; on success the path goes to the top of the recent
     // designs and becomes the design's path. False, with "Save file error!" shown, otherwise.
-    // written, when given, receives the bytes saved; made, when not empty, are the bytes to save,
-    // made already by DesignBytes() (used while the path stays the design's own).
-    bool WriteDesignFile(QString path, QByteArray *written = nullptr, const QByteArray &made = QByteArray());
+    // written, when given, receives the bytes saved.
+    bool WriteDesignFile(QString path, QByteArray *written = nullptr);
     // The design file's bytes as a save now writes them to its own path; empty when the writer failed.
     QByteArray DesignBytes();
     // What the pages still work out after the last edits (the clock page's changes, the middleware
