@@ -78,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
+    SetTexts();
     // The sheets the widgets were given before they were first polished (group frames, button
     // sizes) take effect as they would have for a moved tree.
     for (QWidget *group : {m_newGroup, m_openGroup, m_recentGroup})
@@ -470,6 +471,12 @@ void MainWindow::Language_ComboBox_IndexChanged(int index)
 
 void MainWindow::RetranslateUi()
 {
+    SetTexts();
+    m_chooser->RetranslateUi();
+}
+
+void MainWindow::SetTexts()
+{
     m_languageLabel->setText(tr("Language:"));
     m_welcomeLabel->setText(tr("Welcome! To get started with VN48 Forge Board, please use one of the below options "
                                "to start or continue your design."));
@@ -481,9 +488,6 @@ void MainWindow::RetranslateUi()
     m_openDesignButton->setText(tr("Open"));
     m_openLabel->setText(tr("a saved .VFBP file to continue your design."));
     m_listDisplayButton->setText(tr("Recent Designs"));
-    m_toTxtButton->setText(tr("To TXT"));
-    m_fromTxtButton->setText(tr("From TXT"));
-    m_chooser->RetranslateUi();
 }
 
 void MainWindow::ToggleGroup(QPushButton *button, QWidget *group)

@@ -76,6 +76,8 @@ private:
     QGroupBox *CreateOpenGroup();
     QGroupBox *CreateRecentDesignsGroup();
     QPushButton *CreateGroupButton(const char *name);
+    // The page's own texts in the current language (the chooser sets its captions itself).
+    void SetTexts();
     void ToggleGroup(QPushButton *button, QWidget *group);
     void NewVersionStartCheck();
     // What the waiting start-up check waited for has come: it looks again.
