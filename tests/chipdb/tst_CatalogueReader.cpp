@@ -174,6 +174,7 @@ private slots:
         text.replace("\"" + name + "\"", "\"" + renamed + "\"");
         QVERIFY(file.open(QIODevice::ReadWrite));
         QCOMPARE(file.write(text), qint64(text.size()));
+        QVERIFY(file.flush());
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         file.close();
         QCOMPARE(QFileInfo(catalogue).lastModified(), modified);
