@@ -156,8 +156,6 @@ void FormConfiguration::StartNewDesign(QTranslator *translator, QString series, 
     if (m_peripheralsConfig || m_chipView || m_pageContainer)
         ClearDesign();
     InitDesign(series, deviceName, package, nullptr, 0, records);
-    m_designFilePath.clear();
-    PINConfig_PushButton_Clicked();
     NewVersionOnlineCheckSoon();
     show();
 }
@@ -404,19 +402,6 @@ void FormConfiguration::NewVersionOnlineCheck()
     // One waiting check serves every request made meanwhile.
     if (m_onlineCheckWaits)
         return;
-    // Another check of the run waits on the server: its answer serves this one.
-    if (m_versionAnswer->IsPending()) {
-        m_onlineCheckWaits = true;
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = connect(
-            m_versionAnswer, &VersionAnswer::Recorded, this,
-            [this, once] {
-                disconnect(*once);
-                ResumeOnlineCheck();
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     // Nor before the window shown is on the screen: the check sets the network up first, which
     // would hold its first paint back.
     if (IdleSteps::AwaitsFirstPaint(this)) {
@@ -424,7 +409,7 @@ void FormConfiguration::NewVersionOnlineCheck()
         IdleSteps::WhenOnScreen(this, this, [this] { ResumeOnlineCheck(); });
         return;
     }
-    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck(m_versionAnswer))
+    if (NewVersionCheck(AppVersion::VersionNumber, this).OnlineCheck())
         m_downloadAction->setIcon(QIcon(QStringLiteral(":/image/download.png")));
 }
 
@@ -443,7 +428,7 @@ void FormConfiguration::ResumeOnlineCheck()
 
 void FormConfiguration::NewVersionManualCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck(m_versionAnswer);
+    NewVersionCheck(AppVersion::VersionNumber, this).ManualCheck();
 }
 
 void FormConfiguration::NewVersionDownload_Triggered()

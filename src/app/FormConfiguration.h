@@ -13,7 +13,6 @@
 #include "chipdb/ParameterRecords.h"
 #include "chipdb/XmlElementNode.h"
 #include "codegen/ProjectFileRecords.h"
-#include "output/packages/NewVersionCheck.h"
 #include "output/project/FolderState.h"
 #include "services/MessageService.h"
 
@@ -95,16 +94,12 @@ public:
     void SetTranslator(QTranslator *translator) { m_translator = translator; }
     // Before the program ends: waits for a code generation under way.
     void FinishWork();
-    // The run's record of the download server's last answer (the start page's); the window keeps
-    // its own otherwise.
-    void SetVersionAnswer(VersionAnswer *answer) { m_versionAnswer = answer ? answer : &m_ownVersionAnswer; }
 
     // --- design file and lifecycle ---
     // Saves the open design to the path; on success the path goes to the top of the recent
     // designs and becomes the design's path. False, with "Save file error!" shown, otherwise.
-    // written, when given, receives the bytes saved; made, when not empty, are the bytes to save,
-    // made already by DesignBytes() (used while the path stays the design's own).
-    bool WriteDesignFile(QString path, QByteArray *written = nullptr, const QByteArray &made = QByteArray());
+    // written, when given, receives the bytes saved.
+    bool WriteDesignFile(QString path, QByteArray *written = nullptr);
     // The design file's bytes as a save now writes them to its own path; empty when the writer failed.
     QByteArray DesignBytes();
     // What the pages still work out after the last edits (the clock page's changes, the middleware
@@ -459,8 +454,6 @@ private:
     // What the waiting silent check waited for has come: it looks again.
     void ResumeOnlineCheck();
     bool m_onlineCheckWaits = false;
-    VersionAnswer m_ownVersionAnswer;
-    VersionAnswer *m_versionAnswer = &m_ownVersionAnswer;
 
     // The device pin model's pins of the open design; none before a design is built.
     QList<MCUPinsBaseInfo> DesignPins() const { return m_design.DesignPins(); }

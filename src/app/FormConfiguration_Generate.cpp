@@ -306,15 +306,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
     generator->SetPackFiles(packFiles);
     // Failures are told by the run's report, which names the file and step and what was written.
     ++m_generationRuns;
-    // The design's bytes are made while the generator runs on its thread (the dialog is closed,
-    // nothing edits the design meanwhile); saved once the run has finished.
-    QByteArray designBytes;
-    const auto meanwhile = [&] {
-        PublishPendingChanges();
-        if (AbsoluteDesignPath(m_designFilePath) == m_designFilePath)
-            designBytes = DesignBytes();
-    };
-    if (!RunGenerator(kind, codeFolder, generator, meanwhile))
+    if (!RunGenerator(kind, codeFolder, generator))
         return;
     // A support file that could not be written is tried again at the next press.
     const bool whole = notes.isEmpty();
@@ -322,7 +314,7 @@ void FormConfiguration::GeneralCode_Action_Triggered()
 
     // A run that went without the pack it was set to use is not one to stand for the next.
     QByteArray saved;
-    if (WriteDesignFile(m_designFilePath, &saved, designBytes) && whole && !inputs.isEmpty() && (!useFirmware || projectWritten)) {
+    if (WriteDesignFile(m_designFilePath, &saved) && whole && !inputs.isEmpty() && (!useFirmware || projectWritten)) {
         // The next press compares with the design as saved and the settings as this run left them
         // (the package version it recorded, the design no longer new): with those from before the
         // run, the first press after opening a design ran the generation twice.

@@ -86,7 +86,7 @@ void FormConfiguration::PublishPendingChanges()
     UpdateDMAInterruptRows();
 }
 
-bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written, const QByteArray &made)
+bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written)
 {
     PublishPendingChanges();
     path = AbsoluteDesignPath(path);
@@ -98,7 +98,7 @@ bool FormConfiguration::WriteDesignFile(QString path, QByteArray *written, const
         before = m_projectSetting->CurrentProjectPlace();
         m_projectSetting->ShowProjectPlace(ProjectSetting::ProjectPlaceOfDesign(path));
     }
-    const QByteArray document = !newPlace && !made.isEmpty() ? made : DesignBytes();
+    const QByteArray document = DesignBytes();
     if (!DesignFileWriter::WriteDesignBytes(path, document)) {
         if (newPlace)
             m_projectSetting->ShowProjectPlace(before);

@@ -78,6 +78,7 @@ MainWindow::MainWindow(QWidget *parent)
     grid->addLayout(CreateHeader(), 0, 0, 1, 3);
     grid->addLayout(CreateLanguageRow(), 1, 0);
     grid->addLayout(CreateContentColumn(), 2, 0, 1, 3);
+    SetTexts();
     // The sheets the widgets were given before they were first polished (group frames, button
     // sizes) take effect as they would have for a moved tree.
     for (QWidget *group : {m_newGroup, m_openGroup, m_recentGroup})
@@ -113,7 +114,6 @@ MainWindow::MainWindow(QWidget *parent)
     }
     // A check that falls due at a bad moment goes on when that moment is over.
     connect(this, &MainWindow::BusyEnded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
-    connect(&m_versionAnswer, &VersionAnswer::Recorded, this, &MainWindow::ResumeStartCheck, Qt::QueuedConnection);
     // Once the start page is on the screen, the picture of the design's loading dialog is read
     // into Qt's pixmap cache, where the dialog's style sheet finds it at New.
     auto *idle = new IdleSteps(this);
@@ -317,7 +317,6 @@ FormConfiguration *MainWindow::DesignWindow()
 {
     if (!m_designWindow) {
         m_designWindow = std::make_unique<FormConfiguration>();
-        m_designWindow->SetVersionAnswer(&m_versionAnswer);
         // As if it had been there when the start page took its language.
         m_designWindow->RetranslateUi();
     }
@@ -472,6 +471,12 @@ void MainWindow::Language_ComboBox_IndexChanged(int index)
 
 void MainWindow::RetranslateUi()
 {
+    SetTexts();
+    m_chooser->RetranslateUi();
+}
+
+void MainWindow::SetTexts()
+{
     m_languageLabel->setText(tr("Language:"));
     m_welcomeLabel->setText(tr("Welcome! To get started with VN48 Forge Board, please use one of the below options "
                                "to start or continue your design."));
@@ -483,9 +488,6 @@ void MainWindow::RetranslateUi()
     m_openDesignButton->setText(tr("Open"));
     m_openLabel->setText(tr("a saved .VFBP file to continue your design."));
     m_listDisplayButton->setText(tr("Recent Designs"));
-    m_toTxtButton->setText(tr("To TXT"));
-    m_fromTxtButton->setText(tr("From TXT"));
-    m_chooser->RetranslateUi();
 }
 
 void MainWindow::ToggleGroup(QPushButton *button, QWidget *group)
@@ -591,11 +593,6 @@ void MainWindow::HandleTimeout()
         IdleSteps::WhenOnScreen(unpainted, this, [this] { ResumeStartCheck(); });
         return;
     }
-    // Nor while the design window's check waits on the server: its answer (Recorded) serves this one.
-    if (m_versionAnswer.IsPending()) {
-        m_versionCheckWaits = true;
-        return;
-    }
     m_versionChecked = true;
     NewVersionStartCheck();
 }
@@ -610,5 +607,5 @@ void MainWindow::ResumeStartCheck()
 
 void MainWindow::NewVersionStartCheck()
 {
-    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck(&m_versionAnswer);
+    NewVersionCheck(AppVersion::VersionNumber, this).StartCheck();
 }

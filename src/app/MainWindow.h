@@ -1,7 +1,5 @@
 #pragma once
 
-#include "output/packages/NewVersionCheck.h"
-
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -78,6 +76,8 @@ private:
     QGroupBox *CreateOpenGroup();
     QGroupBox *CreateRecentDesignsGroup();
     QPushButton *CreateGroupButton(const char *name);
+    // The page's own texts in the current language (the chooser sets its captions itself).
+    void SetTexts();
     void ToggleGroup(QPushButton *button, QWidget *group);
     void NewVersionStartCheck();
     // What the waiting start-up check waited for has come: it looks again.
@@ -93,7 +93,6 @@ private:
     QTimer *m_versionCheckTimer = nullptr;
     bool m_versionChecked = false;
     bool m_versionCheckWaits = false;
-    VersionAnswer m_versionAnswer;   // shared with the design window's silent checks
     bool m_busy = false;
     // The page's geometry when it was closed or left for a design; empty while it is neither.
     QByteArray m_leftGeometry;

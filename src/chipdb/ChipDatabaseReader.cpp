@@ -13,7 +13,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -676,47 +675,9 @@ QDomDocument ChipDatabaseReader::DeviceDocument(QString devicePath)
     return doc;
 }
 
-namespace {
-// The devices of each series as the catalogue file, unchanged since, listed them: a New asks for
-// its device's memory sizes, which the start page has read already with the whole catalogue.
-struct McuListCache {
-    QString path;
-    QDateTime modified;
-    qint64 size = -1;
-    QHash<QString, QList<McuInfo>> bySerial;
-};
-QMutex mcuListMutex;
-McuListCache &McuLists()
-{
-    static McuListCache cache;
-    return cache;
-}
-// The cache, emptied first when the catalogue file is another or was changed since.
-McuListCache &McuListsFor(const QString &path)
-{
-    McuListCache &cache = McuLists();
-    const QFileInfo info(path);
-    const QDateTime modified = info.lastModified();
-    if (cache.path != path || cache.modified != modified || cache.size != info.size()) {
-        cache.bySerial.clear();
-        cache.path = path;
-        cache.modified = modified;
-        cache.size = info.size();
-    }
-    return cache;
-}
-} // namespace
-
 QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines()
 {
-    const QString path = AppPaths::catalogueFile();
-    const QList<ProductLineInfo> lines = ReadProductLines(CatalogueDocument());
-    const QMutexLocker lock(&mcuListMutex);
-    McuListCache &cache = McuListsFor(path);
-    for (const ProductLineInfo &line : lines)
-        for (const SerialInfo &serial : line.SerialList)
-            cache.bySerial.insert(serial.Serial, serial.McuList);
-    return lines;
+    return ReadProductLines(CatalogueDocument());
 }
 
 QList<ProductLineInfo> ChipDatabaseReader::ReadProductLines(const QDomDocument &catalogue)
@@ -744,21 +705,7 @@ QList<SerialInfo> ChipDatabaseReader::ReadSerialList(const QDomDocument &catalog
 
 QList<McuInfo> ChipDatabaseReader::ReadMcuList(QString serial)
 {
-    // An open scope reads its one parse of the file, as the rest of the scope does.
-    if (catalogueParse)
-        return ReadMcuList(CatalogueDocument(), serial);
-    const QString path = AppPaths::catalogueFile();
-    {
-        const QMutexLocker lock(&mcuListMutex);
-        const McuListCache &cache = McuListsFor(path);
-        const auto found = cache.bySerial.constFind(serial);
-        if (found != cache.bySerial.constEnd())
-            return found.value();
-    }
-    const QList<McuInfo> list = ReadMcuList(CatalogueDocument(), serial);
-    const QMutexLocker lock(&mcuListMutex);
-    McuListsFor(path).bySerial.insert(serial, list);
-    return list;
+    return ReadMcuList(CatalogueDocument(), serial);
 }
 
 QList<McuInfo> ChipDatabaseReader::ReadMcuList(const QDomDocument &catalogue, QString serial)

@@ -413,11 +413,6 @@ void DesignModel::ResetInterruptDefaults()
             reset.irqName = record->irqName;
             reset.handlerName = record->handlerName;
             reset.owners = record->owners;
-            // The ranges belong to the NVIC page's priority group, not to the record's defaults.
-            reset.preemptionMaximum = record->preemptionMaximum;
-            reset.preemptionMinimum = record->preemptionMinimum;
-            reset.subMaximum = record->subMaximum;
-            reset.subMinimum = record->subMinimum;
             *record = reset;
             break;
         }

@@ -169,27 +169,9 @@ private slots:
         design->hide();
     }
 
-    // While another check waits on the server, the silent check waits for that answer and takes
-    // it the moment it arrives.
-    void silentCheckTakesAnAnswerAsItArrives()
-    {
-        RecordingMessageService messages;
-        VersionAnswer answer;
-        FormConfiguration design;
-        design.SetVersionAnswer(&answer);
-        answer.Begin();
-        design.NewVersionOnlineCheck();
-        QCoreApplication::processEvents();
-        QVERIFY(design.m_downloadAction->icon().isNull());
-        answer.Record(true);
-        QCoreApplication::processEvents();
-        QVERIFY(!design.m_downloadAction->icon().isNull());
-        QVERIFY(messages.messages.isEmpty());
-    }
-
-    // The start-up check has just asked the server: the silent check after New takes its answer
-    // (the download command marked, the server not asked again).
-    void silentCheckTakesTheStartUpAnswer()
+    // The start-up check has just asked the server: the silent check after New asks again (the
+    // download command marked by its own answer).
+    void silentCheckAfterTheStartUpCheckAsksAgain()
     {
         CheckedProgram program;
         QVERIFY(program.server.ServeNewerVersion());
@@ -205,7 +187,7 @@ private slots:
         FormConfiguration *design = window.DesignWindow();
         QVERIFY(design->isVisible());
         QTRY_VERIFY(!design->m_downloadAction->icon().isNull());
-        QCOMPARE(program.server.requests.size(), 1);
+        QCOMPARE(program.server.requests.size(), 2);
         QCOMPARE(program.messages.messages.size(), 1);
         design->hide();
     }

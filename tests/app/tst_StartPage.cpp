@@ -225,6 +225,25 @@ private slots:
         QCOMPARE(start->Window().Chooser()->ProductLine_ComboBox->minimumSizeHint(), expected);
     }
 
+    // A page just built, before start-up sets its language, carries its texts.
+    void pageHasItsTextsFromConstruction()
+    {
+        StartPageFixture fx;
+        MainWindow window;
+        auto text = [&window](const char *name) { return window.findChild<QPushButton *>(name)->text(); };
+        QCOMPARE(text("NewDisplay_PushButton"), QString("Start a new Design"));
+        QCOMPARE(text("OpenDisplay_PushButton"), QString("Open an Existing Design"));
+        QCOMPARE(text("ListDisplay_PushButton"), QString("Recent Designs"));
+        QCOMPARE(text("NewDesign_PushButton"), QString("New"));
+        QCOMPARE(text("OpenDesign_PushButton"), QString("Open"));
+        QStringList labels;
+        for (const QLabel *label : window.findChildren<QLabel *>())
+            labels << label->text();
+        for (const char *caption : {"Language:", "a saved .VFBP file to continue your design.", "Device:", "SRAM:"})
+            QVERIFY2(labels.contains(caption), caption);
+        QVERIFY(labels.filter("Welcome! To get started").size() == 1);
+    }
+
     void opensOnTheFirstDeviceOfTheCatalogue()
     {
         StartPageFixture fx;

@@ -3,7 +3,9 @@
 #include "chipdb/ChipDatabaseReader.h"
 #include "chipdb/UiLanguage.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -150,8 +152,8 @@ private slots:
         QVERIFY(ChipDatabaseReader::ReadAllMcuNames().isEmpty());
     }
 
-    // The device lists the start page read serve later asks, until the catalogue file changes.
-    void deviceListsFollowTheCatalogueFile()
+    // Each ask reads the catalogue as it is then, even one rewritten to the same size and time.
+    void deviceListsAreReadAsTheFileIsNow()
     {
         TempProgramDir dir;
         QVERIFY(dir.addFixture("chipdb/MCUList.xml", "VN48DB/MCUList.xml"));
@@ -163,16 +165,22 @@ private slots:
         QFile file(catalogue);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray text = file.readAll();
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
         file.close();
         const QByteArray name = before.first().Name.toUtf8();
+        QByteArray renamed = name;
+        renamed.back() = renamed.back() == 'Z' ? 'Y' : 'Z';
         QVERIFY(text.contains("\"" + name + "\""));
-        text.replace("\"" + name + "\"", "\"" + name + "X\"");
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        text.replace("\"" + name + "\"", "\"" + renamed + "\"");
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(text), qint64(text.size()));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
         file.close();
+        QCOMPARE(QFileInfo(catalogue).lastModified(), modified);
         const QList<McuInfo> after = ChipDatabaseReader::ReadMcuList("VN48C536E");
         QCOMPARE(after.size(), 3);
-        QCOMPARE(after.first().Name, before.first().Name + "X");
+        QCOMPARE(after.first().Name, QString::fromUtf8(renamed));
     }
 
     // A parse started ahead serves the next reader, unless the file changed after it started or

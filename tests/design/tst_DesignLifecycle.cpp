@@ -28,6 +28,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -150,6 +151,29 @@ class TestDesignLifecycle : public QObject
         "        <adcdiv>6</adcdiv>\n"
         "        <systicsel>8</systicsel>\n"
         "    </ClockConfiguration>\n");
+    }
+
+    // Each interrupt's priorities and the ranges they may take.
+    static QStringList InterruptNumbers(const FormConfiguration &w)
+    {
+        QStringList numbers;
+        for (const NvicInterruptInfo *r : w.m_nvicInterrupts)
+            numbers << QString("%1 %2 %3 [%4..%5] [%6..%7]")
+                           .arg(r->name)
+                           .arg(r->preemptionPriority)
+                           .arg(r->subPriority)
+                           .arg(r->preemptionMinimum)
+                           .arg(r->preemptionMaximum)
+                           .arg(r->subMinimum)
+                           .arg(r->subMaximum);
+        return numbers;
+    }
+    static QStringList NewDesignInterruptNumbers()
+    {
+        QTranslator translator;
+        FormConfiguration fresh;
+        fresh.StartNewDesign(&translator, "VN48C536E", "VN48C536ECBT7", "LQFP48");
+        return InterruptNumbers(fresh);
     }
 
     static QString KeptElementsCopy(const TempProgramDir &dir)
@@ -660,6 +684,53 @@ private slots:
         QVERIFY(w.m_recentMenu->actions().at(0)->text().startsWith(kept + "-----"));
     }
 
+    // A new design's ADC pages already hold what handing the ADC-Common settings over gives them
+    // (a pin-out press does it on these series): a New needs no such hand-over.
+    void newDesignsAdcPagesNeedNoCommonHandOver_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("package");
+        QTest::newRow("C650") << "VN48C650" << "VN48C650RCT7" << "LQFP64";
+        QTest::newRow("C652") << "VN48C652" << "VN48C652RET7" << "LQFP64";
+        QTest::newRow("D240") << "VN48D240" << "VN48D240CBT7" << "LQFP48";
+        QTest::newRow("D244") << "VN48D244" << "VN48D244CCT7" << "LQFP48";
+        QTest::newRow("C680") << "VN48C680" << "VN48C680RET7" << "LQFP64";
+        QTest::newRow("C681") << "VN48C681" << "VN48C681RET7" << "LQFP64";
+        QTest::newRow("C683") << "VN48C683" << "VN48C683RET7" << "LQFP64";
+    }
+    void newDesignsAdcPagesNeedNoCommonHandOver()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        QFETCH(QString, package);
+        TempProgramDir dir{TempProgramDir::WithShippedDatabase};
+        RecordingMessageService messages;
+        QTranslator translator;
+        FormConfiguration w;
+        auto adcPages = [&w, &dir] {
+            QStringList out;
+            for (IP_ModeAndConfiguration *page : qAsConst(w.m_ipPages)) {
+                const QString name = page->GetInstanceName();
+                if (!name.startsWith("ADC"))
+                    continue;
+                out << name + " granted " + page->GrantedSemaphores().join(',');
+                for (const RefParameter &p : page->GetParamList())
+                    out << name + " " + p.Name + "=" + p.CurrentValue;
+            }
+            w.WriteDesignFile(dir.file("design.VFBP"));
+            return out << ReadText(dir.file("design.VFBP"));
+        };
+        w.StartNewDesign(&translator, series, device, package);
+        QVERIFY(!w.m_pageSplitter->isHidden());   // the pin-out view
+        QVERIFY(w.m_designFilePath.isEmpty());
+        const QStringList fresh = adcPages();
+        QVERIFY(fresh.filter(QRegularExpression("^ADC(1|-Common) granted")).size() == 2);
+        w.PINConfig_PushButton_Clicked();
+        QCOMPARE(adcPages(), fresh);
+        w.hide();
+    }
+
     void resetPutsEveryPageBack()
     {
         Session s(false);
@@ -669,6 +740,11 @@ private slots:
         const QString file = KeptElementsCopy(dir);
         QVERIFY(w.OpenDesign(file, false));
         w.m_nvicInterrupts.first()->preemptionPriority = 9;
+        // Another grouping: other priority ranges until the reset.
+        CustomComboBox1 *group = w.m_nvicPage->PriorityGroupComboBox();
+        QVERIFY(group && group->count() > 1);
+        group->setCurrentIndex(group->currentIndex() == 0 ? 1 : 0);
+        QVERIFY(InterruptNumbers(w) != NewDesignInterruptNumbers());
 
         messages.answers.enqueue(QMessageBox::Cancel);
         w.AllConfigReset();
@@ -689,6 +765,8 @@ private slots:
         QCOMPARE(Page(w, "USART1")->GetIPStatus(), IP_NOT_CONFIGURED);
         QVERIFY(Page(w, "DEBUG")->SelectedModes().contains({"Debug interface", "SWD"}));
         QCOMPARE(w.m_nvicInterrupts.first()->preemptionPriority, w.m_nvicInterrupts.first()->preemptionDefault);
+        // Every interrupt's priorities and their ranges as in a new design.
+        QCOMPARE(InterruptNumbers(w), NewDesignInterruptNumbers());
         QCOMPARE(w.m_designFilePath, file);
         QVERIFY(w.WriteDesignFile(dir.file("reset.VFBP")));
         const QString text = ReadText(dir.file("reset.VFBP"));

@@ -305,46 +305,33 @@ private slots:
         QCOMPARE(value, QString("FALSE"));
     }
 
-    // Checks of one run share the server's answer while it is fresh: the silent check and a
-    // start-up check without anything newer ask nothing; a newer version is fetched again for its
-    // prompt, the manual check always asks, and an old answer is asked again.
-    void checksShareAFreshAnswer_data()
+    // Every check asks the server, whatever an earlier one of the run found, a failed fetch
+    // included; only a newer version is prompted for.
+    void everyCheckAsksTheServer_data()
     {
         QTest::addColumn<QByteArray>("resource");
-        QTest::addColumn<qint64>("freshForMs");
         QTest::addColumn<bool>("newer");
-        QTest::addColumn<int>("requestsAfterSilent");
-        QTest::addColumn<int>("requestsAfterStartUp");
-        QTest::newRow("newer") << Resource("1.3.0") << VersionAnswer::DefaultFreshForMs << true << 1 << 2;
-        QTest::newRow("nothing newer") << Resource("1.2.00") << VersionAnswer::DefaultFreshForMs << false << 1 << 1;
-        QTest::newRow("server without the file") << QByteArray() << VersionAnswer::DefaultFreshForMs << false << 1 << 1;
-        QTest::newRow("old answer") << Resource("1.2.00") << qint64(0) << false << 2 << 3;
+        QTest::newRow("newer") << Resource("1.3.0") << true;
+        QTest::newRow("nothing newer") << Resource("1.2.00") << false;
+        QTest::newRow("server without the file") << QByteArray() << false;
     }
-    void checksShareAFreshAnswer()
+    void everyCheckAsksTheServer()
     {
         QFETCH(QByteArray, resource);
-        QFETCH(qint64, freshForMs);
         QFETCH(bool, newer);
-        QFETCH(int, requestsAfterSilent);
-        QFETCH(int, requestsAfterStartUp);
         if (!resource.isEmpty())
             publish(resource);
         RecordingMessageService messages;
         messages.answers << QMessageBox::Cancel << QMessageBox::Cancel;
-        VersionAnswer recent(freshForMs);
-        QCOMPARE(NewVersionCheck(Own).OnlineCheck(&recent), newer);
+        QCOMPARE(NewVersionCheck(Own).OnlineCheck(), newer);
         QCOMPARE(m_server->requests.size(), 1);
-        QVERIFY(!recent.IsPending());
-        QCOMPARE(NewVersionCheck(Own).OnlineCheck(&recent), newer);
-        QCOMPARE(m_server->requests.size(), requestsAfterSilent);
-        NewVersionCheck(Own).StartCheck(&recent);
-        QCOMPARE(m_server->requests.size(), requestsAfterStartUp);
+        QCOMPARE(NewVersionCheck(Own).OnlineCheck(), newer);
+        QCOMPARE(m_server->requests.size(), 2);
+        NewVersionCheck(Own).StartCheck();
+        QCOMPARE(m_server->requests.size(), 3);
         QCOMPARE(messages.messages.size(), newer ? 1 : 0);
-        // Asked on purpose: the server is asked whatever the record says.
-        const int before = m_server->requests.size();
-        NewVersionCheck(Own).ManualCheck(&recent);
-        QCOMPARE(m_server->requests.size(), before + 1);
-        QCOMPARE(recent.Newer(), newer);
+        NewVersionCheck(Own).ManualCheck();
+        QCOMPARE(m_server->requests.size(), 4);
     }
 
     void withoutServerTheStartCheckIsSilent()

@@ -79,7 +79,7 @@ void NewVersionCheck::Discard()
     m_folder.reset();
 }
 
-bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
+bool NewVersionCheck::Fetch(HttpsDownload &download)
 {
     m_newer = false;
     m_version.clear();
@@ -87,15 +87,11 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
     m_folder = std::make_unique<QTemporaryDir>();
     if (!m_folder->isValid())
         return false;
-    if (recent)
-        recent->Begin();
     QString saved = m_folder->path();
     const QString address = DownloadServer::BaseAddress() + QLatin1String(ResourceFileName);
     qDebug().noquote() << DownloadServer::LoggableAddress(address);
     m_resourceFile = saved + QLatin1Char('/') + QLatin1String(ResourceFileName);
     if (!download.StartDownload(address, saved, QString(), 0)) {
-        if (recent)
-            recent->Record(false);
         Discard();
         return false;
     }
@@ -113,28 +109,21 @@ bool NewVersionCheck::Fetch(HttpsDownload &download, VersionAnswer *recent)
                                : tr("\"%1\" is not a version number").arg(m_version.left(64));
     }
     m_newer = VersionTextToNumber(m_version) > m_ownVersion;
-    if (recent)
-        recent->Record(m_newer);
     return true;
 }
 
-bool NewVersionCheck::OnlineCheck(VersionAnswer *recent)
+bool NewVersionCheck::OnlineCheck()
 {
-    if (recent && recent->IsFresh())
-        return recent->Newer();
     HttpsDownload download;
-    const bool newer = Fetch(download, recent) && m_newer;
+    const bool newer = Fetch(download) && m_newer;
     Discard();
     return newer;
 }
 
-void NewVersionCheck::StartCheck(VersionAnswer *recent)
+void NewVersionCheck::StartCheck()
 {
-    // A newer version is asked for again: its download needs the description itself.
-    if (recent && recent->IsFresh() && !recent->Newer())
-        return;
     HttpsDownload download;
-    if (!Fetch(download, recent) || !m_newer) {
+    if (!Fetch(download) || !m_newer) {
         Discard();
         return;
     }
@@ -159,11 +148,11 @@ void NewVersionCheck::StartCheck(VersionAnswer *recent)
     Discard();
 }
 
-void NewVersionCheck::ManualCheck(VersionAnswer *recent)
+void NewVersionCheck::ManualCheck()
 {
     HttpsDownload download;
     download.showMessages = true;
-    if (!Fetch(download, recent))
+    if (!Fetch(download))
         return;
     MessageService &messages = MessageService::instance();
     if (!m_unreadable.isEmpty()) {
