@@ -49,18 +49,18 @@ QString FirstDifference(const QString &a, const QString &b)
 // a refresh is passed over. The first difference, empty when there is none.
 QString DifferenceFromWholeBroadcast(FormConfiguration &w)
 {
-    QStringList shown;
+    QStringList narrowed;
     QList<bool> owing;
     for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-        shown << Looks(page);
+        narrowed << Looks(page);
         owing << page->HasPendingUpdate();
     }
     for (IP_ModeAndConfiguration *page : w.m_ipPages)
         page->ReciveAllConfigedSignals(w.m_devicePinInfo, true, QString());
     for (int i = 0; i < w.m_ipPages.size(); ++i) {
         const QString looks = Looks(w.m_ipPages.at(i));
-        if (!owing.at(i) && looks != shown.at(i))
-            return w.m_ipPages.at(i)->GetInstanceName() + "\n" + FirstDifference(looks, shown.at(i));
+        if (!owing.at(i) && looks != narrowed.at(i))
+            return w.m_ipPages.at(i)->GetInstanceName() + "\n" + FirstDifference(looks, narrowed.at(i));
     }
     return QString();
 }
@@ -171,10 +171,10 @@ private slots:
             QVERIFY2(ChooseOnPin(w, step.first, step.second), qPrintable(step.first + " " + step.second));
             // A page left owing a refresh (a page it follows changed after its turn) is refreshed
             // when shown: what it holds meanwhile is not seen.
-            QStringList shown;
+            QStringList narrowed;
             QList<bool> owing;
             for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-                shown << Looks(page);
+                narrowed << Looks(page);
                 owing << page->HasPendingUpdate();
             }
             for (IP_ModeAndConfiguration *page : w.m_ipPages)
@@ -182,9 +182,9 @@ private slots:
             QVERIFY(owing.count(false) > w.m_ipPages.size() / 2);
             for (int i = 0; i < w.m_ipPages.size(); ++i) {
                 const QString looks = Looks(w.m_ipPages.at(i));
-                QVERIFY2(owing.at(i) || looks == shown.at(i),
+                QVERIFY2(owing.at(i) || looks == narrowed.at(i),
                          qPrintable(step.first + " " + step.second + ": " + w.m_ipPages.at(i)->GetInstanceName() + "\n"
-                                    + FirstDifference(looks, shown.at(i))));
+                                    + FirstDifference(looks, narrowed.at(i))));
             }
         }
     }

@@ -109,8 +109,11 @@ public:
 
     // --- configured state, availability, tabs ---
     void UpdateModeStatus();
-    void RefreshComboItemAvailability(DevicePinInfo *device);
-    void RefreshCheckBoxAvailability(DevicePinInfo *device);
+    // With changedSignals, only the selectors whose options name one of those pin functions (or a
+    // signal of a group holding one of their signals) are checked again; a selector that a mark
+    // moves makes the rest of the pass check every selector after it.
+    void RefreshComboItemAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals = nullptr);
+    void RefreshCheckBoxAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals = nullptr);
     void RefreshSignalAvailability(DevicePinInfo *device);
     bool IsSignalOnPackage(const QString &signal, DevicePinInfo *device) const;
     void UpdateModeAnnotation();
@@ -210,6 +213,8 @@ public:
     NVIC_Settings *NVICPanel() const { return m_nvicSettings; }
     // How often the options were checked against the pins: each pass marks every option.
     int AvailabilityRefreshes() const { return m_availabilityRefreshes; }
+    // How many selectors those passes checked.
+    int SelectorRefreshes() const { return m_selectorRefreshes; }
     QList<DMASettingWidget *> DMAPanels() const { return m_dmaPanels; }
     QWidget *Diagram() const;   // builds the configuration area
     const QList<ModeInfo> &GetModeGroupList() const { return m_modeGroups; }
@@ -365,7 +370,11 @@ private:
     // --- following the pins ---
     bool OptionSignalsPass(const QList<ModeSignal> &optionSignals, bool covered,
                            const QList<ModeSignal> &heldSignals, DevicePinInfo *device) const;
-    void FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName);
+    void FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName,
+                    const QSet<QString> *changedSignals);
+    // Per selector (combo boxes, then check boxes), whether its options depend on a pin offering
+    // one of the functions.
+    QVector<bool> SelectorsTouched(const QSet<QString> &functions) const;
     void SendClockOutputPins(const QList<GPIOPinRow> &rows);
     bool LeavesLooksToShowing() const;
     // Whether a pin of the device (its records in use) holds one of the page's reference signals
@@ -431,8 +440,10 @@ private:
     // Series and instance never change, and every mode change on any page asks again.
     int m_nvicKind = -1;
     int m_availabilityRefreshes = 0;
+    int m_selectorRefreshes = 0;
     // The selectors (combo boxes, then check boxes) by the pin functions their options depend on:
     // their signals and the other signals of the groups that hold them. Made once the selectors are.
+    mutable QHash<QString, QVector<int>> m_selectorsBySignal;
     // While one option's signals are checked against the pins: what CanGroupPlaceSignal works out
     // for a set of candidate groups (indexes into m_signalGroups), for that option's call.
     struct GroupPlacing {
@@ -449,6 +460,7 @@ private:
         QHash<int, bool> groupsInUse;
     };
     mutable GroupPlacings *m_groupPlacings = nullptr;
+    mutable bool m_selectorIndexBuilt = false;
     mutable bool m_selectorsUnsettled = true;
     // Marks the selectors unsettled when the change that holds it ends (its own full check of the
     // pins, run on the way, does not settle what the change does after it).

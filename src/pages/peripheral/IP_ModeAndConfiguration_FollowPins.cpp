@@ -121,6 +121,57 @@ void IP_ModeAndConfiguration::ForgetDeclinesThePinsCannotChoose()
     }
 }
 
+QVector<bool> IP_ModeAndConfiguration::SelectorsTouched(const QSet<QString> &functions) const
+{
+    const QList<ProComboBox *> &combos = Combos();
+    const QList<ProCheckBox *> &checks = Checks();
+    if (!m_selectorIndexBuilt) {
+        m_selectorIndexBuilt = true;
+        const auto add = [this](int selector, const QList<ModeSignal> &modeSignals) {
+            for (const ModeSignal &signal : modeSignals) {
+                QStringList names{signal.Name};
+                const auto addGroups = [&names, &signal](const QList<PinSignalGroup> &groups) {
+                    for (const PinSignalGroup &group : groups) {
+                        bool holds = false;
+                        for (const GroupSignal &groupSignal : group.SignalList)
+                            holds = holds || groupSignal.SignalName == signal.Name;
+                        if (!holds)
+                            continue;
+                        for (const GroupSignal &groupSignal : group.SignalList)
+                            names.append(groupSignal.SignalName);
+                    }
+                };
+                addGroups(m_signalGroups);
+                if (m_pinModel)
+                    addGroups(m_pinModel->signalGroups);
+                // The comparator outputs are placed as a pair.
+                if (signal.Name == QLatin1String("CMP1_OUT") || signal.Name == QLatin1String("CMP2_OUT"))
+                    names << QStringLiteral("CMP1_OUT") << QStringLiteral("CMP2_OUT");
+                for (const QString &name : qAsConst(names)) {
+                    QVector<int> &selectors = m_selectorsBySignal[name];
+                    if (!selectors.contains(selector))
+                        selectors.append(selector);
+                }
+            }
+        };
+        for (int b = 0; b < combos.size(); ++b) {
+            for (const ModeOptionItem &item : combos.at(b)->Items())
+                add(b, item.Signals);
+        }
+        for (int b = 0; b < checks.size(); ++b)
+            add(combos.size() + b, checks.at(b)->Signals);
+    }
+    QVector<bool> touched(combos.size() + checks.size(), false);
+    for (const QString &function : functions) {
+        const auto found = m_selectorsBySignal.constFind(function);
+        if (found == m_selectorsBySignal.constEnd())
+            continue;
+        for (int selector : found.value())
+            touched[selector] = true;
+    }
+    return touched;
+}
+
 QStringList IP_ModeAndConfiguration::NamedSignals() const
 {
     QStringList names;
@@ -287,14 +338,20 @@ bool IP_ModeAndConfiguration::OptionSignalsPass(const QList<ModeSignal> &optionS
     return true;
 }
 
-void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals)
 {
     if (!device)
         return;
     ++m_availabilityRefreshes;
+    const QVector<bool> touched = changedSignals ? SelectorsTouched(*changedSignals) : QVector<bool>();
+    bool narrowed = changedSignals != nullptr;
     ProComboBox::ConflictTexts known;
     const QList<ProComboBox *> boxes = Combos();
-    for (ProComboBox *box : boxes) {
+    for (int b = 0; b < boxes.size(); ++b) {
+        if (narrowed && !touched.at(b))
+            continue;
+        ++m_selectorRefreshes;
+        ProComboBox *box = boxes.at(b);
         const QString current = box->currentText();
         // What another choice of this box frees: the current choice's signals, but for those
         // another selector of the page holds too (a timer channel's output beside a combined
@@ -313,10 +370,12 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
             if (heldElsewhere(held.at(i).Name))
                 held.removeAt(i);
         // A mark that moves the box runs the page's slot, which may move signals between pins:
-        // the texts worked out before no longer hold.
-        const auto marked = [&known, box](int before) {
-            if (box->currentIndex() != before)
+        // the texts worked out before no longer hold, and every selector after it is checked.
+        const auto marked = [&known, &narrowed, box](int before) {
+            if (box->currentIndex() != before) {
                 known.clear();
+                narrowed = false;
+            }
         };
         // Copied: a mark can move the box to its empty entry and run the page's slot. The current
         // choice is marked first: with its mark from an earlier pass (an opening chose it while
@@ -349,16 +408,26 @@ void IP_ModeAndConfiguration::RefreshComboItemAvailability(DevicePinInfo *device
     }
 }
 
-void IP_ModeAndConfiguration::RefreshCheckBoxAvailability(DevicePinInfo *device)
+void IP_ModeAndConfiguration::RefreshCheckBoxAvailability(DevicePinInfo *device, const QSet<QString> *changedSignals)
 {
     if (!device)
         return;
+    const QVector<bool> touched = changedSignals ? SelectorsTouched(*changedSignals) : QVector<bool>();
+    bool narrowed = changedSignals != nullptr;
+    const int first = Combos().size();
     const QList<ProCheckBox *> boxes = Checks();
-    for (ProCheckBox *box : boxes) {
+    for (int b = 0; b < boxes.size(); ++b) {
+        if (narrowed && !touched.at(first + b))
+            continue;
+        ++m_selectorRefreshes;
+        ProCheckBox *box = boxes.at(b);
         if (OptionSignalsPass(box->Signals, box->isChecked(), {}, device)) {
             box->ShowAvailable();
             continue;
         }
+        // Unticking runs the page's slot, which may move signals between pins.
+        if (box->isChecked())
+            narrowed = false;
         box->setChecked(false);
         box->ShowUnavailable(device);
     }
@@ -391,22 +460,25 @@ void IP_ModeAndConfiguration::SendClockOutputPins(const QList<GPIOPinRow> &rows)
 void IP_ModeAndConfiguration::UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag,
                                                        QString sendIPName)
 {
-    FollowPins(pinModel, updateControlFlag, sendIPName);
+    FollowPins(pinModel, updateControlFlag, sendIPName, nullptr);
 }
 
-void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName)
+void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateControlFlag, const QString &sendIPName,
+                                         const QSet<QString> *changedSignals)
 {
     if (!pinModel)
         return;
     m_pinModel = pinModel;
     // A label typed in the pin view moves no signal.
     if (sendIPName != QLatin1String("UserLabel")) {
-        m_pinChecksOwed = false;   // paid by this pass
-        EnsureModeSelectors();     // built now, they are checked by this pass
-        m_selectorsUnsettled = false;
+        if (!changedSignals) {
+            m_pinChecksOwed = false;   // paid by this pass
+            EnsureModeSelectors();     // built now, they are checked by this pass
+            m_selectorsUnsettled = false;
+        }
         RefreshSignalAvailability(pinModel);
-        RefreshComboItemAvailability(pinModel);
-        RefreshCheckBoxAvailability(pinModel);
+        RefreshComboItemAvailability(pinModel, changedSignals);
+        RefreshCheckBoxAvailability(pinModel, changedSignals);
     }
 
     QList<GroupSignal> placed;
@@ -504,7 +576,7 @@ void IP_ModeAndConfiguration::FollowPins(DevicePinInfo *pinModel, bool updateCon
         // taken: the selectors follow the pins once more.
         if (tookOff && !m_followingAgain) {
             m_followingAgain = true;
-            FollowPins(pinModel, true, sendIPName);
+            FollowPins(pinModel, true, sendIPName, nullptr);
             m_followingAgain = false;
         }
     }

@@ -80,8 +80,8 @@ void IP_ModeAndConfiguration::EnsureModeSelectors() const
     // is not chosen meanwhile. All off, no mark moves them.
     if (std::exchange(self->m_pinChecksOwed, false) && m_pinModel) {
         self->RefreshSignalAvailability(m_pinModel);
-        self->RefreshComboItemAvailability(m_pinModel);
-        self->RefreshCheckBoxAvailability(m_pinModel);
+        self->RefreshComboItemAvailability(m_pinModel, nullptr);
+        self->RefreshCheckBoxAvailability(m_pinModel, nullptr);
     }
 }
 
