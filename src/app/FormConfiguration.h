@@ -299,7 +299,14 @@ public:
     IdleSteps *m_idleSteps = nullptr;
     bool m_generateFinished = false;
     bool m_generateResult = false;
+    // Off: a pin chosen by hand is told to every page in full, the reference the narrowed
+    // telling (pages and selectors the change concerns) must match.
+    bool m_narrowPinChanges = true;
     int m_pinChangeDepth = 0;   // pin changes told to the pages, one inside another
+    // The pages the idle time after New is still to check against the pins, as long as no change
+    // since has concerned them (named a function of a pin it changed); a pin choice leaves them
+    // to it. Empty for an opened design: each of its pin changes checks every page still owing.
+    QSet<QString> m_settleQueued;
     QTranslator *m_translator = nullptr;
     QString &m_series = m_design.m_series;
     QString &m_mcuName = m_design.m_mcuName;

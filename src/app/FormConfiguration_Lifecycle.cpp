@@ -272,6 +272,9 @@ bool FormConfiguration::OpenDesign(QString path, bool clearFirst, DesignRecordsA
     auto *loading = new QProgressDialog;
     loading->hide();
     InitDesign(chip.series, chip.device, chip.package, loading, DesignFileReader::FurtherRestoreSteps, records);
+    // The restored pins are told to every page still unchecked, as each pin change before the
+    // idle time's check.
+    m_settleQueued.clear();
     m_splitGroupChanges.clear();
     // Pages that the restored pins and semaphores can only give new looks catch up when shown.
     QSet<QString> explained;

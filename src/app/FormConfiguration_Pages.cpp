@@ -77,10 +77,15 @@ void FormConfiguration::PrepareHiddenPages()
         ChipView::PrepareQueryMarkFont();
         return false;
     });
-    // Every page's selectors built and checked against the pins, a page a step.
+    // Every page's selectors built and checked against the pins, a page a step. Until its step, a
+    // pin choice that does not concern a page leaves it to this step.
+    m_settleQueued.clear();
+    for (const IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
+        m_settleQueued.insert(page->GetInstanceName());
     m_idleSteps->Add([this, next = 0]() mutable {
         while (next < m_ipPages.size()) {
             IP_ModeAndConfiguration *page = m_ipPages.at(next++);
+            m_settleQueued.remove(page->GetInstanceName());
             if (SettlePageSelectors(page))
                 break;
         }
@@ -461,6 +466,7 @@ void FormConfiguration::ClearDesign()
     m_design.m_signalPages.Clear();
     // The typed views of the same pages.
     m_ipPages.clear();
+    m_settleQueued.clear();
     m_midPages.clear();
     m_ipGpioSettings.clear();
     m_gpioPage = nullptr;

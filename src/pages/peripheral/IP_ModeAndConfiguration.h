@@ -271,6 +271,12 @@ public slots:
     void Mode_ComboBox_Activated(int index);
     void Mode_CheckBox_Changed(bool checked);
     void ReciveAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
+    // A pin chosen by hand that changed only pins offering these functions: what
+    // ReciveAllConfigedSignals(pinModel, true, "") does, with only the selectors that name one
+    // of them checked again. A page owing a refresh takes the whole one instead. False when the
+    // page owes its next check or showing the refresh instead (the pins can only give its
+    // selectors new looks).
+    bool FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals);
     void UpdateAllConfigedSignals(DevicePinInfo *pinModel, bool updateControlFlag, QString sendIPName);
     // The Mode and Configuration buttons are captions: nothing connects to these.
     void Mode_PushButton_Clicked();

@@ -121,6 +121,32 @@ void IP_ModeAndConfiguration::ForgetDeclinesThePinsCannotChoose()
     }
 }
 
+bool IP_ModeAndConfiguration::FollowPinChange(DevicePinInfo *pinModel, const QSet<QString> &changedSignals)
+{
+    // Selectors not made yet hold no choice: where the pins can only give them new looks, they
+    // are checked when made (by the idle time, the showing or the first question about them),
+    // and the page owes its refresh. The first pin choice after New made and checked every
+    // concerned page's selectors, most of its work.
+    if (pinModel && !m_selectorsBuilt && m_hasSelectors && !m_restoring && PinsChangeOnlyLooks(pinModel)) {
+        m_pinModel = pinModel;
+        m_pinChecksOwed = true;
+        m_pendingUpdate = true;
+        return false;
+    }
+    if (m_pendingUpdate || m_selectorsUnsettled || !pinModel) {
+        ReciveAllConfigedSignals(pinModel, true, QString());
+        return true;
+    }
+    m_pinModel = pinModel;
+    if (m_restoring && PinsChangeOnlyLooks(pinModel)) {
+        RefreshSignalAvailability(pinModel);
+        m_pendingUpdate = true;
+        return false;
+    }
+    FollowPins(pinModel, true, QString(), &changedSignals);
+    return true;
+}
+
 QVector<bool> IP_ModeAndConfiguration::SelectorsTouched(const QSet<QString> &functions) const
 {
     const QList<ProComboBox *> &combos = Combos();
