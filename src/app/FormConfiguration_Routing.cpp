@@ -94,14 +94,35 @@ void FormConfiguration::ReciveClearIPPinSignals_FormIP(QList<ModeSignal> ipAllPi
 void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo, bool updateControlFlagM,
                                                  QString sendIPName)
 {
+    // A pin chosen or remapped by hand concerns only the pages naming a signal of a pin it
+    // changed, and those that still owe a refresh to an earlier change; a page's own change, a
+    // reset or a label still goes to every page.
+    // Within such a page only the selectors whose options name a function of a changed pin are
+    // checked again.
     ++m_pinChangeDepth;
+    QSet<QString> touched;
+    QSet<QString> changedFunctions;
     QSet<QString> newlyByHand;
-    if (m_devicePinInfo && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, nullptr, nullptr, &newlyByHand)
-        && !newlyByHand.isEmpty()) {
+    const bool compared = m_devicePinInfo
+                          && m_design.m_signalPages.PagesTouched(*m_devicePinInfo, &touched, &changedFunctions,
+                                                                 &newlyByHand);
+    // A page a change concerns owes the refresh it was told of, not only New's: it is no longer
+    // left to the idle time, unless it left the change to that check. Without an earlier state to
+    // compare, none is.
+    const QSet<QString> queued = m_settleQueued;
+    if (compared) {
+        for (const QString &page : qAsConst(touched))
+            m_settleQueued.remove(page);
+        m_settleQueued.remove(sendIPName);
+    } else {
+        m_settleQueued.clear();
+    }
+    if (!newlyByHand.isEmpty()) {
         const QList<GroupSignal> handBefore = m_design.m_signalPages.HandSignalsBefore(*m_devicePinInfo);
         for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages))
             page->ForgetDeclinedChosenAgain(newlyByHand, handBefore);
     }
+    const bool narrowed = m_narrowPinChanges && compared && sendIPName.isEmpty() && updateControlFlagM;
     // The sender's page learns the new pin state before the others.
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
         if (page->GetInstanceName() == sendIPName) {
@@ -109,8 +130,22 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
             break;
         }
     }
+    // A page the change does not concern, still owing the refresh New left it and still to be
+    // checked by the idle time, is left to that check (or to its showing, which pays what it
+    // owes): the first choice after New would otherwise check every page.
+    const QSet<QString> withHandSignals =
+        narrowed && !m_settleQueued.isEmpty() ? m_design.m_signalPages.PagesWithHandSignals() : QSet<QString>();
     for (IP_ModeAndConfiguration *page : qAsConst(m_ipPages)) {
-        if (page->GetInstanceName() != sendIPName)
+        const bool concerned = touched.contains(page->GetInstanceName());
+        if (narrowed && !concerned && !page->HasPendingUpdate() && !page->SelectorsUnsettled())
+            continue;
+        if (narrowed && !concerned && page->HasPendingUpdate() && m_settleQueued.contains(page->GetInstanceName())
+            && !withHandSignals.contains(page->GetInstanceName()))
+            continue;
+        if (narrowed) {
+            if (!page->FollowPinChange(m_devicePinInfo, changedFunctions) && queued.contains(page->GetInstanceName()))
+                m_settleQueued.insert(page->GetInstanceName());
+        } else if (page->GetInstanceName() != sendIPName)
             page->ReciveAllConfigedSignals(m_devicePinInfo, updateControlFlagM, sendIPName);
     }
     if (m_gpioPage)

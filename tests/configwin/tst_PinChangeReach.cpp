@@ -41,7 +41,7 @@ QString FirstDifference(const QString &a, const QString &b)
     const QStringList x = a.split('\n'), y = b.split('\n');
     for (int i = 0; i < qMax(x.size(), y.size()); ++i)
         if (x.value(i) != y.value(i))
-            return x.value(i).left(300) + "\n  before: " + y.value(i).left(300);
+            return x.value(i).left(300) + "\n  narrowed: " + y.value(i).left(300);
     return QString();
 }
 
@@ -65,32 +65,42 @@ QString DifferenceFromWholeBroadcast(FormConfiguration &w)
     return QString();
 }
 
-enum IdleTime { IdleTimeFirst, IdleTimeBetween };
+enum IdleTime { NoIdleTime, IdleTimeFirst, IdleTimeBetween };
 
 } // namespace
 
-// A pin change is told to every page, the sender's first; a pin chosen by hand is followed at
-// once by every page.
+// A pin chosen by hand is told only to the pages naming one of the pin's signals, and every page
+// then shows what telling it to all of them would have shown.
 class TestPinChangeReach : public QObject
 {
     Q_OBJECT
 private slots:
-    // A choice on PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches every page, those naming none of its
-    // signals too: straight after New, after an earlier choice, or once the idle time has checked
-    // every page's selectors. None owes a refresh after it, and each shows what the whole
-    // broadcast shows.
-    void aPinChoiceReachesEveryPage_data()
+    // A choice on PA9 (USART1_TX, TMR1_CH2, I2C3_SMBA) reaches the pages naming its signals alone,
+    // and they show what the whole broadcast shows: straight after New (the pages the idle time
+    // is still to check are left to it), after an earlier choice, or once the idle time has
+    // checked every page's selectors against the pins. A page whose selectors are not made yet
+    // and which holds none of its signals on a pin can only take new looks from the pins: it is
+    // left to the idle time too, which makes and checks them. Once the idle time is over, every
+    // page shows what the whole broadcast shows.
+    void aPinChoiceReachesThePagesNamingItsSignalsOnly_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("function");
-        QTest::newRow("first, straight after New") << "" << "USART1_TX";
-        QTest::newRow("after an earlier choice") << "choice" << "GPIO_Output";
-        QTest::newRow("first, after idle time") << "idle" << "USART1_TX";
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QStringList>("leftToIdleTime");
+        QTest::newRow("first, straight after New")
+            << "" << "USART1_TX" << QStringList{"USART1"} << QStringList{"TMR1", "I2C3"};
+        QTest::newRow("after an earlier choice")
+            << "choice" << "GPIO_Output" << QStringList() << QStringList{"USART1", "TMR1", "I2C3"};
+        QTest::newRow("first, after idle time")
+            << "idle" << "USART1_TX" << QStringList{"USART1", "TMR1", "I2C3"} << QStringList();
     }
-    void aPinChoiceReachesEveryPage()
+    void aPinChoiceReachesThePagesNamingItsSignalsOnly()
     {
         QFETCH(QString, before);
         QFETCH(QString, function);
+        QFETCH(QStringList, checked);
+        QFETCH(QStringList, leftToIdleTime);
         windowsteps::NewDesignWindow d;
         FormConfiguration &w = d.w;
         if (before == "idle")
@@ -98,57 +108,40 @@ private slots:
         else if (before == "choice")
             QVERIFY(ChooseOnPin(w, "PA2", "GPIO_Output"));
         QMap<QString, int> refreshes;
-        for (IP_ModeAndConfiguration *page : w.m_ipPages)
-            refreshes.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
-        QVERIFY(ChooseOnPin(w, "PA9", function));
         for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-            QVERIFY2(page->AvailabilityRefreshes() > refreshes.value(page->GetInstanceName()),
-                     qPrintable(page->GetInstanceName()));
-            QVERIFY2(!page->HasPendingUpdate(), qPrintable(page->GetInstanceName()));
+            QVERIFY2(before != "idle" || !page->SelectorsUnsettled(), qPrintable(page->GetInstanceName()));
+            refreshes.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
         }
+        QVERIFY(ChooseOnPin(w, "PA9", function));
+        for (const QString &name : checked)
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() > refreshes.value(name), qPrintable(name));
+        for (const QString &name : leftToIdleTime) {
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() == refreshes.value(name), qPrintable(name));
+            QVERIFY2(!d.page(name)->AreModeSelectorsBuilt() && d.page(name)->HasPendingUpdate(), qPrintable(name));
+        }
+        for (const char *name : {"SPI1", "CAN1", "ADC1", "USART2"})
+            QVERIFY2(d.page(name)->AvailabilityRefreshes() == refreshes.value(name), name);
+        // The whole broadcast pays what every page owes: asked first, it would leave the idle
+        // time nothing to do.
+        if (leftToIdleTime.isEmpty())
+            QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+        w.m_idleSteps->RunAll();
+        for (const QString &name : leftToIdleTime)
+            QVERIFY2(d.page(name)->AreModeSelectorsBuilt() && !d.page(name)->SelectorsUnsettled()
+                         && !d.page(name)->HasPendingUpdate(),
+                     qPrintable(name));
         QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
     }
 
-    // The pin model sent with a page's name, with a name no page has, or with none: every page
-    // hears it once. The sender's page (or, with none, every page) follows the pins; the others
-    // note that they owe a refresh.
-    void everyPageHearsThePinModelOnce_data()
-    {
-        QTest::addColumn<QString>("sender");
-        QTest::addColumn<QStringList>("following");
-        QTest::newRow("a page's own") << "USART2" << QStringList{"USART2"};
-        QTest::newRow("no such page") << "NOSUCHPAGE" << QStringList();
-        QTest::newRow("none") << "" << QStringList{"*"};
-    }
-    void everyPageHearsThePinModelOnce()
-    {
-        QFETCH(QString, sender);
-        QFETCH(QStringList, following);
-        windowsteps::NewDesignWindow d;
-        FormConfiguration &w = d.w;
-        w.m_idleSteps->RunAll();
-        QMap<QString, int> refreshes;
-        for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-            QVERIFY2(!page->HasPendingUpdate(), qPrintable(page->GetInstanceName()));
-            refreshes.insert(page->GetInstanceName(), page->AvailabilityRefreshes());
-        }
-        w.ReciveAllConfigedSignals(w.m_devicePinInfo, true, sender);
-        for (IP_ModeAndConfiguration *page : w.m_ipPages) {
-            const QString name = page->GetInstanceName();
-            const bool follows = following.contains("*") || following.contains(name);
-            QVERIFY2(page->AvailabilityRefreshes() == refreshes.value(name) + (follows ? 1 : 0), qPrintable(name));
-            QVERIFY2(page->HasPendingUpdate() == !follows, qPrintable(name));
-        }
-    }
-
-    // Before the idle time's check, a choice marks another page's options the pins refuse (SPI3's
-    // modes, whose clock pin the debug port's trace output holds) as a later refresh marks them.
-    void aChoiceMarksTheOptionsThePinsRefuse()
+    // Asked about its options before the idle time's check, a page a choice left to it makes its
+    // selectors marked as the choice would have marked them: an option the pins refuse is not
+    // chosen meanwhile (SPI3's modes, whose clock pin the debug port's trace output holds).
+    void aPageLeftToTheIdleTimeMarksItsOptionsWhenAsked()
     {
         windowsteps::NewDesignWindow d("VN48C512", "VN48C512CCT7", "LQFP48");
         QVERIFY(ChooseOnPin(d.w, "PA4", "I2S3_WS"));
         IP_ModeAndConfiguration *spi = d.page("SPI3");
-        QVERIFY(!spi->HasPendingUpdate());
+        QVERIFY(!spi->AreModeSelectorsBuilt() && spi->HasPendingUpdate());
         const QString asked = Looks(spi);
         spi->ReciveAllConfigedSignals(d.w.m_devicePinInfo, true, QString());
         QCOMPARE(asked, Looks(spi));
@@ -189,19 +182,39 @@ private slots:
         }
     }
 
+    // Within a page a pin choice checks again only the selectors naming a function of the pin
+    // (or a signal of a group holding one of theirs): PA9 concerns some of TMR1's, once the
+    // idle time has checked them all against the pins.
+    void aPinChoiceChecksTheSelectorsNamingItsFunctionsOnly()
+    {
+        windowsteps::NewDesignWindow d;
+        FormConfiguration &w = d.w;
+        w.m_idleSteps->RunAll();
+        IP_ModeAndConfiguration *timer = d.page("TMR1");
+        const int selectors = timer->GetComboBoxList().size() + timer->GetCheckBoxList().size();
+        const int before = timer->SelectorRefreshes();
+        QVERIFY(ChooseOnPin(w, "PA9", "USART1_TX"));
+        const int checked = timer->SelectorRefreshes() - before;
+        QVERIFY2(checked > 0 && checked < selectors, qPrintable(QString("%1 of %2").arg(checked).arg(selectors)));
+        QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+    }
+
     // Random roads of pin choices, releases and mode choices, each step taken as the window takes
-    // it on two windows of the same device, only one of them given the idle time after New: after
+    // it on two windows of the same device, one telling the pages of a pin change in full: after
     // each step every page not owing a refresh shows the same on both.
-    void aRandomRoadShowsTheSameWithAndWithoutIdleTime_data()
+    void aRandomRoadShowsWhatTheWholeBroadcastShows_data()
     {
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("package");
         // The idle time after New, which checks the pages' selectors against the pins: not
-        // over before the road, or a few of its steps between the road's steps, on one window.
+        // given, over before the road, or a few of its steps between the road's steps.
         QTest::addColumn<int>("idle");
         // A road of its own, or 0: the one PIN_ROAD_SEED names, else a new one.
         QTest::addColumn<quint32>("road");
+        QTest::newRow("big") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(NoIdleTime) << 0u;
+        QTest::newRow("small") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(NoIdleTime) << 0u;
+        QTest::newRow("small, pins by multiplexer") << "VN48C512" << "VN48C512CCT7" << "LQFP48" << int(NoIdleTime) << 0u;
         QTest::newRow("big, after idle time") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeFirst) << 0u;
         QTest::newRow("small, after idle time") << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeFirst) << 0u;
         QTest::newRow("big, idle time between") << "VN48C652" << "VN48C652VGT7" << "LQFP100" << int(IdleTimeBetween) << 0u;
@@ -213,7 +226,7 @@ private slots:
         QTest::newRow("small, idle time between, road 1012")
             << "VN48C536E" << "VN48C536ECBT7" << "LQFP48" << int(IdleTimeBetween) << 1012u;
     }
-    void aRandomRoadShowsTheSameWithAndWithoutIdleTime()
+    void aRandomRoadShowsWhatTheWholeBroadcastShows()
     {
         QFETCH(QString, series);
         QFETCH(QString, device);
@@ -224,22 +237,23 @@ private slots:
                              : qEnvironmentVariableIsSet("PIN_ROAD_SEED") ? qEnvironmentVariable("PIN_ROAD_SEED").toUInt()
                                                                          : QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
-        windowsteps::NewDesignWindow idled(qPrintable(series), qPrintable(device), qPrintable(package));
-        windowsteps::NewDesignWindow plain(qPrintable(series), qPrintable(device), qPrintable(package));
+        windowsteps::NewDesignWindow narrowed(qPrintable(series), qPrintable(device), qPrintable(package));
+        windowsteps::NewDesignWindow whole(qPrintable(series), qPrintable(device), qPrintable(package));
+        whole.w.m_narrowPinChanges = false;
         if (idle == IdleTimeFirst)
-            idled.w.m_idleSteps->RunAll();
-        const QList<MCUPinsBaseInfo> &records = idled.w.m_devicePinInfo->pinsList;
+            narrowed.w.m_idleSteps->RunAll();
+        const QList<MCUPinsBaseInfo> &records = narrowed.w.m_devicePinInfo->pinsList;
         QVector<int> pins;   // the records a hand choice can reach
         for (int i = 0; i < records.size(); ++i) {
             if (records.at(i).NotRemapped && !records.at(i).FunctionList.isEmpty())
                 pins.append(i);
         }
         QVERIFY(!pins.isEmpty());
-        const QList<IP_ModeAndConfiguration *> pages = idled.w.m_ipPages, others = plain.w.m_ipPages;
+        const QList<IP_ModeAndConfiguration *> pages = narrowed.w.m_ipPages, others = whole.w.m_ipPages;
         QCOMPARE(pages.size(), others.size());
         for (int step = 0; step < 30; ++step) {
             if (idle == IdleTimeBetween)
-                for (int n = random.bounded(12); n > 0 && idled.w.m_idleSteps->RunNext(); --n) {
+                for (int n = random.bounded(12); n > 0 && narrowed.w.m_idleSteps->RunNext(); --n) {
                 }
             QString what;
             if (random.bounded(10) < 7) {
@@ -247,8 +261,8 @@ private slots:
                 const int f = random.bounded(pin.FunctionList.size() + 1);
                 const QString function = f == pin.FunctionList.size() ? QString("Reset_State") : pin.FunctionList.at(f).Func;
                 what = pin.PinName + " " + function;
-                ChooseOnPin(idled.w, pin.PinName, function);
-                ChooseOnPin(plain.w, pin.PinName, function);
+                ChooseOnPin(narrowed.w, pin.PinName, function);
+                ChooseOnPin(whole.w, pin.PinName, function);
             } else {
                 const int p = random.bounded(pages.size());
                 const QList<ProComboBox *> combos[] = {pages.at(p)->GetComboBoxList(), others.at(p)->GetComboBoxList()};
@@ -290,11 +304,11 @@ private slots:
             for (int i = 0; i < pages.size(); ++i) {
                 if (pages.at(i)->HasPendingUpdate() || others.at(i)->HasPendingUpdate())
                     continue;
-                const QString looks = Looks(others.at(i)), idledLooks = Looks(pages.at(i));
-                QVERIFY2(looks == idledLooks,
+                const QString looks = Looks(others.at(i)), narrowedLooks = Looks(pages.at(i));
+                QVERIFY2(looks == narrowedLooks,
                          qPrintable(QString("seed %1 (PIN_ROAD_SEED), step %2, %3: %4\n")
                                         .arg(seed).arg(step).arg(what, pages.at(i)->GetInstanceName())
-                                    + FirstDifference(looks, idledLooks)));
+                                    + FirstDifference(looks, narrowedLooks)));
             }
         }
     }
