@@ -8,6 +8,7 @@
 #include "pinview/CustomPinAction.h"
 #include "pinview/PinQGraphicsRectItem.h"
 #include "widgets/IdleSteps.h"
+#include "widgets/WidgetStyles.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -131,6 +132,47 @@ private slots:
                          && !d.page(name)->HasPendingUpdate(),
                      qPrintable(name));
         QCOMPARE(DifferenceFromWholeBroadcast(w), QString());
+    }
+
+    // A pin choice whose checks take a selector's look off and give it back (a box none of whose
+    // options the pins allow, disabled and enabled again within the choice) sets no style sheet
+    // on a selector that ends with the sheet it had: every sheet set is a change the user sees.
+    // PD12 chosen and reset in turn, where the memory controller's and a timer's selectors did so.
+    void aPinChoiceRestylesOnlyTheSelectorsItChanges_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("C652") << "VN48C652" << "VN48C652VGT7";
+        QTest::newRow("C536E") << "VN48C536E" << "VN48C536EVGT7";
+    }
+    void aPinChoiceRestylesOnlyTheSelectorsItChanges()
+    {
+        QFETCH(QString, series);
+        QFETCH(QString, device);
+        windowsteps::NewDesignWindow d(qPrintable(series), qPrintable(device), "LQFP100");
+        d.w.m_idleSteps->RunAll();
+        QList<QWidget *> selectors;
+        for (IP_ModeAndConfiguration *page : d.w.m_ipPages) {
+            for (ProComboBox *box : page->GetComboBoxList())
+                selectors << box;
+            for (ProCheckBox *box : page->GetCheckBoxList())
+                selectors << box;
+        }
+        QVERIFY(selectors.size() > 100);
+        int restyled = 0;
+        for (const char *function : {"GPIO_Output", "Reset_State", "GPIO_Output", "Reset_State"}) {
+            QHash<QWidget *, QString> before;
+            for (QWidget *selector : qAsConst(selectors))
+                before.insert(selector, selector->styleSheet());
+            const int set = WidgetStyles::SheetsSet();
+            QVERIFY(ChooseOnPin(d.w, "PD12", function));
+            int changed = 0;
+            for (QWidget *selector : qAsConst(selectors))
+                changed += selector->styleSheet() != before.value(selector) ? 1 : 0;
+            QCOMPARE(WidgetStyles::SheetsSet() - set, changed);
+            restyled += changed;
+        }
+        QVERIFY(restyled > 0);
     }
 
     // Asked about its options before the idle time's check, a page a choice left to it makes its
