@@ -98,7 +98,8 @@ void FormConfiguration::ReciveAllConfigedSignals(DevicePinInfo *m_devicePinInfo,
     // changed, and those that still owe a refresh to an earlier change; a page's own change, a
     // reset or a label still goes to every page.
     // Within such a page only the selectors whose options name a function of a changed pin are
-    // checked again.
+    // checked again. The selectors take their final looks at the end.
+    const WidgetStyles::StyleSheetHold looks;
     ++m_pinChangeDepth;
     QSet<QString> touched;
     QSet<QString> changedFunctions;

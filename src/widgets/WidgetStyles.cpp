@@ -323,11 +323,25 @@ void FitButtonToText(QPushButton *button, int minimumWidth, int height)
 }
 
 namespace {
+int sheetHolds = 0;
 int sheetsSet = 0;
+// The sheets asked while held, by widget, in the order first asked.
+QHash<QWidget *, int> heldIndex;
+QVector<QPair<QPointer<QWidget>, QString>> heldSheets;
 } // namespace
 
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 {
+    if (sheetHolds > 0) {
+        const auto known = heldIndex.constFind(widget);
+        if (known != heldIndex.constEnd() && heldSheets.at(known.value()).first == widget) {
+            heldSheets[known.value()].second = sheet;
+        } else {
+            heldIndex.insert(widget, heldSheets.size());
+            heldSheets.append({widget, sheet});
+        }
+        return;
+    }
     if (widget->styleSheet() != sheet) {
         ++sheetsSet;
         widget->setStyleSheet(sheet);
@@ -337,6 +351,22 @@ void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet)
 int SheetsSet()
 {
     return sheetsSet;
+}
+
+StyleSheetHold::StyleSheetHold()
+{
+    ++sheetHolds;
+}
+
+StyleSheetHold::~StyleSheetHold()
+{
+    if (--sheetHolds > 0)
+        return;
+    const QVector<QPair<QPointer<QWidget>, QString>> held = std::exchange(heldSheets, {});
+    heldIndex.clear();
+    for (const auto &sheet : held)
+        if (sheet.first)
+            SetStyleSheetIfChanged(sheet.first, sheet.second);
 }
 
 void NoticeStyleSheetsOnce(QWidget *root)

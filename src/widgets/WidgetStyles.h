@@ -108,6 +108,18 @@ void SendPolish(QWidget *root);
 void SetStyleSheetIfChanged(QWidget *widget, const QString &sheet);
 // How many sheets that has set so far (each a change).
 int SheetsSet();
+// While one lives, SetStyleSheetIfChanged keeps the last sheet asked of each widget and sets it
+// when the outermost ends: a pin change whose checks take a selector's look off and give it back
+// (disabled, then enabled again) repolishes nothing.
+class StyleSheetHold
+{
+public:
+    StyleSheetHold();
+    ~StyleSheetHold();
+    StyleSheetHold(const StyleSheetHold &) = delete;
+    StyleSheetHold &operator=(const StyleSheetHold &) = delete;
+};
+
 // What an empty table in the given style sheet tells layouts: tables built when first shown
 // answer with these before they exist, so the pages around them lay out the same. Learnt once
 // per sheet.
