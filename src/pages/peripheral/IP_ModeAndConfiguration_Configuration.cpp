@@ -403,8 +403,8 @@ void IP_ModeAndConfiguration::InsertTabSet(int set)
         m_tabWidget->insertTab(i, tabs.at(i).first, tabs.at(i).second);
 }
 
-// The tabs of m_filledTabSet, made anew, with the parameters tab's icon and the kept index where
-// the set has it; following the index, the index becomes the one shown.
+// The tabs of m_filledTabSet, with the parameters tab's icon. Following the index, the current
+// tab stays if the new set has it and is the first otherwise; else the kept index is applied.
 void IP_ModeAndConfiguration::FillTabs(bool followIndex)
 {
     const auto set = TabSet(m_filledTabSet);
@@ -419,13 +419,24 @@ void IP_ModeAndConfiguration::FillTabs(bool followIndex)
         }
         return;
     }
-    m_tabWidget->clear();
-    if (filled)
-        InsertTabSet(m_filledTabSet);
-    if (m_tabWidget->tabText(0) == tr("Parameters Settings"))
+    // The tabs it holds stay where they are the set's: made again at every mode change, each
+    // button took its style anew and the page shown was hidden and shown again.
+    using Tabs = QList<QPair<QWidget *, QString>>;
+    const Tabs tabs = filled ? TabsOfSet(m_filledTabSet) : Tabs();
+    bool kept = m_tabWidget->count() == tabs.size();
+    for (int i = 0; kept && i < tabs.size(); ++i)
+        kept = m_tabWidget->widget(i) == tabs.at(i).first && m_tabWidget->tabText(i) == tabs.at(i).second;
+    if (!kept) {
+        m_tabWidget->clear();
+        if (filled)
+            InsertTabSet(m_filledTabSet);
+    }
+    if (m_tabWidget->tabText(0) == tr("Parameters Settings") && m_tabWidget->tabIcon(0).isNull() == m_paramTabInvalid)
         m_tabWidget->setTabIcon(0, m_paramTabInvalid ? QIcon(DangerIcon) : QIcon());
     if (m_currentTabIndex < m_tabWidget->count())
         m_tabWidget->setCurrentIndex(m_currentTabIndex);
+    else if (kept)
+        m_tabWidget->setCurrentIndex(0);   // as the tabs made anew begin
     if (followIndex)
         m_currentTabIndex = m_tabWidget->currentIndex();
 }
