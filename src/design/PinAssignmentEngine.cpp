@@ -1233,6 +1233,27 @@ QStringList PinAssignmentEngine::BuildPinSearchList() const
     return words;
 }
 
+QString PinAssignmentEngine::PinSearchListKey() const
+{
+    // The names come from the device and stay; what a pin choice can move is whether a pin is
+    // mapped, and the labels of the functions in use.
+    QString key;
+    for (const MCUPinsBaseInfo &pin : qAsConst(m_model->pinsList)) {
+        key += QChar(ushort((pin.NotRemapped ? 1 : 0) | (pin.PinFixed ? 2 : 0)));
+        key += QChar(ushort(pin.FunctionList.size()));
+        key += pin.PinName;
+        for (int i = 0; i < pin.FunctionList.size(); ++i) {
+            const PinFunctionInfo &function = pin.FunctionList.at(i);
+            if (function.State > 0 && !function.UserLabel.isEmpty()) {
+                key += QChar(ushort(i + 3));
+                key += function.UserLabel;
+            }
+        }
+        key += QChar(0);
+    }
+    return key;
+}
+
 QString PinAssignmentEngine::ComposePinConfigedInfo(const QList<MCUPinsBaseInfo> &records)
 {
     QString text;

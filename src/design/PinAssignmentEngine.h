@@ -105,6 +105,8 @@ public:
     void UpdatePinFunctionMulti();
     QList<MCUPinsBaseInfo> GetPinRecordsByNum(int pinNum) const;
     QStringList BuildPinSearchList() const;
+    // All the search list's words are made of, in a cheap text: equal keys, equal lists.
+    QString PinSearchListKey() const;
     // Safe with an empty record list (a pin number without active records).
     static QString ComposePinConfigedInfo(const QList<MCUPinsBaseInfo> &records);
     static int EffectivePinState(const QList<MCUPinsBaseInfo> &records);

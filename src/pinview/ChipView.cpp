@@ -275,6 +275,8 @@ void ChipView::BuildSearchBox(QWidget *bar)
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
     m_searchBox->addItems(words);
+    m_searchWords = words;
+    m_searchWordsKey = m_engine.PinSearchListKey();
     // As many items as words: the box then never adds a typed search text to its list.
     m_searchBox->setMaxCount(words.size());
     auto *completer = new QCompleter(m_searchBox->model(), this);
@@ -289,8 +291,18 @@ void ChipView::BuildSearchBox(QWidget *bar)
 
 void ChipView::RebuildSearchList()
 {
+    // Making and sorting the words only to find them the same took a seventh of a pin choice.
+    QString key = m_engine.PinSearchListKey();
+    if (key == m_searchWordsKey)
+        return;
+    m_searchWordsKey = std::move(key);
     QStringList words = BuildPinSearchList();
     std::sort(words.begin(), words.end());
+    // Most pin changes change no word (only a label in use is one): refilling the box, its model and
+    // its completer then took a quarter of a pin choice.
+    if (words == m_searchWords)
+        return;
+    m_searchWords = words;
     // Refilling the list must not replace what the user typed with its first word.
     const QString typed = m_searchBox->currentText();
     m_searchBox->clear();

@@ -196,5 +196,8 @@ private:
     QToolBar *m_searchToolBar = nullptr;
     QAction *m_searchAction = nullptr;
     QComboBox *m_searchBox = nullptr;
+    // The words the search box lists, sorted, and what they were made of.
+    QStringList m_searchWords;
+    QString m_searchWordsKey;
     QString lastQueryIPName;
 };

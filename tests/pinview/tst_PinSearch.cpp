@@ -87,30 +87,27 @@ private slots:
         QCOMPARE(h.SearchWords(), words);
     }
 
-    // Every pin choice and label change refills the list, changed words or not; the box keeps the
-    // typed text but no chosen entry.
-    void theListIsRefilledAtEveryChange()
+    // The list is refilled when its words change (a label comes into use), and only then: a choice
+    // that changes no word leaves the box's items as they are.
+    void theListFollowsTheWordsInUse()
     {
         ChipViewHarness h(Lqfp());
         int removals = 0;
         connect(h.view->SearchBox()->model(), &QAbstractItemModel::rowsRemoved, [&removals] { ++removals; });
-        h.view->SearchBox()->setCurrentIndex(h.SearchWords().indexOf("PA9"));
-        h.Choose(4, "PA2", "USART2_TX");
-        QCOMPARE(removals, 1);
-        QCOMPARE(h.view->SearchBox()->currentIndex(), -1);
-        QCOMPARE(h.view->SearchBox()->currentText(), QStringLiteral("PA9"));
         h.view->SearchBox()->lineEdit()->setText("con");
+        h.Choose(4, "PA2", "USART2_TX");
+        QCOMPARE(removals, 0);
         h.view->ReceiveGPIOSignalsUserLabelChange("PA2", QString(), "Console");
         QVERIFY(h.SearchWords().contains("Console"));
-        QCOMPARE(removals, 2);
+        QCOMPARE(removals, 1);
         QCOMPARE(h.view->SearchBox()->currentText(), QStringLiteral("con"));
         QCOMPARE(h.view->SearchBox()->maxCount(), h.SearchWords().size());
         h.Choose(7, "PA9", "USART1_TX");
-        QCOMPARE(removals, 3);
+        QCOMPARE(removals, 1);
         Fn(h.model, "PA2", "USART2_TX").State = 0;
         h.view->UpdatePinConfigInfoSlot({});
         QVERIFY(!h.SearchWords().contains("Console"));
-        QCOMPARE(removals, 4);
+        QCOMPARE(removals, 2);
     }
 
     // The search box takes its line edit without first being made editable the usual way: it must
