@@ -26,7 +26,7 @@ struct PinConfigRecord {
     QString codeLabel;          // filled by the generators from the user label
     bool listed = false;
     QList<RefParameter> gpioParameters;
-    bool copied = false;        // carried with the record, not read by the window
+    bool copied = false;        // grouping mark of the GPIO code, not read by the window
 };
 
 struct GpioPinSignal {

@@ -189,23 +189,23 @@ QString GenerateCode_GPIO::GpioParam(const PinConfigRecord *pin, const QString &
 QList<QList<PinConfigRecord *>> GenerateCode_GPIO::GroupPins(
     const QList<PinConfigRecord *> &pins, const std::function<QString(const PinConfigRecord *)> &key)
 {
+    // The records are the run's copies; a mark left by an earlier grouping must not hide a pin.
     QList<PinConfigRecord *> known;
     for (PinConfigRecord *pin : pins) {
+        pin->copied = false;
         if (IsInPinTable(pin))
             known << pin;
     }
-    // Marks of our own: the records are shared with the design and stay untouched.
-    std::vector<bool> grouped(known.size(), false);
     QList<QList<PinConfigRecord *>> groups;
     for (int i = 0; i < known.size(); ++i) {
-        if (grouped[i])
+        if (known.at(i)->copied)
             continue;
         const QString first = key(known.at(i));
-        QList<PinConfigRecord *> group;
-        for (int j = i; j < known.size(); ++j) {
-            if (!grouped[j] && key(known.at(j)) == first) {
+        QList<PinConfigRecord *> group{known.at(i)};
+        for (int j = i + 1; j < known.size(); ++j) {
+            if (key(known.at(j)) == first) {
                 group << known.at(j);
-                grouped[j] = true;
+                known.at(j)->copied = true;
             }
         }
         groups << group;

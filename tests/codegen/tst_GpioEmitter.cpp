@@ -139,29 +139,35 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QStringList>("pins");        // name:pull:drive, in list order
         QTest::addColumn<QStringList>("initPorts");   // port argument of each gpio_init, in order
+        QTest::addColumn<bool>("marked");             // records come with the mark of an earlier grouping
         QTest::newRow("inputs: drive plays no part") << "GPIO_Input"
             << QStringList{"PA0:GPIO_PULL_UP:GPIO_DRIVE_STRENGTH_STRONGER", "PA1:GPIO_PULL_UP:GPIO_DRIVE_STRENGTH_MODERATE"}
-            << QStringList{"GPIOA"};
+            << QStringList{"GPIOA"} << false;
         QTest::newRow("inputs: pull splits") << "GPIO_Input"
             << QStringList{"PA0:GPIO_PULL_UP:GPIO_DRIVE_STRENGTH_STRONGER", "PA1:GPIO_PULL_DOWN:GPIO_DRIVE_STRENGTH_STRONGER"}
-            << QStringList{"GPIOA", "GPIOA"};
+            << QStringList{"GPIOA", "GPIOA"} << false;
         QTest::newRow("analog: by port alone") << "GPIO_Analog"
             << QStringList{"PB3:GPIO_PULL_UP:GPIO_DRIVE_STRENGTH_STRONGER", "PA2:GPIO_PULL_DOWN:GPIO_DRIVE_STRENGTH_MODERATE",
                            "PB4:GPIO_PULL_DOWN:GPIO_DRIVE_STRENGTH_MODERATE"}
-            << QStringList{"GPIOB", "GPIOA"};
+            << QStringList{"GPIOB", "GPIOA"} << false;
         QTest::newRow("outputs: drive splits") << "GPIO_Output"
             << QStringList{"PA0:GPIO_PULL_NONE:GPIO_DRIVE_STRENGTH_STRONGER", "PA1:GPIO_PULL_NONE:GPIO_DRIVE_STRENGTH_MODERATE"}
-            << QStringList{"GPIOA", "GPIOA"};
+            << QStringList{"GPIOA", "GPIOA"} << false;
+        QTest::newRow("outputs: marks of an earlier grouping are cleared") << "GPIO_Output"
+            << QStringList{"PA0:GPIO_PULL_NONE:GPIO_DRIVE_STRENGTH_STRONGER", "PA1:GPIO_PULL_NONE:GPIO_DRIVE_STRENGTH_STRONGER",
+                           "PB2:GPIO_PULL_NONE:GPIO_DRIVE_STRENGTH_STRONGER"}
+            << QStringList{"GPIOA", "GPIOB"} << true;
     }
     void grouping()
     {
         QFETCH(QString, signal);
         QFETCH(QStringList, pins);
         QFETCH(QStringList, initPorts);
+        QFETCH(bool, marked);
         GpioRun run;
         for (const QString &pin : pins) {
             const QStringList f = pin.split(':');
-            run.Pin(f.at(0), signal, pinParams("GPIO_OUTPUTLEVEL_HIGH", f.at(1), f.at(2)));
+            run.Pin(f.at(0), signal, pinParams("GPIO_OUTPUTLEVEL_HIGH", f.at(1), f.at(2)))->copied = marked;
         }
         const QString code = run.Function();
         QStringList ports;
