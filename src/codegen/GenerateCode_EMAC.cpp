@@ -63,8 +63,8 @@ bool GenerateCode_EMAC::EmitEmacPhyDefines(QString &body)
     const QString phy = GetParamValue(QStringLiteral("PHY"));
     ReplacePhyDefineSection(body, phy);
     // Without a name for the chip the template's name stays: "#define" alone would not compile.
-    const QString name = GetParamValue(phy + QStringLiteral("_PHY_name")).trimmed();
-    if (!name.isEmpty())
+    const QString name = GetParamValue(phy + QStringLiteral("_PHY_name"));
+    if (!name.trimmed().isEmpty())
         body.replace(QStringLiteral("#define DM9162"), QStringLiteral("#define ") + name);
     return ReplacePhyDefines(body, phy);
 }

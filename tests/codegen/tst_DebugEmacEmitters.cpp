@@ -148,6 +148,25 @@ private slots:
         QVERIFY(header.contains("extern uint8_t macaddr[6];\nextern emac_control_config_type mac_control_para;\n"));
     }
 
+    void phyNameIsWrittenAsStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "LAN8742" << "#define LAN8742\n";
+        QTest::newRow("blank before") << " LAN8742" << "#define  LAN8742\n";
+        QTest::newRow("blank after") << "LAN8742 " << "#define LAN8742 \n";
+    }
+    void phyNameIsWrittenAsStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        EmacRun run;
+        QString header = read("_fb_config.h");
+        QVERIFY(run.Emitter({{"PHY", "RTL8201"}, {"RTL8201_PHY_name", name}}).EmitEmacHeader(header));
+        QVERIFY(header.contains(line + "#define PHY_ADDRESS "));
+        QVERIFY(!header.contains("#define DM9162"));
+    }
+
     void emacMainCall_data()
     {
         QTest::addColumn<bool>("enabled");
