@@ -235,11 +235,9 @@ bool GenerateCode_All::WriteFbInstance(const QString &folder, QString &configTex
             return Checked(false, QStringLiteral("fb_") + group.toLower() + extension);
     }
     cuts.Apply();
-    // The pin function of a design without XMC pages goes with the other absent instances.
-    if (m_profile->xmcPinsLeadSplitGroup && !pinFunctionCut) {
-        const bool ok = header ? KeepXmcGpioFunction(configText) : GenerateXmcFunction(configText);
-        if (!ok)
-            return Checked(false, header ? QStringLiteral("KeepXmcGpioFunction") : QStringLiteral("GenerateXmcFunction"));
-    }
+    // The pin function of a design without XMC pages goes with the other absent instances, in
+    // both files by the one emitter that, with no bank on, drops it.
+    if (m_profile->xmcPinsLeadSplitGroup && !pinFunctionCut && !GenerateXmcFunction(configText))
+        return Checked(false, QStringLiteral("GenerateXmcFunction"));
     return RunAbsentRows(header ? m_profile->header : m_profile->source, configText);
 }
