@@ -954,8 +954,8 @@ bool GenerateCode_All::RunFreeRtosGenerator(QString incDir, QString srcDir, cons
     rtos.SetRecursiveMutexes(rows(GenerateCode_FREERTOS::RecursiveMutexes));
     rtos.SetBinarySemaphores(rows(GenerateCode_FREERTOS::BinarySemaphores));
     rtos.SetCountingSemaphores(rows(GenerateCode_FREERTOS::CountingSemaphores));
-    rtos.SetKeepUserCode(m_keepUserCode);
     rtos.SetCodeSplitIP(m_codeSplitIP);
+    rtos.SetKeepUserCode(m_keepUserCode);
     // No toolchain or compiler here: the files it writes do not depend on them, only the include-path
     // queries do, and they set both themselves.
     rtos.SetTemplateRoot(m_templateRoot);
