@@ -13,19 +13,21 @@
 namespace {
 
 // The answers of the three middleware emitters to one list question, in the order USB (the
-// family's core: OTG or device-only), FreeRTOS, lwIP; a step without its page adds nothing.
-template <typename List>
-List middlewareAnswers(const GenerateCode_USB *usb, List (GenerateCode_USB::*usbQuery)() const,
-                       const GenerateCode_FREERTOS *rtos, List (GenerateCode_FREERTOS::*rtosQuery)() const,
-                       const GenerateCode_LWIP *lwip, List (GenerateCode_LWIP::*lwipQuery)() const)
+// family's core: OTG or device-only), FreeRTOS, lwIP; a step without its page adds nothing. Each
+// emitter is built for its own question and gone before the next is built.
+template <typename List, typename MakeUsb, typename MakeRtos, typename MakeLwip>
+List middlewareAnswers(const MakeUsb &makeUsb, List (GenerateCode_USB::*usbQuery)() const, const MakeRtos &makeRtos,
+                       List (GenerateCode_FREERTOS::*rtosQuery)() const, const MakeLwip &makeLwip,
+                       List (GenerateCode_LWIP::*lwipQuery)() const)
 {
     List out;
-    if (usb && usbQuery)
-        out = (usb->*usbQuery)();
-    if (rtos)
-        out += (rtos->*rtosQuery)();
-    if (lwip)
-        out += (lwip->*lwipQuery)();
+    if (usbQuery)
+        if (const auto usb = makeUsb())
+            out += (usb.get()->*usbQuery)();
+    if (const auto rtos = makeRtos())
+        out += (rtos.get()->*rtosQuery)();
+    if (const auto lwip = makeLwip())
+        out += (lwip.get()->*lwipQuery)();
     return out;
 }
 
@@ -199,10 +201,10 @@ QStringList GenerateCode_All::GetRemoveFileList() const
         if (page.InstanceName == QLatin1String("SYSTEM"))
             out << SystemListEmitter(page)->GetRemoveFileList();
     }
-    out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::removeFiles),
-                             FreeRtosListEmitter().get(),
-                             &GenerateCode_FREERTOS::GetRemoveFileList, LwipListEmitter().get(),
-                             &GenerateCode_LWIP::GetRemoveFileList);
+    out << middlewareAnswers(
+        [this] { return UsbListEmitter(true); }, UsbQueryOf(Form().usb, &UsbListFlavour::removeFiles),
+        [this] { return FreeRtosListEmitter(); }, &GenerateCode_FREERTOS::GetRemoveFileList,
+        [this] { return LwipListEmitter(); }, &GenerateCode_LWIP::GetRemoveFileList);
     // Group files of an earlier run that this one does not write; a name that cannot be a file
     // name is no file of ours.
     const QStringList used = m_codeSplitIP ? UsedSplitGroups() : QStringList();
@@ -224,9 +226,10 @@ QList<CopyFileRecord> GenerateCode_All::GetCopyFileList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::copies),
-                             FreeRtosListEmitter().get(),
-                             &GenerateCode_FREERTOS::GetCopyList, LwipListEmitter().get(), &GenerateCode_LWIP::GetCopyList);
+    return middlewareAnswers(
+        [this] { return UsbListEmitter(true); }, UsbQueryOf(Form().usb, &UsbListFlavour::copies),
+        [this] { return FreeRtosListEmitter(); }, &GenerateCode_FREERTOS::GetCopyList,
+        [this] { return LwipListEmitter(); }, &GenerateCode_LWIP::GetCopyList);
 }
 
 // ---- project groups ------------------------------------------------------------------------------
@@ -240,10 +243,10 @@ QList<ProjectFileGroup> GenerateCode_All::GetProjectGroupList() const
         if (page.InstanceName == QLatin1String("SYSTEM"))
             out << SystemListEmitter(page)->GetSystemUserFileList();
     }
-    out << middlewareAnswers(UsbListEmitter(true).get(), UsbQueryOf(Form().usb, &UsbListFlavour::groups),
-                             FreeRtosListEmitter().get(),
-                             &GenerateCode_FREERTOS::GetProjectGroupList, LwipListEmitter().get(),
-                             &GenerateCode_LWIP::GetProjectGroupList);
+    out << middlewareAnswers(
+        [this] { return UsbListEmitter(true); }, UsbQueryOf(Form().usb, &UsbListFlavour::groups),
+        [this] { return FreeRtosListEmitter(); }, &GenerateCode_FREERTOS::GetProjectGroupList,
+        [this] { return LwipListEmitter(); }, &GenerateCode_LWIP::GetProjectGroupList);
     if (!m_codeSplitIP)
         return out;
     ProjectFileGroup split{QStringLiteral("user"), {}};
@@ -264,18 +267,18 @@ QStringList GenerateCode_All::GetRemoveIncludePathList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(UsbListEmitter(false).get(), UsbQueryOf(Form().usb, &UsbListFlavour::removeIncludePaths),
-                             FreeRtosListEmitter().get(),
-                             &GenerateCode_FREERTOS::GetRemoveIncludePathList, LwipListEmitter().get(),
-                             &GenerateCode_LWIP::GetRemoveIncludePathList);
+    return middlewareAnswers(
+        [this] { return UsbListEmitter(false); }, UsbQueryOf(Form().usb, &UsbListFlavour::removeIncludePaths),
+        [this] { return FreeRtosListEmitter(); }, &GenerateCode_FREERTOS::GetRemoveIncludePathList,
+        [this] { return LwipListEmitter(); }, &GenerateCode_LWIP::GetRemoveIncludePathList);
 }
 
 QStringList GenerateCode_All::GetIncludePathList() const
 {
     if (!m_profile)
         return {};
-    return middlewareAnswers(UsbListEmitter(false).get(), UsbQueryOf(Form().usb, &UsbListFlavour::includePaths),
-                             FreeRtosListEmitter().get(),
-                             &GenerateCode_FREERTOS::GetIncludePathList, LwipListEmitter().get(),
-                             &GenerateCode_LWIP::GetIncludePathList);
+    return middlewareAnswers(
+        [this] { return UsbListEmitter(false); }, UsbQueryOf(Form().usb, &UsbListFlavour::includePaths),
+        [this] { return FreeRtosListEmitter(); }, &GenerateCode_FREERTOS::GetIncludePathList,
+        [this] { return LwipListEmitter(); }, &GenerateCode_LWIP::GetIncludePathList);
 }
