@@ -9,15 +9,21 @@ from .text import section, user_region
 from . import sysperiph, system
 
 
-def _header_comment(file_name, brief):
+# The maker's legal line, as the report's footer carries it.
+NOTICE = "Varnex Technology - All rights reserved"
+
+
+def _header_comment(file_name, brief, notice=False):
     return ("/* add user code begin Header */\n"
             "/**\n"
             "  **************************************************************************\n"
             "  * @file     %s\n"
             "  * @brief    %s\n"
+            "%s"
             "  **************************************************************************\n"
             "  */\n"
-            "/* add user code end Header */\n\n") % (file_name, brief)
+            "/* add user code end Header */\n\n") % (file_name, brief,
+                                                    "  * @note     %s\n" % NOTICE if notice else "")
 
 
 def _header_regions():
@@ -209,7 +215,7 @@ def main_c(prefix, form):
 
 
 def fb_instance_c(prefix, form):
-    text = _header_comment("fb_instance.c", "initialisation of one peripheral group")
+    text = _header_comment("fb_instance.c", "initialisation of one peripheral group", notice=True)
     text += _includes_comment() + '#include "fb_instance.h"\n\n'
     text += analog.system_include(form)
     text += user_region("0") + "\n"
@@ -219,7 +225,7 @@ def fb_instance_c(prefix, form):
 
 
 def fb_instance_h(prefix, form):
-    text = _header_comment("fb_instance.h", "declarations of one peripheral group")
+    text = _header_comment("fb_instance.h", "declarations of one peripheral group", notice=True)
     text += "#ifndef __FB_INSTANCE_H\n#define __FB_INSTANCE_H\n\n"
     text += '#ifdef __cplusplus\nextern "C" {\n#endif\n\n'
     text += _includes_comment() + '#include "%s_fb_config.h"\n\n' % prefix

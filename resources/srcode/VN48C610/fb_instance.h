@@ -3,6 +3,7 @@
   **************************************************************************
   * @file     fb_instance.h
   * @brief    declarations of one peripheral group
+  * @note     Varnex Technology - All rights reserved
   **************************************************************************
   */
 /* add user code end Header */

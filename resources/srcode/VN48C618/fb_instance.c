@@ -3,6 +3,7 @@
   **************************************************************************
   * @file     fb_instance.c
   * @brief    initialisation of one peripheral group
+  * @note     Varnex Technology - All rights reserved
   **************************************************************************
   */
 /* add user code end Header */
