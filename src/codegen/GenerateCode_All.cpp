@@ -661,12 +661,10 @@ bool GenerateCode_All::WriteLwipFiles(QString incDir, QString srcDir)
 
 bool GenerateCode_All::WriteUsbAppFiles(QString incDir, QString srcDir)
 {
-    return CopyUsbAppTemplates(incDir, srcDir, {QStringLiteral("USB_DEVICE"), QStringLiteral("USB_HOST")});
-}
-
-bool GenerateCode_All::CopyUsbAppTemplates(QString incDir, QString srcDir, const QStringList &pageNames)
-{
-    if (!IsMiddlewareUsed(pageNames))
+    // The pages the USB run reads (the last of each name): copies it would not fill kept their tags.
+    const IpPageRecord *device = FindMidPage(QStringLiteral("USB_DEVICE"), true);
+    const IpPageRecord *host = FindMidPage(QStringLiteral("USB_HOST"), true);
+    if (!(device && device->Enabled) && !(host && host->Enabled))
         return true;
     return CopyTemplateFiles(m_templateRoot, m_chipKind,
                              {{QStringLiteral("usb_conf.h"), incDir}, {QStringLiteral("usb_app.h"), incDir},

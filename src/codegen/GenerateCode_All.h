@@ -312,11 +312,10 @@ public:
     // design leaves the RTC off and AddNecessaryFileFlag is set: then they are deleted.
     bool WriteRtcFiles(QString srcDir, QString incDir);
     // Copies of the lwIP application templates when the lwIP page is used; of the USB application
-    // templates when a USB device or USB host page is used. True when there is nothing to write.
+    // templates when the last USB device or the last USB host page is used (the pages the USB run
+    // reads). True when there is nothing to write.
     bool WriteLwipFiles(QString incDir, QString srcDir);
     bool WriteUsbAppFiles(QString incDir, QString srcDir);
-    // The USB application templates, copied when a page of one of these names is used.
-    bool CopyUsbAppTemplates(QString incDir, QString srcDir, const QStringList &pageNames);
 
     // ---- queries over the design
     bool IsIpEnabled(QString instanceName) const;

@@ -850,7 +850,12 @@ bool GenerateCode_All::RunMiddlewareStep(MiddlewareStep step, const QString &inc
 
 bool GenerateCode_All::WriteUsbDeviceAppFiles(QString incDir, QString srcDir)
 {
-    return CopyUsbAppTemplates(incDir, srcDir, {QStringLiteral("USB_DEVICE")});
+    if (!IsMiddlewareUsed({QStringLiteral("USB_DEVICE")}))
+        return true;
+    return CopyTemplateFiles(m_templateRoot, m_chipKind,
+                             {{QStringLiteral("usb_conf.h"), incDir}, {QStringLiteral("usb_app.h"), incDir},
+                              {QStringLiteral("usb_app.c"), srcDir}},
+                             m_keepUserCode, &m_droppedUserCode);
 }
 
 bool GenerateCode_All::CopyFreeRtosTemplates(QString incDir, QString srcDir)

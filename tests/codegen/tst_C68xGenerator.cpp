@@ -794,18 +794,13 @@ private slots:
         for (const QString file : {"src/main.c", "src/usb_app.c", "inc/usb_app.h", "src/vn48c68x_int.c"})
             QVERIFY2(!run.Read(file).contains("[#"), qPrintable(file));
 
-        // The template step follows the first used page, the USB run the last one, here unused: the
-        // copies are written, main.c starts no USB application and nothing else keeps a tag.
         Run last;
         last.mid << Mid("USB_DEVICE", true, {{"USB_DEVICE_FS1_Mode", "VM_USB_DEVICE_FS1_NONE"}}) << Mid("USB_DEVICE", false);
         QVERIFY(last.Generate());
         QVERIFY(!last.Read("src/main.c").contains("fb_usb_app_init"));
         const QMap<QString, QByteArray> files = last.Files();
-        const QStringList copies = {"inc/usb_conf.h", "inc/usb_app.h", "src/usb_app.c"};
-        for (const QString &copy : copies)
-            QVERIFY2(files.contains(copy), qPrintable(copy));
         for (auto it = files.begin(); it != files.end(); ++it)
-            QVERIFY2(copies.contains(it.key()) || !it.value().contains("[#"), qPrintable(it.key()));
+            QVERIFY2(!it.value().contains("[#"), qPrintable(it.key()));
     }
 
     // Each enabled page of the family's own emitters fills its function: no tag stays, main.c calls it.

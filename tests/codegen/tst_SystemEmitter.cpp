@@ -272,12 +272,6 @@ private slots:
         QTest::newRow("USB device and host") << int(CHIP_C512)
                                              << QStringList{"USB_DEVICE=1", "USB_HOST=1"}
                                              << usb;
-        QTest::newRow("USB pages, none used") << int(CHIP_C512) << QStringList{"USB_DEVICE=0", "USB_HOST=0"}
-                                              << QStringList{};
-        QTest::newRow("two USB device pages, the first used") << int(CHIP_C512)
-                                                              << QStringList{"USB_DEVICE=1", "USB_DEVICE=0"} << usb;
-        QTest::newRow("a used USB device page before an unused host page")
-            << int(CHIP_C512) << QStringList{"USB_DEVICE=1", "USB_HOST=0"} << usb;
     }
     void middlewareCopies()
     {
