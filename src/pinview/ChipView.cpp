@@ -79,21 +79,6 @@ QString QueryMarkFamily()
     return ResourceFontFamily(QStringLiteral(":/image/vn4_point Regular.ttf"));
 }
 
-// The logo's family. The bundled logo font is a copy of DejaVu Sans Bold, registered only where the
-// system lacks that family: beside the system's faces the copy is never the one the logo's request
-// (normal weight) picks, and registering it reads and parses the whole 700 KB file. Empty when the
-// copy cannot be registered either.
-QString LogoFontFamily()
-{
-    static const QString family = [] {
-        const QString system = QStringLiteral("DejaVu Sans");
-        if (QFontDatabase().families().contains(system))
-            return system;
-        return ResourceFontFamily(QStringLiteral(":/image/VN48 Logo.ttf"));
-    }();
-    return family;
-}
-
 QFont ArialPixels(int pixelSize)
 {
     QFont font(QStringLiteral("Arial"));
@@ -389,7 +374,7 @@ void ChipView::DrawChipNameTexts()
 
 void ChipView::DrawLogo()
 {
-    const QString family = LogoFontFamily();
+    const QString family = ResourceFontFamily(QStringLiteral(":/image/VN48 Logo.ttf"));
     if (family.isEmpty())
         return;
     QFont font(family);

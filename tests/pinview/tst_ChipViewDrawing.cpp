@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QTest>
@@ -39,6 +38,42 @@ class TestChipViewDrawing : public QObject
     }
 
 private slots:
+    // First of the class, and the class first of its area's run: no package view of the run has
+    // registered a font yet. The logo is drawn in the first family of the bundled logo font, which
+    // the first package view registers and later ones reuse. That family is a system family here
+    // too, so only the registration tells the bundled file from the system's faces.
+    void theLogoIsDrawnInTheBundledLogoFont()
+    {
+        const auto logoFamily = [] {
+            ChipViewHarness h(Lqfp());
+            for (QGraphicsItem *item : h.view->GraphicsView()->scene()->items()) {
+                auto *text = dynamic_cast<PlainTextItem *>(item);
+                if (text && text->toPlainText() == QLatin1String("V"))
+                    return text->font().family();
+            }
+            return QString();
+        };
+        // The first family of each application font; ids are small indices, an unused one has none.
+        const auto registered = [] {
+            QStringList firsts;
+            for (int id = 0; id < 64; ++id) {
+                const QStringList families = QFontDatabase::applicationFontFamilies(id);
+                if (!families.isEmpty())
+                    firsts.append(families.first());
+            }
+            return firsts;
+        };
+        const QStringList before = registered();
+        const QString first = logoFamily();
+        QVERIFY(!first.isEmpty());
+        const QStringList after = registered();
+        if (before.isEmpty())
+            QCOMPARE(after, QStringList{first});
+        QVERIFY(after.contains(first));
+        QCOMPARE(logoFamily(), first);
+        QCOMPARE(registered(), after);
+    }
+
     void everyPinHasItsItems()
     {
         ChipViewHarness h(Lqfp());
@@ -207,45 +242,6 @@ private slots:
         QCOMPARE(texts, QStringList({"Zoom in", "Zoom out", "Zoom Reset", "Search", "Clockwise rotate",
                                      "Anti-clockwise rotate"}));
         QCOMPARE(h.Item(2)->EnterLabelMenuAction()->text(), QStringLiteral("Enter Label"));
-    }
-
-    // The logo is drawn in the system's DejaVu Sans; the bundled copy of the family's bold face is
-    // registered only where the system lacks the family, since beside the system's faces it changes
-    // nothing drawn.
-    void theLogoIsTheSameWithTheBundledFontRegistered()
-    {
-        if (!QFontDatabase().families().contains(QStringLiteral("DejaVu Sans")))
-            QSKIP("the system has no DejaVu Sans");
-        const auto render = [] {
-            ChipViewHarness h(Lqfp());
-            QGraphicsScene *scene = h.view->GraphicsView()->scene();
-            PlainTextItem *logo = nullptr;
-            for (QGraphicsItem *item : scene->items()) {
-                auto *text = dynamic_cast<PlainTextItem *>(item);
-                if (text && text->toPlainText() == QLatin1String("V"))
-                    logo = text;
-            }
-            if (!logo)
-                return QImage();
-            const QRectF area = logo->sceneBoundingRect();
-            QImage image(area.size().toSize(), QImage::Format_ARGB32);
-            image.fill(Qt::black);
-            QPainter painter(&image);
-            scene->render(&painter, QRectF(QPointF(), area.size()), area);
-            return image;
-        };
-        const QImage alone = render();
-        QVERIFY(!alone.isNull());
-        QImage blank(alone.size(), alone.format());
-        blank.fill(Qt::black);
-        QVERIFY(alone != blank);
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/image/VN48 Logo.ttf"));
-        QVERIFY(id >= 0);
-        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("DejaVu Sans")});
-        // Left registered, as every package view registered it before: removing a font rebuilds
-        // the whole font database under the later tests.
-        const QImage withCopy = render();
-        QCOMPARE(withCopy, alone);
     }
 };
 
