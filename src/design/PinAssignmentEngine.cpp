@@ -453,7 +453,8 @@ QList<int> PinAssignmentEngine::ApplyRemapSetting(bool remap, const QString &onV
                 function.State = 0;
         }
     }
-    RefreshPinModel();
+    // The view's rebuild of the exchanged pins reads only names and functions; its display
+    // refresh at the end brings the sharing flags and the labels of free functions up to date.
     return remapPins;
 }
 

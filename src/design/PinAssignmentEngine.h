@@ -21,7 +21,8 @@ struct PinFunctionChange {
 // The rules that decide which pin takes which signal, on a device pin model it does not own.
 // It touches no widget: the package view forwards its slots here, then redraws its items
 // from the model and announces the new pin-out. Every operation that changes pins ends with
-// RefreshPinModel, so a caller that only reads the model sees the same state as the drawing.
+// RefreshPinModel, so a caller that only reads the model sees the same state as the drawing;
+// the remap switches leave it to the view's display refresh, which follows them.
 class PinAssignmentEngine
 {
 public:
