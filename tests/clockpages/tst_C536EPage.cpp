@@ -626,8 +626,8 @@ private slots:
     }
 
     // The clock tree as it opens fitted to its page's width (1 wide, 0.8 narrow, 0.6 forced
-    // through the fitting call), zoomed two steps in, and back at the reset: a drag on the
-    // drawing's empty space moves it by the mouse movement to the pixel, up to its end and back.
+    // through the fitting call), zoomed two steps in, and at scale 1 after the reset: a drag on
+    // the drawing's empty space moves it by the mouse movement to the pixel, up to its end and back.
     void dragMovesTheDrawingByTheMouse_data()
     {
         AddDragRows({{"fitted at 1", QSize(1451, 701), 1.0}, {"fitted at 0.8", QSize(800, 600), 0.8},
@@ -652,9 +652,35 @@ private slots:
         if (fit < PinGraphicsView::ReadableScale)
             view->ShowAtFittedScale(fit);
         QCoreApplication::processEvents();
-        QVERIFY2(qAbs(view->transform().m11() / view->scaleFactor() - fit) < 1e-6,
+        const double shown = reset && fit >= PinGraphicsView::ReadableScale ? 1.0 : fit;
+        QVERIFY2(qAbs(view->transform().m11() / view->scaleFactor() - shown) < 1e-6,
                  qPrintable(QString::number(view->transform().m11())));
         CheckDragFollowsTheMouse(*view, view->getBackgroundItem(), pixelSteps);
+    }
+
+    // The page opens fitted to a narrow view's width and follows its resizes; the zoom reset
+    // shows scale 1, and a later resize keeps the scale the user chose.
+    void zoomResetShowsScaleOne()
+    {
+        Page p;
+        p.page.resize(1200, 700);
+        p.page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.page));
+        PinGraphicsView *view = p.page.View();
+        const double wide = view->transform().m11();
+        QVERIFY2(wide > PinGraphicsView::ReadableScale && wide < 1, qPrintable(QString::number(wide)));
+        p.page.resize(1100, 700);
+        QCoreApplication::processEvents();
+        QVERIFY2(view->transform().m11() < wide, qPrintable(QString::number(view->transform().m11())));
+        p.page.ZoomReset();
+        QCOMPARE(view->transform().m11(), 1.0);
+        p.page.resize(1200, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(view->transform().m11(), 1.0);
+        p.page.ZoomIn();
+        p.page.resize(1100, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(qAbs(view->transform().m11() - 1.2) < 1e-6);
     }
 };
 

@@ -508,7 +508,7 @@ void VN48MCUPLL::SetLineEditTextColor(QWidget *widget, QColor color)
 void VN48MCUPLL::FitDrawingWidth()
 {
     const QRectF drawing = scene->sceneRect();
-    if (!view->isVisible() || drawing.width() <= 0)
+    if (!widthFitted || !view->isVisible() || drawing.width() <= 0)
         return;
     const QSize room = view->maximumViewportSize() - QSize(3, 3);
     double fit = room.width() / drawing.width();
@@ -529,8 +529,11 @@ void VN48MCUPLL::ZoomOut()
 
 void VN48MCUPLL::ZoomReset()
 {
+    // A reset made while the page is hidden (the clock view resets a page it sets up or loads)
+    // leaves the fitted first view to its showing; one the user sees ends the fit.
+    if (view->isVisible())
+        widthFitted = false;
     view->zoomReset();
-    FitDrawingWidth();
 }
 
 // ---- operations shared by the page classes --------------------------------------------------------

@@ -721,6 +721,8 @@ private:
     // The scene's rectangle: the drawing and the widgets on it, without the combo boxes' pop-ups.
     void FitSceneRect();
     void FitDrawingWidth();
+    // The first view is fitted to the view's width until the user resets the zoom to scale 1.
+    bool widthFitted = true;
     QWidget *PutInScene(QWidget *widget, int x, int y, int z, QGraphicsProxyWidget **proxy);
     QWidget *BuildRow(const clockspec::WidgetRow &row, int x, int y);
     void DrawStaticTree();
