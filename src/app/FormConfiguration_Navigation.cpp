@@ -268,16 +268,13 @@ void FormConfiguration::GetSelectIPName(QString ipName)
         const QList<DesignPage *> dma = ofKind(DesignPageKind::Dma);
         const QList<DesignPage *> peripherals = ofKind(DesignPageKind::Peripheral);
         const QList<DesignPage *> middleware = ofKind(DesignPageKind::Middleware);
-        // The chosen page is shown before the others are hidden, so its kind goes first.
-        QList<QList<DesignPage *>> order;
-        if (ipName == QLatin1String("GPIO"))
-            order = {gpio, nvic, dma, peripherals, middleware};
-        else if (ipName == QLatin1String("NVIC"))
+        // A chosen NVIC or DMA page is shown before the other kinds are hidden; any other choice
+        // walks GPIO, NVIC, DMA, then the peripheral and middleware pages.
+        QList<QList<DesignPage *>> order = {gpio, nvic, dma, peripherals, middleware};
+        if (ipName == QLatin1String("NVIC"))
             order = {nvic, gpio, dma, peripherals, middleware};
         else if (ipName == QLatin1String("DMA") || ipName == QLatin1String("EDMA"))
             order = {dma, gpio, nvic, peripherals, middleware};
-        else
-            order = {gpio, nvic, dma, peripherals, middleware};
         for (const QList<DesignPage *> &pages : qAsConst(order))
             showOrHide(pages);
     }
